@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/core/IEventDispatcher.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform::core {
+
+// Holds listeners by type and dispatches synchronously: capture phase down the propagation path,
+// the target, then the bubbling phase up again. Listener changes during a dispatch are safe: one added
+// does not run for the event in flight, one removed no longer runs.
+class EventDispatcher : public IEventDispatcher {
+    PLATFORM_CLASS_NAME("platform.core::EventDispatcher")
+public:
+    EventDispatcher();
+    // Dispatches on behalf of `outerTarget`, which events report as their target.
+    explicit EventDispatcher(IEventDispatcher* outerTarget);
+    EventDispatcher(const EventDispatcher&) = delete;
+    EventDispatcher& operator=(const EventDispatcher&) = delete;
+    ~EventDispatcher() override;
+
+    using IEventDispatcher::addEventListener;
+    using IEventDispatcher::dispatchEvent;
+    using IEventDispatcher::removeEventListener;
+
+    Listener addListener(const std::string& type, const Listener& listener, bool useCapture = false,
+        int32_t priority = 0, bool useWeakReference = false) override;
+    void removeListener(const std::string& type, const Listener& listener, bool useCapture = false) override;
+    bool dispatchEvent(EventPtr event) override;
+    bool hasEventListener(const std::string& type) const override;
+    bool willTrigger(const std::string& type) const override;
+
+    // Drops every listener (dispose).
+    void removeAllEventListeners();
+    // Number of live listeners for a type, both phases.
+    int listenerCount(const std::string& type) const;
+
+protected:
+    // The next object up the propagation path; the display list answers its parent.
+    virtual EventDispatcher* eventParent() const { return nullptr; }
+
+private:
+    struct Entry {
+        Listener listener;
+        bool capture;
+        int32_t priority;
+        bool removed = false;
+    };
+    using EntryList = std::vector<std::shared_ptr<Entry>>;
+
+    IEventDispatcher* self() { return m_outer ? m_outer : this; }
+    // Runs the listeners of one phase on this object; false when this object was destroyed meanwhile.
+    bool invokeListeners(Event& event, bool capture, int phase);
+
+    IEventDispatcher* m_outer = nullptr;
+    std::map<std::string, EntryList, std::less<>> m_listeners;
+    std::shared_ptr<char> m_lifetime = std::make_shared<char>(0);
+};
+
+}  // namespace platform::core

@@ -1,0 +1,245 @@
+#include "platform/core/EventDispatcher.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+using platform::core::Event;
+using platform::core::EventDispatcher;
+using platform::core::Listener;
+
+namespace {
+
+class Recorder {
+public:
+    std::vector<std::string> seen;
+    void onEvent(Event& e) { seen.push_back("A:" + e.type()); }
+    void onOther(Event& e) { seen.push_back("B:" + e.type()); }
+};
+
+class ValueEvent : public Event {
+    PLATFORM_CLASS_NAME("tests.platform.core::ValueEvent", Event)
+public:
+    ValueEvent(std::string type, int value) : Event(std::move(type)), value(value) {}
+    std::shared_ptr<Event> clone() const override { return std::make_shared<ValueEvent>(type(), value + 1); }
+    int value;
+};
+
+// A node of a small tree that propagates events to its parent.
+class Node : public EventDispatcher {
+public:
+    explicit Node(Node* parent = nullptr) : m_parent(parent) {}
+
+protected:
+    EventDispatcher* eventParent() const override { return m_parent; }
+
+private:
+    Node* m_parent;
+};
+
+}  // namespace
+
+TEST(EventDispatcher, OrdersByPriorityThenSubscription)
+{
+    EventDispatcher d;
+    std::vector<int> order;
+    d.addEventListener("x", [&](Event&) { order.push_back(1); });
+    d.addEventListener("x", [&](Event&) { order.push_back(2); }, false, 5);
+    d.addEventListener("x", [&](Event&) { order.push_back(3); });
+    d.addEventListener("x", [&](Event&) { order.push_back(4); }, false, -1);
+    d.addEventListener("x", [&](Event&) { order.push_back(5); }, false, 5);
+    d.dispatchEvent("x");
+    EXPECT_EQ(order, (std::vector<int>{2, 5, 1, 3, 4}));
+}
+
+TEST(EventDispatcher, SameListenerIsHeldOnceAndKeepsFirstPriority)
+{
+    EventDispatcher d;
+    Recorder r;
+    std::vector<std::string> order;
+    d.addEventListener("x", &r, &Recorder::onEvent, false, 0);
+    d.addEventListener("x", [&](Event&) { r.seen.push_back("lambda"); }, false, 1);
+    d.addEventListener("x", &r, &Recorder::onEvent, false, 10);  // same owner and member: ignored
+    auto handle = Listener::of([&](Event&) { r.seen.push_back("handle"); });
+    d.addEventListener("x", handle);
+    d.addEventListener("x", handle);
+    d.addEventListener("x", &r, &Recorder::onOther);
+    d.dispatchEvent("x");
+    EXPECT_EQ(r.seen, (std::vector<std::string>{"lambda", "A:x", "handle", "B:x"}));
+
+    r.seen.clear();
+    d.removeEventListener("x", &r, &Recorder::onEvent);
+    d.removeEventListener("x", handle);
+    d.dispatchEvent("x");
+    EXPECT_EQ(r.seen, (std::vector<std::string>{"lambda", "B:x"}));
+}
+
+TEST(EventDispatcher, CaptureFlagMakesADistinctRegistration)
+{
+    Node root;
+    Node child(&root);
+    Recorder r;
+    root.addEventListener("x", &r, &Recorder::onEvent, true);
+    root.addEventListener("x", &r, &Recorder::onEvent, false);
+    EXPECT_EQ(root.listenerCount("x"), 2);
+    child.dispatchEvent(Event::make("x", true));
+    EXPECT_EQ(r.seen.size(), 2u);
+    root.removeEventListener("x", &r, &Recorder::onEvent, true);
+    EXPECT_EQ(root.listenerCount("x"), 1);
+}
+
+TEST(EventDispatcher, ChangesDuringDispatchApplyToLaterEventsOnly)
+{
+    EventDispatcher d;
+    std::vector<std::string> calls;
+    Listener second;
+    Listener late = Listener::of([&](Event&) { calls.push_back("late"); });
+    d.addEventListener("x", [&](Event&) {
+        calls.push_back("first");
+        d.removeEventListener("x", second);
+        d.addEventListener("x", late);
+    });
+    second = d.addEventListener("x", [&](Event&) { calls.push_back("second"); });
+    d.dispatchEvent("x");
+    EXPECT_EQ(calls, (std::vector<std::string>{"first"}));
+    calls.clear();
+    d.dispatchEvent("x");
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "late"}));
+}
+
+TEST(EventDispatcher, DispatcherDestroyedByItsListenerStopsSafely)
+{
+    auto d = std::make_unique<EventDispatcher>();
+    int after = 0;
+    d->addEventListener("x", [&](Event&) { d.reset(); });
+    d->addEventListener("x", [&](Event&) { ++after; });
+    d->dispatchEvent("x");
+    EXPECT_EQ(d, nullptr);
+    EXPECT_EQ(after, 0);
+}
+
+TEST(EventDispatcher, PhasesAndPropagationStops)
+{
+    Node root;
+    Node mid(&root);
+    Node leaf(&mid);
+    std::vector<std::string> log;
+    auto note = [&](const char* who) {
+        return [&log, who](Event& e) { log.push_back(std::string(who) + std::to_string(e.eventPhase())); };
+    };
+    root.addEventListener("x", note("rootCapture"), true);
+    mid.addEventListener("x", note("midCapture"), true);
+    leaf.addEventListener("x", note("leaf"));
+    mid.addEventListener("x", note("midBubble"));
+    root.addEventListener("x", note("rootBubble"));
+
+    leaf.dispatchEvent(Event::make("x", false));
+    EXPECT_EQ(log, (std::vector<std::string>{"rootCapture1", "midCapture1", "leaf2"}));
+
+    log.clear();
+    leaf.dispatchEvent(Event::make("x", true));
+    EXPECT_EQ(log, (std::vector<std::string>{"rootCapture1", "midCapture1", "leaf2", "midBubble3", "rootBubble3"}));
+
+    // stopPropagation finishes the current object's listeners; stopImmediatePropagation does not.
+    log.clear();
+    mid.addEventListener("x", [&](Event& e) { e.stopPropagation(); log.push_back("stopper"); });
+    leaf.dispatchEvent(Event::make("x", true));
+    EXPECT_EQ(log, (std::vector<std::string>{"rootCapture1", "midCapture1", "leaf2", "midBubble3", "stopper"}));
+
+    log.clear();
+    leaf.addEventListener("x", [&](Event& e) { e.stopImmediatePropagation(); }, false, 100);
+    leaf.dispatchEvent(Event::make("x", true));
+    EXPECT_EQ(log, (std::vector<std::string>{"rootCapture1", "midCapture1"}));
+}
+
+TEST(EventDispatcher, TargetsAndWillTrigger)
+{
+    Node root;
+    Node leaf(&root);
+    EXPECT_FALSE(leaf.willTrigger("x"));
+    platform::core::IEventDispatcher* seenTarget = nullptr;
+    platform::core::IEventDispatcher* seenCurrent = nullptr;
+    root.addEventListener("x", [&](Event& e) {
+        seenTarget = e.target();
+        seenCurrent = e.currentTarget();
+    });
+    EXPECT_FALSE(leaf.hasEventListener("x"));
+    EXPECT_TRUE(leaf.willTrigger("x"));
+    leaf.dispatchEvent(Event::make("x", true));
+    EXPECT_EQ(seenTarget, &leaf);
+    EXPECT_EQ(seenCurrent, &root);
+
+    EventDispatcher outer;
+    EventDispatcher inner(&outer);
+    inner.addEventListener("y", [&](Event& e) { seenTarget = e.target(); });
+    inner.dispatchEvent("y");
+    EXPECT_EQ(seenTarget, &outer);
+}
+
+TEST(EventDispatcher, PreventDefaultOnlyOnCancelable)
+{
+    EventDispatcher d;
+    d.addEventListener("x", [](Event& e) { e.preventDefault(); });
+    EXPECT_TRUE(d.dispatchEvent(Event::make("x", false, false)));
+    EXPECT_FALSE(d.dispatchEvent(Event::make("x", false, true)));
+}
+
+TEST(EventDispatcher, RedispatchSendsTheClone)
+{
+    EventDispatcher a;
+    EventDispatcher b;
+    int received = 0;
+    a.addEventListener("v", [&](ValueEvent& e) {
+        received = e.value;
+        b.dispatchEvent(std::make_shared<ValueEvent>(e));  // already dispatched: b sees its clone
+    });
+    b.addEventListener("v", [&](ValueEvent& e) { received = e.value; });
+    a.dispatchEvent(std::make_shared<ValueEvent>("v", 7));
+    EXPECT_EQ(received, 8);
+    EXPECT_EQ(ValueEvent("v", 1).toString(), "[ValueEvent type=\"v\" bubbles=false cancelable=false eventPhase=0]");
+}
+
+TEST(EventDispatcher, ListenerExceptionsReachTheDispatcher)
+{
+    EventDispatcher d;
+    bool later = false;
+    d.addEventListener("x", [](Event&) { throw std::runtime_error("boom"); });
+    d.addEventListener("x", [&](Event&) { later = true; });
+    EXPECT_THROW(d.dispatchEvent("x"), std::runtime_error);
+    EXPECT_FALSE(later);
+    // A listener that expects another event class is a programming error.
+    EventDispatcher e;
+    e.addEventListener("v", [](ValueEvent&) {});
+    EXPECT_THROW(e.dispatchEvent("v"), std::logic_error);
+}
+
+TEST(EventDispatcher, WeakListenerDropsOnceOwnerExpires)
+{
+    EventDispatcher d;
+    auto owner = std::make_shared<Recorder>();
+    std::weak_ptr<Recorder> watch = owner;
+    d.addEventListener("x", owner, &Recorder::onEvent, false, 0, true);
+    d.dispatchEvent("x");
+    EXPECT_EQ(owner->seen.size(), 1u);
+    owner.reset();
+    EXPECT_TRUE(watch.expired());
+    EXPECT_FALSE(d.hasEventListener("x"));
+    d.dispatchEvent("x");  // skipped, not called on a dead owner
+    EXPECT_EQ(d.listenerCount("x"), 0);
+}
+
+TEST(ClassInfo, NamesAndAncestry)
+{
+    const auto& info = ValueEvent::staticClassInfo();
+    EXPECT_EQ(info.qualifiedName, "tests.platform.core::ValueEvent");
+    EXPECT_EQ(info.shortName(), "ValueEvent");
+    EXPECT_EQ(info.dottedName(), "tests.platform.core.ValueEvent");
+    EXPECT_TRUE(info.isA(Event::staticClassInfo()));
+    EXPECT_FALSE(Event::staticClassInfo().isA(info));
+    ValueEvent v("v", 1);
+    Event& asBase = v;
+    EXPECT_EQ(asBase.className(), "tests.platform.core::ValueEvent");
+}
