@@ -1,8 +1,8 @@
 # Helpers that keep each area's CMakeLists short: sources are the files of the area's directory.
 
-# luma_library(<target> [DEPS targets...] [QT components...] [LIBS libraries...])
+# app_library(<target> [DEPS targets...] [QT components...] [LIBS libraries...])
 # A static library of every .cpp under the current directory; include root is src/.
-function(luma_library target)
+function(app_library target)
     cmake_parse_arguments(ARG "" "" "DEPS;QT;LIBS;PRIVATE_DEPS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS
         "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
@@ -17,9 +17,9 @@ function(luma_library target)
     endif()
 endfunction()
 
-# luma_tests(<target> [LIBS libraries...])
+# app_tests(<target> [LIBS libraries...])
 # One GoogleTest binary of every *.cpp under the current directory, registered with CTest.
-function(luma_tests target)
+function(app_tests target)
     cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
     add_executable(${target} ${sources})
@@ -30,7 +30,7 @@ function(luma_tests target)
 endfunction()
 
 # Adds every immediate subdirectory that has a CMakeLists.txt.
-function(luma_add_subdirectories)
+function(app_add_subdirectories)
     file(GLOB children LIST_DIRECTORIES true "${CMAKE_CURRENT_SOURCE_DIR}/*")
     list(SORT children)
     foreach(child IN LISTS children)
