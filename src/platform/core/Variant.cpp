@@ -1,0 +1,799 @@
+#include "platform/core/Variant.h"
+
+#include "platform/core/Error.h"
+#include "platform/core/Text.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <map>
+#include <ostream>
+#include <set>
+#include <utility>
+
+namespace platform::core {
+
+namespace {
+
+Variant::XMLHooks g_xmlHooks;
+
+[[noreturn]] void wrongKind(const Variant& value, std::string_view wanted)
+{
+    throw platform::Error("Variant of kind " + std::string(value.kindName()) + " is not " + std::string(wanted));
+}
+
+// Number type of the runtime: int, uint and number compare as one type.
+bool isNumeric(Variant::Kind kind)
+{
+    return kind == Variant::Kind::INT || kind == Variant::Kind::UINT || kind == Variant::Kind::NUMBER;
+}
+
+// Objects in the runtime's sense: they convert through their text form.
+bool isObjectLike(Variant::Kind kind)
+{
+    return kind == Variant::Kind::DATE || kind >= Variant::Kind::ARRAY;
+}
+
+std::string shortClassName(const std::string& className)
+{
+    auto pos = className.find_last_of(".:");
+    return pos == std::string::npos ? className : className.substr(pos + 1);
+}
+
+const char* const DAY_NAMES[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+const char* const MONTH_NAMES[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+// "Thu Jan 1 00:00:00 GMT+0000 1970", in UTC.
+std::string dateToString(double ms)
+{
+    if (!std::isfinite(ms))
+        return "Invalid Date";
+    constexpr double MS_PER_DAY = 86400000.0;
+    double dayNumber = std::floor(ms / MS_PER_DAY);
+    auto msInDay = static_cast<int64_t>(ms - dayNumber * MS_PER_DAY);
+    auto days = static_cast<int64_t>(dayNumber);
+    int weekDay = static_cast<int>(((days % 7) + 11) % 7);  // 1970-01-01 was a Thursday
+    // Civil date from days since the epoch (proleptic Gregorian).
+    int64_t z = days + 719468;
+    int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+    int64_t doe = z - era * 146097;
+    int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    int64_t year = yoe + era * 400;
+    int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    int64_t mp = (5 * doy + 2) / 153;
+    int64_t day = doy - (153 * mp + 2) / 5 + 1;
+    int64_t month = mp < 10 ? mp + 3 : mp - 9;
+    if (month <= 2)
+        ++year;
+    int64_t seconds = msInDay / 1000;
+    char buffer[96];
+    std::snprintf(buffer, sizeof buffer, "%s %s %d %02d:%02d:%02d GMT+0000 %lld", DAY_NAMES[weekDay],
+        MONTH_NAMES[month - 1], static_cast<int>(day), static_cast<int>(seconds / 3600),
+        static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60), static_cast<long long>(year));
+    return buffer;
+}
+
+void appendQuoted(std::string& out, const std::string& text)
+{
+    out += '"';
+    for (char c : text) {
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+                char buffer[8];
+                std::snprintf(buffer, sizeof buffer, "\\u%04X", static_cast<unsigned>(c));
+                out += buffer;
+            } else {
+                out += c;
+            }
+        }
+    }
+    out += '"';
+}
+
+// Joins elements as the runtime's array text: "," between, undefined and null as "".
+void appendJoined(std::string& out, const Variant::Array& items, std::set<const void*>& visiting);
+
+void appendText(std::string& out, const Variant& value, std::set<const void*>& visiting)
+{
+    if (value.isArray() || value.isList()) {
+        if (!visiting.insert(value.identity()).second)
+            return;  // a cycle prints as nothing
+        appendJoined(out, value.asArray(), visiting);
+        visiting.erase(value.identity());
+    } else {
+        out += value.toString();
+    }
+}
+
+void appendJoined(std::string& out, const Variant::Array& items, std::set<const void*>& visiting)
+{
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        if (!items[i].isNullOrUndefined())
+            appendText(out, items[i], visiting);
+    }
+}
+
+void appendDebug(std::string& out, const Variant& value, std::set<const void*>& visiting)
+{
+    using Kind = Variant::Kind;
+    switch (value.kind()) {
+    case Kind::STRING:
+        appendQuoted(out, value.asString());
+        return;
+    case Kind::DATE:
+        out += "Date(" + numberToString(value.asDate()) + ")";
+        return;
+    case Kind::BYTES:
+        out += "Bytes(" + std::to_string(value.asBytes().size()) + ")";
+        return;
+    case Kind::XML:
+        out += "XML(" + value.toString() + ")";
+        return;
+    case Kind::NATIVE:
+        out += "Native(" + value.asNativeRecord().tag + ")";
+        return;
+    case Kind::ARRAY:
+    case Kind::LIST:
+    case Kind::OBJECT:
+        break;
+    default:
+        out += value.toString();
+        return;
+    }
+    if (!visiting.insert(value.identity()).second) {
+        out += "<cycle>";
+        return;
+    }
+    if (value.isObject()) {
+        const VariantObject& object = value.asObject();
+        out += object.className();
+        out += '{';
+        bool first = true;
+        for (const auto& [name, field] : object) {
+            if (!first)
+                out += ", ";
+            first = false;
+            out += name + ": ";
+            appendDebug(out, field, visiting);
+        }
+        out += '}';
+    } else {
+        if (value.isList())
+            out += "List";
+        out += '[';
+        const auto& items = value.asArray();
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (i > 0)
+                out += ", ";
+            appendDebug(out, items[i], visiting);
+        }
+        out += ']';
+    }
+    visiting.erase(value.identity());
+}
+
+// Primitive form of an object for loose equality: its text, or the date's text.
+Variant toPrimitive(const Variant& value)
+{
+    return isObjectLike(value.kind()) ? Variant(value.toString()) : value;
+}
+
+bool isIndex(std::string_view step, std::size_t& index)
+{
+    if (step.empty())
+        return false;
+    auto [end, ec] = std::from_chars(step.data(), step.data() + step.size(), index);
+    return ec == std::errc() && end == step.data() + step.size();
+}
+
+// One step of a path: a field of an object, or an element of an array or list.
+Variant step(const Variant& from, std::string_view name)
+{
+    std::size_t index = 0;
+    if ((from.isArray() || from.isList()) && isIndex(name, index))
+        return from.at(index);
+    return from.get(name);
+}
+
+struct Copier {
+    std::map<const void*, Variant> copies;
+
+    Variant copy(const Variant& value)
+    {
+        if (!value.isReference() || value.isNative())
+            return value;
+        auto found = copies.find(value.identity());
+        if (found != copies.end())
+            return found->second;
+        switch (value.kind()) {
+        case Variant::Kind::ARRAY:
+        case Variant::Kind::LIST: {
+            Variant out = value.isList() ? Variant::list() : Variant::array();
+            copies.emplace(value.identity(), out);
+            Variant::Array& target = out.asArray();
+            for (const auto& item : value.asArray())
+                target.push_back(copy(item));
+            return out;
+        }
+        case Variant::Kind::OBJECT: {
+            Variant out = Variant::typedObject(value.asObject().className());
+            copies.emplace(value.identity(), out);
+            for (const auto& [name, field] : value.asObject())
+                out.set(name, copy(field));
+            return out;
+        }
+        case Variant::Kind::BYTES: {
+            Variant out = Variant::bytes(value.asBytes());
+            copies.emplace(value.identity(), out);
+            return out;
+        }
+        case Variant::Kind::XML: {
+            Variant out = g_xmlHooks.clone ? Variant::xml(g_xmlHooks.clone(*value.asXML())) : value;
+            copies.emplace(value.identity(), out);
+            return out;
+        }
+        default:
+            return value;
+        }
+    }
+};
+
+bool deepEqualsImpl(const Variant& a, const Variant& b, std::set<std::pair<const void*, const void*>>& assumed)
+{
+    if (!a.isReference() || !b.isReference() || a.isNative() || b.isNative() || a.isXML() || b.isXML()) {
+        if (a.kind() == Variant::Kind::NUMBER && b.kind() == Variant::Kind::NUMBER && std::isnan(a.asNumber())
+            && std::isnan(b.asNumber()))
+            return true;
+        return Variant::strictEquals(a, b);
+    }
+    if (a.kind() != b.kind())
+        return false;
+    if (a.identity() == b.identity() || !assumed.insert({a.identity(), b.identity()}).second)
+        return true;
+    switch (a.kind()) {
+    case Variant::Kind::ARRAY:
+    case Variant::Kind::LIST: {
+        const auto& x = a.asArray();
+        const auto& y = b.asArray();
+        if (x.size() != y.size())
+            return false;
+        for (std::size_t i = 0; i < x.size(); ++i)
+            if (!deepEqualsImpl(x[i], y[i], assumed))
+                return false;
+        return true;
+    }
+    case Variant::Kind::OBJECT: {
+        const auto& x = a.asObject();
+        const auto& y = b.asObject();
+        if (x.className() != y.className() || x.size() != y.size())
+            return false;
+        for (auto i = x.begin(), j = y.begin(); i != x.end(); ++i, ++j)
+            if (i->first != j->first || !deepEqualsImpl(i->second, j->second, assumed))
+                return false;
+        return true;
+    }
+    case Variant::Kind::BYTES:
+        return a.asBytes() == b.asBytes();
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+Variant::Variant(const char* text)
+{
+    if (text) {
+        m_kind = Kind::STRING;
+        m_data = std::string(text);
+    } else {
+        m_kind = Kind::NULL_VALUE;
+    }
+}
+
+Variant Variant::makeReference(Kind kind, Storage data)
+{
+    Variant out;
+    out.m_kind = kind;
+    out.m_data = std::move(data);
+    return out;
+}
+
+Variant Variant::date(double msSinceEpoch)
+{
+    Variant out;
+    out.m_kind = Kind::DATE;
+    out.m_data = msSinceEpoch;
+    return out;
+}
+
+Variant Variant::array(Array items)
+{
+    return makeReference(Kind::ARRAY, std::make_shared<Array>(std::move(items)));
+}
+
+Variant Variant::list(Array items)
+{
+    return makeReference(Kind::LIST, std::make_shared<Array>(std::move(items)));
+}
+
+Variant Variant::object()
+{
+    return makeReference(Kind::OBJECT, std::make_shared<VariantObject>());
+}
+
+Variant Variant::object(std::initializer_list<Field> fields)
+{
+    return typedObject({}, fields);
+}
+
+Variant Variant::typedObject(std::string className, std::initializer_list<Field> fields)
+{
+    auto object = std::make_shared<VariantObject>(std::move(className));
+    for (const auto& [name, value] : fields)
+        object->set(name, value);
+    return makeReference(Kind::OBJECT, std::move(object));
+}
+
+Variant Variant::bytes(Bytes data)
+{
+    return makeReference(Kind::BYTES, std::make_shared<Bytes>(std::move(data)));
+}
+
+Variant Variant::xml(std::shared_ptr<xml::XMLDocument> document)
+{
+    if (!document)
+        return nullptr;
+    return makeReference(Kind::XML, std::move(document));
+}
+
+Variant Variant::fromNative(Native native)
+{
+    return makeReference(Kind::NATIVE, std::make_shared<const Native>(std::move(native)));
+}
+
+std::string_view Variant::kindName() const
+{
+    switch (m_kind) {
+    case Kind::UNDEFINED: return "undefined";
+    case Kind::NULL_VALUE: return "null";
+    case Kind::BOOLEAN: return "boolean";
+    case Kind::INT: return "int";
+    case Kind::UINT: return "uint";
+    case Kind::NUMBER: return "number";
+    case Kind::STRING: return "string";
+    case Kind::DATE: return "date";
+    case Kind::ARRAY: return "array";
+    case Kind::LIST: return "list";
+    case Kind::OBJECT: return "object";
+    case Kind::BYTES: return "bytes";
+    case Kind::XML: return "xml";
+    case Kind::NATIVE: return "native";
+    }
+    return "undefined";
+}
+
+bool Variant::asBoolean() const
+{
+    if (m_kind != Kind::BOOLEAN)
+        wrongKind(*this, "a boolean");
+    return std::get<bool>(m_data);
+}
+
+int32_t Variant::asInt() const
+{
+    if (m_kind != Kind::INT)
+        wrongKind(*this, "an int");
+    return std::get<int32_t>(m_data);
+}
+
+uint32_t Variant::asUint() const
+{
+    if (m_kind != Kind::UINT)
+        wrongKind(*this, "a uint");
+    return std::get<uint32_t>(m_data);
+}
+
+double Variant::asNumber() const
+{
+    switch (m_kind) {
+    case Kind::INT: return std::get<int32_t>(m_data);
+    case Kind::UINT: return std::get<uint32_t>(m_data);
+    case Kind::NUMBER: return std::get<double>(m_data);
+    default: wrongKind(*this, "a number");
+    }
+}
+
+const std::string& Variant::asString() const
+{
+    if (m_kind != Kind::STRING)
+        wrongKind(*this, "a string");
+    return std::get<std::string>(m_data);
+}
+
+double Variant::asDate() const
+{
+    if (m_kind != Kind::DATE)
+        wrongKind(*this, "a date");
+    return std::get<double>(m_data);
+}
+
+Variant::Array& Variant::asArray() const
+{
+    if (m_kind != Kind::ARRAY && m_kind != Kind::LIST)
+        wrongKind(*this, "an array or list");
+    return *std::get<std::shared_ptr<Array>>(m_data);
+}
+
+VariantObject& Variant::asObject() const
+{
+    if (m_kind != Kind::OBJECT)
+        wrongKind(*this, "an object");
+    return *std::get<std::shared_ptr<VariantObject>>(m_data);
+}
+
+Variant::Bytes& Variant::asBytes() const
+{
+    if (m_kind != Kind::BYTES)
+        wrongKind(*this, "bytes");
+    return *std::get<std::shared_ptr<Bytes>>(m_data);
+}
+
+const std::shared_ptr<xml::XMLDocument>& Variant::asXML() const
+{
+    if (m_kind != Kind::XML)
+        wrongKind(*this, "an XML document");
+    return std::get<std::shared_ptr<xml::XMLDocument>>(m_data);
+}
+
+const Variant::Native& Variant::asNativeRecord() const
+{
+    if (m_kind != Kind::NATIVE)
+        wrongKind(*this, "a native object");
+    return *std::get<std::shared_ptr<const Native>>(m_data);
+}
+
+const void* Variant::identity() const
+{
+    switch (m_kind) {
+    case Kind::ARRAY:
+    case Kind::LIST: return std::get<std::shared_ptr<Array>>(m_data).get();
+    case Kind::OBJECT: return std::get<std::shared_ptr<VariantObject>>(m_data).get();
+    case Kind::BYTES: return std::get<std::shared_ptr<Bytes>>(m_data).get();
+    case Kind::XML: return std::get<std::shared_ptr<xml::XMLDocument>>(m_data).get();
+    case Kind::NATIVE: return std::get<std::shared_ptr<const Native>>(m_data)->address;
+    default: return nullptr;
+    }
+}
+
+bool Variant::toBoolean() const
+{
+    switch (m_kind) {
+    case Kind::UNDEFINED:
+    case Kind::NULL_VALUE: return false;
+    case Kind::BOOLEAN: return std::get<bool>(m_data);
+    case Kind::INT: return std::get<int32_t>(m_data) != 0;
+    case Kind::UINT: return std::get<uint32_t>(m_data) != 0;
+    case Kind::NUMBER: {
+        double d = std::get<double>(m_data);
+        return d != 0 && !std::isnan(d);
+    }
+    case Kind::STRING: return !std::get<std::string>(m_data).empty();
+    default: return true;
+    }
+}
+
+double Variant::toNumber() const
+{
+    switch (m_kind) {
+    case Kind::UNDEFINED: return std::numeric_limits<double>::quiet_NaN();
+    case Kind::NULL_VALUE: return 0;
+    case Kind::BOOLEAN: return std::get<bool>(m_data) ? 1 : 0;
+    case Kind::INT:
+    case Kind::UINT:
+    case Kind::NUMBER: return asNumber();
+    case Kind::STRING: return parseNumber(std::get<std::string>(m_data));
+    case Kind::DATE: return std::get<double>(m_data);
+    default: return parseNumber(toString());
+    }
+}
+
+uint32_t Variant::toUint() const
+{
+    if (m_kind == Kind::UINT)
+        return std::get<uint32_t>(m_data);
+    if (m_kind == Kind::INT)
+        return static_cast<uint32_t>(std::get<int32_t>(m_data));
+    double d = toNumber();
+    if (!std::isfinite(d))
+        return 0;
+    double wrapped = std::fmod(std::trunc(d), 4294967296.0);
+    if (wrapped < 0)
+        wrapped += 4294967296.0;
+    return static_cast<uint32_t>(wrapped);
+}
+
+int32_t Variant::toInt() const
+{
+    if (m_kind == Kind::INT)
+        return std::get<int32_t>(m_data);
+    return static_cast<int32_t>(toUint());
+}
+
+std::string Variant::toString() const
+{
+    switch (m_kind) {
+    case Kind::UNDEFINED: return "undefined";
+    case Kind::NULL_VALUE: return "null";
+    case Kind::BOOLEAN: return std::get<bool>(m_data) ? "true" : "false";
+    case Kind::INT: return std::to_string(std::get<int32_t>(m_data));
+    case Kind::UINT: return std::to_string(std::get<uint32_t>(m_data));
+    case Kind::NUMBER: return numberToString(std::get<double>(m_data));
+    case Kind::STRING: return std::get<std::string>(m_data);
+    case Kind::DATE: return dateToString(std::get<double>(m_data));
+    case Kind::ARRAY:
+    case Kind::LIST: {
+        std::string out;
+        std::set<const void*> visiting{identity()};
+        appendJoined(out, asArray(), visiting);
+        return out;
+    }
+    case Kind::OBJECT: {
+        const std::string& className = asObject().className();
+        return "[object " + (className.empty() ? std::string("Object") : shortClassName(className)) + "]";
+    }
+    case Kind::BYTES: {
+        const Bytes& bytes = asBytes();
+        return std::string(bytes.begin(), bytes.end());
+    }
+    case Kind::XML: return g_xmlHooks.toText ? g_xmlHooks.toText(*asXML()) : std::string();
+    case Kind::NATIVE: return "[object " + asNativeRecord().tag + "]";
+    }
+    return {};
+}
+
+std::string Variant::toDebugString() const
+{
+    std::string out;
+    std::set<const void*> visiting;
+    appendDebug(out, *this, visiting);
+    return out;
+}
+
+Variant Variant::get(std::string_view name) const
+{
+    if (m_kind != Kind::OBJECT)
+        return {};
+    return asObject().get(name);
+}
+
+void Variant::set(std::string name, Variant value)
+{
+    if (m_kind != Kind::OBJECT)
+        wrongKind(*this, "an object");
+    asObject().set(std::move(name), std::move(value));
+}
+
+bool Variant::has(std::string_view name) const
+{
+    return m_kind == Kind::OBJECT && asObject().has(name);
+}
+
+bool Variant::remove(std::string_view name)
+{
+    return m_kind == Kind::OBJECT && asObject().remove(name);
+}
+
+std::vector<std::string> Variant::keys() const
+{
+    if (m_kind != Kind::OBJECT)
+        return {};
+    return asObject().keys();
+}
+
+Variant Variant::getPath(std::string_view dottedPath) const
+{
+    Variant current = *this;
+    std::size_t start = 0;
+    while (true) {
+        auto dot = dottedPath.find('.', start);
+        current = step(current, dottedPath.substr(start, dot == std::string_view::npos ? dot : dot - start));
+        if (dot == std::string_view::npos || current.isUndefined())
+            return current;
+        start = dot + 1;
+    }
+}
+
+bool Variant::setPath(std::string_view dottedPath, Variant value)
+{
+    auto dot = dottedPath.rfind('.');
+    Variant owner = dot == std::string_view::npos ? *this : getPath(dottedPath.substr(0, dot));
+    std::string_view last = dot == std::string_view::npos ? dottedPath : dottedPath.substr(dot + 1);
+    std::size_t index = 0;
+    if ((owner.isArray() || owner.isList()) && isIndex(last, index)) {
+        owner.setAt(index, std::move(value));
+        return true;
+    }
+    if (!owner.isObject())
+        return false;
+    owner.set(std::string(last), std::move(value));
+    return true;
+}
+
+std::size_t Variant::length() const
+{
+    if (m_kind == Kind::ARRAY || m_kind == Kind::LIST)
+        return asArray().size();
+    if (m_kind == Kind::BYTES)
+        return asBytes().size();
+    return 0;
+}
+
+Variant Variant::at(std::size_t index) const
+{
+    if (m_kind != Kind::ARRAY && m_kind != Kind::LIST)
+        return {};
+    const Array& items = asArray();
+    return index < items.size() ? items[index] : Variant();
+}
+
+void Variant::setAt(std::size_t index, Variant value)
+{
+    Array& items = asArray();
+    if (index >= items.size())
+        items.resize(index + 1);
+    items[index] = std::move(value);
+}
+
+void Variant::push(Variant value)
+{
+    asArray().push_back(std::move(value));
+}
+
+Variant Variant::deepCopy() const
+{
+    Copier copier;
+    return copier.copy(*this);
+}
+
+bool Variant::strictEquals(const Variant& a, const Variant& b)
+{
+    if (isNumeric(a.m_kind) && isNumeric(b.m_kind)) {
+        if (a.m_kind == Kind::INT && b.m_kind == Kind::INT)
+            return a.asInt() == b.asInt();
+        return a.asNumber() == b.asNumber();  // NaN differs from itself, +0 equals -0
+    }
+    if (a.m_kind != b.m_kind)
+        return false;
+    switch (a.m_kind) {
+    case Kind::UNDEFINED:
+    case Kind::NULL_VALUE: return true;
+    case Kind::BOOLEAN: return a.asBoolean() == b.asBoolean();
+    case Kind::STRING: return a.asString() == b.asString();
+    case Kind::DATE: return a.asDate() == b.asDate();
+    default: return a.identity() == b.identity();
+    }
+}
+
+bool Variant::looseEquals(const Variant& a, const Variant& b)
+{
+    Kind ka = a.m_kind;
+    Kind kb = b.m_kind;
+    if (ka == kb || (isNumeric(ka) && isNumeric(kb)))
+        return strictEquals(a, b);
+    if (a.isNullOrUndefined() || b.isNullOrUndefined())
+        return a.isNullOrUndefined() && b.isNullOrUndefined();
+    if (isNumeric(ka) && kb == Kind::STRING)
+        return a.asNumber() == b.toNumber();
+    if (ka == Kind::STRING && isNumeric(kb))
+        return a.toNumber() == b.asNumber();
+    if (ka == Kind::BOOLEAN)
+        return looseEquals(Variant(a.toNumber()), b);
+    if (kb == Kind::BOOLEAN)
+        return looseEquals(a, Variant(b.toNumber()));
+    bool primitiveA = ka == Kind::STRING || isNumeric(ka);
+    bool primitiveB = kb == Kind::STRING || isNumeric(kb);
+    if (primitiveA && isObjectLike(kb))
+        return looseEquals(a, toPrimitive(b));
+    if (isObjectLike(ka) && primitiveB)
+        return looseEquals(toPrimitive(a), b);
+    return false;
+}
+
+bool Variant::deepEquals(const Variant& a, const Variant& b)
+{
+    std::set<std::pair<const void*, const void*>> assumed;
+    return deepEqualsImpl(a, b, assumed);
+}
+
+std::ostream& operator<<(std::ostream& out, const Variant& value)
+{
+    return out << value.toDebugString();
+}
+
+void Variant::setXMLHooks(XMLHooks hooks)
+{
+    g_xmlHooks = hooks;
+}
+
+const Variant::XMLHooks& Variant::xmlHooks()
+{
+    return g_xmlHooks;
+}
+
+Variant* VariantObject::find(std::string_view name)
+{
+    return const_cast<Variant*>(std::as_const(*this).find(name));
+}
+
+const Variant* VariantObject::find(std::string_view name) const
+{
+    if (!m_index.empty()) {
+        auto found = m_index.find(name);
+        return found == m_index.end() ? nullptr : &m_fields[found->second].second;
+    }
+    for (const auto& field : m_fields)
+        if (field.first == name)
+            return &field.second;
+    return nullptr;
+}
+
+Variant VariantObject::get(std::string_view name) const
+{
+    const Variant* found = find(name);
+    return found ? *found : Variant();
+}
+
+void VariantObject::set(std::string name, Variant value)
+{
+    if (Variant* found = find(name)) {
+        *found = std::move(value);
+        return;
+    }
+    if (!m_index.empty())
+        m_index.emplace(name, m_fields.size());
+    m_fields.emplace_back(std::move(name), std::move(value));
+    if (m_index.empty() && m_fields.size() >= INDEX_FROM)
+        rebuildIndex();
+}
+
+bool VariantObject::remove(std::string_view name)
+{
+    for (auto it = m_fields.begin(); it != m_fields.end(); ++it) {
+        if (it->first == name) {
+            m_fields.erase(it);
+            rebuildIndex();
+            return true;
+        }
+    }
+    return false;
+}
+
+void VariantObject::rebuildIndex()
+{
+    m_index.clear();
+    if (m_fields.size() < INDEX_FROM)
+        return;
+    for (std::size_t i = 0; i < m_fields.size(); ++i)
+        m_index.emplace(m_fields[i].first, i);
+}
+
+std::vector<std::string> VariantObject::keys() const
+{
+    std::vector<std::string> out;
+    out.reserve(m_fields.size());
+    for (const auto& field : m_fields)
+        out.push_back(field.first);
+    return out;
+}
+
+}  // namespace platform::core
