@@ -1,0 +1,104 @@
+#include "platform/core/EventDispatcher.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/FrameSource.h"
+#include "platform/runtime/QtDriver.h"
+#include "platform/runtime/Scheduler.h"
+#include "platform/runtime/Services.h"
+#include "platform/runtime/Timer.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <thread>
+
+using platform::core::Event;
+using platform::core::EventDispatcher;
+using platform::runtime::Clock;
+using platform::runtime::Driver;
+using platform::runtime::FrameSource;
+using platform::runtime::QtDriver;
+using platform::runtime::Scheduler;
+using platform::runtime::Services;
+using platform::runtime::Timer;
+using platform::runtime::TimerEvent;
+
+namespace {
+
+// Runs the Qt event loop until `done` holds or `timeoutMs` of real time pass.
+bool pumpUntil(const std::function<bool()>& done, int timeoutMs)
+{
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    poll.start(1);
+    QTimer::singleShot(timeoutMs, &loop, [&] { loop.quit(); });
+    loop.exec();
+    return done();
+}
+
+struct FrameCounter {
+    std::shared_ptr<EventDispatcher> target = std::make_shared<EventDispatcher>();
+    int frames = 0;
+    FrameCounter()
+    {
+        target->addEventListener(FrameSource::FRAME, [this](Event&) { ++frames; });
+        FrameSource::subscribe(target);
+    }
+    ~FrameCounter() { FrameSource::unsubscribe(target.get()); }
+};
+
+}  // namespace
+
+TEST(QtDriver, RunsDelaysTimersAndFramesInRealTime)
+{
+    Services::Scoped<Driver> driver(QtDriver::create());
+    FrameCounter counter;
+    QElapsedTimer real;
+    real.start();
+    qint64 delayAt = -1;
+    Scheduler::callAfter(20, [&] { delayAt = real.elapsed(); });
+    Timer timer(10, 3);
+    int done = 0;
+    timer.addEventListener(TimerEvent::TICKS_DONE, [&](Event&) { ++done; });
+    timer.start();
+    bool deferredRan = false;
+    Scheduler::callLater([&] { deferredRan = true; });
+
+    ASSERT_TRUE(pumpUntil([&] { return delayAt >= 0 && done == 1 && counter.frames >= 3; }, 5000));
+
+    EXPECT_GE(delayAt, 19);
+    EXPECT_EQ(timer.currentCount(), 3);
+    EXPECT_TRUE(deferredRan);
+    EXPECT_GE(Clock::getTimer(), 3 * 40 - 1);  // three frames at 25 per second
+    EXPECT_GT(Clock::wallClock(), 1.6e12);
+}
+
+TEST(QtDriver, DoesNotBurstTicksMissedWhileTheThreadWasBusy)
+{
+    Services::Scoped<Driver> driver(QtDriver::create());
+    FrameCounter counter;
+    Timer timer(10);
+    timer.start();
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));  // ten ticks and three frames fall due meanwhile
+
+    QElapsedTimer real;
+    real.start();
+    pumpUntil([&] { return timer.currentCount() >= 1; }, 2000);
+    int afterStall = timer.currentCount();
+    int framesAfterStall = counter.frames;
+    pumpUntil([] { return false; }, 15);
+
+    EXPECT_LE(afterStall, 2);  // a burst would give ten at once
+    EXPECT_LE(framesAfterStall, 2);
+    EXPECT_LE(timer.currentCount(), 2 + static_cast<int>(real.elapsed() / 10));
+    timer.stop();
+}
