@@ -1,0 +1,71 @@
+#include "platform/xml/XMLAttribute.h"
+
+#include "platform/xml/NamespaceRecords.h"
+#include "platform/xml/QualifiedName.h"
+#include "platform/xml/XMLNode.h"
+
+#include <pugixml.hpp>
+
+namespace platform::xml {
+
+namespace {
+
+pugi::xml_attribute pugiAttribute(void* attribute)
+{
+    return pugi::xml_attribute(static_cast<pugi::xml_attribute_struct*>(attribute));
+}
+
+}  // namespace
+
+std::string XMLAttribute::name() const
+{
+    return pugiAttribute(m_attribute).name();
+}
+
+std::string XMLAttribute::prefix() const
+{
+    return std::string(QualifiedName::split(pugiAttribute(m_attribute).name()).prefix);
+}
+
+std::string XMLAttribute::localName() const
+{
+    return std::string(QualifiedName::split(pugiAttribute(m_attribute).name()).localName);
+}
+
+std::string XMLAttribute::namespaceURI() const
+{
+    if (!m_attribute)
+        return {};
+    if (const std::string* recorded = m_records->find(m_attribute))
+        return *recorded;
+    std::string_view written = pugiAttribute(m_attribute).name();
+    if (QualifiedName::isNamespaceDeclaration(written))
+        return XMLNode::XMLNS_NAMESPACE;
+    auto name = QualifiedName::split(written);
+    if (name.prefix.empty())
+        return {};
+    return ownerElement().lookupNamespaceURI(name.prefix);
+}
+
+bool XMLAttribute::isNamespaceDeclaration() const
+{
+    return m_attribute && QualifiedName::isNamespaceDeclaration(pugiAttribute(m_attribute).name());
+}
+
+std::string XMLAttribute::value() const
+{
+    return pugiAttribute(m_attribute).value();
+}
+
+void XMLAttribute::setValue(std::string_view value)
+{
+    if (m_attribute)
+        pugiAttribute(m_attribute).set_value(std::string(value).c_str());
+}
+
+XMLNode XMLAttribute::ownerElement() const
+{
+    return m_attribute ? XMLNode(m_records, m_owner) : XMLNode();
+}
+
+}  // namespace platform::xml

@@ -1,0 +1,386 @@
+#include "platform/xml/XMLDocument.h"
+
+#include "platform/core/Text.h"
+
+#include "platform/core/Error.h"
+#include "platform/xml/NamespaceRecords.h"
+#include "platform/xml/QualifiedName.h"
+#include "platform/xml/XMLParseResult.h"
+#include "platform/xml/XMLWriter.h"
+
+#include <pugixml.hpp>
+
+#include <cstring>
+#include <set>
+#include <vector>
+
+namespace platform::xml {
+
+struct XMLDocument::Impl {
+    pugi::xml_document tree;
+    NamespaceRecords namespaces;
+
+    Impl() { addHolder(); }
+    // Detached nodes live under a hidden first element of the tree.
+    void addHolder() { tree.prepend_child(pugi::node_element).set_name(XMLNode::DETACHED_HOLDER); }
+    pugi::xml_node holder() const { return tree.first_child(); }
+    XMLNode handle(pugi::xml_node node) { return XMLNode(&namespaces, node.internal_object()); }
+};
+
+namespace {
+
+constexpr int MAX_DEPTH = 1000;
+
+pugi::xml_node pugiNode(void* node)
+{
+    return pugi::xml_node(static_cast<pugi::xml_node_struct*>(node));
+}
+
+bool isXMLChar(unsigned long c)
+{
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
+           (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+void appendUtf8(std::string& out, unsigned long c)
+{
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+struct Failure {
+    std::string message;
+    std::size_t offset = 0;
+};
+
+// Resolves the predefined entities and character references of raw text. Anything else after an
+// ampersand is an error, and so is a less-than sign in an attribute value.
+bool resolveReferences(std::string_view raw, bool attribute, std::string& out, std::size_t& errorIndex,
+    std::string& message)
+{
+    out.clear();
+    out.reserve(raw.size());
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        char c = raw[i];
+        if (c == '<' && attribute) {
+            errorIndex = i;
+            message = "'<' in an attribute value";
+            return false;
+        }
+        if (c != '&') {
+            out += c;
+            continue;
+        }
+        auto end = raw.find(';', i + 1);
+        if (end == std::string_view::npos) {
+            errorIndex = i;
+            message = "'&' that begins no reference";
+            return false;
+        }
+        std::string_view name = raw.substr(i + 1, end - i - 1);
+        if (name == "amp")
+            out += '&';
+        else if (name == "lt")
+            out += '<';
+        else if (name == "gt")
+            out += '>';
+        else if (name == "quot")
+            out += '"';
+        else if (name == "apos")
+            out += '\'';
+        else if (name.size() >= 2 && name[0] == '#') {
+            bool hex = name[1] == 'x';
+            std::string_view digits = name.substr(hex ? 2 : 1);
+            unsigned long code = 0;
+            bool valid = !digits.empty() && digits.size() <= 8;
+            for (char d : digits) {
+                int v = d >= '0' && d <= '9'           ? d - '0'
+                        : hex && d >= 'a' && d <= 'f' ? d - 'a' + 10
+                        : hex && d >= 'A' && d <= 'F' ? d - 'A' + 10
+                                                      : -1;
+                if (v < 0) {
+                    valid = false;
+                    break;
+                }
+                code = code * (hex ? 16 : 10) + static_cast<unsigned long>(v);
+            }
+            if (!valid || !isXMLChar(code)) {
+                errorIndex = i;
+                message = "invalid character reference '&" + std::string(name) + ";'";
+                return false;
+            }
+            appendUtf8(out, code);
+        } else {
+            errorIndex = i;
+            message = name.empty() || name.find_first_of(" \t\r\n<&\"'") != std::string_view::npos
+                          ? "'&' that begins no reference"
+                          : "reference to an undeclared entity '&" + std::string(name) + ";'";
+            return false;
+        }
+        i = end;
+    }
+    return true;
+}
+
+// Checks a freshly parsed tree and brings it to the form the options ask for: references resolved,
+// namespace prefixes bound, attributes unique, texts trimmed or dropped.
+class TreeChecker {
+public:
+    explicit TreeChecker(const XMLParseOptions& options) : m_options(options) {}
+
+    bool check(pugi::xml_node element, int depth);
+    const Failure& failure() const { return m_failure; }
+
+private:
+    bool fail(std::string message, pugi::xml_node at, std::size_t extra = 0)
+    {
+        m_failure.message = std::move(message);
+        auto offset = at.offset_debug();
+        m_failure.offset = offset < 0 ? 0 : static_cast<std::size_t>(offset) + extra;
+        return false;
+    }
+    std::string bound(std::string_view prefix) const
+    {
+        if (prefix == "xml")
+            return XMLNode::XML_NAMESPACE;
+        for (auto it = m_scope.rbegin(); it != m_scope.rend(); ++it)
+            if (it->first == prefix)
+                return it->second;
+        return {};
+    }
+    bool checkText(pugi::xml_node text, pugi::xml_node parent);
+
+    const XMLParseOptions& m_options;
+    std::vector<std::pair<std::string, std::string>> m_scope;
+    Failure m_failure;
+};
+
+bool TreeChecker::check(pugi::xml_node element, int depth)
+{
+    if (depth > MAX_DEPTH)
+        return fail("elements nested too deeply", element);
+    auto elementName = QualifiedName::split(element.name());
+    if (elementName.prefix == "xmlns" || elementName.localName.empty() ||
+        elementName.localName.find(':') != std::string_view::npos)
+        return fail("invalid element name '" + std::string(element.name()) + "'", element);
+
+    std::size_t scopeMark = m_scope.size();
+    std::set<std::string_view> names;
+    std::string resolved;
+    std::size_t errorIndex = 0;
+    std::string message;
+    for (auto a = element.first_attribute(); a; a = a.next_attribute()) {
+        if (!names.insert(a.name()).second)
+            return fail("attribute '" + std::string(a.name()) + "' appears twice", element);
+        std::string_view raw = a.value();
+        if (raw.find_first_of("&<") != std::string_view::npos) {
+            if (!resolveReferences(raw, true, resolved, errorIndex, message))
+                return fail(message + " in attribute '" + std::string(a.name()) + "'", element);
+            a.set_value(resolved.data(), resolved.size());
+        }
+        std::string_view name = a.name();
+        if (name == "xmlns")
+            m_scope.emplace_back("", a.value());
+        else if (QualifiedName::isNamespaceDeclaration(name))
+            m_scope.emplace_back(std::string(name.substr(6)), a.value());
+    }
+
+    if (!elementName.prefix.empty() && bound(elementName.prefix).empty())
+        return fail("namespace prefix '" + std::string(elementName.prefix) + "' is not declared", element);
+    std::set<std::pair<std::string, std::string_view>> expanded;
+    for (auto a = element.first_attribute(); a; a = a.next_attribute()) {
+        auto name = QualifiedName::split(a.name());
+        if (name.prefix.empty() || QualifiedName::isNamespaceDeclaration(a.name()))
+            continue;
+        std::string uri = bound(name.prefix);
+        if (uri.empty())
+            return fail("namespace prefix '" + std::string(name.prefix) + "' is not declared", element);
+        if (!expanded.emplace(uri, name.localName).second)
+            return fail("attribute '" + std::string(a.name()) + "' appears twice", element);
+    }
+
+    for (auto child = element.first_child(); child;) {
+        auto next = child.next_sibling();
+        if (child.type() == pugi::node_element) {
+            if (!check(child, depth + 1))
+                return false;
+        } else if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
+            if (!checkText(child, element))
+                return false;
+        }
+        child = next;
+    }
+    m_scope.resize(scopeMark);
+    return true;
+}
+
+bool TreeChecker::checkText(pugi::xml_node text, pugi::xml_node parent)
+{
+    std::string value = text.value();
+    if (text.type() == pugi::node_pcdata && value.find('&') != std::string::npos) {
+        std::string resolved;
+        std::size_t errorIndex = 0;
+        std::string message;
+        if (!resolveReferences(value, false, resolved, errorIndex, message))
+            return fail(message, text, errorIndex);
+        value = std::move(resolved);
+    }
+    std::string_view kept = value;
+    if (m_options.trimText)
+        kept = platform::core::trimView(kept);
+    bool drop = (m_options.trimText && kept.empty()) || (m_options.dropWhitespaceText && platform::core::trimView(kept).empty());
+    if (drop)
+        parent.remove_child(text);
+    else if (kept.size() != std::strlen(text.value()) || kept != text.value())
+        text.set_value(kept.data(), kept.size());
+    return true;
+}
+
+}  // namespace
+
+XMLDocument::XMLDocument() : m_impl(std::make_unique<Impl>()) {}
+XMLDocument::~XMLDocument() = default;
+XMLDocument::XMLDocument(XMLDocument&&) noexcept = default;
+XMLDocument& XMLDocument::operator=(XMLDocument&&) noexcept = default;
+
+XMLParseResult XMLDocument::parse(std::string_view text, const XMLParseOptions& options)
+{
+    XMLDocument document;
+    auto& tree = document.m_impl->tree;
+    // Fragment mode keeps text outside the root, so that it can be refused below.
+    unsigned flags = pugi::parse_cdata | pugi::parse_eol | pugi::parse_wconv_attribute | pugi::parse_doctype |
+                     pugi::parse_ws_pcdata | pugi::parse_fragment;
+    if (!options.ignoreComments)
+        flags |= pugi::parse_comments;
+    if (!options.ignoreProcessingInstructions)
+        flags |= pugi::parse_pi;
+    auto parsed = tree.load_buffer(text.data(), text.size(), flags, pugi::encoding_utf8);
+    if (!parsed)
+        return XMLParseResult::failure(parsed.description(), static_cast<std::size_t>(parsed.offset));
+
+    pugi::xml_node root;
+    for (auto node = tree.first_child(); node;) {
+        auto next = node.next_sibling();
+        auto offset = [&] { return static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, node.offset_debug())); };
+        switch (node.type()) {
+        case pugi::node_element:
+            if (root)
+                return XMLParseResult::failure("more than one root element", offset());
+            root = node;
+            break;
+        case pugi::node_pcdata:
+            if (!platform::core::trimView(node.value()).empty())
+                return XMLParseResult::failure("text outside the root element", offset());
+            tree.remove_child(node);
+            break;
+        case pugi::node_cdata:
+            return XMLParseResult::failure("CDATA outside the root element", offset());
+        case pugi::node_doctype:
+            if (root)
+                return XMLParseResult::failure("document type declaration after the root element", offset());
+            if (std::strstr(node.value(), "<!ENTITY"))
+                return XMLParseResult::failure("entity declarations are not supported", offset());
+            tree.remove_child(node);
+            break;
+        default:
+            break;
+        }
+        node = next;
+    }
+    if (!root)
+        return XMLParseResult::failure("no root element", text.size());
+
+    TreeChecker checker(options);
+    if (!checker.check(root, 1))
+        return XMLParseResult::failure(checker.failure().message, checker.failure().offset);
+    document.m_impl->addHolder();
+    return XMLParseResult::success(std::move(document));
+}
+
+XMLNode XMLDocument::root() const
+{
+    for (auto node = m_impl->holder().next_sibling(); node; node = node.next_sibling())
+        if (node.type() == pugi::node_element)
+            return m_impl->handle(node);
+    return {};
+}
+
+void XMLDocument::setRoot(const XMLNode& element)
+{
+    auto node = pugiNode(element.m_node);
+    if (node.type() != pugi::node_element)
+        throw Error("XMLDocument::setRoot: not an element");
+    if (node.root() != m_impl->tree)
+        throw Error("XMLDocument::setRoot: the element belongs to another document; import it first");
+    XMLNode current = root();
+    if (current == element)
+        return;
+    if (current) {
+        m_impl->tree.insert_move_after(node, pugiNode(current.m_node));
+        current.remove();
+    } else {
+        m_impl->tree.append_move(node);
+    }
+}
+
+XMLNode XMLDocument::createElement(std::string_view qualifiedName, std::string_view namespaceURI)
+{
+    auto name = QualifiedName::split(qualifiedName);
+    if (name.localName.empty() || name.localName.find(':') != std::string_view::npos || name.prefix == "xmlns")
+        throw Error("XMLDocument::createElement: invalid name '" + std::string(qualifiedName) + "'");
+    auto node = m_impl->holder().append_child(pugi::node_element);
+    node.set_name(std::string(qualifiedName).c_str());
+    if (!namespaceURI.empty())
+        m_impl->namespaces.record(node.internal_object(), std::string(namespaceURI));
+    return m_impl->handle(node);
+}
+
+XMLNode XMLDocument::createTextNode(std::string_view text)
+{
+    auto node = m_impl->holder().append_child(pugi::node_pcdata);
+    node.set_value(text.data(), text.size());
+    return m_impl->handle(node);
+}
+
+XMLNode XMLDocument::importNode(const XMLNode& node)
+{
+    return node.copyTo(&m_impl->namespaces, m_impl->holder().internal_object());
+}
+
+XMLDocument XMLDocument::clone() const
+{
+    XMLDocument copy;
+    for (auto node = m_impl->holder().next_sibling(); node; node = node.next_sibling()) {
+        XMLNode placed = copy.importNode(m_impl->handle(node));
+        copy.m_impl->tree.append_move(pugiNode(placed.m_node));
+    }
+    return copy;
+}
+
+std::string XMLDocument::toString(const XMLWriteOptions& options) const
+{
+    std::string out = options.declaration.value_or("");
+    bool first = true;
+    for (auto node = m_impl->holder().next_sibling(); node; node = node.next_sibling()) {
+        if (!first && options.indent)
+            out += '\n';
+        XMLWriter::append(out, m_impl->handle(node), options);
+        first = false;
+    }
+    return out;
+}
+
+}  // namespace platform::xml

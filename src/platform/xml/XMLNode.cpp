@@ -1,0 +1,694 @@
+#include "platform/xml/XMLNode.h"
+
+#include "platform/core/Error.h"
+#include "platform/xml/NamespaceRecords.h"
+#include "platform/xml/QualifiedName.h"
+#include "platform/xml/XMLWriter.h"
+
+#include <pugixml.hpp>
+
+#include <cstring>
+#include <set>
+
+namespace platform::xml {
+
+namespace {
+
+pugi::xml_node pugiNode(void* node)
+{
+    return pugi::xml_node(static_cast<pugi::xml_node_struct*>(node));
+}
+
+// Where detached nodes of the node's document are kept.
+pugi::xml_node holderOf(const pugi::xml_node& node)
+{
+    return node.root().first_child();
+}
+
+pugi::xml_attribute pugiAttribute(void* attribute)
+{
+    return pugi::xml_attribute(static_cast<pugi::xml_attribute_struct*>(attribute));
+}
+
+bool isCharacterData(const pugi::xml_node& node)
+{
+    return node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata;
+}
+
+void setValue(pugi::xml_node node, std::string_view value)
+{
+    node.set_value(value.data(), value.size());
+}
+
+void setAttributeValue(pugi::xml_attribute attribute, std::string_view value)
+{
+    attribute.set_value(value.data(), value.size());
+}
+
+// Copies the namespace records of a subtree onto its copy, which has the same shape.
+void copyRecords(pugi::xml_node source, pugi::xml_node copy, const NamespaceRecords& from, NamespaceRecords& to)
+{
+    if (const std::string* uri = from.find(source.internal_object()))
+        to.record(copy.internal_object(), *uri);
+    for (auto a = source.first_attribute(), b = copy.first_attribute(); a && b;
+         a = a.next_attribute(), b = b.next_attribute()) {
+        if (const std::string* uri = from.find(a.internal_object()))
+            to.record(b.internal_object(), *uri);
+    }
+    for (auto a = source.first_child(), b = copy.first_child(); a && b; a = a.next_sibling(), b = b.next_sibling())
+        copyRecords(a, b, from, to);
+}
+
+// Prefixes that names in the subtree use and that no declaration inside the subtree binds.
+void collectOuterPrefixes(pugi::xml_node element, const NamespaceRecords& records, std::vector<std::string>& declared,
+    std::set<std::string>& needed)
+{
+    std::size_t mark = declared.size();
+    for (auto a = element.first_attribute(); a; a = a.next_attribute()) {
+        std::string_view name = a.name();
+        if (name == "xmlns")
+            declared.emplace_back();
+        else if (QualifiedName::isNamespaceDeclaration(name))
+            declared.emplace_back(name.substr(6));
+    }
+    auto use = [&](std::string_view prefix) {
+        if (prefix == "xml" || prefix == "xmlns")
+            return;
+        for (const auto& p : declared)
+            if (p == prefix)
+                return;
+        needed.emplace(prefix);
+    };
+    if (!records.find(element.internal_object()))
+        use(QualifiedName::split(element.name()).prefix);
+    for (auto a = element.first_attribute(); a; a = a.next_attribute()) {
+        auto name = QualifiedName::split(a.name());
+        if (!name.prefix.empty() && !QualifiedName::isNamespaceDeclaration(a.name()) &&
+            !records.find(a.internal_object()))
+            use(name.prefix);
+    }
+    for (auto child = element.first_child(); child; child = child.next_sibling())
+        if (child.type() == pugi::node_element)
+            collectOuterPrefixes(child, records, declared, needed);
+    declared.resize(mark);
+}
+
+void appendTexts(pugi::xml_node node, std::string& out)
+{
+    for (auto child = node.first_child(); child; child = child.next_sibling()) {
+        if (isCharacterData(child))
+            out += child.value();
+        else if (child.type() == pugi::node_element)
+            appendTexts(child, out);
+    }
+}
+
+bool isAncestorOrSelf(pugi::xml_node candidate, pugi::xml_node node)
+{
+    for (; node; node = node.parent())
+        if (node == candidate)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+bool XMLNode::isHolder(const void* node)
+{
+    auto element = pugiNode(const_cast<void*>(node));
+    return element.type() == pugi::node_element && element.parent().type() == pugi::node_document &&
+           std::strcmp(element.name(), DETACHED_HOLDER) == 0;
+}
+
+XMLNode::Kind XMLNode::kind() const
+{
+    switch (pugiNode(m_node).type()) {
+    case pugi::node_element:
+        return Kind::Element;
+    case pugi::node_pcdata:
+        return Kind::Text;
+    case pugi::node_cdata:
+        return Kind::CData;
+    case pugi::node_comment:
+        return Kind::Comment;
+    case pugi::node_pi:
+        return Kind::ProcessingInstruction;
+    default:
+        return Kind::None;
+    }
+}
+
+bool XMLNode::isText() const
+{
+    return isCharacterData(pugiNode(m_node));
+}
+
+std::string XMLNode::name() const
+{
+    auto node = pugiNode(m_node);
+    if (node.type() != pugi::node_element && node.type() != pugi::node_pi)
+        return {};
+    return node.name();
+}
+
+std::string XMLNode::prefix() const
+{
+    if (!isElement())
+        return {};
+    return std::string(QualifiedName::split(pugiNode(m_node).name()).prefix);
+}
+
+std::string XMLNode::localName() const
+{
+    if (!isElement())
+        return name();
+    return std::string(QualifiedName::split(pugiNode(m_node).name()).localName);
+}
+
+std::string XMLNode::namespaceURI() const
+{
+    if (!isElement())
+        return {};
+    if (const std::string* recorded = m_records->find(m_node))
+        return *recorded;
+    return lookupNamespaceURI(QualifiedName::split(pugiNode(m_node).name()).prefix);
+}
+
+bool XMLNode::hasName(std::string_view localName) const
+{
+    return isElement() && QualifiedName::split(pugiNode(m_node).name()).localName == localName;
+}
+
+bool XMLNode::hasName(std::string_view namespaceURI, std::string_view localName) const
+{
+    return hasName(localName) && this->namespaceURI() == namespaceURI;
+}
+
+void XMLNode::setLocalName(std::string_view localName)
+{
+    requireElement("setLocalName");
+    if (localName.empty() || localName.find(':') != std::string_view::npos)
+        throw Error("XMLNode::setLocalName: invalid local name '" + std::string(localName) + "'");
+    auto prefix = QualifiedName::split(pugiNode(m_node).name()).prefix;
+    std::string name = prefix.empty() ? std::string(localName) : std::string(prefix) + ":" + std::string(localName);
+    pugiNode(m_node).set_name(name.c_str());
+}
+
+std::string XMLNode::lookupNamespaceURI(std::string_view prefix) const
+{
+    if (prefix == "xml")
+        return XML_NAMESPACE;
+    if (prefix == "xmlns")
+        return XMLNS_NAMESPACE;
+    std::string declaration = prefix.empty() ? "xmlns" : "xmlns:" + std::string(prefix);
+    for (auto node = pugiNode(m_node); node && node.type() != pugi::node_document && !isHolder(node.internal_object());
+         node = node.parent()) {
+        if (node.type() != pugi::node_element)
+            continue;
+        if (auto attribute = node.attribute(declaration.c_str()))
+            return attribute.value();
+    }
+    return {};
+}
+
+std::vector<std::pair<std::string, std::string>> XMLNode::namespaceDeclarations() const
+{
+    std::vector<std::pair<std::string, std::string>> declarations;
+    if (!isElement())
+        return declarations;
+    for (auto a = pugiNode(m_node).first_attribute(); a; a = a.next_attribute()) {
+        std::string_view name = a.name();
+        if (name == "xmlns")
+            declarations.emplace_back("", a.value());
+        else if (QualifiedName::isNamespaceDeclaration(name))
+            declarations.emplace_back(std::string(name.substr(6)), a.value());
+    }
+    return declarations;
+}
+
+void XMLNode::declareNamespace(std::string_view prefix, std::string_view namespaceURI)
+{
+    setAttribute(prefix.empty() ? std::string("xmlns") : "xmlns:" + std::string(prefix), namespaceURI);
+}
+
+XMLNode XMLNode::parent() const
+{
+    auto parent = pugiNode(m_node).parent();
+    if (!parent || parent.type() == pugi::node_document || isHolder(parent.internal_object()))
+        return {};
+    return XMLNode(m_records, parent.internal_object());
+}
+
+XMLNode XMLNode::firstChild() const
+{
+    auto child = pugiNode(m_node).first_child();
+    return child ? XMLNode(m_records, child.internal_object()) : XMLNode();
+}
+
+XMLNode XMLNode::lastChild() const
+{
+    auto child = pugiNode(m_node).last_child();
+    return child ? XMLNode(m_records, child.internal_object()) : XMLNode();
+}
+
+XMLNode XMLNode::nextSibling() const
+{
+    auto node = pugiNode(m_node);
+    if (!node || isHolder(node.parent().internal_object()))
+        return {};
+    auto sibling = node.next_sibling();
+    return sibling ? XMLNode(m_records, sibling.internal_object()) : XMLNode();
+}
+
+XMLNode XMLNode::previousSibling() const
+{
+    auto node = pugiNode(m_node);
+    if (!node || isHolder(node.parent().internal_object()))
+        return {};
+    auto sibling = node.previous_sibling();
+    if (!sibling || isHolder(sibling.internal_object()))
+        return {};
+    return XMLNode(m_records, sibling.internal_object());
+}
+
+std::vector<XMLNode> XMLNode::children() const
+{
+    std::vector<XMLNode> result;
+    for (auto child = pugiNode(m_node).first_child(); child; child = child.next_sibling())
+        result.push_back(XMLNode(m_records, child.internal_object()));
+    return result;
+}
+
+std::vector<XMLNode> XMLNode::elements() const
+{
+    std::vector<XMLNode> result;
+    for (auto child = pugiNode(m_node).first_child(); child; child = child.next_sibling())
+        if (child.type() == pugi::node_element)
+            result.push_back(XMLNode(m_records, child.internal_object()));
+    return result;
+}
+
+std::vector<XMLNode> XMLNode::elements(std::string_view localName) const
+{
+    std::vector<XMLNode> result;
+    for (const auto& element : elements())
+        if (element.hasName(localName))
+            result.push_back(element);
+    return result;
+}
+
+std::vector<XMLNode> XMLNode::elements(std::string_view namespaceURI, std::string_view localName) const
+{
+    std::vector<XMLNode> result;
+    for (const auto& element : elements())
+        if (element.hasName(namespaceURI, localName))
+            result.push_back(element);
+    return result;
+}
+
+XMLNode XMLNode::firstElement() const
+{
+    for (auto child = pugiNode(m_node).first_child(); child; child = child.next_sibling())
+        if (child.type() == pugi::node_element)
+            return XMLNode(m_records, child.internal_object());
+    return {};
+}
+
+XMLNode XMLNode::firstElement(std::string_view localName) const
+{
+    for (auto child = pugiNode(m_node).first_child(); child; child = child.next_sibling()) {
+        XMLNode element(m_records, child.internal_object());
+        if (element.hasName(localName))
+            return element;
+    }
+    return {};
+}
+
+XMLNode XMLNode::firstElement(std::string_view namespaceURI, std::string_view localName) const
+{
+    for (auto child = pugiNode(m_node).first_child(); child; child = child.next_sibling()) {
+        XMLNode element(m_records, child.internal_object());
+        if (element.hasName(namespaceURI, localName))
+            return element;
+    }
+    return {};
+}
+
+namespace {
+
+// The element after `node` in document order within `scope`, or null.
+pugi::xml_node nextElementIn(pugi::xml_node scope, pugi::xml_node node)
+{
+    for (auto child = node.first_child(); child; child = child.next_sibling())
+        if (child.type() == pugi::node_element)
+            return child;
+    for (; node && node != scope; node = node.parent()) {
+        for (auto sibling = node.next_sibling(); sibling; sibling = sibling.next_sibling())
+            if (sibling.type() == pugi::node_element)
+                return sibling;
+    }
+    return {};
+}
+
+}  // namespace
+
+std::vector<XMLNode> XMLNode::descendants() const
+{
+    std::vector<XMLNode> result;
+    auto scope = pugiNode(m_node);
+    if (!scope)
+        return result;
+    for (auto node = nextElementIn(scope, scope); node; node = nextElementIn(scope, node))
+        result.push_back(XMLNode(m_records, node.internal_object()));
+    return result;
+}
+
+std::vector<XMLNode> XMLNode::descendants(std::string_view localName) const
+{
+    std::vector<XMLNode> result;
+    for (const auto& element : descendants())
+        if (element.hasName(localName))
+            result.push_back(element);
+    return result;
+}
+
+std::vector<XMLNode> XMLNode::descendants(std::string_view namespaceURI, std::string_view localName) const
+{
+    std::vector<XMLNode> result;
+    for (const auto& element : descendants())
+        if (element.hasName(namespaceURI, localName))
+            result.push_back(element);
+    return result;
+}
+
+XMLNode XMLNode::firstDescendant(std::string_view localName) const
+{
+    auto scope = pugiNode(m_node);
+    if (!scope)
+        return {};
+    for (auto node = nextElementIn(scope, scope); node; node = nextElementIn(scope, node)) {
+        XMLNode element(m_records, node.internal_object());
+        if (element.hasName(localName))
+            return element;
+    }
+    return {};
+}
+
+XMLNode XMLNode::firstDescendant(std::string_view namespaceURI, std::string_view localName) const
+{
+    auto scope = pugiNode(m_node);
+    if (!scope)
+        return {};
+    for (auto node = nextElementIn(scope, scope); node; node = nextElementIn(scope, node)) {
+        XMLNode element(m_records, node.internal_object());
+        if (element.hasName(namespaceURI, localName))
+            return element;
+    }
+    return {};
+}
+
+std::vector<XMLAttribute> XMLNode::attributes() const
+{
+    std::vector<XMLAttribute> result;
+    if (!isElement())
+        return result;
+    for (auto a = pugiNode(m_node).first_attribute(); a; a = a.next_attribute())
+        if (!QualifiedName::isNamespaceDeclaration(a.name()))
+            result.push_back(XMLAttribute(m_records, a.internal_object(), m_node));
+    return result;
+}
+
+std::vector<XMLAttribute> XMLNode::rawAttributes() const
+{
+    std::vector<XMLAttribute> result;
+    if (!isElement())
+        return result;
+    for (auto a = pugiNode(m_node).first_attribute(); a; a = a.next_attribute())
+        result.push_back(XMLAttribute(m_records, a.internal_object(), m_node));
+    return result;
+}
+
+XMLAttribute XMLNode::attribute(std::string_view name) const
+{
+    if (!isElement())
+        return {};
+    auto found = pugiNode(m_node).attribute(std::string(name).c_str());
+    return found ? XMLAttribute(m_records, found.internal_object(), m_node) : XMLAttribute();
+}
+
+XMLAttribute XMLNode::attribute(std::string_view namespaceURI, std::string_view localName) const
+{
+    for (const auto& candidate : rawAttributes()) {
+        if (QualifiedName::split(pugiAttribute(candidate.m_attribute).name()).localName == localName &&
+            candidate.namespaceURI() == namespaceURI)
+            return candidate;
+    }
+    return {};
+}
+
+void XMLNode::setAttribute(std::string_view name, std::string_view value)
+{
+    requireElement("setAttribute");
+    if (name.empty())
+        throw Error("XMLNode::setAttribute: empty attribute name");
+    std::string key(name);
+    auto node = pugiNode(m_node);
+    auto existing = node.attribute(key.c_str());
+    setAttributeValue(existing ? existing : node.append_attribute(key.c_str()), value);
+}
+
+void XMLNode::setAttribute(std::string_view namespaceURI, std::string_view qualifiedName, std::string_view value)
+{
+    if (namespaceURI.empty()) {
+        if (!QualifiedName::split(qualifiedName).prefix.empty())
+            throw Error("XMLNode::setAttribute: '" + std::string(qualifiedName) + "' has a prefix but no namespace");
+        setAttribute(qualifiedName, value);
+        return;
+    }
+    requireElement("setAttribute");
+    auto name = QualifiedName::split(qualifiedName);
+    if (name.prefix.empty() || name.localName.empty())
+        throw Error("XMLNode::setAttribute: an attribute in a namespace needs a prefixed name, not '" +
+                    std::string(qualifiedName) + "'");
+    if (auto existing = attribute(namespaceURI, name.localName)) {
+        existing.setValue(value);
+        return;
+    }
+    auto added = pugiNode(m_node).append_attribute(std::string(qualifiedName).c_str());
+    setAttributeValue(added, value);
+    m_records->record(added.internal_object(), std::string(namespaceURI));
+}
+
+bool XMLNode::removeAttribute(std::string_view name)
+{
+    auto found = attribute(name);
+    if (!found)
+        return false;
+    m_records->forget(found.m_attribute);
+    return pugiNode(m_node).remove_attribute(pugiAttribute(found.m_attribute));
+}
+
+bool XMLNode::removeAttribute(std::string_view namespaceURI, std::string_view localName)
+{
+    auto found = attribute(namespaceURI, localName);
+    if (!found)
+        return false;
+    m_records->forget(found.m_attribute);
+    return pugiNode(m_node).remove_attribute(pugiAttribute(found.m_attribute));
+}
+
+std::string XMLNode::value() const
+{
+    auto node = pugiNode(m_node);
+    if (!node || node.type() == pugi::node_element)
+        return {};
+    return node.value();
+}
+
+void XMLNode::setValue(std::string_view value)
+{
+    auto node = pugiNode(m_node);
+    if (!node || node.type() == pugi::node_element)
+        throw Error("XMLNode::setValue: only texts, comments and processing instructions have a value");
+    xml::setValue(node, value);
+}
+
+std::string XMLNode::text() const
+{
+    auto node = pugiNode(m_node);
+    if (isCharacterData(node))
+        return node.value();
+    std::string out;
+    for (auto child = node.first_child(); child; child = child.next_sibling())
+        if (isCharacterData(child))
+            out += child.value();
+    return out;
+}
+
+std::string XMLNode::textContent() const
+{
+    auto node = pugiNode(m_node);
+    if (isCharacterData(node))
+        return node.value();
+    std::string out;
+    appendTexts(node, out);
+    return out;
+}
+
+std::string XMLNode::stringValue() const
+{
+    if (!isElement())
+        return value();
+    if (!firstElement())
+        return text();
+    return XMLWriter::write(*this);
+}
+
+void XMLNode::setText(std::string_view text)
+{
+    requireElement("setText");
+    auto node = pugiNode(m_node);
+    auto holder = holderOf(node);
+    while (auto child = node.first_child())
+        holder.append_move(child);
+    if (!text.empty())
+        xml::setValue(node.append_child(pugi::node_pcdata), text);
+}
+
+XMLNode XMLNode::appendChild(const XMLNode& child)
+{
+    requirePlaceable(child);
+    pugiNode(m_node).append_move(pugiNode(child.m_node));
+    return child;
+}
+
+XMLNode XMLNode::prependChild(const XMLNode& child)
+{
+    requirePlaceable(child);
+    pugiNode(m_node).prepend_move(pugiNode(child.m_node));
+    return child;
+}
+
+XMLNode XMLNode::insertBefore(const XMLNode& child, const XMLNode& reference)
+{
+    requirePlaceable(child);
+    if (!reference || pugiNode(reference.m_node).parent() != pugiNode(m_node))
+        throw Error("XMLNode::insertBefore: the reference node is not a child of this element");
+    if (child != reference)
+        pugiNode(m_node).insert_move_before(pugiNode(child.m_node), pugiNode(reference.m_node));
+    return child;
+}
+
+XMLNode XMLNode::insertAfter(const XMLNode& child, const XMLNode& reference)
+{
+    requirePlaceable(child);
+    if (!reference || pugiNode(reference.m_node).parent() != pugiNode(m_node))
+        throw Error("XMLNode::insertAfter: the reference node is not a child of this element");
+    if (child != reference)
+        pugiNode(m_node).insert_move_after(pugiNode(child.m_node), pugiNode(reference.m_node));
+    return child;
+}
+
+void XMLNode::remove()
+{
+    auto node = pugiNode(m_node);
+    if (!node)
+        return;
+    auto parent = node.parent();
+    if (parent && !isHolder(parent.internal_object()))
+        holderOf(node).append_move(node);
+}
+
+namespace {
+
+void normalizeChildren(pugi::xml_node node, pugi::xml_node holder)
+{
+    auto child = node.first_child();
+    while (child) {
+        auto next = child.next_sibling();
+        if (child.type() == pugi::node_pcdata) {
+            if (next && next.type() == pugi::node_pcdata) {
+                std::string merged = child.value();
+                while (next && next.type() == pugi::node_pcdata) {
+                    merged += next.value();
+                    auto after = next.next_sibling();
+                    holder.append_move(next);
+                    next = after;
+                }
+                setValue(child, merged);
+            }
+            if (*child.value() == 0)
+                holder.append_move(child);
+        } else if (child.type() == pugi::node_cdata) {
+            if (*child.value() == 0)
+                holder.append_move(child);
+        } else if (child.type() == pugi::node_element) {
+            normalizeChildren(child, holder);
+        }
+        child = next;
+    }
+}
+
+}  // namespace
+
+void XMLNode::normalize()
+{
+    auto node = pugiNode(m_node);
+    if (node.type() == pugi::node_element)
+        normalizeChildren(node, holderOf(node));
+}
+
+XMLNode XMLNode::copy() const
+{
+    if (!m_node)
+        return {};
+    return copyTo(m_records, holderOf(pugiNode(m_node)).internal_object());
+}
+
+XMLNode XMLNode::copyTo(NamespaceRecords* records, void* holder) const
+{
+    auto source = pugiNode(m_node);
+    if (!source)
+        return {};
+    auto copy = pugiNode(holder).append_copy(source);
+    if (!m_records->empty())
+        copyRecords(source, copy, *m_records, *records);
+    if (source.type() == pugi::node_element) {
+        std::vector<std::string> declared;
+        std::set<std::string> needed;
+        collectOuterPrefixes(source, *m_records, declared, needed);
+        for (const auto& prefix : needed) {
+            std::string uri = lookupNamespaceURI(prefix);
+            if (uri.empty())
+                continue;
+            std::string name = prefix.empty() ? "xmlns" : "xmlns:" + prefix;
+            setAttributeValue(copy.append_attribute(name.c_str()), uri);
+        }
+    }
+    return XMLNode(records, copy.internal_object());
+}
+
+std::string XMLNode::toString(const XMLWriteOptions& options) const
+{
+    return XMLWriter::write(*this, options);
+}
+
+void XMLNode::requireElement(const char* operation) const
+{
+    if (!isElement())
+        throw Error(std::string("XMLNode::") + operation + ": not an element");
+}
+
+void XMLNode::requirePlaceable(const XMLNode& child) const
+{
+    requireElement("placing a child");
+    auto node = pugiNode(child.m_node);
+    if (!node || node.type() == pugi::node_document)
+        throw Error("XMLNode: cannot place a null node");
+    if (node.root() != pugiNode(m_node).root())
+        throw Error("XMLNode: the node belongs to another document; import it first");
+    if (isAncestorOrSelf(node, pugiNode(m_node)))
+        throw Error("XMLNode: a node cannot be placed inside itself");
+}
+
+}  // namespace platform::xml

@@ -1,0 +1,150 @@
+#include "platform/xml/XMLDocument.h"
+#include "platform/xml/XMLParseResult.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace platform::xml;
+
+namespace {
+
+XMLDocument parseOrFail(const std::string& text, const XMLParseOptions& options = {})
+{
+    auto result = XMLDocument::parse(text, options);
+    EXPECT_TRUE(result.ok()) << result.error() << " at " << result.offset();
+    return result.ok() ? std::move(result).document() : XMLDocument();
+}
+
+}  // namespace
+
+TEST(XMLParse, MalformedTextIsAnErrorWithMessageAndOffset)
+{
+    struct Case {
+        const char* text;
+        std::size_t minOffset;  // the offset points into the faulty tag or text
+        std::size_t maxOffset;
+    };
+    const Case cases[] = {
+        {"", 0, 0},
+        {"   ", 0, 3},
+        {"<a><b></a>", 3, 10},
+        {"<a>", 0, 3},
+        {"<a/><b/>", 4, 5},
+        {"<a/>trailing", 4, 4},
+        {"text<a/>", 0, 0},
+        {"<a x='1' x='2'/>", 0, 1},
+        {"<a>&nbsp;</a>", 3, 3},
+        {"<a>x & y</a>", 5, 5},
+        {"<a>&#0;</a>", 3, 3},
+        {"<a>&#xD800;</a>", 3, 3},
+        {"<a>&#12a;</a>", 3, 3},
+        {"<a v='&bogus;'/>", 0, 1},
+        {"<a v='x<y'/>", 0, 1},
+        {"<p:a/>", 0, 1},
+        {"<a p:v='1'/>", 0, 1},
+        {"<a xmlns:p='u' xmlns:q='u' p:v='1' q:v='2'/>", 0, 1},
+        {"<a><b c=></b></a>", 3, 17},
+    };
+    for (const auto& c : cases) {
+        auto result = XMLDocument::parse(c.text);
+        EXPECT_FALSE(result.ok()) << c.text;
+        EXPECT_FALSE(result.error().empty()) << c.text;
+        EXPECT_GE(result.offset(), c.minOffset) << c.text << ": " << result.error();
+        EXPECT_LE(result.offset(), c.maxOffset) << c.text << ": " << result.error();
+    }
+}
+
+TEST(XMLParse, NoDocumentTypeDefinitionIsEverUsed)
+{
+    // Entities declared inline are refused rather than left unexpanded or expanded.
+    auto inlineEntity = XMLDocument::parse("<!DOCTYPE a [<!ENTITY e \"boom\">]><a>&e;</a>");
+    ASSERT_FALSE(inlineEntity.ok());
+    EXPECT_NE(inlineEntity.error().find("entity"), std::string::npos) << inlineEntity.error();
+
+    // An external subset is never fetched; its entities are unknown references.
+    auto external = XMLDocument::parse("<!DOCTYPE a SYSTEM \"http://127.0.0.1:1/evil.dtd\"><a>&ext;</a>");
+    ASSERT_FALSE(external.ok());
+    EXPECT_NE(external.error().find("&ext;"), std::string::npos) << external.error();
+
+    // A plain document type is accepted and dropped.
+    auto plain = parseOrFail("<!DOCTYPE a SYSTEM \"a.dtd\"><a>x</a>");
+    EXPECT_EQ(plain.toString(), "<a>x</a>");
+}
+
+TEST(XMLParse, ResolvesPredefinedEntitiesAndCharacterReferences)
+{
+    auto doc = parseOrFail("<?xml version='1.0' encoding='ISO-8859-1'?>"
+                           "<a t=\"&lt;&amp;&gt;&quot;&apos;&#65;&#x42;\">&lt;b&gt; &amp; &#xE9;&#233;&#x1F600;"
+                           "<![CDATA[&amp; <raw>]]></a>");
+    auto root = doc.root();
+    EXPECT_EQ(root.attribute("t").value(), "<&>\"'AB");
+    auto children = root.children();
+    ASSERT_EQ(children.size(), 2u);
+    EXPECT_EQ(children[0].value(), "<b> & \xC3\xA9\xC3\xA9\xF0\x9F\x98\x80");
+    EXPECT_EQ(children[1].kind(), XMLNode::Kind::CData);
+    EXPECT_EQ(children[1].value(), "&amp; <raw>");
+}
+
+TEST(XMLParse, ReadsUtf8WhateverTheDeclarationSays)
+{
+    auto withMark = parseOrFail("\xEF\xBB\xBF<a>\xC3\xA9</a>");
+    EXPECT_EQ(withMark.root().text(), "\xC3\xA9");
+    auto declared = parseOrFail("<?xml version='1.0' encoding='ISO-8859-1'?>\n<a>\xC3\xA9</a>");
+    EXPECT_EQ(declared.root().text(), "\xC3\xA9");
+    EXPECT_EQ(declared.toString(), "<a>\xC3\xA9</a>");
+}
+
+TEST(XMLParse, AttributeWhiteSpaceIsNormalisedButReferencesSurvive)
+{
+    auto doc = parseOrFail("<a v=\"x\ty\nz&#10;w&#9;\"/>");
+    EXPECT_EQ(doc.root().attribute("v").value(), "x y z\nw\t");
+}
+
+TEST(XMLParse, OptionsShapeTexts)
+{
+    const std::string text = "<a>\n  <b>  padded  </b>\n  <!--note-->\n  <?pi data?>\n  <c> </c>\n</a>";
+
+    auto kept = parseOrFail(text);
+    EXPECT_EQ(kept.root().children().size(), 9u);  // five blank texts, b, the comment, the PI, c
+    EXPECT_EQ(kept.root().firstElement("b").text(), "  padded  ");
+
+    XMLParseOptions dropping;
+    dropping.dropWhitespaceText = true;
+    auto dropped = parseOrFail(text, dropping);
+    EXPECT_EQ(dropped.toString(), "<a><b>  padded  </b><!--note--><?pi data?><c/></a>");
+
+    XMLParseOptions trimming;
+    trimming.trimText = true;
+    trimming.ignoreComments = true;
+    trimming.ignoreProcessingInstructions = true;
+    auto trimmed = parseOrFail(text, trimming);
+    EXPECT_EQ(trimmed.toString(), "<a><b>padded</b><c/></a>");
+}
+
+TEST(XMLParse, TrimmingWorksOnResolvedText)
+{
+    // A reference to a blank is white space like any other once resolved.
+    XMLParseOptions trimming;
+    trimming.trimText = true;
+    auto doc = parseOrFail("<a>&#32;x&#32;<b>&#10;</b></a>", trimming);
+    EXPECT_EQ(doc.toString(), "<a>x<b/></a>");
+}
+
+TEST(XMLParse, DeeplyNestedInputIsRefusedNotACrash)
+{
+    std::string deep;
+    for (int i = 0; i < 5000; ++i)
+        deep += "<a>";
+    for (int i = 0; i < 5000; ++i)
+        deep += "</a>";
+    auto result = XMLDocument::parse(deep);
+    EXPECT_FALSE(result.ok());
+
+    std::string fine;
+    for (int i = 0; i < 200; ++i)
+        fine += "<a>";
+    for (int i = 0; i < 200; ++i)
+        fine += "</a>";
+    EXPECT_TRUE(XMLDocument::parse(fine).ok());
+}

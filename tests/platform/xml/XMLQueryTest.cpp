@@ -1,0 +1,133 @@
+#include "platform/xml/XMLDocument.h"
+#include "platform/xml/XMLParseResult.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace platform::xml;
+
+namespace {
+
+const std::string IMSCP = "http://www.imsglobal.org/xsd/imscp_v1p1";
+const std::string IMSMD = "http://www.imsglobal.org/xsd/imsmd_v1p2";
+const std::string MAKER = "http://example.invalid/maker";
+
+XMLDocument parseOrFail(const std::string& text, const XMLParseOptions& options = {})
+{
+    auto result = XMLDocument::parse(text, options);
+    EXPECT_TRUE(result.ok()) << result.error() << " at " << result.offset();
+    return result.ok() ? std::move(result).document() : XMLDocument();
+}
+
+std::vector<std::string> names(const std::vector<XMLNode>& nodes)
+{
+    std::vector<std::string> out;
+    for (const auto& node : nodes)
+        out.push_back(node.name());
+    return out;
+}
+
+}  // namespace
+
+TEST(XMLQuery, NamespacesResolveWhateverThePrefix)
+{
+    // The same URIs under other prefixes than a reader would use, and one redeclared lower down.
+    auto doc = parseOrFail("<manifest xmlns=\"" + IMSCP + "\" xmlns:m=\"" + IMSMD + "\" xmlns:fw=\"" + MAKER +
+                           "\" identifier=\"M1\" fw:kind=\"root\">"
+                           "<metadata><m:lom><m:title><m:langstring>T</m:langstring></m:title></m:lom></metadata>"
+                           "<resources><resource fw:id=\"r1\"/><x:resource xmlns:x=\"" + MAKER + "\" fw:id=\"r2\"/>"
+                           "<resource xmlns=\"\" fw:id=\"r3\"/></resources></manifest>");
+    auto root = doc.root();
+    EXPECT_EQ(root.namespaceURI(), IMSCP);
+    EXPECT_TRUE(root.hasName(IMSCP, "manifest"));
+    EXPECT_EQ(root.attribute(MAKER, "kind").value(), "root");
+    EXPECT_EQ(root.attribute("fw:kind").value(), "root");
+    EXPECT_EQ(root.attribute("", "identifier").value(), "M1");
+    EXPECT_FALSE(root.attribute(IMSCP, "identifier"));
+
+    auto resources = root.firstElement(IMSCP, "resources");
+    ASSERT_TRUE(resources);
+    EXPECT_EQ(resources.elements("resource").size(), 3u);  // by local name, any namespace
+    auto inManifest = resources.elements(IMSCP, "resource");
+    ASSERT_EQ(inManifest.size(), 1u);
+    EXPECT_EQ(inManifest[0].attribute(MAKER, "id").value(), "r1");
+    auto inMaker = resources.elements(MAKER, "resource");
+    ASSERT_EQ(inMaker.size(), 1u);
+    EXPECT_EQ(inMaker[0].prefix(), "x");
+    EXPECT_EQ(inMaker[0].attribute(MAKER, "id").value(), "r2");
+    auto inNone = resources.elements("", "resource");
+    ASSERT_EQ(inNone.size(), 1u);
+    EXPECT_EQ(inNone[0].attribute(MAKER, "id").value(), "r3");
+
+    auto title = root.firstDescendant(IMSMD, "title");
+    ASSERT_TRUE(title);
+    // Character data only gives the text; element children give the element written out, declarations added.
+    EXPECT_EQ(title.firstChild().stringValue(), "T");
+    EXPECT_EQ(title.stringValue(), "<m:title xmlns:m=\"" + IMSMD + "\"><m:langstring>T</m:langstring></m:title>");
+    EXPECT_FALSE(root.firstDescendant(IMSCP, "title"));
+
+    auto declarations = root.namespaceDeclarations();
+    ASSERT_EQ(declarations.size(), 3u);
+    EXPECT_EQ(declarations[0], std::make_pair(std::string(), IMSCP));
+    EXPECT_EQ(declarations[2], std::make_pair(std::string("fw"), MAKER));
+    EXPECT_EQ(title.lookupNamespaceURI("fw"), MAKER);
+    EXPECT_EQ(title.lookupNamespaceURI("nope"), "");
+}
+
+TEST(XMLQuery, DescendantsComeInDocumentOrder)
+{
+    auto doc = parseOrFail("<r><a><url>1</url><b><url>2</url></b></a><url>3</url><c><d/><url>4</url></c></r>");
+    auto urls = doc.root().descendants("url");
+    ASSERT_EQ(urls.size(), 4u);
+    for (std::size_t i = 0; i < urls.size(); ++i)
+        EXPECT_EQ(urls[i].text(), std::to_string(i + 1));
+    EXPECT_EQ(names(doc.root().descendants()),
+        (std::vector<std::string>{"a", "url", "b", "url", "url", "c", "d", "url"}));
+    EXPECT_EQ(doc.root().firstDescendant("url").text(), "1");
+    // Descendants of an inner element stay inside it.
+    EXPECT_EQ(doc.root().firstElement("a").descendants("url").size(), 2u);
+    EXPECT_TRUE(doc.root().firstElement("c").firstElement("d").descendants().empty());
+}
+
+TEST(XMLQuery, TextsAndStringValues)
+{
+    auto doc = parseOrFail("<r><p>one<br/>two<![CDATA[ <3]]></p><plain>a &amp; b</plain><empty/>"
+                           "<mixed>x<i a=\"1&quot;\">y</i>z</mixed></r>");
+    auto root = doc.root();
+    auto p = root.firstElement("p");
+    EXPECT_EQ(p.text(), "onetwo <3");
+    EXPECT_EQ(root.textContent(), "onetwo <3a & bxyz");
+    EXPECT_EQ(root.firstElement("plain").stringValue(), "a & b");
+    EXPECT_EQ(root.firstElement("empty").stringValue(), "");
+    EXPECT_EQ(root.firstElement("mixed").stringValue(), "<mixed>x<i a=\"1&quot;\">y</i>z</mixed>");
+}
+
+TEST(XMLQuery, AttributesKeepDocumentOrderAndNavigationKnowsParents)
+{
+    auto doc = parseOrFail("<r xmlns:t=\"" + MAKER + "\" z=\"1\" t:a=\"2\" m=\"3\"><c/><!--k--><d/></r>");
+    auto root = doc.root();
+    std::vector<std::string> attributeNames;
+    for (const auto& attribute : root.attributes())
+        attributeNames.push_back(attribute.name());
+    EXPECT_EQ(attributeNames, (std::vector<std::string>{"z", "t:a", "m"}));
+    EXPECT_EQ(root.rawAttributes().size(), 4u);
+    EXPECT_TRUE(root.rawAttributes()[0].isNamespaceDeclaration());
+    EXPECT_EQ(root.attributes()[1].namespaceURI(), MAKER);
+    EXPECT_EQ(root.attributes()[1].localName(), "a");
+
+    EXPECT_FALSE(root.parent());
+    auto c = root.firstChild();
+    EXPECT_EQ(c.parent(), root);
+    EXPECT_EQ(c.nextSibling().kind(), XMLNode::Kind::Comment);
+    EXPECT_EQ(c.nextSibling().nextSibling().name(), "d");
+    EXPECT_FALSE(c.previousSibling());
+    EXPECT_EQ(root.lastChild().name(), "d");
+    EXPECT_EQ(names(root.elements()), (std::vector<std::string>{"c", "d"}));
+
+    XMLNode none;
+    EXPECT_FALSE(none.firstChild());
+    EXPECT_TRUE(none.elements().empty());
+    EXPECT_EQ(none.attribute("x").value(), "");
+}
