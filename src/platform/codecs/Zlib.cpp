@@ -1,0 +1,98 @@
+#include "platform/codecs/Zlib.h"
+
+#include "platform/core/Error.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <climits>
+
+namespace platform::codecs {
+
+namespace {
+
+constexpr std::size_t CHUNK = 64 * 1024;
+constexpr std::size_t MAX_STEP = UINT_MAX;  // zlib counts in uInt
+
+// Feeds `stream` its next slice of input when it has used up the previous one.
+void feed(z_stream& stream, const Bytes& input, std::size_t& consumed)
+{
+    if (stream.avail_in == 0 && consumed < input.size()) {
+        const std::size_t step = std::min(input.size() - consumed, MAX_STEP);
+        stream.next_in = const_cast<Bytef*>(input.data() + consumed);
+        stream.avail_in = static_cast<uInt>(step);
+        consumed += step;
+    }
+}
+
+}  // namespace
+
+Bytes Zlib::compress(const Bytes& bytes)
+{
+    z_stream stream{};
+    if (deflateInit(&stream, Z_DEFAULT_COMPRESSION) != Z_OK)
+        throw platform::Error("zlib: cannot start compression");
+
+    Bytes out;
+    std::size_t consumed = 0;
+    int status = Z_OK;
+    do {
+        feed(stream, bytes, consumed);
+        const int flush = consumed == bytes.size() ? Z_FINISH : Z_NO_FLUSH;
+        const std::size_t before = out.size();
+        out.resize(before + CHUNK);
+        stream.next_out = out.data() + before;
+        stream.avail_out = static_cast<uInt>(CHUNK);
+        status = deflate(&stream, flush);
+        out.resize(before + CHUNK - stream.avail_out);
+    } while (status == Z_OK || status == Z_BUF_ERROR);
+    deflateEnd(&stream);
+    if (status != Z_STREAM_END)
+        throw platform::Error("zlib: compression failed");
+    return out;
+}
+
+Result<Bytes> Zlib::uncompress(const Bytes& bytes)
+{
+    z_stream stream{};
+    if (inflateInit(&stream) != Z_OK)
+        return Result<Bytes>::failure("zlib: cannot start decompression");
+
+    Bytes out;
+    std::size_t consumed = 0;
+    int status = Z_OK;
+    for (;;) {
+        feed(stream, bytes, consumed);
+        const std::size_t before = out.size();
+        out.resize(before + CHUNK);
+        stream.next_out = out.data() + before;
+        stream.avail_out = static_cast<uInt>(CHUNK);
+        status = inflate(&stream, Z_NO_FLUSH);
+        out.resize(before + CHUNK - stream.avail_out);
+        if (status == Z_STREAM_END)
+            break;
+        if (status == Z_OK)
+            continue;
+        // No progress: either the input ran out, or there was no room (which cannot last, we just made room).
+        if (status == Z_BUF_ERROR && stream.avail_in == 0 && consumed == bytes.size()) {
+            inflateEnd(&stream);
+            return Result<Bytes>::failure("zlib: the data ends before the end of the stream");
+        }
+        if (status == Z_BUF_ERROR)
+            continue;
+        const std::string reason = stream.msg ? stream.msg : "unknown error";
+        inflateEnd(&stream);
+        if (status == Z_MEM_ERROR)
+            return Result<Bytes>::failure("zlib: out of memory");
+        if (status == Z_NEED_DICT)
+            return Result<Bytes>::failure("zlib: the stream needs a preset dictionary");
+        return Result<Bytes>::failure("zlib: invalid data (" + reason + ")");
+    }
+    const bool trailing = stream.avail_in > 0 || consumed < bytes.size();
+    inflateEnd(&stream);
+    if (trailing)
+        return Result<Bytes>::failure("zlib: extra bytes after the end of the stream");
+    return Result<Bytes>::success(std::move(out));
+}
+
+}  // namespace platform::codecs

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/codecs/Bytes.h"
+#include "platform/codecs/Result.h"
+
+namespace platform::codecs {
+
+// The zlib format (RFC 1950): a deflate stream with its header and Adler-32 check.
+class Zlib {
+public:
+    static Bytes compress(const Bytes& bytes);
+    // Fails on anything but exactly one complete zlib stream.
+    static Result<Bytes> uncompress(const Bytes& bytes);
+};
+
+}  // namespace platform::codecs
