@@ -1,6 +1,7 @@
 #include "platform/xml/XMLDocument.h"
 
 #include "platform/core/Text.h"
+#include "platform/core/Variant.h"
 
 #include "platform/core/Error.h"
 #include "platform/xml/NamespaceRecords.h"
@@ -251,7 +252,29 @@ bool TreeChecker::checkText(pugi::xml_node text, pugi::xml_node parent)
 
 }  // namespace
 
-XMLDocument::XMLDocument() : m_impl(std::make_unique<Impl>()) {}
+namespace {
+
+// Lets XML values held in a Variant print and deep-copy themselves; done once the first document exists.
+void installVariantHooks()
+{
+    static const bool installed = [] {
+        core::Variant::XMLHooks hooks;
+        hooks.toText = [](const XMLDocument& document) { return document.toString(); };
+        hooks.clone = [](const XMLDocument& document) {
+            return std::make_shared<XMLDocument>(document.clone());
+        };
+        core::Variant::setXMLHooks(hooks);
+        return true;
+    }();
+    (void)installed;
+}
+
+}  // namespace
+
+XMLDocument::XMLDocument() : m_impl(std::make_unique<Impl>())
+{
+    installVariantHooks();
+}
 XMLDocument::~XMLDocument() = default;
 XMLDocument::XMLDocument(XMLDocument&&) noexcept = default;
 XMLDocument& XMLDocument::operator=(XMLDocument&&) noexcept = default;

@@ -1,3 +1,4 @@
+#include "platform/core/Variant.h"
 #include "platform/xml/XMLDocument.h"
 #include "platform/xml/XMLParseResult.h"
 
@@ -147,4 +148,16 @@ TEST(XMLParse, DeeplyNestedInputIsRefusedNotACrash)
     for (int i = 0; i < 200; ++i)
         fine += "</a>";
     EXPECT_TRUE(XMLDocument::parse(fine).ok());
+}
+
+TEST(XMLParse, DocumentsInVariantsPrintAndCopyThemselves)
+{
+    auto parsed = platform::xml::XMLDocument::parse("<a x=\"1\"><b/></a>");
+    ASSERT_TRUE(parsed.ok());
+    auto doc = std::make_shared<platform::xml::XMLDocument>(std::move(parsed.document()));
+    platform::core::Variant value = platform::core::Variant::xml(doc);
+    EXPECT_EQ(value.toString(), "<a x=\"1\"><b/></a>");
+    platform::core::Variant copy = value.deepCopy();
+    EXPECT_FALSE(platform::core::Variant::strictEquals(copy, value));
+    EXPECT_EQ(copy.toString(), value.toString());
 }
