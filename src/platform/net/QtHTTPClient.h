@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/net/IHTTPClient.h"
+
+#include <memory>
+
+namespace platform::net {
+
+// HTTP, HTTPS and local files on QNetworkAccessManager. Redirects are not followed (a 3xx is an
+// answer like any other), certificates are verified, nothing times out. The manager belongs to the
+// Qt application object and goes with it.
+class QtHTTPClient : public IHTTPClient {
+public:
+    // Needs the Qt application object; throws platform::Error without one.
+    QtHTTPClient();
+    ~QtHTTPClient() override;
+    QtHTTPClient(const QtHTTPClient&) = delete;
+    QtHTTPClient& operator=(const QtHTTPClient&) = delete;
+
+    // Throws platform::Error when the Qt application object is gone.
+    std::shared_ptr<IHTTPExchange> start(const HTTPRequestData& request, HTTPHandlers handlers) override;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m_impl;
+};
+
+}  // namespace platform::net
