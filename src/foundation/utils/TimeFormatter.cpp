@@ -1,0 +1,90 @@
+#include "foundation/utils/TimeFormatter.h"
+
+#include "platform/core/Text.h"
+
+#include <cmath>
+
+namespace foundation::utils {
+
+namespace core = platform::core;
+
+namespace {
+
+// ECMA-262 ToUint32.
+uint32_t toUint32(double value)
+{
+    if (!std::isfinite(value))
+        return 0;
+    double wrapped = std::fmod(std::trunc(value), 4294967296.0);
+    if (wrapped < 0)
+        wrapped += 4294967296.0;
+    return static_cast<uint32_t>(wrapped);
+}
+
+std::string twoDigits(double value)
+{
+    std::string text = core::numberToString(value);
+    return text.size() < 2 ? "0" + text : text;
+}
+
+}  // namespace
+
+uint32_t TimeFormatter::correctTimeForFPS(double time, double fps)
+{
+    double rest = std::trunc(std::fmod(time, 1000));
+    return toUint32(time - rest + core::roundHalfUp(rest * fps / 1000) * 1000 / fps);
+}
+
+std::string TimeFormatter::frameFormater(double time, double fps)
+{
+    if (time <= 0)
+        return "00:00:00";
+    double t = correctTimeForFPS(time, fps);
+    std::string frames = core::numberToString(std::fmod(t, 1000) * fps / 1000);
+    if (frames == core::numberToString(fps)) {
+        frames = "00";
+        t += 1000;
+    } else if (core::utf16Length(frames) == 1) {
+        frames = "0" + frames;
+    }
+    double seconds = std::trunc(t / 1000);
+    double minutes = std::trunc(seconds / 60);
+    return twoDigits(std::fmod(minutes, 60)) + ":" + twoDigits(std::fmod(seconds, 60)) + ":" + frames;
+}
+
+std::string TimeFormatter::decimalFormater(double time)
+{
+    if (time <= 0)
+        return "00:00.000";
+    double s = time / 1000;
+    std::string seconds = core::toFixed(std::fmod(s, 60), 3);
+    if (seconds.size() < 6)
+        seconds = "0" + seconds;
+    double minutes = std::trunc(std::trunc(s) / 60);
+    std::string clock = twoDigits(std::fmod(minutes, 60)) + ":" + seconds;
+    // From an hour on the hours lead, so that the text reads back to the same time.
+    if (time >= ONE_HOUR)
+        clock = twoDigits(std::trunc(minutes / 60)) + ":" + clock;
+    return clock;
+}
+
+std::string TimeFormatter::transformTimeAfterDecimalFormater(std::string_view text)
+{
+    return std::string(text.substr(0, text.find('.')));
+}
+
+uint32_t TimeFormatter::timeFromDecimalFormat(std::string_view text)
+{
+    double hours = 0;
+    auto first = text.find(':');
+    auto last = text.rfind(':');
+    if (first != last) {
+        hours = core::parseLeadingInt(text.substr(0, first), 10);
+        text = text.substr(first + 1);
+    }
+    double minutes = core::parseLeadingInt(text.substr(0, 2), 10);
+    double seconds = core::parseLeadingFloat(text.size() > 3 ? text.substr(3) : std::string_view{});
+    return toUint32(hours * 3600000 + minutes * 60000 + seconds * 1000);
+}
+
+}  // namespace foundation::utils
