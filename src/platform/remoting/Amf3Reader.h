@@ -1,0 +1,79 @@
+#pragma once
+
+#include "platform/codecs/Result.h"
+#include "platform/core/Variant.h"
+#include "platform/remoting/AmfByteReader.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace platform::remoting {
+
+class Amf0Reader;
+class CompactMessageReader;
+
+// Reads AMF 3 values into Variants. The reference tables last from one read to the next until
+// reset(). Integers become int, doubles number, dates date, dense arrays and vectors array, arrays
+// with named entries and dictionaries plain objects, the server's list kinds (ArrayCollection,
+// ArrayList) list, an ObjectProxy the value it wraps, the compact message forms typed message objects,
+// byte arrays bytes, XML and XML documents xml. Malformed input (truncation, bad markers, references
+// out of range, lengths beyond the data, nesting beyond MAX_DEPTH, an unknown externalizable class)
+// is an error, never a crash. A value that refers to itself comes back as a cycle of containers,
+// which the caller must cut to free it.
+class Amf3Reader {
+public:
+    static constexpr int MAX_DEPTH = 256;
+    // Texts taken from the string table are copies: beyond this many bytes over the input size the
+    // input is refused, so that a few bytes of references cannot ask for gigabytes.
+    static constexpr std::size_t TEXT_ALLOWANCE = 64u << 20;
+
+    explicit Amf3Reader(AmfByteReader& input);
+
+    // Exactly one value; trailing bytes are an error.
+    static codecs::Result<core::Variant> decode(std::span<const uint8_t> data);
+
+    // The next value; on failure the input position is undefined and the containers made by this
+    // read are emptied, so that a half-read cycle cannot keep itself alive.
+    codecs::Result<core::Variant> read();
+    void reset();
+
+private:
+    friend class Amf0Reader;
+    friend class CompactMessageReader;
+
+    struct Traits {
+        std::string className;
+        bool externalizable = false;
+        bool dynamic = false;
+        std::vector<std::string> sealedNames;
+    };
+
+    core::Variant readValue(int depth);
+    // Empties the containers in the object table from `from` on.
+    void discardFrom(std::size_t from);
+    uint32_t readU29();
+    std::string readString();
+    void chargeText(std::size_t bytes);
+    const core::Variant& objectAt(uint32_t index) const;
+    // The object table slot of a value whose contents follow.
+    std::size_t addObject(core::Variant value);
+    core::Variant readXML();
+    core::Variant readDate();
+    core::Variant readArray(int depth);
+    core::Variant readObject(int depth);
+    core::Variant readExternal(const std::string& className, int depth);
+    core::Variant readByteArray();
+    core::Variant readVector(uint8_t marker, int depth);
+    core::Variant readDictionary(int depth);
+
+    AmfByteReader& m_in;
+    std::vector<std::string> m_strings;
+    std::vector<core::Variant> m_objects;
+    std::vector<Traits> m_traits;
+    std::size_t m_textBudget;
+};
+
+}  // namespace platform::remoting
