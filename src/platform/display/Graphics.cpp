@@ -1,0 +1,395 @@
+#include "platform/display/Graphics.h"
+
+#include "platform/core/Error.h"
+#include "platform/display/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace platform::display {
+
+namespace {
+
+using Segment = GraphicsPath::Segment;
+
+// Turns the command list into painted paths: each fill is painted before the lines drawn while it was
+// open; lines outside fills are painted in order, one path per line style.
+class PathBuilder {
+public:
+    std::vector<GraphicsPath> build(const std::vector<GraphicsCommand>& commands)
+    {
+        for (const auto& command : commands)
+            std::visit([this](const auto& c) { run(c); }, command);
+        closeFill();
+        flushStroke();
+        return std::move(m_out);
+    }
+
+private:
+    void run(const commands::SetLineStyle& c)
+    {
+        flushStroke();
+        m_line = c.style;
+    }
+    void run(const commands::BeginFill& c)
+    {
+        closeFill();
+        m_inFill = true;
+        m_fill = GraphicsPath{true, c.fill, {}, {{Segment::MOVE, m_penX, m_penY, 0, 0}}};
+        m_startX = m_penX;
+        m_startY = m_penY;
+        m_subpathDrawn = false;
+    }
+    void run(const commands::EndFill&) { closeFill(); }
+    void run(const commands::MoveTo& c) { moveTo(c.x, c.y); }
+    void run(const commands::LineTo& c) { lineTo(c.x, c.y); }
+    void run(const commands::CurveTo& c) { curveTo(c.controlX, c.controlY, c.anchorX, c.anchorY); }
+    void run(const commands::DrawRect& c)
+    {
+        moveTo(c.x, c.y);
+        lineTo(c.x + c.width, c.y);
+        lineTo(c.x + c.width, c.y + c.height);
+        lineTo(c.x, c.y + c.height);
+        lineTo(c.x, c.y);
+    }
+    void run(const commands::DrawRoundRect& c)
+    {
+        double x = c.x, y = c.y, w = c.width, h = c.height;
+        if (w < 0) {
+            x += w;
+            w = -w;
+        }
+        if (h < 0) {
+            y += h;
+            h = -h;
+        }
+        const double ellipseHeight = std::isnan(c.ellipseHeight) ? c.ellipseWidth : c.ellipseHeight;
+        const double rx = std::min(std::max(c.ellipseWidth, 0.0) / 2, w / 2);
+        const double ry = std::min(std::max(ellipseHeight, 0.0) / 2, h / 2);
+        if (!(rx > 0) || !(ry > 0)) {
+            run(commands::DrawRect{x, y, w, h});
+            return;
+        }
+        moveTo(x + rx, y);
+        lineTo(x + w - rx, y);
+        arc(x + w - rx, y + ry, rx, ry, -90, 90, 2);
+        lineTo(x + w, y + h - ry);
+        arc(x + w - rx, y + h - ry, rx, ry, 0, 90, 2);
+        lineTo(x + rx, y + h);
+        arc(x + rx, y + h - ry, rx, ry, 90, 90, 2);
+        lineTo(x, y + ry);
+        arc(x + rx, y + ry, rx, ry, 180, 90, 2);
+    }
+    void run(const commands::DrawCircle& c)
+    {
+        run(commands::DrawEllipse{c.x - c.radius, c.y - c.radius, 2 * c.radius, 2 * c.radius});
+    }
+    void run(const commands::DrawEllipse& c)
+    {
+        const double rx = c.width / 2, ry = c.height / 2;
+        const double cx = c.x + rx, cy = c.y + ry;
+        moveTo(cx + rx, cy);
+        arc(cx, cy, rx, ry, 0, 360, 8);
+    }
+
+    // Quadratic pieces along an elliptic arc from the pen, which lies at its start.
+    void arc(double cx, double cy, double rx, double ry, double startDeg, double sweepDeg, int pieces)
+    {
+        const double step = sweepDeg / pieces * std::numbers::pi / 180;
+        const double reach = 1 / std::cos(step / 2);
+        double angle = startDeg * std::numbers::pi / 180;
+        for (int i = 0; i < pieces; ++i) {
+            const double mid = angle + step / 2;
+            angle += step;
+            curveTo(cx + rx * reach * std::cos(mid), cy + ry * reach * std::sin(mid), cx + rx * std::cos(angle),
+                cy + ry * std::sin(angle));
+        }
+    }
+
+    void moveTo(double x, double y)
+    {
+        if (m_inFill) {
+            closeSubpath(false);
+            m_fill.segments.push_back({Segment::MOVE, x, y, 0, 0});
+            m_startX = x;
+            m_startY = y;
+            m_subpathDrawn = false;
+        }
+        if (!m_stroke.segments.empty())
+            m_stroke.segments.push_back({Segment::MOVE, x, y, 0, 0});
+        m_penX = x;
+        m_penY = y;
+    }
+    void lineTo(double x, double y)
+    {
+        if (m_inFill) {
+            m_fill.segments.push_back({Segment::LINE, x, y, 0, 0});
+            m_subpathDrawn = true;
+        }
+        if (strokeStarted())
+            m_stroke.segments.push_back({Segment::LINE, x, y, 0, 0});
+        m_penX = x;
+        m_penY = y;
+    }
+    void curveTo(double cx, double cy, double x, double y)
+    {
+        if (m_inFill) {
+            m_fill.segments.push_back({Segment::CURVE, x, y, cx, cy});
+            m_subpathDrawn = true;
+        }
+        if (strokeStarted())
+            m_stroke.segments.push_back({Segment::CURVE, x, y, cx, cy});
+        m_penX = x;
+        m_penY = y;
+    }
+
+    bool strokeStarted()
+    {
+        if (m_line.isNone())
+            return false;
+        if (m_stroke.segments.empty()) {
+            m_stroke.isFill = false;
+            m_stroke.line = m_line;
+            m_stroke.segments.push_back({Segment::MOVE, m_penX, m_penY, 0, 0});
+        }
+        return true;
+    }
+    void flushStroke()
+    {
+        const bool drawn = std::any_of(
+            m_stroke.segments.begin(), m_stroke.segments.end(), [](const Segment& s) { return s.kind != Segment::MOVE; });
+        if (drawn)
+            (m_inFill ? m_pendingStrokes : m_out).push_back(std::move(m_stroke));
+        m_stroke = GraphicsPath{};
+    }
+    // The fill runs back to the subpath's start; at the end of a fill that closing line is stroked too.
+    void closeSubpath(bool strokeClosingLine)
+    {
+        if (!m_subpathDrawn || (m_penX == m_startX && m_penY == m_startY))
+            return;
+        m_fill.segments.push_back({Segment::LINE, m_startX, m_startY, 0, 0});
+        if (strokeClosingLine && strokeStarted())
+            m_stroke.segments.push_back({Segment::LINE, m_startX, m_startY, 0, 0});
+        m_penX = m_startX;
+        m_penY = m_startY;
+    }
+    void closeFill()
+    {
+        if (!m_inFill)
+            return;
+        closeSubpath(true);
+        flushStroke();
+        m_inFill = false;
+        const bool drawn = std::any_of(
+            m_fill.segments.begin(), m_fill.segments.end(), [](const Segment& s) { return s.kind != Segment::MOVE; });
+        if (drawn)
+            m_out.push_back(std::move(m_fill));
+        m_fill = GraphicsPath{};
+        for (auto& stroke : m_pendingStrokes)
+            m_out.push_back(std::move(stroke));
+        m_pendingStrokes.clear();
+    }
+
+    std::vector<GraphicsPath> m_out;
+    std::vector<GraphicsPath> m_pendingStrokes;
+    GraphicsPath m_fill;
+    GraphicsPath m_stroke;
+    LineStyle m_line;
+    bool m_inFill = false;
+    bool m_subpathDrawn = false;
+    double m_penX = 0, m_penY = 0;
+    double m_startX = 0, m_startY = 0;
+};
+
+struct Extent {
+    double left = 0, top = 0, right = 0, bottom = 0;
+    bool any = false;
+
+    void add(double x, double y)
+    {
+        if (!any) {
+            left = right = x;
+            top = bottom = y;
+            any = true;
+            return;
+        }
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+    }
+};
+
+// The extreme of a quadratic along one axis, when it lies inside the curve.
+std::optional<double> curveExtreme(double p0, double c, double p1)
+{
+    const double denominator = p0 - 2 * c + p1;
+    if (denominator == 0)
+        return std::nullopt;
+    const double t = (p0 - c) / denominator;
+    if (!(t > 0 && t < 1))
+        return std::nullopt;
+    return (1 - t) * (1 - t) * p0 + 2 * (1 - t) * t * c + t * t * p1;
+}
+
+void checkOneOf(const std::string& value, std::initializer_list<const std::string*> allowed, const char* what)
+{
+    for (const auto* a : allowed)
+        if (value == *a)
+            return;
+    throw Error(std::string("Unknown ") + what + " \"" + value + "\"");
+}
+
+}  // namespace
+
+void Graphics::add(GraphicsCommand command)
+{
+    m_commands.push_back(std::move(command));
+    ++m_version;
+    m_paths.reset();
+}
+
+void Graphics::clear()
+{
+    m_commands.clear();
+    ++m_version;
+    m_paths.reset();
+}
+
+void Graphics::lineStyle(double thickness, uint32_t color, double alpha, bool pixelHinting,
+    const std::string& scaleMode, const std::string& caps, const std::string& joints, double miterLimit)
+{
+    checkOneOf(caps, {&LineStyle::CAPS_ROUND, &LineStyle::CAPS_SQUARE, &LineStyle::CAPS_NONE}, "caps style");
+    checkOneOf(joints, {&LineStyle::JOINT_ROUND, &LineStyle::JOINT_MITER, &LineStyle::JOINT_BEVEL}, "joint style");
+    checkOneOf(scaleMode, {&LineStyle::SCALE_NORMAL, &LineStyle::SCALE_NONE}, "line scale mode");
+    LineStyle style;
+    style.thickness = std::isnan(thickness) ? thickness : std::clamp(thickness, 0.0, 255.0);
+    style.color = color & 0xFFFFFF;
+    style.alpha = std::isnan(alpha) ? 0 : std::clamp(alpha, 0.0, 1.0);
+    style.pixelHinting = pixelHinting;
+    style.scaleMode = scaleMode;
+    style.caps = caps;
+    style.joints = joints;
+    style.miterLimit = std::isnan(miterLimit) ? 3 : std::clamp(miterLimit, 1.0, 255.0);
+    add(commands::SetLineStyle{style});
+}
+
+void Graphics::beginFill(uint32_t color, double alpha)
+{
+    add(commands::BeginFill{SolidFill{color & 0xFFFFFF, std::isnan(alpha) ? 0 : std::clamp(alpha, 0.0, 1.0)}});
+}
+
+void Graphics::beginGradientFill(const std::string& type, const std::vector<uint32_t>& colors,
+    const std::vector<double>& alphas, const std::vector<double>& ratios, const std::optional<geom::Matrix>& matrix,
+    const std::string& spreadMethod, double focalPointRatio)
+{
+    checkOneOf(type, {&GradientFill::LINEAR, &GradientFill::RADIAL}, "gradient type");
+    checkOneOf(spreadMethod, {&GradientFill::SPREAD_PAD, &GradientFill::SPREAD_REFLECT, &GradientFill::SPREAD_REPEAT},
+        "spread method");
+    GradientFill fill;
+    fill.type = type;
+    const std::size_t n = std::min({colors.size(), alphas.size(), ratios.size()});
+    for (std::size_t i = 0; i < n; ++i) {
+        fill.colors.push_back(colors[i] & 0xFFFFFF);
+        fill.alphas.push_back(std::isnan(alphas[i]) ? 0 : std::clamp(alphas[i], 0.0, 1.0));
+        fill.ratios.push_back(std::isnan(ratios[i]) ? 0 : std::clamp(ratios[i], 0.0, 255.0));
+    }
+    fill.matrix = matrix.value_or(geom::Matrix());
+    fill.spreadMethod = spreadMethod;
+    fill.focalPointRatio = std::isnan(focalPointRatio) ? 0 : std::clamp(focalPointRatio, -1.0, 1.0);
+    add(commands::BeginFill{std::move(fill)});
+}
+
+void Graphics::beginBitmapFill(
+    std::shared_ptr<BitmapData> bitmap, const std::optional<geom::Matrix>& matrix, bool repeat, bool smooth)
+{
+    if (!bitmap)
+        throw Error("beginBitmapFill: no bitmap data");
+    add(commands::BeginFill{BitmapFill{std::move(bitmap), matrix.value_or(geom::Matrix()), repeat, smooth}});
+}
+
+void Graphics::endFill()
+{
+    add(commands::EndFill{});
+}
+
+void Graphics::moveTo(double x, double y)
+{
+    add(commands::MoveTo{x, y});
+}
+
+void Graphics::lineTo(double x, double y)
+{
+    add(commands::LineTo{x, y});
+}
+
+void Graphics::curveTo(double controlX, double controlY, double anchorX, double anchorY)
+{
+    add(commands::CurveTo{controlX, controlY, anchorX, anchorY});
+}
+
+void Graphics::drawRect(double x, double y, double width, double height)
+{
+    add(commands::DrawRect{x, y, width, height});
+}
+
+void Graphics::drawRoundRect(double x, double y, double width, double height, double ellipseWidth, double ellipseHeight)
+{
+    add(commands::DrawRoundRect{x, y, width, height, ellipseWidth, ellipseHeight});
+}
+
+void Graphics::drawCircle(double x, double y, double radius)
+{
+    add(commands::DrawCircle{x, y, radius});
+}
+
+void Graphics::drawEllipse(double x, double y, double width, double height)
+{
+    add(commands::DrawEllipse{x, y, width, height});
+}
+
+const std::vector<GraphicsPath>& Graphics::paths() const
+{
+    if (!m_paths)
+        m_paths = PathBuilder().build(m_commands);
+    return *m_paths;
+}
+
+std::optional<geom::Rectangle> Graphics::bounds(bool withStrokes) const
+{
+    Extent total;
+    for (const auto& path : paths()) {
+        Extent e;
+        double px = 0, py = 0;
+        for (const auto& s : path.segments) {
+            if (s.kind != Segment::MOVE) {
+                e.add(px, py);
+                e.add(s.x, s.y);
+            }
+            if (s.kind == Segment::CURVE) {
+                if (auto ex = curveExtreme(px, s.cx, s.x))
+                    e.add(*ex, py);
+                if (auto ey = curveExtreme(py, s.cy, s.y))
+                    e.add(px, *ey);
+            }
+            px = s.x;
+            py = s.y;
+        }
+        if (!e.any)
+            continue;
+        const double grow = (!path.isFill && withStrokes) ? path.line.thickness / 2 : 0;
+        total.add(e.left - grow, e.top - grow);
+        total.add(e.right + grow, e.bottom + grow);
+    }
+    if (!total.any)
+        return std::nullopt;
+    return geom::Rectangle(total.left, total.top, total.right - total.left, total.bottom - total.top);
+}
+
+bool Graphics::hitTest(double x, double y) const
+{
+    return Renderer::hitTestGraphics(*this, x, y);
+}
+
+}  // namespace platform::display

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+namespace platform::display {
+
+// The stroke that lines are drawn with. A thickness that is not a number draws no line; 0 draws a
+// hairline one device pixel wide at any scale.
+struct LineStyle {
+    static inline const std::string CAPS_ROUND = "round";
+    static inline const std::string CAPS_SQUARE = "square";
+    static inline const std::string CAPS_NONE = "none";
+    static inline const std::string JOINT_ROUND = "round";
+    static inline const std::string JOINT_MITER = "miter";
+    static inline const std::string JOINT_BEVEL = "bevel";
+    static inline const std::string SCALE_NORMAL = "normal";
+    static inline const std::string SCALE_NONE = "none";
+
+    double thickness = std::numeric_limits<double>::quiet_NaN();
+    uint32_t color = 0;  // 0xRRGGBB
+    double alpha = 1;
+    bool pixelHinting = false;
+    std::string scaleMode = SCALE_NORMAL;
+    std::string caps = CAPS_ROUND;
+    std::string joints = JOINT_ROUND;
+    double miterLimit = 3;
+
+    bool isNone() const { return std::isnan(thickness); }
+    bool isHairline() const { return thickness == 0; }
+    bool operator==(const LineStyle&) const = default;
+};
+
+}  // namespace platform::display
