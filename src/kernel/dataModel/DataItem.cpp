@@ -1,0 +1,28 @@
+#include "kernel/dataModel/DataItem.h"
+
+namespace kernel::dataModel {
+
+DataItem::DataItem(platform::core::IEventDispatcher* owner, std::shared_ptr<IBaseObject> data)
+    : m_owner(owner), m_data(std::move(data)), m_uid(m_data ? m_data->uid() : std::string())
+{
+}
+
+void DataItem::setData(std::shared_ptr<IBaseObject> data)
+{
+    m_data = std::move(data);
+    dispatchEvent(DATA_CHANGE);
+}
+
+uint32_t DataItem::index() const
+{
+    auto* indexable = dynamic_cast<foundation::utils::IIndexable*>(m_data.get());
+    return indexable ? indexable->index() : 0;
+}
+
+void DataItem::setIndex(uint32_t index)
+{
+    if (auto* indexable = dynamic_cast<foundation::utils::IIndexable*>(m_data.get()))
+        indexable->setIndex(index);
+}
+
+}  // namespace kernel::dataModel
