@@ -227,6 +227,18 @@ geom::Point DisplayObject::globalToLocal(const geom::Point& point) const
     return concatenatedMatrix().inverted().transformPoint(point);
 }
 
+double DisplayObject::mouseX() const
+{
+    const Stage* s = stage();
+    return s ? globalToLocal(s->pointerPosition()).x : 0;
+}
+
+double DisplayObject::mouseY() const
+{
+    const Stage* s = stage();
+    return s ? globalToLocal(s->pointerPosition()).y : 0;
+}
+
 std::optional<geom::Rectangle> DisplayObject::boundsUnder(const geom::Matrix& toSpace, bool withStrokes) const
 {
     Extent e;

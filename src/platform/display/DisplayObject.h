@@ -77,6 +77,9 @@ public:
     geom::Matrix concatenatedMatrix() const;
     geom::Point localToGlobal(const geom::Point& point) const;
     geom::Point globalToLocal(const geom::Point& point) const;
+    // The pointer's last position on the stage in this object's space; (0, 0) off the stage.
+    double mouseX() const;
+    double mouseY() const;
     // The area drawn, strokes included, in `targetSpace` (this object's own space when null).
     geom::Rectangle getBounds(const DisplayObject* targetSpace) const;
     // The same without the strokes.

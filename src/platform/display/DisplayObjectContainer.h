@@ -38,6 +38,9 @@ public:
     // Whether the children can be targets of pointer input; when false, hits on them go to this container.
     bool mouseChildren() const { return m_mouseChildren; }
     void setMouseChildren(bool value) { m_mouseChildren = value; }
+    // Whether the children can take focus by the Tab key.
+    bool tabChildren() const { return m_tabChildren; }
+    void setTabChildren(bool value) { m_tabChildren = value; }
 
     const std::vector<std::shared_ptr<DisplayObject>>* childList() const override { return &m_children; }
 
@@ -52,6 +55,7 @@ private:
 
     std::vector<std::shared_ptr<DisplayObject>> m_children;
     bool m_mouseChildren = true;
+    bool m_tabChildren = true;
 };
 
 using DisplayObjectContainerPtr = std::shared_ptr<DisplayObjectContainer>;

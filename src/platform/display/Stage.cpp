@@ -1,6 +1,10 @@
 #include "platform/display/Stage.h"
 
+#include "platform/core/Error.h"
+#include "platform/display/FocusEvent.h"
+#include "platform/display/FullScreenEvent.h"
 #include "platform/display/Renderer.h"
+#include "platform/display/StageInput.h"
 #include "platform/runtime/Scheduler.h"
 
 #include <algorithm>
@@ -61,6 +65,8 @@ Stage::Stage(int width, int height) : m_width(std::max(0, width)), m_height(std:
 
 Stage::~Stage()
 {
+    if (auto focused = m_focus.lock())
+        focused->removeEventListener(DisplayObject::LEFT_STAGE, m_focusLeftStage);
     if (m_renderStepInstalled)
         runtime::Scheduler::setRenderStep(std::move(m_previousRenderStep));
 }
@@ -126,6 +132,129 @@ void Stage::setPresenter(std::function<void(const BitmapData&)> presenter)
         m_previousRenderStep = nullptr;
         m_renderStepInstalled = false;
     }
+}
+
+}  // namespace platform::display
+
+namespace platform::display {
+
+StageInput& Stage::input()
+{
+    if (!m_input)
+        m_input = std::make_unique<StageInput>(*this);
+    return *m_input;
+}
+
+std::shared_ptr<InteractiveObject> Stage::focus() const
+{
+    auto focused = m_focus.lock();
+    return focused && focused->stage() == this ? focused : nullptr;
+}
+
+void Stage::setFocus(const std::shared_ptr<InteractiveObject>& object)
+{
+    std::shared_ptr<InteractiveObject> next = object.get() == this ? nullptr : object;
+    if (next && next->stage() != this)
+        throw Error("Stage focus: the object is not on this stage");
+    auto previous = focus();
+    if (previous == next)
+        return;
+    if (auto old = m_focus.lock())
+        old->removeEventListener(DisplayObject::LEFT_STAGE, m_focusLeftStage);
+    m_focus = next;
+    if (next) {
+        std::weak_ptr<DisplayObject> self = weak_from_this();
+        const InteractiveObject* focused = next.get();
+        m_focusLeftStage = next->addEventListener(DisplayObject::LEFT_STAGE, [self, focused](core::Event& event) {
+            auto stage = std::static_pointer_cast<Stage>(self.lock());
+            if (stage && event.target() == focused && stage->m_focus.lock().get() == focused)
+                stage->setFocus(nullptr);
+        });
+    }
+    if (previous)
+        previous->dispatchEvent(std::make_shared<FocusEvent>(FocusEvent::FOCUS_OUT, next));
+    if (next && m_focus.lock() == next)
+        next->dispatchEvent(std::make_shared<FocusEvent>(FocusEvent::FOCUS_IN, previous));
+}
+
+std::vector<std::shared_ptr<InteractiveObject>> Stage::tabOrder() const
+{
+    std::vector<std::shared_ptr<InteractiveObject>> order;
+    std::vector<const DisplayObject*> pending{this};
+    // Depth first, in display order.
+    while (!pending.empty()) {
+        const DisplayObject* o = pending.back();
+        pending.pop_back();
+        if (o != this) {
+            if (!o->visible())
+                continue;
+            auto* io = dynamic_cast<const InteractiveObject*>(o);
+            if (io && io->tabEnabled())
+                order.push_back(std::static_pointer_cast<InteractiveObject>(
+                    const_cast<InteractiveObject*>(io)->shared_from_this()));
+        }
+        auto* container = dynamic_cast<const DisplayObjectContainer*>(o);
+        if (!container || !container->tabChildren())
+            continue;
+        const auto& children = *container->childList();
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            pending.push_back(it->get());
+    }
+    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
+        const bool ai = a->tabIndex() >= 0, bi = b->tabIndex() >= 0;
+        if (ai != bi)
+            return ai;
+        return ai && a->tabIndex() < b->tabIndex();
+    });
+    return order;
+}
+
+void Stage::moveFocus(bool backwards)
+{
+    const auto order = tabOrder();
+    if (order.empty())
+        return;
+    const auto n = static_cast<long>(order.size());
+    const auto current = std::find(order.begin(), order.end(), focus());
+    long next;
+    if (current == order.end())
+        next = backwards ? n - 1 : 0;
+    else
+        next = ((current - order.begin()) + (backwards ? n - 1 : 1)) % n;
+    setFocus(order[static_cast<std::size_t>(next)]);
+}
+
+bool Stage::isFullScreenState(const std::string& state)
+{
+    return state == FULL_SCREEN || state == FULL_SCREEN_INTERACTIVE;
+}
+
+void Stage::setDisplayState(const std::string& state)
+{
+    if (state != NORMAL && !isFullScreenState(state))
+        throw Error("Error #2008: Parameter displayState must be one of the accepted values.", INVALID_ARGUMENT_ERROR_ID);
+    if (state == m_displayState)
+        return;
+    if (isFullScreenState(state) && !m_fullScreenAllowed)
+        throw Error("Error #2152: Full screen mode is not allowed.", FULL_SCREEN_REFUSED_ERROR_ID);
+    if (m_displayStateHost)
+        m_displayStateHost(state);
+    applyDisplayState(state);
+}
+
+void Stage::displayStateChanged(const std::string& state)
+{
+    if (state != NORMAL && !isFullScreenState(state))
+        throw Error("Error #2008: Parameter displayState must be one of the accepted values.", INVALID_ARGUMENT_ERROR_ID);
+    applyDisplayState(state);
+}
+
+void Stage::applyDisplayState(const std::string& state)
+{
+    if (state == m_displayState)
+        return;
+    m_displayState = state;
+    dispatchEvent(std::make_shared<FullScreenEvent>(FullScreenEvent::FULL_SCREEN, isFullScreenState(state)));
 }
 
 }  // namespace platform::display

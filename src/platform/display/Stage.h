@@ -7,8 +7,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform::display {
+
+class StageInput;
 
 // The top of the display list: its size, background colour and frame rate, the query for the object
 // under a point, and the rendering of each frame. Held by std::shared_ptr.
@@ -16,6 +19,13 @@ class Stage : public DisplayObjectContainer {
     PLATFORM_CLASS_NAME("platform.display::Stage", DisplayObjectContainer)
 public:
     static inline const std::string RESIZE = "resize";
+
+    // Display states.
+    static inline const std::string NORMAL = "normal";
+    static inline const std::string FULL_SCREEN = "fullScreen";
+    static inline const std::string FULL_SCREEN_INTERACTIVE = "fullScreenKeyboard";  // with keyboard input
+    static constexpr int FULL_SCREEN_REFUSED_ERROR_ID = 2152;
+    static constexpr int INVALID_ARGUMENT_ERROR_ID = 2008;
 
     explicit Stage(int width = 0, int height = 0);
     ~Stage() override;
@@ -41,7 +51,41 @@ public:
     // frame to it; an empty function stops that.
     void setPresenter(std::function<void(const BitmapData&)> presenter);
 
+    // Where raw input enters the display list (the window and the test injector feed it).
+    StageInput& input();
+    // The pointer's last position on the stage.
+    geom::Point pointerPosition() const { return m_pointer; }
+
+    // The object with the stage focus, or null for the stage itself. An object loses the focus when it
+    // leaves the stage.
+    std::shared_ptr<InteractiveObject> focus() const;
+    // Moves the focus ("focusOut" on the old object, then "focusIn" on the new one, each with the other
+    // as related object); null or the stage clears it. An object off this stage throws platform::Error.
+    void setFocus(const std::shared_ptr<InteractiveObject>& object);
+    // The objects the Tab key visits, in order: visible, tab-enabled, reached through containers whose
+    // children may take tab focus; those with a tab index first by index, then the rest in display order.
+    std::vector<std::shared_ptr<InteractiveObject>> tabOrder() const;
+    // Focus to the next (or previous) object of the tab order, wrapping around.
+    void moveFocus(bool backwards = false);
+
+    // NORMAL, FULL_SCREEN or FULL_SCREEN_INTERACTIVE. Each change dispatches "fullScreen" telling whether
+    // the new state is a full-screen one. Another text throws platform::Error (INVALID_ARGUMENT_ERROR_ID);
+    // full screen while it is not allowed throws platform::Error "Error #2152: ...".
+    const std::string& displayState() const { return m_displayState; }
+    void setDisplayState(const std::string& state);
+    bool fullScreenAllowed() const { return m_fullScreenAllowed; }
+    void setFullScreenAllowed(bool allowed) { m_fullScreenAllowed = allowed; }
+    // The window that shows the stage applies each state set here; without one the state is only kept.
+    void setDisplayStateHost(std::function<void(const std::string&)> host) { m_displayStateHost = std::move(host); }
+    // The host reports a state it took by itself (the user left full screen): dispatches the change.
+    void displayStateChanged(const std::string& state);
+
 private:
+    friend class StageInput;
+
+    static bool isFullScreenState(const std::string& state);
+    void applyDisplayState(const std::string& state);
+
     int m_width;
     int m_height;
     uint32_t m_color = 0xFFFFFF;
@@ -49,6 +93,13 @@ private:
     std::function<void(const BitmapData&)> m_presenter;
     std::function<void()> m_previousRenderStep;
     bool m_renderStepInstalled = false;
+    std::unique_ptr<StageInput> m_input;
+    geom::Point m_pointer;
+    std::weak_ptr<InteractiveObject> m_focus;
+    core::Listener m_focusLeftStage;
+    std::string m_displayState = NORMAL;
+    bool m_fullScreenAllowed = true;
+    std::function<void(const std::string&)> m_displayStateHost;
 };
 
 using StagePtr = std::shared_ptr<Stage>;

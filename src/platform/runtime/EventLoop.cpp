@@ -4,19 +4,19 @@
 #include "platform/runtime/UncaughtFailures.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
+#include <QApplication>
 
 namespace platform::runtime {
 
 namespace {
-class GuardedApplication : public QGuiApplication {
+class GuardedApplication : public QApplication {
 public:
-    GuardedApplication(int& argc, char** argv) : QGuiApplication(argc, argv) {}
+    GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
     bool notify(QObject* receiver, QEvent* event) override
     {
         try {
-            return QGuiApplication::notify(receiver, event);
+            return QApplication::notify(receiver, event);
         } catch (...) {
             UncaughtFailures::report(std::current_exception());
             return false;

@@ -5,7 +5,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/filters/ColorMatrixFilter.h"
 
-#include "support/ImageCompare.h"
+#include "support/display/ImageCompare.h"
 
 #include <gtest/gtest.h>
 

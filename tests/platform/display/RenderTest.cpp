@@ -6,7 +6,7 @@
 #include "platform/display/filters/BlurFilter.h"
 #include "platform/display/filters/ColorMatrixFilter.h"
 
-#include "support/ImageCompare.h"
+#include "support/display/ImageCompare.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
 
-#include "support/ImageCompare.h"
+#include "support/display/ImageCompare.h"
 #include "support/main/ManualClock.h"
 
 #include <gtest/gtest.h>

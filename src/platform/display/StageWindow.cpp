@@ -1,0 +1,323 @@
+#include "platform/display/StageWindow.h"
+
+#include "platform/core/Error.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/Keyboard.h"
+#include "platform/display/Stage.h"
+#include "platform/display/StageInput.h"
+#include "platform/runtime/Application.h"
+#include "platform/runtime/KeyboardEvent.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointingDevice>
+#include <QTouchEvent>
+#include <QWheelEvent>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <utility>
+
+namespace platform::display {
+
+namespace {
+
+using runtime::KeyboardEvent;
+
+uint32_t modifierBits(Qt::KeyboardModifiers modifiers)
+{
+    uint32_t bits = 0;
+    if (modifiers & Qt::ShiftModifier)
+        bits |= KeyboardEvent::SHIFT;
+    if (modifiers & Qt::ControlModifier)
+        bits |= KeyboardEvent::CONTROL;
+    if (modifiers & Qt::AltModifier)
+        bits |= KeyboardEvent::ALT;
+    return bits;
+}
+
+bool fromTouchScreen(const QPointerEvent* event)
+{
+    const QPointingDevice* device = event->pointingDevice();
+    return device && device->type() == QInputDevice::DeviceType::TouchScreen;
+}
+
+class StageWidget : public QWidget {
+public:
+    explicit StageWidget(std::shared_ptr<Stage> stage) : m_stage(std::move(stage))
+    {
+        setObjectName("StageWindow");
+        setMouseTracking(true);
+        setFocusPolicy(Qt::StrongFocus);
+        setAttribute(Qt::WA_AcceptTouchEvents);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+    void present(const BitmapData& frame)
+    {
+        const auto& pixels = frame.pixels();
+        if (m_image.width() != pixels.width || m_image.height() != pixels.height)
+            m_image = QImage(pixels.width, pixels.height, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < pixels.height; ++y)
+            std::memcpy(m_image.scanLine(y), &pixels.pixels[static_cast<std::size_t>(y) * pixels.width],
+                static_cast<std::size_t>(pixels.width) * sizeof(uint32_t));
+        update();
+    }
+
+    void applyDisplayState(const std::string& state)
+    {
+        m_applyingState = true;
+        const Qt::WindowStates states = windowState();
+        setWindowState(state == Stage::NORMAL ? states & ~Qt::WindowFullScreen : states | Qt::WindowFullScreen);
+        m_applyingState = false;
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const uint32_t rgb = m_stage->color();
+        painter.fillRect(rect(), QColor(static_cast<QRgb>(0xFF000000u | rgb)));
+        if (!m_image.isNull())
+            painter.drawImage(0, 0, m_image);
+    }
+
+    void resizeEvent(QResizeEvent*) override { m_stage->setSize(width(), height()); }
+
+    void changeEvent(QEvent* event) override
+    {
+        QWidget::changeEvent(event);
+        if (event->type() != QEvent::WindowStateChange || m_applyingState)
+            return;
+        const bool full = windowState() & Qt::WindowFullScreen;
+        const std::string& current = m_stage->displayState();
+        if (!full)
+            m_stage->displayStateChanged(Stage::NORMAL);
+        else if (current == Stage::NORMAL)
+            m_stage->displayStateChanged(Stage::FULL_SCREEN);
+    }
+
+    void mousePressEvent(QMouseEvent* event) override { press(event, false); }
+    void mouseDoubleClickEvent(QMouseEvent* event) override { press(event, true); }
+
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (fromTouchScreen(event))
+            return;
+        const uint32_t mods = modifierBits(event->modifiers());
+        if (event->button() == Qt::LeftButton)
+            input().pointerUp(event->position().x(), event->position().y(), mods);
+        else if (event->button() == Qt::BackButton)
+            input().keyUp(Keyboard::BACK, 0, mods);
+        updateCursor();
+    }
+
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        if (fromTouchScreen(event))
+            return;
+        input().pointerMove(event->position().x(), event->position().y(), modifierBits(event->modifiers()));
+        updateCursor();
+    }
+
+    void leaveEvent(QEvent*) override
+    {
+        input().pointerLeft();
+        updateCursor();
+    }
+
+    void wheelEvent(QWheelEvent* event) override
+    {
+        // One notch (120) counts 3 steps; a smaller turn still counts one.
+        const int angle = event->angleDelta().y();
+        if (angle == 0)
+            return;
+        int steps = static_cast<int>(std::lround(angle / 40.0));
+        if (steps == 0)
+            steps = angle > 0 ? 1 : -1;
+        input().wheel(event->position().x(), event->position().y(), steps, modifierBits(event->modifiers()));
+        event->accept();
+    }
+
+    void keyPressEvent(QKeyEvent* event) override { key(event, true); }
+    void keyReleaseEvent(QKeyEvent* event) override { key(event, false); }
+
+    // Tab goes to the stage like any other key.
+    bool focusNextPrevChild(bool) override { return false; }
+
+    bool event(QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TouchCancel:
+            touch(static_cast<QTouchEvent*>(event));
+            return true;
+        default:
+            return QWidget::event(event);
+        }
+    }
+
+    void closeEvent(QCloseEvent* event) override
+    {
+        if (runtime::Application::getInstance().closeRequested())
+            event->accept();
+        else
+            event->ignore();
+    }
+
+private:
+    StageInput& input() { return m_stage->input(); }
+
+    void press(QMouseEvent* event, bool second)
+    {
+        if (fromTouchScreen(event))
+            return;
+        const uint32_t mods = modifierBits(event->modifiers());
+        if (event->button() == Qt::LeftButton)
+            input().pointerDown(event->position().x(), event->position().y(), mods, second);
+        else if (event->button() == Qt::BackButton)
+            input().keyDown(Keyboard::BACK, 0, mods);
+        updateCursor();
+    }
+
+    void key(QKeyEvent* event, bool down)
+    {
+        if (!down && event->isAutoRepeat())
+            return;  // a held key repeats its key-down only
+        const uint32_t mods = modifierBits(event->modifiers());
+        uint32_t code = Keyboard::fromQtKey(event->key(), event->modifiers() & Qt::KeypadModifier);
+        uint32_t charCode = 0;
+        if (code == Keyboard::LEFT && (event->modifiers() & Qt::AltModifier))
+            code = Keyboard::BACK;
+        else if (!event->text().isEmpty())
+            charCode = event->text().at(0).unicode();
+        if (down)
+            input().keyDown(code, charCode, mods);
+        else
+            input().keyUp(code, charCode, mods);
+        event->accept();
+    }
+
+    void touch(QTouchEvent* event)
+    {
+        const uint32_t mods = modifierBits(event->modifiers());
+        for (const QEventPoint& point : event->points()) {
+            const int id = point.id();
+            const double x = point.position().x(), y = point.position().y();
+            switch (point.state()) {
+            case QEventPoint::Pressed:
+                if (m_primaryTouch < 0)
+                    m_primaryTouch = id;
+                input().touchStart(id, x, y, id == m_primaryTouch, mods);
+                break;
+            case QEventPoint::Updated:
+                input().touchMove(id, x, y, id == m_primaryTouch, mods);
+                break;
+            case QEventPoint::Released: {
+                const bool primary = id == m_primaryTouch;
+                if (primary)
+                    m_primaryTouch = -1;
+                input().touchEnd(id, x, y, primary, mods);
+                break;
+            }
+            default:
+                break;
+            }
+        }
+        if (event->type() == QEvent::TouchCancel)
+            m_primaryTouch = -1;
+        updateCursor();
+        event->accept();
+    }
+
+    void updateCursor()
+    {
+        const bool hand = input().handCursor();
+        if (hand != m_handCursor) {
+            m_handCursor = hand;
+            setCursor(hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        }
+    }
+
+    std::shared_ptr<Stage> m_stage;
+    QImage m_image;
+    bool m_applyingState = false;
+    bool m_handCursor = false;
+    int m_primaryTouch = -1;
+};
+
+}  // namespace
+
+struct StageWindow::Impl {
+    std::shared_ptr<Stage> stage;
+    std::unique_ptr<StageWidget> widget;
+};
+
+StageWindow::StageWindow(std::shared_ptr<Stage> stage, int width, int height) : m_impl(std::make_unique<Impl>())
+{
+    if (!stage)
+        throw Error("StageWindow: no stage");
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        throw Error("StageWindow: needs the Qt widget application");
+    m_impl->stage = std::move(stage);
+    m_impl->widget = std::make_unique<StageWidget>(m_impl->stage);
+    StageWidget* widget = m_impl->widget.get();
+    resize(width, height);
+    m_impl->stage->setPresenter([widget](const BitmapData& frame) { widget->present(frame); });
+    m_impl->stage->setDisplayStateHost([widget](const std::string& state) { widget->applyDisplayState(state); });
+    if (m_impl->stage->displayState() != Stage::NORMAL)
+        widget->applyDisplayState(m_impl->stage->displayState());
+}
+
+StageWindow::~StageWindow()
+{
+    m_impl->stage->setPresenter({});
+    m_impl->stage->setDisplayStateHost({});
+}
+
+const std::shared_ptr<Stage>& StageWindow::stage() const
+{
+    return m_impl->stage;
+}
+
+void StageWindow::show()
+{
+    m_impl->widget->show();
+}
+
+void StageWindow::hide()
+{
+    m_impl->widget->hide();
+}
+
+bool StageWindow::isVisible() const
+{
+    return m_impl->widget->isVisible();
+}
+
+void StageWindow::resize(int width, int height)
+{
+    if (height > width)
+        std::swap(width, height);
+    m_impl->widget->resize(std::max(1, width), std::max(1, height));
+    m_impl->stage->setSize(m_impl->widget->width(), m_impl->widget->height());
+}
+
+int StageWindow::width() const
+{
+    return m_impl->widget->width();
+}
+
+int StageWindow::height() const
+{
+    return m_impl->widget->height();
+}
+
+}  // namespace platform::display
