@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/core/ClassName.h"
+#include "platform/core/Variant.h"
+
+#include <memory>
+#include <string>
+
+namespace services::rpc {
+
+// One sent call as the record of unfinished calls keeps it: the wire name and the argument list exactly
+// as the call passed it. Made once per call and never changed.
+class OperationToken {
+    PLATFORM_CLASS_NAME("services.rpc::OperationToken")
+public:
+    OperationToken(std::string operation, platform::core::Variant parameters)
+        : m_operation(std::move(operation)), m_parameters(std::move(parameters))
+    {
+    }
+    virtual ~OperationToken() = default;
+
+    const std::string& operation() const { return m_operation; }
+    const platform::core::Variant& parameters() const { return m_parameters; }
+
+private:
+    std::string m_operation;
+    platform::core::Variant m_parameters;
+};
+
+using OperationTokenPtr = std::shared_ptr<const OperationToken>;
+
+}  // namespace services::rpc
