@@ -1,0 +1,78 @@
+#include "platform/ui/ClassFactory.h"
+
+#include "platform/core/Error.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
+
+#include <QImage>
+#include <QString>
+
+#include <cstring>
+#include <map>
+
+namespace platform::ui {
+
+namespace {
+std::map<std::string, ClassFactory::Maker>& registry()
+{
+    static std::map<std::string, ClassFactory::Maker> classes;
+    return classes;
+}
+}  // namespace
+
+ClassFactory::ClassFactory(std::string name, Maker maker) : m_name(std::move(name)), m_maker(std::move(maker)) {}
+
+std::shared_ptr<ClassFactory> ClassFactory::byName(const std::string& className)
+{
+    return std::make_shared<ClassFactory>(className, nullptr);
+}
+
+std::shared_ptr<ClassFactory> ClassFactory::picture(std::string name, std::shared_ptr<display::BitmapData> pixels)
+{
+    auto factory = std::make_shared<ClassFactory>(std::move(name),
+        [pixels] { return std::make_shared<display::Bitmap>(pixels, display::Bitmap::SNAP_AUTO, true); });
+    factory->m_pixels = std::move(pixels);
+    return factory;
+}
+
+std::shared_ptr<ClassFactory> ClassFactory::pictureFile(const std::string& path)
+{
+    QImage image(QString::fromStdString(path));
+    if (image.isNull())
+        throw Error("cannot read the picture " + path);
+    image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    auto pixels = display::BitmapData::create(image.width(), image.height(), true, 0);
+    if (!pixels)
+        throw Error("the picture " + path + " is too large");
+    auto& buffer = pixels->pixels();
+    for (int y = 0; y < image.height(); ++y)
+        std::memcpy(&buffer.at(0, y), image.constScanLine(y), static_cast<std::size_t>(image.width()) * 4);
+    return picture(path, std::move(pixels));
+}
+
+void ClassFactory::registerClass(const std::string& className, Maker maker)
+{
+    registry()[className] = std::move(maker);
+}
+
+void ClassFactory::unregisterClass(const std::string& className)
+{
+    registry().erase(className);
+}
+
+bool ClassFactory::isRegistered(const std::string& className)
+{
+    return registry().count(className) > 0;
+}
+
+std::shared_ptr<display::DisplayObject> ClassFactory::newInstance() const
+{
+    if (m_maker)
+        return m_maker();
+    auto it = registry().find(m_name);
+    if (it == registry().end() || !it->second)
+        throw Error("no class registered under the name " + m_name);
+    return it->second();
+}
+
+}  // namespace platform::ui
