@@ -119,8 +119,10 @@ void BitmapData::restoreOpacity()
 {
     if (m_transparent || m_disposed)
         return;
+    // Mostly opaque already: writing only the others keeps a frame's memory clean.
     for (auto& p : m_pixels.pixels)
-        p |= 0xFF000000;
+        if (p < 0xFF000000)
+            p |= 0xFF000000;
 }
 
 uint32_t BitmapData::getPixel(int x, int y) const
@@ -171,9 +173,26 @@ void BitmapData::fillRect(const geom::Rectangle& rect, uint32_t argb)
 {
     checkValid();
     const Span s = clip(rect);
+    if (s.empty())
+        return;
     const uint32_t p = PixelMath::premultiply(m_transparent ? argb : (argb | 0xFF000000));
     for (int y = s.y0; y < s.y1; ++y)
         std::fill(&m_pixels.at(s.x0, y), &m_pixels.at(s.x0, y) + std::max(0, s.x1 - s.x0), p);
+}
+
+bool BitmapData::hasVisiblePixels(const geom::Rectangle& rect) const
+{
+    checkValid();
+    const Span s = clip(rect);
+    if (s.empty())
+        return false;
+    for (int y = s.y0; y < s.y1; ++y) {
+        const uint32_t* row = m_pixels.pixels.data() + static_cast<std::size_t>(y) * m_pixels.width + s.x0;
+        for (int x = 0; x < s.x1 - s.x0; ++x)
+            if (row[x] >> 24)
+                return true;
+    }
+    return false;
 }
 
 void BitmapData::copyPixels(

@@ -54,6 +54,8 @@ public:
     // An opaque bitmap keeps alpha 0xFF.
     void setPixel32(int x, int y, uint32_t argb);
     void fillRect(const geom::Rectangle& rect, uint32_t argb);
+    // Whether any pixel of the rectangle (rounded to whole pixels, cut to the bitmap) has alpha above 0.
+    bool hasVisiblePixels(const geom::Rectangle& rect) const;
     // Copies a rectangle of `source` to `destPoint`: as it is, or composited over these pixels when
     // `mergeAlpha`. Overlapping copies within one bitmap work.
     void copyPixels(const BitmapData& source, const geom::Rectangle& sourceRect, const geom::Point& destPoint,

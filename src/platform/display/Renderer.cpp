@@ -19,6 +19,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <functional>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -73,6 +76,7 @@ struct PathCache {
     uint64_t version = 0;
     std::vector<QPainterPath> paths;
     std::vector<std::optional<QPainterPath>> strokeOutlines;  // for hit tests, made on demand
+    std::vector<std::optional<QPainterPath>> drawnOutlines;   // the areas strokes cover, made on demand
 };
 
 QPainterPath toPath(const GraphicsPath& p)
@@ -105,6 +109,7 @@ PathCache& pathsOf(const Graphics& g)
         for (const auto& p : g.paths())
             cache->paths.push_back(toPath(p));
         cache->strokeOutlines.resize(cache->paths.size());
+        cache->drawnOutlines.resize(cache->paths.size());
         slot = cache;
     }
     return *cache;
@@ -142,28 +147,359 @@ QImage transformedImage(const QImage& source, const geom::ColorTransform& ct)
     return out;
 }
 
+// Anti-aliased fills of closed outlines, blended source-over into premultiplied pixels. Coverage comes
+// from the signed area each edge leaves in the cells it crosses, summed along each row. Qt's raster engine
+// hands the spans of every larger fill to its thread pool and waits for them, which costs several times
+// the fill itself for the shapes a stage holds, so fills, strokes and turned pictures are covered here.
+class CoverageFill {
+public:
+    // Device points of one fill; subpaths are closed when the fill is blended.
+    void reset()
+    {
+        m_points.clear();
+        m_starts.clear();
+    }
+    void moveTo(double x, double y)
+    {
+        m_starts.push_back(m_points.size());
+        m_points.push_back({x, y});
+    }
+    void lineTo(double x, double y)
+    {
+        if (m_starts.empty())
+            moveTo(x, y);
+        else
+            m_points.push_back({x, y});
+    }
+    void quadTo(double cx, double cy, double x, double y)
+    {
+        if (m_starts.empty())
+            moveTo(cx, cy);
+        const QPointF p0 = m_points.back();
+        const double ddx = p0.x() - 2 * cx + x, ddy = p0.y() - 2 * cy + y;
+        const int n = segmentsFor(std::sqrt(std::hypot(ddx, ddy) / (4 * TOLERANCE)));
+        for (int i = 1; i <= n; ++i) {
+            const double t = static_cast<double>(i) / n, u = 1 - t;
+            lineTo(u * u * p0.x() + 2 * u * t * cx + t * t * x, u * u * p0.y() + 2 * u * t * cy + t * t * y);
+        }
+    }
+    void cubicTo(const QPointF& c1, const QPointF& c2, const QPointF& end)
+    {
+        if (m_starts.empty())
+            moveTo(c1.x(), c1.y());
+        const QPointF p0 = m_points.back();
+        const QPointF d1 = p0 - 2 * c1 + c2, d2 = c1 - 2 * c2 + end;
+        const double m = std::max(std::hypot(d1.x(), d1.y()), std::hypot(d2.x(), d2.y()));
+        const int n = segmentsFor(std::sqrt(0.75 * m / TOLERANCE));
+        for (int i = 1; i <= n; ++i) {
+            const double t = static_cast<double>(i) / n, u = 1 - t;
+            const double b0 = u * u * u, b1 = 3 * u * u * t, b2 = 3 * u * t * t, b3 = t * t * t;
+            lineTo(b0 * p0.x() + b1 * c1.x() + b2 * c2.x() + b3 * end.x(),
+                b0 * p0.y() + b1 * c1.y() + b2 * c2.y() + b3 * end.y());
+        }
+    }
+
+    // What a fill paints: one premultiplied colour, or the pixels that `paint` puts into a buffer of the
+    // covered device area (its top-left corner at the area's), with `opacity` applied.
+    struct Source {
+        uint32_t color = 0;
+        std::function<void(const QRect& area, PixelBuffer& pixels)> paint;
+        uint32_t opacity = 255;
+    };
+
+    // Blends the source where the outline covers pixels inside `clip`.
+    void blend(PixelBuffer& target, const QRect& clip, const Source& source, bool evenOdd)
+    {
+        if (m_points.empty() || (source.paint ? source.opacity : source.color >> 24) == 0)
+            return;
+        double left = m_points[0].x(), right = left, top = m_points[0].y(), bottom = top;
+        for (const auto& p : m_points) {
+            if (!std::isfinite(p.x()) || !std::isfinite(p.y()))
+                return;
+            left = std::min(left, p.x());
+            right = std::max(right, p.x());
+            top = std::min(top, p.y());
+            bottom = std::max(bottom, p.y());
+        }
+        const QRect area = clip.intersected(QRect(0, 0, target.width, target.height));
+        auto within = [](double v, int lo, int hi) { return static_cast<int>(std::clamp<double>(v, lo, hi)); };
+        const int x0 = within(std::floor(left), area.left(), area.right() + 1);
+        const int y0 = within(std::floor(top), area.top(), area.bottom() + 1);
+        const int x1 = within(std::ceil(right), area.left(), area.right() + 1);
+        const int y1 = within(std::ceil(bottom), area.top(), area.bottom() + 1);
+        if (x1 <= x0 || y1 <= y0)
+            return;
+        m_width = x1 - x0;
+        m_height = y1 - y0;
+        m_stride = m_width + 2;
+        const std::size_t cells = static_cast<std::size_t>(m_stride) * m_height;
+        if (m_cells.size() < cells)
+            m_cells.resize(cells, 0.0f);  // kept all zero between fills
+        if (m_rowFirst.size() < static_cast<std::size_t>(m_height)) {
+            m_rowFirst.resize(m_height, std::numeric_limits<int>::max());
+            m_rowLast.resize(m_height, -1);
+        }
+
+        if (source.paint) {
+            m_source = PixelBuffer(m_width, m_height);
+            source.paint(QRect(x0, y0, m_width, m_height), m_source);
+        }
+
+        for (std::size_t s = 0; s < m_starts.size(); ++s) {
+            const std::size_t from = m_starts[s];
+            const std::size_t to = s + 1 < m_starts.size() ? m_starts[s + 1] : m_points.size();
+            for (std::size_t i = from; i < to; ++i) {
+                const QPointF& a = m_points[i];
+                const QPointF& b = m_points[i + 1 < to ? i + 1 : from];
+                edge(a.x() - x0, a.y() - y0, b.x() - x0, b.y() - y0);
+            }
+        }
+
+        for (int y = 0; y < m_height; ++y) {
+            float* row = m_cells.data() + static_cast<std::size_t>(y) * m_stride;
+            uint32_t* out = &target.at(x0, y0 + y);
+            // Left of the first cell an edge touched nothing is covered; right of the last, the row's
+            // changes have summed to nothing again.
+            const int last = std::min(m_rowLast[y], m_width - 1);
+            float sum = 0;
+            for (int x = m_rowFirst[y]; x <= last;) {
+                sum += row[x];
+                row[x] = 0;
+                const int end = nextTouched(row, x + 1, last + 1);
+                const uint32_t coverage = coverageOf(sum, evenOdd);
+                if (source.paint)
+                    blendRun(out + x, &m_source.at(x, y), end - x, (coverage * source.opacity + 127) / 255);
+                else
+                    blendRun(out + x, end - x, coverage, source.color);
+                x = end;
+            }
+            std::fill(row + std::max(0, std::min(m_rowFirst[y], m_width)), row + m_stride, 0.0f);
+            m_rowFirst[y] = std::numeric_limits<int>::max();
+            m_rowLast[y] = -1;
+        }
+    }
+
+private:
+    static constexpr double TOLERANCE = 0.2;  // device pixels a flattened curve may stray
+
+    // The first cell from `from` up to `to` that holds a change (one holding -0 counts as such).
+    static int nextTouched(const float* row, int from, int to)
+    {
+        int i = from;
+        for (; i + 4 <= to; i += 4) {
+            uint32_t bits[4];
+            std::memcpy(bits, row + i, sizeof bits);
+            if (bits[0] | bits[1] | bits[2] | bits[3])
+                break;
+        }
+        while (i < to && row[i] == 0 && !std::signbit(row[i]))
+            ++i;
+        return i;
+    }
+
+    static uint32_t coverageOf(float sum, bool evenOdd)
+    {
+        float c = std::abs(sum);
+        if (evenOdd) {
+            c -= 2 * std::floor(c * 0.5f);
+            if (c > 1)
+                c = 2 - c;
+        } else if (c > 1) {
+            c = 1;
+        }
+        return static_cast<uint32_t>(c * 255 + 0.5f);
+    }
+
+    static void blendRun(uint32_t* out, const uint32_t* from, int count, uint32_t coverage)
+    {
+        if (coverage == 0)
+            return;
+        int i = 0;
+        for (; i + 1 < count; i += 2) {
+            uint64_t src, dst;
+            std::memcpy(&src, from + i, sizeof src);
+            if (coverage != 255)
+                src = byteMul2(src, coverage);
+            std::memcpy(&dst, out + i, sizeof dst);
+            const uint32_t a0 = static_cast<uint32_t>(src >> 24) & 0xFF, a1 = static_cast<uint32_t>(src >> 56);
+            if (a0 == 255 && a1 == 255) {
+                dst = src;
+            } else if (a0 == a1) {
+                dst = src + byteMul2(dst, 255 - a0);
+            } else {
+                dst = src + (static_cast<uint64_t>(byteMul(static_cast<uint32_t>(dst >> 32), 255 - a1)) << 32)
+                    + byteMul(static_cast<uint32_t>(dst), 255 - a0);
+            }
+            std::memcpy(out + i, &dst, sizeof dst);
+        }
+        if (i < count) {
+            const uint32_t src = coverage == 255 ? from[i] : byteMul(from[i], coverage);
+            const uint32_t alpha = src >> 24;
+            out[i] = alpha == 255 ? src : src + byteMul(out[i], 255 - alpha);
+        }
+    }
+
+    static void blendRun(uint32_t* out, int count, uint32_t coverage, uint32_t color)
+    {
+        if (coverage == 0)
+            return;
+        const uint32_t src = coverage == 255 ? color : byteMul(color, coverage);
+        const uint32_t alpha = src >> 24;
+        if (alpha == 255) {
+            std::fill(out, out + count, src);
+            return;
+        }
+        const uint32_t inverse = 255 - alpha;
+        const uint64_t pair = (static_cast<uint64_t>(src) << 32) | src;
+        int i = 0;
+        for (; i + 1 < count; i += 2) {
+            uint64_t d;
+            std::memcpy(&d, out + i, sizeof d);
+            d = pair + byteMul2(d, inverse);
+            std::memcpy(out + i, &d, sizeof d);
+        }
+        if (i < count)
+            out[i] = src + byteMul(out[i], 255 - alpha);
+    }
+
+    static int segmentsFor(double n)
+    {
+        return std::isfinite(n) ? std::clamp(static_cast<int>(std::ceil(n)), 1, 256) : 1;
+    }
+
+    // Each channel of a premultiplied pixel times a / 255.
+    static uint32_t byteMul(uint32_t x, uint32_t a)
+    {
+        uint32_t t = (x & 0xFF00FF) * a;
+        t = ((t + ((t >> 8) & 0xFF00FF) + 0x800080) >> 8) & 0xFF00FF;
+        x = ((x >> 8) & 0xFF00FF) * a;
+        x = (x + ((x >> 8) & 0xFF00FF) + 0x800080) & 0xFF00FF00;
+        return x | t;
+    }
+
+    // byteMul of two pixels at once: each 16-bit lane holds one channel.
+    static uint64_t byteMul2(uint64_t x, uint32_t a)
+    {
+        constexpr uint64_t LANES = 0x00FF00FF00FF00FFULL;
+        constexpr uint64_t HALF = 0x0080008000800080ULL;
+        uint64_t lo = (x & LANES) * a;
+        lo = ((lo + ((lo >> 8) & LANES) + HALF) >> 8) & LANES;
+        uint64_t hi = ((x >> 8) & LANES) * a;
+        hi = (hi + ((hi >> 8) & LANES) + HALF) & ~LANES;
+        return hi | lo;
+    }
+
+    // An edge in cell coordinates. The parts left or right of the area run along its border, where they
+    // still change the winding of the cells to their right.
+    void edge(double ax, double ay, double bx, double by)
+    {
+        if (ay == by)
+            return;
+        for (const double border : {0.0, static_cast<double>(m_width)}) {
+            if ((ax < border) != (bx < border) && ax != border && bx != border) {
+                const double my = ay + (by - ay) * (border - ax) / (bx - ax);
+                edge(ax, ay, border, my);
+                edge(border, my, bx, by);
+                return;
+            }
+        }
+        const double w = m_width;
+        line(std::clamp(ax, 0.0, w), ay, std::clamp(bx, 0.0, w), by);
+    }
+
+    void line(double ax, double ay, double bx, double by)
+    {
+        double dir = 1;
+        if (ay > by) {
+            std::swap(ax, bx);
+            std::swap(ay, by);
+            dir = -1;
+        }
+        const double dxdy = (bx - ax) / (by - ay);
+        const int rowFrom = static_cast<int>(std::max(0.0, std::floor(ay)));
+        const int rowTo = static_cast<int>(std::min(static_cast<double>(m_height), std::ceil(by)));
+        double x = ax + (std::max(ay, static_cast<double>(rowFrom)) - ay) * dxdy;
+        for (int y = rowFrom; y < rowTo; ++y) {
+            const double dy = std::min(y + 1.0, by) - std::max(static_cast<double>(y), ay);
+            const double xNext = x + dxdy * dy;
+            const double d = dy * dir;
+            float* row = m_cells.data() + static_cast<std::size_t>(y) * m_stride;
+            const double lo = std::min(x, xNext), hi = std::max(x, xNext);
+            const double loFloor = std::floor(lo);
+            const int i0 = static_cast<int>(loFloor);
+            const int i1 = static_cast<int>(std::ceil(hi));
+            m_rowFirst[y] = std::min(m_rowFirst[y], i0);
+            m_rowLast[y] = std::max(m_rowLast[y], i1 + 1);
+            if (i1 <= i0 + 1) {
+                // Within one cell: the part right of the edge's middle goes to this cell.
+                const double right = 0.5 * (x + xNext) - loFloor;
+                row[i0] += static_cast<float>(d * (1 - right));
+                row[i0 + 1] += static_cast<float>(d * right);
+            } else {
+                // Across cells: the area right of the edge in each cell it crosses.
+                const double s = 1 / (hi - lo);
+                const double f0 = lo - loFloor;
+                const double a0 = 0.5 * s * (1 - f0) * (1 - f0);
+                const double f1 = hi - i1 + 1;
+                const double am = 0.5 * s * f1 * f1;
+                row[i0] += static_cast<float>(d * a0);
+                if (i1 == i0 + 2) {
+                    row[i0 + 1] += static_cast<float>(d * (1 - a0 - am));
+                } else {
+                    const double a1 = s * (1.5 - f0);
+                    row[i0 + 1] += static_cast<float>(d * (a1 - a0));
+                    for (int i = i0 + 2; i < i1 - 1; ++i)
+                        row[i] += static_cast<float>(d * s);
+                    const double a2 = a1 + (i1 - i0 - 3) * s;
+                    row[i1 - 1] += static_cast<float>(d * (1 - a2 - am));
+                }
+                row[i1] += static_cast<float>(d * am);
+            }
+            x = xNext;
+        }
+    }
+
+    std::vector<QPointF> m_points;
+    std::vector<std::size_t> m_starts;
+    std::vector<float> m_cells;
+    std::vector<int> m_rowFirst, m_rowLast;  // the cells edges touched in each row
+    PixelBuffer m_source;
+    int m_width = 0, m_height = 0, m_stride = 0;
+};
+
+CoverageFill& coverageFill()
+{
+    static CoverageFill fill;
+    return fill;
+}
+
 // Where drawing goes: a painter on a premultiplied image, the device area that counts, and the mode.
 struct Target {
     QPainter* painter;
     QRect deviceClip;
     bool smoothing;
     bool maskMode;  // coverage only: every drawn part counts as opaque
+    PixelBuffer* pixels;  // what the painter paints on; the painter clips to deviceClip
 };
 
 class QtContentPainter : public ContentPainter {
 public:
+    // Rows per fill when Qt paints a brush or picture for a direct fill: few enough spans that the raster
+    // engine does not split the fill across its thread pool.
+    static constexpr int SOURCE_BAND = 64;
+
     QtContentPainter(const Target& target, const geom::ColorTransform& ct) : m_t(target), m_ct(ct) {}
 
     void drawGraphics(const Graphics& graphics) override
     {
-        const auto& cache = pathsOf(graphics);
+        auto& cache = pathsOf(graphics);
         const auto& paths = graphics.paths();
         QPainter& p = *m_t.painter;
         for (std::size_t i = 0; i < paths.size(); ++i) {
             if (paths[i].isFill)
-                fill(p, paths[i].fill, cache.paths[i]);
+                fill(p, paths[i], cache.paths[i]);
             else
-                stroke(p, paths[i], cache.paths[i]);
+                stroke(p, paths[i], cache.paths[i], cache.drawnOutlines[i]);
         }
     }
 
@@ -176,8 +512,33 @@ public:
             t = QTransform(t.m11(), t.m12(), t.m21(), t.m22(), std::round(t.dx()), std::round(t.dy()));
         p.setTransform(t);
         const QImage image = wrapConst(data.pixels());
+        // Turned or skewed pictures are filled as their outline, so that the edges stay smooth.
+        const bool turned = direct(p) && t.type() > QTransform::TxScale;
         if (m_t.maskMode) {
-            p.fillRect(QRectF(0, 0, image.width(), image.height()), Qt::black);
+            if (turned)
+                fillBoxDirect(p, image.size(), {0xFF000000, {}, 255});
+            else
+                p.fillRect(QRectF(0, 0, image.width(), image.height()), Qt::black);
+        } else if (turned) {
+            const QImage shown = m_ct.isAlphaOnly() ? image : transformedImage(image, m_ct);
+            const bool smooth = smoothing || m_t.smoothing;
+            const uint32_t opacity = static_cast<uint32_t>(std::lround(std::clamp(p.opacity(), 0.0, 1.0) * 255));
+            fillBoxDirect(p, image.size(),
+                {0,
+                    [&shown, t, smooth](const QRect& area, PixelBuffer& pixels) {
+                        QImage out = wrap(pixels);
+                        QPainter painter(&out);
+                        painter.setCompositionMode(QPainter::CompositionMode_Source);
+                        painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+                        const QTransform placed = t * QTransform::fromTranslate(-area.x(), -area.y());
+                        for (int y = 0; y < pixels.height; y += SOURCE_BAND) {
+                            painter.resetTransform();
+                            painter.setClipRect(QRect(0, y, pixels.width, SOURCE_BAND));
+                            painter.setTransform(placed);
+                            painter.drawImage(0, 0, shown);
+                        }
+                    },
+                    opacity});
         } else {
             p.setRenderHint(QPainter::SmoothPixmapTransform, smoothing || m_t.smoothing);
             if (m_ct.isAlphaOnly())
@@ -199,27 +560,129 @@ private:
         return QColor::fromRgba(argb);
     }
 
-    void fill(QPainter& p, const FillStyle& style, const QPainterPath& path)
+    // Whether fills can go straight into the pixels instead of through the painter.
+    bool direct(const QPainter& p) const
     {
+        return m_t.pixels && p.compositionMode() == QPainter::CompositionMode_SourceOver
+            && p.transform().type() <= QTransform::TxShear;
+    }
+
+    uint32_t premultiplied(const QColor& color, const QPainter& p) const
+    {
+        const QRgb rgba = color.rgba();
+        const double alpha = qAlpha(rgba) * std::clamp(p.opacity(), 0.0, 1.0);
+        return PixelMath::premultiply((static_cast<uint32_t>(std::lround(alpha)) << 24) | (rgba & 0xFFFFFF));
+    }
+
+    void fillDirect(const QPainter& p, const GraphicsPath& gp, const QColor& color)
+    {
+        fillDirect(p, gp, CoverageFill::Source{premultiplied(color, p), {}, 255});
+    }
+
+    // The box (0, 0)-(size) of the painter's space.
+    void fillBoxDirect(const QPainter& p, const QSize& size, const CoverageFill::Source& source)
+    {
+        const QTransform t = p.transform();
+        auto& f = coverageFill();
+        f.reset();
+        const QPointF corners[] = {t.map(QPointF(0, 0)), t.map(QPointF(size.width(), 0)),
+            t.map(QPointF(size.width(), size.height())), t.map(QPointF(0, size.height()))};
+        f.moveTo(corners[0].x(), corners[0].y());
+        for (int i = 1; i < 4; ++i)
+            f.lineTo(corners[i].x(), corners[i].y());
+        f.blend(*m_t.pixels, m_t.deviceClip, source, false);
+    }
+
+    // A brush's pixels over the covered area, painted in bands of SOURCE_BAND rows.
+    CoverageFill::Source brushSource(const QPainter& p, const QBrush& brush, bool smooth) const
+    {
+        const QTransform toDevice = p.transform();
+        const uint32_t opacity = static_cast<uint32_t>(std::lround(std::clamp(p.opacity(), 0.0, 1.0) * 255));
+        return {0,
+            [brush, toDevice, smooth](const QRect& area, PixelBuffer& pixels) {
+                QImage image = wrap(pixels);
+                QPainter painter(&image);
+                painter.setCompositionMode(QPainter::CompositionMode_Source);
+                painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+                QBrush placed = brush;
+                placed.setTransform(brush.transform() * toDevice * QTransform::fromTranslate(-area.x(), -area.y()));
+                for (int y = 0; y < pixels.height; y += SOURCE_BAND)
+                    painter.fillRect(QRect(0, y, pixels.width, std::min(SOURCE_BAND, pixels.height - y)), placed);
+            },
+            opacity};
+    }
+
+    void fillDirect(const QPainter& p, const GraphicsPath& gp, const CoverageFill::Source& source)
+    {
+        const QTransform t = p.transform();
+        auto& f = coverageFill();
+        f.reset();
+        for (const auto& s : gp.segments) {
+            const QPointF e = t.map(QPointF(s.x, s.y));
+            if (s.kind == GraphicsPath::Segment::MOVE) {
+                f.moveTo(e.x(), e.y());
+            } else if (s.kind == GraphicsPath::Segment::LINE) {
+                f.lineTo(e.x(), e.y());
+            } else {
+                const QPointF c = t.map(QPointF(s.cx, s.cy));
+                f.quadTo(c.x(), c.y(), e.x(), e.y());
+            }
+        }
+        f.blend(*m_t.pixels, m_t.deviceClip, source, true);
+    }
+
+    void fillDirect(const QPainter& p, const QPainterPath& path, const QColor& color, bool evenOdd)
+    {
+        const QTransform t = p.transform();
+        auto& f = coverageFill();
+        f.reset();
+        for (int i = 0; i < path.elementCount(); ++i) {
+            const QPainterPath::Element e = path.elementAt(i);
+            const QPointF at = t.map(QPointF(e.x, e.y));
+            if (e.isMoveTo()) {
+                f.moveTo(at.x(), at.y());
+            } else if (e.isLineTo()) {
+                f.lineTo(at.x(), at.y());
+            } else if (e.isCurveTo() && i + 2 < path.elementCount()) {
+                const QPainterPath::Element c2 = path.elementAt(i + 1), end = path.elementAt(i + 2);
+                f.cubicTo(at, t.map(QPointF(c2.x, c2.y)), t.map(QPointF(end.x, end.y)));
+                i += 2;
+            }
+        }
+        f.blend(*m_t.pixels, m_t.deviceClip, {premultiplied(color, p), {}, 255}, evenOdd);
+    }
+
+    void fill(QPainter& p, const GraphicsPath& gp, const QPainterPath& path)
+    {
+        const FillStyle& style = gp.fill;
         if (m_t.maskMode) {
-            p.fillPath(path, Qt::black);
+            if (direct(p))
+                fillDirect(p, gp, Qt::black);
+            else
+                p.fillPath(path, Qt::black);
             return;
         }
         if (const auto* solid = std::get_if<SolidFill>(&style)) {
-            p.fillPath(path, colorOf(solid->color, solid->alpha));
+            if (direct(p))
+                fillDirect(p, gp, colorOf(solid->color, solid->alpha));
+            else
+                p.fillPath(path, colorOf(solid->color, solid->alpha));
         } else if (const auto* gradient = std::get_if<GradientFill>(&style)) {
-            fillGradient(p, *gradient, path);
+            fillGradient(p, gp, *gradient, path);
         } else if (const auto* bitmap = std::get_if<BitmapFill>(&style)) {
-            fillBitmap(p, *bitmap, path);
+            fillBitmap(p, gp, *bitmap, path);
         }
     }
 
-    void fillGradient(QPainter& p, const GradientFill& g, const QPainterPath& path)
+    void fillGradient(QPainter& p, const GraphicsPath& gp, const GradientFill& g, const QPainterPath& path)
     {
         if (g.colors.empty())
             return;
         if (g.colors.size() == 1) {
-            p.fillPath(path, colorOf(g.colors[0], g.alphas[0]));
+            if (direct(p))
+                fillDirect(p, gp, colorOf(g.colors[0], g.alphas[0]));
+            else
+                p.fillPath(path, colorOf(g.colors[0], g.alphas[0]));
             return;
         }
         constexpr double SPAN = geom::Matrix::GRADIENT_HALF_SPAN;
@@ -240,16 +703,25 @@ private:
                                                                            : QGradient::PadSpread);
         QBrush brush(*gradient);
         brush.setTransform(toQt(g.matrix));
-        p.fillPath(path, brush);
+        if (direct(p))
+            fillDirect(p, gp, brushSource(p, brush, false));
+        else
+            p.fillPath(path, brush);
     }
 
-    void fillBitmap(QPainter& p, const BitmapFill& f, const QPainterPath& path)
+    void fillBitmap(QPainter& p, const GraphicsPath& gp, const BitmapFill& f, const QPainterPath& path)
     {
         if (!f.bitmap || !f.bitmap->valid())
             return;
         QImage image = wrapConst(f.bitmap->pixels());
         if (!m_ct.isAlphaOnly())
             image = transformedImage(image, m_ct);
+        if (f.repeat && direct(p)) {
+            QBrush brush(image.copy());
+            brush.setTransform(toQt(f.matrix));
+            fillDirect(p, gp, brushSource(p, brush, f.smooth));
+            return;
+        }
         p.save();
         p.setRenderHint(QPainter::SmoothPixmapTransform, f.smooth);
         if (f.repeat) {
@@ -264,11 +736,18 @@ private:
         p.restore();
     }
 
-    void stroke(QPainter& p, const GraphicsPath& gp, const QPainterPath& path)
+    void stroke(QPainter& p, const GraphicsPath& gp, const QPainterPath& path, std::optional<QPainterPath>& outline)
     {
         const QPen pen = penOf(gp.line, colorOf(gp.line.color, gp.line.alpha));
         if (!gp.line.pixelHinting) {
-            p.strokePath(path, pen);
+            if (pen.isCosmetic() || !direct(p)) {
+                p.strokePath(path, pen);
+                return;
+            }
+            // The area the pen covers, in the drawing's own coordinates: it scales with the drawing.
+            if (!outline)
+                outline = QPainterPathStroker(pen).createStroke(path);
+            fillDirect(p, *outline, pen.color(), false);
             return;
         }
         // Whole-pixel widths, and lines through pixel centres for odd widths.
@@ -349,7 +828,7 @@ void drawLayer(const Target& t, const DisplayObject& o, const QTransform& toDevi
         QImage image = wrap(layer);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
-        const Target lt{&painter, QRect(0, 0, layer.width, layer.height), t.smoothing, false};
+        const Target lt{&painter, QRect(0, 0, layer.width, layer.height), t.smoothing, false, &layer};
         drawTree(lt, o, toDevice * shift, inner);
     }
     if (o.mask()) {
@@ -358,7 +837,7 @@ void drawLayer(const Target& t, const DisplayObject& o, const QTransform& toDevi
             QImage image = wrap(coverage);
             QPainter painter(&image);
             painter.setRenderHint(QPainter::Antialiasing);
-            const Target mt{&painter, QRect(0, 0, layer.width, layer.height), false, true};
+            const Target mt{&painter, QRect(0, 0, layer.width, layer.height), false, true, &coverage};
             renderObject(mt, *o.mask(), toQt(o.maskToObjectMatrix()) * toDevice * shift, geom::ColorTransform(), true);
         }
         for (std::size_t i = 0; i < layer.pixels.size(); ++i) {
@@ -452,7 +931,7 @@ void Renderer::draw(const DisplayObject& source, BitmapData& target, const geom:
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setClipRect(clip);
-        const Target t{&painter, clip, smoothing, false};
+        const Target t{&painter, clip, smoothing, false, direct ? &pixels : &layer};
         if (direct && blendMode == BlendMode::LAYER) {
             // The whole drawing as one group.
             geom::ColorTransform inner = colorTransform;
@@ -464,7 +943,7 @@ void Renderer::draw(const DisplayObject& source, BitmapData& target, const geom:
                 QPainter gp(&groupImage);
                 gp.setRenderHint(QPainter::Antialiasing);
                 gp.setClipRect(clip);
-                renderObject({&gp, clip, smoothing, false}, source, toQt(matrix), inner, true);
+                renderObject({&gp, clip, smoothing, false, &group}, source, toQt(matrix), inner, true);
             }
             painter.setOpacity(opacity);
             painter.drawImage(0, 0, wrapConst(group));

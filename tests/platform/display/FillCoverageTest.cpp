@@ -1,0 +1,172 @@
+// Anti-aliased solid, gradient and picture fills: the covered area, the fill rules, edges at and beyond
+// the bitmap's borders, and seams between the bands that large fills are painted in.
+
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/Shape.h"
+#include "platform/display/Sprite.h"
+
+#include "support/display/ImageCompare.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <numbers>
+
+using namespace platform::display;
+
+namespace {
+
+// Sum of alpha over the bitmap, in pixels fully covered.
+double coveredArea(const BitmapData& data)
+{
+    double sum = 0;
+    for (int y = 0; y < data.height(); ++y)
+        for (int x = 0; x < data.width(); ++x)
+            sum += (data.getPixel32(x, y) >> 24) / 255.0;
+    return sum;
+}
+
+std::shared_ptr<BitmapData> drawn(const DisplayObject& o, int w = 100, int h = 100)
+{
+    auto data = BitmapData::create(w, h, true, 0);
+    data->draw(o);
+    return data;
+}
+
+}  // namespace
+
+TEST(FillCoverage, AntiAliasedAreasMatchTheGeometry)
+{
+    auto circle = std::make_shared<Shape>();
+    circle->graphics().beginFill(0x0000FF);
+    circle->graphics().drawCircle(50.3, 49.6, 30);
+    EXPECT_NEAR(coveredArea(*drawn(*circle)), std::numbers::pi * 900, 0.005 * std::numbers::pi * 900);
+
+    // A square turned 45 degrees by its container: edges across pixels at every fraction.
+    auto scene = std::make_shared<Sprite>();
+    auto holder = std::make_shared<Sprite>();
+    scene->addChild(holder);
+    auto square = std::make_shared<Shape>();
+    square->graphics().beginFill(0x00FF00);
+    square->graphics().drawRect(-20, -20, 40, 40);
+    holder->addChild(square);
+    holder->setX(50);
+    holder->setY(50);
+    holder->setRotation(45);
+    EXPECT_NEAR(coveredArea(*drawn(*scene)), 1600, 4);
+    // Edge pixels are partly covered, not cut to whole pixels.
+    const auto edge = drawn(*scene);
+    int partial = 0;
+    for (int x = 0; x < 100; ++x) {
+        const uint32_t a = edge->getPixel32(x, 50) >> 24;
+        partial += a > 10 && a < 245;
+    }
+    EXPECT_EQ(partial, 2);
+
+    // Half-transparent red over white, and a stroke 4 px wide around a 20 x 20 box.
+    auto over = BitmapData::create(30, 30, false, 0xFFFFFFFF);
+    auto red = std::make_shared<Shape>();
+    red->graphics().beginFill(0xFF0000, 0.5);
+    red->graphics().drawRect(5, 5, 20, 20);
+    over->draw(*red);
+    EXPECT_TRUE(test::pixelIs(*over, 15, 15, 0xFFFF8080, 1));
+    auto ring = std::make_shared<Shape>();
+    ring->graphics().lineStyle(4, 0x000000, 1, false, "normal", "none", "miter");
+    ring->graphics().drawRect(10, 10, 20, 20);
+    EXPECT_NEAR(coveredArea(*drawn(*ring, 40, 40)), 24 * 24 - 16 * 16, 2);
+}
+
+TEST(FillCoverage, FillsAreEvenOddAndStrokesCoverTheirOverlaps)
+{
+    auto framed = std::make_shared<Shape>();
+    framed->graphics().beginFill(0xFF0000);
+    framed->graphics().drawRect(10, 10, 80, 80);
+    framed->graphics().drawRect(30, 30, 40, 40);  // same fill: a hole
+    const auto f = drawn(*framed);
+    EXPECT_TRUE(test::pixelIs(*f, 20, 50, 0xFFFF0000));
+    EXPECT_TRUE(test::pixelIs(*f, 50, 50, 0x00000000));
+
+    // A thick polyline that crosses itself stays solid where its strokes overlap.
+    auto cross = std::make_shared<Shape>();
+    cross->graphics().lineStyle(10, 0x000000);
+    cross->graphics().moveTo(10, 10);
+    cross->graphics().lineTo(90, 90);
+    cross->graphics().lineTo(90, 10);
+    cross->graphics().lineTo(10, 90);
+    const auto c = drawn(*cross);
+    EXPECT_TRUE(test::pixelIs(*c, 50, 50, 0xFF000000));
+    EXPECT_TRUE(test::pixelIs(*c, 90, 50, 0xFF000000));
+    EXPECT_TRUE(test::pixelIs(*c, 50, 20, 0x00000000));
+}
+
+TEST(FillCoverage, ShapesBeyondTheBordersAndTheClip)
+{
+    // Far beyond every border: the rows it spans are covered edge to edge, nothing else.
+    auto band = std::make_shared<Shape>();
+    band->graphics().beginFill(0x00FF00);
+    band->graphics().drawRect(-50000, 40, 100000, 20);
+    band->graphics().drawCircle(1e7, 1e7, 5);
+    const auto b = drawn(*band);
+    EXPECT_TRUE(test::regionIs(*b, 0, 40, 100, 20, 0xFF00FF00));
+    EXPECT_TRUE(test::regionIs(*b, 0, 0, 100, 40, 0x00000000));
+    EXPECT_TRUE(test::regionIs(*b, 0, 60, 100, 40, 0x00000000));
+
+    // Slanted edges crossing the left and right borders keep their slope inside.
+    auto wedge = std::make_shared<Shape>();
+    wedge->graphics().beginFill(0x000000);
+    wedge->graphics().moveTo(-100, 0);
+    wedge->graphics().lineTo(200, 0);
+    wedge->graphics().lineTo(200, 100);
+    wedge->graphics().lineTo(-100, 0);
+    const auto w = drawn(*wedge);
+    // The lower edge runs y = (x + 100) / 3: above it covered, below it not.
+    EXPECT_TRUE(test::pixelIs(*w, 50, 45, 0xFF000000));
+    EXPECT_TRUE(test::pixelIs(*w, 50, 55, 0x00000000));
+    EXPECT_TRUE(test::pixelIs(*w, 0, 30, 0xFF000000));
+    EXPECT_TRUE(test::pixelIs(*w, 0, 36, 0x00000000));
+
+    auto clipped = BitmapData::create(100, 100, true, 0);
+    auto circle = std::make_shared<Shape>();
+    circle->graphics().beginFill(0xFF0000);
+    circle->graphics().drawCircle(50, 50, 45);
+    clipped->draw(*circle, {}, std::nullopt, "normal", geom::Rectangle(20, 20, 30, 30));
+    EXPECT_TRUE(test::regionIs(*clipped, 20, 20, 30, 30, 0xFFFF0000));
+    EXPECT_TRUE(test::regionIs(*clipped, 50, 20, 50, 80, 0x00000000));
+    EXPECT_TRUE(test::regionIs(*clipped, 0, 0, 20, 100, 0x00000000));
+}
+
+TEST(FillCoverage, TallGradientsAndTurnedPicturesHaveNoSeams)
+{
+    // A vertical gradient 300 rows tall: every row a little lighter than the one above.
+    auto ramp = std::make_shared<Shape>();
+    geom::Matrix box;
+    box.createGradientBox(300, 300, std::numbers::pi / 2, 0, 0);
+    ramp->graphics().beginGradientFill("linear", {0x000000, 0x0000FF}, {1, 1}, {0, 255}, box);
+    ramp->graphics().drawRect(0, 0, 20, 300);
+    const auto r = drawn(*ramp, 20, 300);
+    int previous = -1;
+    for (int y = 1; y < 299; ++y) {
+        const int blue = static_cast<int>(r->getPixel32(10, y) & 0xFF);
+        ASSERT_GE(blue, previous) << "row " << y;
+        ASSERT_LE(blue - previous, 3) << "row " << y;
+        previous = blue;
+    }
+    EXPECT_TRUE(test::pixelIs(*r, 10, 150, 0xFF000080, 3));
+
+    // A 2 x 1 picture (red, blue) scaled to 100 x 100 and turned a quarter: red on top, blue below.
+    auto picture = BitmapData::create(2, 1, true, 0xFFFF0000);
+    picture->setPixel32(1, 0, 0xFF0000FF);
+    auto bitmap = std::make_shared<Bitmap>(picture);
+    bitmap->setScaleX(50);
+    bitmap->setScaleY(100);
+    bitmap->setRotation(90);
+    bitmap->setX(100);
+    auto frame = std::make_shared<Sprite>();
+    frame->addChild(bitmap);
+    const auto turned = drawn(*frame);
+    EXPECT_TRUE(test::regionIs(*turned, 2, 2, 96, 46, 0xFFFF0000));
+    EXPECT_TRUE(test::regionIs(*turned, 2, 52, 96, 46, 0xFF0000FF));
+}
