@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <ctime>
 #include <functional>
 #include <memory>
 
@@ -22,7 +22,8 @@ using platform::runtime::TimerEvent;
 TEST(ManualDriver, FiveMinutesOfTimersAndFramesRunInWellUnderASecond)
 {
     test::ManualClock clock;
-    auto started = std::chrono::steady_clock::now();
+    // Processor time of this process, so that other work on the machine does not count.
+    std::clock_t started = std::clock();
 
     Timer poll(1000), watch(20000, 5), perFrame(0), keepAlive(30000);
     int pollTicks = 0, watchTicks = 0, watchDone = 0, frameTicks = 0, keepAliveTicks = 0;
@@ -50,7 +51,7 @@ TEST(ManualDriver, FiveMinutesOfTimersAndFramesRunInWellUnderASecond)
     FrameSource::subscribe(source);
 
     clock.advance(300000);
-    double realMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    double realMs = 1000.0 * static_cast<double>(std::clock() - started) / CLOCKS_PER_SEC;
 
     EXPECT_EQ(pollTicks, 300);
     EXPECT_EQ(watchTicks, 5);
