@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/display/BitmapData.h"
+#include "platform/net/IPictureDecoder.h"
+#include "platform/net/PictureContent.h"
+
+#include <memory>
+
+namespace platform::display {
+
+// Decodes PNG, JPEG and GIF bytes (the first frame of an animation) into bitmap content. Pictures whose
+// size bitmap data refuses, and bytes of any other kind, give null.
+class PictureDecoder : public net::IPictureDecoder {
+public:
+    // A decoded picture: its pixels as bitmap data.
+    class BitmapContent : public net::PictureContent {
+    public:
+        explicit BitmapContent(std::shared_ptr<BitmapData> bitmapData) : m_bitmapData(std::move(bitmapData)) {}
+        double width() const override { return m_bitmapData->width(); }
+        double height() const override { return m_bitmapData->height(); }
+        const std::shared_ptr<BitmapData>& bitmapData() const { return m_bitmapData; }
+
+    private:
+        std::shared_ptr<BitmapData> m_bitmapData;
+    };
+
+    // Puts a decoder into the service hub, for every picture loader; returns the one it replaced.
+    static std::shared_ptr<net::IPictureDecoder> install();
+
+    std::shared_ptr<net::PictureContent> decode(const codecs::Bytes& bytes) override;
+};
+
+}  // namespace platform::display
