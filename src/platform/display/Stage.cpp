@@ -224,6 +224,15 @@ void Stage::moveFocus(bool backwards)
     setFocus(order[static_cast<std::size_t>(next)]);
 }
 
+void Stage::setSystemCursorVisible(bool visible)
+{
+    if (visible == m_systemCursorVisible)
+        return;
+    m_systemCursorVisible = visible;
+    if (m_systemCursorHost)
+        m_systemCursorHost(visible);
+}
+
 bool Stage::isFullScreenState(const std::string& state)
 {
     return state == FULL_SCREEN || state == FULL_SCREEN_INTERACTIVE;

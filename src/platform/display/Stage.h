@@ -80,6 +80,18 @@ public:
     // The host reports a state it took by itself (the user left full screen): dispatches the change.
     void displayStateChanged(const std::string& state);
 
+    // A right-button press at a stage point goes to this handler instead of the pointer events; without
+    // one it is ignored.
+    using RightClickHandler = std::function<void(double x, double y, uint32_t modifiers)>;
+    void setRightClickHandler(RightClickHandler handler) { m_rightClickHandler = std::move(handler); }
+    const RightClickHandler& rightClickHandler() const { return m_rightClickHandler; }
+
+    // Whether the system pointer shows over the stage (hidden while a custom cursor is drawn). The window
+    // follows it through its host, which is told each change.
+    bool systemCursorVisible() const { return m_systemCursorVisible; }
+    void setSystemCursorVisible(bool visible);
+    void setSystemCursorHost(std::function<void(bool visible)> host) { m_systemCursorHost = std::move(host); }
+
 private:
     friend class StageInput;
 
@@ -100,6 +112,9 @@ private:
     std::string m_displayState = NORMAL;
     bool m_fullScreenAllowed = true;
     std::function<void(const std::string&)> m_displayStateHost;
+    RightClickHandler m_rightClickHandler;
+    bool m_systemCursorVisible = true;
+    std::function<void(bool)> m_systemCursorHost;
 };
 
 using StagePtr = std::shared_ptr<Stage>;

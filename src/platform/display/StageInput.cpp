@@ -124,6 +124,15 @@ void StageInput::pointerDown(double x, double y, uint32_t modifiers, bool second
     dispatch(target, PointerEvent::POINTER_DOWN, x, y, modifiers);
 }
 
+void StageInput::rightButtonDown(double x, double y, uint32_t modifiers)
+{
+    m_stage.m_pointer = {x, y};
+    moveOver(targetAt(x, y), x, y, modifiers);
+    // A copy: the handler may replace itself.
+    if (auto handler = m_stage.rightClickHandler())
+        handler(x, y, modifiers);
+}
+
 void StageInput::pointerUp(double x, double y, uint32_t modifiers)
 {
     m_stage.m_pointer = {x, y};

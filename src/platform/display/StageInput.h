@@ -38,6 +38,9 @@ public:
     void pointerDown(double x, double y, uint32_t modifiers = 0, bool secondOfDoubleClick = false);
     void pointerUp(double x, double y, uint32_t modifiers = 0);
     void wheel(double x, double y, int32_t delta, uint32_t modifiers = 0);
+    // A press of the right button: the pointer moves there, then the stage's right-click handler runs
+    // (no pointer press or click follows).
+    void rightButtonDown(double x, double y, uint32_t modifiers = 0);
     // The pointer left the stage's area with no button held: out and leave for everything it was over.
     void pointerLeft();
 

@@ -182,6 +182,8 @@ private:
         const uint32_t mods = modifierBits(event->modifiers());
         if (event->button() == Qt::LeftButton)
             input().pointerDown(event->position().x(), event->position().y(), mods, second);
+        else if (event->button() == Qt::RightButton)
+            input().rightButtonDown(event->position().x(), event->position().y(), mods);
         else if (event->button() == Qt::BackButton)
             input().keyDown(Keyboard::BACK, 0, mods);
         updateCursor();
@@ -237,19 +239,24 @@ private:
         event->accept();
     }
 
+public:
+    // Blank while the stage hides the system pointer, else the hand or the arrow.
     void updateCursor()
     {
-        const bool hand = input().handCursor();
-        if (hand != m_handCursor) {
-            m_handCursor = hand;
-            setCursor(hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        const Qt::CursorShape shape = !m_stage->systemCursorVisible() ? Qt::BlankCursor
+            : input().handCursor()                                    ? Qt::PointingHandCursor
+                                                                      : Qt::ArrowCursor;
+        if (shape != m_cursorShape) {
+            m_cursorShape = shape;
+            setCursor(shape);
         }
     }
 
+private:
     std::shared_ptr<Stage> m_stage;
     QImage m_image;
     bool m_applyingState = false;
-    bool m_handCursor = false;
+    Qt::CursorShape m_cursorShape = Qt::ArrowCursor;
     int m_primaryTouch = -1;
 };
 
@@ -272,6 +279,8 @@ StageWindow::StageWindow(std::shared_ptr<Stage> stage, int width, int height) : 
     resize(width, height);
     m_impl->stage->setPresenter([widget](const BitmapData& frame) { widget->present(frame); });
     m_impl->stage->setDisplayStateHost([widget](const std::string& state) { widget->applyDisplayState(state); });
+    m_impl->stage->setSystemCursorHost([widget](bool) { widget->updateCursor(); });
+    widget->updateCursor();
     if (m_impl->stage->displayState() != Stage::NORMAL)
         widget->applyDisplayState(m_impl->stage->displayState());
 }
@@ -280,6 +289,7 @@ StageWindow::~StageWindow()
 {
     m_impl->stage->setPresenter({});
     m_impl->stage->setDisplayStateHost({});
+    m_impl->stage->setSystemCursorHost({});
 }
 
 const std::shared_ptr<Stage>& StageWindow::stage() const

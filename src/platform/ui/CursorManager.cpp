@@ -33,6 +33,7 @@ void CursorManager::setStage(const std::shared_ptr<display::Stage>& stage)
         old->removeEventListener(display::PointerEvent::POINTER_MOVE, m_stageMoveListener);
         if (m_layer->parent() == old.get())
             old->removeChild(m_layer.get());
+        old->setSystemCursorVisible(true);
     }
     m_stage = stage;
     if (stage) {
@@ -163,6 +164,8 @@ void CursorManager::update()
         }
     }
     const bool custom = m_shown != nullptr && stage != nullptr;
+    if (stage)
+        stage->setSystemCursorVisible(!custom);
     if (m_host && custom != m_hostState) {
         m_hostState = custom;
         m_host(custom);

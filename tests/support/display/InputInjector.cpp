@@ -53,6 +53,12 @@ InputInjector& InputInjector::drag(double fromX, double fromY, double toX, doubl
     return release(toX, toY, modifiers);
 }
 
+InputInjector& InputInjector::rightClick(double x, double y, uint32_t modifiers)
+{
+    m_stage->input().rightButtonDown(x, y, modifiers);
+    return *this;
+}
+
 InputInjector& InputInjector::wheel(double x, double y, int32_t delta, uint32_t modifiers)
 {
     m_stage->input().wheel(x, y, delta, modifiers);

@@ -25,6 +25,8 @@ public:
     InputInjector& doubleClick(double x, double y, uint32_t modifiers = 0);
     // Press at the start, `steps` moves along the line, release at the end.
     InputInjector& drag(double fromX, double fromY, double toX, double toY, int steps = 4, uint32_t modifiers = 0);
+    // A right-button press, as the window reports it (the stage's right-click handler runs).
+    InputInjector& rightClick(double x, double y, uint32_t modifiers = 0);
     InputInjector& wheel(double x, double y, int32_t delta, uint32_t modifiers = 0);
     // The pointer leaves the stage's area.
     InputInjector& leave();
