@@ -2,8 +2,10 @@
 
 #include "kernel/assets/AssetManager.h"
 #include "kernel/contentModels/ContentXML.h"
+#include "kernel/contentModels/ThumbnailManager.h"
 #include "kernel/meta/DirectURL.h"
 #include "platform/core/Error.h"
+#include "platform/core/EventTypes.h"
 #include "platform/xml/XMLDocument.h"
 #include "services/rpc/models/IContentItem.h"
 
@@ -59,6 +61,17 @@ void AbstractMediaModel::setContentParsed(bool parsed)
 void AbstractMediaModel::registerAsset()
 {
     assets::AssetManager::getInstance().addAssetWithParams(logicalName(), mediaURL(), contentType());
+}
+
+std::shared_ptr<platform::display::BitmapData> AbstractMediaModel::thumbnailBitmapData() const
+{
+    return ThumbnailManager::instance().getThumbByLogicalName(logicalName());
+}
+
+void AbstractMediaModel::setThumbnailBitmapData(std::shared_ptr<platform::display::BitmapData> bitmap)
+{
+    ThumbnailManager::instance().addThumb(logicalName(), std::move(bitmap));
+    dispatchEvent(platform::core::EventTypes::CHANGE);
 }
 
 FloatObstacleModel& AbstractMediaModel::floatObstacleModel() const

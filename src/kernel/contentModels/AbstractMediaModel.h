@@ -14,6 +14,10 @@ namespace services::rpc::models {
 class IContentItem;
 }
 
+namespace platform::display {
+class BitmapData;
+}
+
 namespace kernel::contentModels {
 
 // The media model every typed model builds on: reads the common elements of its content XML and
@@ -49,6 +53,11 @@ public:
     void setFileResources(std::optional<FileResources> resources) { m_fileResources = std::move(resources); }
     const std::shared_ptr<services::rpc::models::IContentItem>& contentItem() const { return m_contentItem; }
     void setContentItem(std::shared_ptr<services::rpc::models::IContentItem> item) { m_contentItem = std::move(item); }
+
+    // The thumbnail cache's picture for the model's logical name; setting it stores the picture there
+    // and dispatches "change".
+    std::shared_ptr<platform::display::BitmapData> thumbnailBitmapData() const;
+    void setThumbnailBitmapData(std::shared_ptr<platform::display::BitmapData> bitmap);
 
     // The geometry record, made on first access.
     FloatObstacleModel& floatObstacleModel() const;

@@ -47,6 +47,10 @@ public:
     void setRealHeight(double value) { m_realHeight = value; }
     double aspectRatio() const { return m_orgWidth / m_orgHeight; }
 
+    // Fits the shown size to a container: back to the own size without a relative width, else the
+    // relative width of the container, keeping the proportions for a floating model.
+    void relToGlobal(double containerWidth, double containerHeight);
+
     // Takes x, y, width and height from the bag where present and not none.
     void update(const platform::core::Variant& values);
 

@@ -1,4 +1,6 @@
 #include "kernel/contentModels/ContentRevisionLookup.h"
+#include "kernel/contentModels/FloatObstacleModel.h"
+#include "kernel/contentModels/ImageModel.h"
 #include "kernel/contentModels/ManifestPageModel.h"
 #include "kernel/contentModels/ThumbnailManager.h"
 #include "kernel/contentModels/VideoModel.h"
@@ -18,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -301,4 +304,41 @@ TEST_F(ThumbnailManagerTest, TheRevisionLookupReadsTheRegistryAndTheCachedThumbn
     EXPECT_EQ(decoded->width(), 6);
     EXPECT_FALSE(lookup->thumbnailOf(*page));  // not a media model
     services::rpc::RPCConnectionOperations::setContentRevisionLookup(nullptr);
+}
+
+TEST_F(ThumbnailManagerTest, MediaModelsReadAndWriteTheirThumbnailThroughTheCache)
+{
+    auto image = ObjectFactory::create<kernel::contentModels::ImageModel>("", "pic", "Picture", "", "content_image");
+    EXPECT_EQ(image->thumbnailBitmapData(), nullptr);
+    int changes = 0;
+    image->addEventListener("change", [&](platform::core::Event&) { ++changes; });
+    auto bitmap = platform::display::BitmapData::create(4, 3);
+    image->setThumbnailBitmapData(bitmap);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(manager().getThumbByLogicalName("pic"), bitmap);
+    EXPECT_EQ(image->thumbnailBitmapData(), bitmap);
+}
+
+TEST(FloatObstacleModel, FitsItsShownSizeToAContainer)
+{
+    kernel::contentModels::FloatObstacleModel shown("uid");
+    shown.setOrgWidth(400);
+    shown.setOrgHeight(200);
+    shown.setWidth(50);
+    shown.setHeight(200);  // shown height equals the own height: back to the own size
+    shown.relToGlobal(1000, 800);
+    EXPECT_EQ(shown.width(), 400);
+    EXPECT_EQ(shown.height(), 200);
+
+    shown.setRelWidth(50);  // half of a 1000 wide container, proportions kept for a floating model
+    shown.setFloat("left");
+    shown.relToGlobal(1000, 800);
+    EXPECT_DOUBLE_EQ(shown.width(), 500);
+    EXPECT_DOUBLE_EQ(shown.height(), 250);
+
+    kernel::contentModels::FloatObstacleModel unsized("other");  // no own size: the target width only
+    unsized.setRelWidth(25);
+    unsized.relToGlobal(800, 600);
+    EXPECT_DOUBLE_EQ(unsized.width(), 200);
+    EXPECT_TRUE(std::isnan(unsized.height()));
 }
