@@ -1,0 +1,93 @@
+#include "ControlsTestSupport.h"
+
+#include "platform/text/TextFormatAlign.h"
+#include "platform/ui/Group.h"
+#include "platform/ui/Label.h"
+
+using namespace platform::ui;
+using controlstest::ControlsTest;
+
+namespace {
+
+class LabelTest : public ControlsTest {
+protected:
+    std::shared_ptr<Label> place(const std::string& text)
+    {
+        auto l = std::make_shared<Label>();
+        l->setText(text);
+        l->move(10, 10);
+        stage->addChild(l);
+        clock.advanceFrames(1);
+        return l;
+    }
+};
+
+}  // namespace
+
+TEST_F(LabelTest, MeasuresItsTextInItsStyles)
+{
+    auto l = place("Hello world");
+    EXPECT_EQ(l->width(), std::ceil(controlstest::fieldTextWidth("Hello world") + 4));
+    EXPECT_EQ(l->height(), std::ceil(controlstest::fieldTextHeight("Hello world") + 4));
+    EXPECT_EQ(l->textDisplay()->getTextFormat(0, 1).font, "Arial");
+
+    // Empty text keeps one line's height.
+    const double oneLine = l->height();
+    l->setText("");
+    clock.advanceFrames(1);
+    EXPECT_EQ(l->width(), 4);
+    EXPECT_EQ(l->height(), oneLine);
+
+    struct Case {
+        const char* style;
+        StyleValue value;
+        std::string font;
+        double size;
+    };
+    for (const Case& c : {Case{"fontSize", 24, "Arial", 24}, Case{"fontFamily", "Courier New", "Courier New", 12}}) {
+        auto m = place("Measured");
+        m->setStyle(c.style, c.value);
+        clock.advanceFrames(1);
+        EXPECT_EQ(m->width(), std::ceil(controlstest::fieldTextWidth("Measured", c.font, c.size) + 4)) << c.style;
+        EXPECT_EQ(m->height(), std::ceil(controlstest::fieldTextHeight("Measured", c.font, c.size) + 4)) << c.style;
+    }
+}
+
+TEST_F(LabelTest, InheritsTextStylesFromItsContainer)
+{
+    auto group = std::make_shared<Group>();
+    auto l = std::make_shared<Label>();
+    l->setText("Inherited");
+    group->addElement(l);
+    stage->addChild(group);
+    group->setStyle("fontSize", 20);
+    group->setStyle("color", StyleValue::color(0xFF0000));
+    clock.advanceFrames(1);
+    const auto format = l->textDisplay()->getTextFormat(0, 1);
+    EXPECT_EQ(format.size, 20);
+    EXPECT_EQ(format.color, 0xFF0000u);
+    EXPECT_EQ(l->width(), std::ceil(controlstest::fieldTextWidth("Inherited", "Arial", 20) + 4));
+
+    // The colour shows when drawn.
+    auto frame = stage->render();
+    EXPECT_GT(test::countPixels(*frame, 0xFFFF0000, 40), 10);
+}
+
+TEST_F(LabelTest, TextAlignPlacesTheTextInAWiderBox)
+{
+    auto l = place("Right");
+    const double natural = l->width();
+    l->setWidth(200);
+    struct Case {
+        const char* align;
+        double expectedCentre;
+    };
+    for (const Case& c : {Case{"left", natural / 2}, Case{"center", 100}, Case{"right", 200 - natural / 2}}) {
+        l->setStyle("textAlign", c.align);
+        clock.advanceFrames(1);
+        auto frame = stage->render();
+        auto ink = controlstest::inkColumns(*frame, 10, 10, 200, static_cast<int>(l->height()));
+        ASSERT_GE(ink.first, 0) << c.align;
+        EXPECT_NEAR((ink.first + ink.second) / 2.0 - 10, c.expectedCentre, 4) << c.align;
+    }
+}
