@@ -22,7 +22,7 @@ ExportContext::~ExportContext()
 
 void ExportContext::setApplicationContext(std::shared_ptr<FlexApplicationContext> value)
 {
-    m_applicationContext.set(std::move(value));
+    AbstractCMSContext::setApplicationContext(std::move(value));
     dispatchEvent(platform::core::Event::make(APPLICATION_CONTEXT));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "applications/cms/models/AbstractCMSContext.h"
 #include "applications/cms/models/ExportToken.h"
 #include "applications/cms/models/IExportContext.h"
 #include "applications/cms/models/IStorageConnectionContext.h"
@@ -18,21 +19,18 @@ namespace applications::cms::models {
 
 // The workspace context's export jobs and FTP storage connection. It listens to every listed job and
 // keeps two figures over the list: the mean progress of the unfinished jobs and the finished count.
-class ExportContext : public platform::core::EventDispatcher, public IExportContext, public IStorageConnectionContext {
-    PLATFORM_CLASS_NAME("applications.cms.models::ExportContext", platform::core::EventDispatcher)
+class ExportContext : public AbstractCMSContext, public IExportContext, public IStorageConnectionContext {
+    PLATFORM_CLASS_NAME("applications.cms.models::ExportContext", AbstractCMSContext)
 public:
     using ListPtr = std::shared_ptr<platform::core::ObservableList>;
-    using FlexApplicationContext = services::rpc::models::FlexApplicationContext;
 
     static inline const std::string APPLICATION_CONTEXT = "applicationContext";
 
     ExportContext();
     ~ExportContext() override;
 
-    // Stores a new context (notified as a property change), then dispatches "applicationContext" at
-    // every set, the same context included.
-    virtual void setApplicationContext(std::shared_ptr<FlexApplicationContext> value);
-    const std::shared_ptr<FlexApplicationContext>& applicationContext() const { return m_applicationContext; }
+    // The workspace's setter, then "applicationContext" at every set, the same context included.
+    void setApplicationContext(std::shared_ptr<FlexApplicationContext> value) override;
 
     ListPtr exports() const override { return m_exports; }
     void setExports(ListPtr value) { m_exports.set(std::move(value)); }
@@ -64,7 +62,6 @@ private:
     void recompute();
     std::shared_ptr<ExportToken> jobAt(int index) const;
 
-    platform::core::Bindable<std::shared_ptr<FlexApplicationContext>> m_applicationContext{*this, "applicationContext"};
     platform::core::Bindable<ListPtr> m_exports{*this, "exports", std::make_shared<platform::core::ObservableList>()};
     std::map<std::string, std::shared_ptr<ExportToken>, std::less<>> m_index;
     platform::core::Bindable<double> m_exportProgress{*this, "exportProgress", NaN};
