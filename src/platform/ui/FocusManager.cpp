@@ -414,4 +414,32 @@ void FocusManager::focusLater(const std::shared_ptr<InteractiveObject>& object)
     });
 }
 
+void FocusManager::requestFocus(const DisplayObject& owner, const std::shared_ptr<InteractiveObject>& target)
+{
+    if (owner.stage() && !runtime::Scheduler::isRunningDeferred()) {
+        setPendingFocus(nullptr);
+        owner.stage()->setFocus(target);
+    } else {
+        focusLater(target);
+    }
+}
+
+void FocusManager::drawFrameAround(UIComponent& component)
+{
+    FocusManager* manager = getFocusManager(&component);
+    if (!manager || std::isnan(component.width()) || std::isnan(component.height()))
+        return;
+    const FrameStyle style = frameStyle(component);
+    const double t = style.thickness;
+    manager->drawFocusFrame(std::static_pointer_cast<display::DisplayObjectContainer>(component.shared_from_this()),
+        {-t, -t, component.width() + 2 * t, component.height() + 2 * t}, style);
+}
+
+void FocusManager::clearFrameOf(const display::DisplayObjectContainer& owner)
+{
+    FocusManager* manager = getFocusManager(&owner);
+    if (manager && manager->focusLayerOwner() == &owner)
+        manager->clearFocusFrame();
+}
+
 }  // namespace platform::ui

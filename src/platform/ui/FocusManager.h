@@ -105,6 +105,13 @@ public:
     static std::shared_ptr<display::InteractiveObject> pendingFocus();
     static void setPendingFocus(const std::shared_ptr<display::InteractiveObject>& object);
     static void focusLater(const std::shared_ptr<display::InteractiveObject>& object);
+    // Gives `target` the stage focus at once when `owner` is on a stage and no deferred pass runs,
+    // otherwise through the pending-focus slot.
+    static void requestFocus(const display::DisplayObject& owner, const std::shared_ptr<display::InteractiveObject>& target);
+    // The focus frame of a component: drawn around its bounds in its frame style by the focus manager
+    // that holds it, or cleared when the frame is its own.
+    static void drawFrameAround(UIComponent& component);
+    static void clearFrameOf(const display::DisplayObjectContainer& owner);
 
 protected:
     // Whether `object` is a tab stop and whether the scan enters it.

@@ -5,7 +5,6 @@
 #include "platform/display/Keyboard.h"
 #include "platform/display/Stage.h"
 #include "platform/runtime/KeyboardEvent.h"
-#include "platform/runtime/Scheduler.h"
 #include "platform/text/TextField.h"
 #include "platform/text/TextFieldType.h"
 #include "platform/ui/FocusManager.h"
@@ -106,28 +105,15 @@ void TextInput::setFocus()
     std::shared_ptr<display::InteractiveObject> target = m_field;
     if (!target)
         target = std::static_pointer_cast<display::InteractiveObject>(shared_from_this());
-    if (stage() && !runtime::Scheduler::isRunningDeferred()) {
-        FocusManager::setPendingFocus(nullptr);
-        stage()->setFocus(target);
-    } else {
-        FocusManager::focusLater(target);
-    }
+    FocusManager::requestFocus(*this, target);
 }
 
 void TextInput::drawFocus(bool isFocused)
 {
-    FocusManager* manager = FocusManager::getFocusManager(this);
-    if (!manager)
-        return;
-    if (!isFocused) {
-        if (manager->focusLayerOwner() == this)
-            manager->clearFocusFrame();
-        return;
-    }
-    const FocusManager::FrameStyle style = FocusManager::frameStyle(*this);
-    const double t = style.thickness;
-    manager->drawFocusFrame(std::static_pointer_cast<display::DisplayObjectContainer>(shared_from_this()),
-        {-t, -t, width() + 2 * t, height() + 2 * t}, style);
+    if (isFocused)
+        FocusManager::drawFrameAround(*this);
+    else
+        FocusManager::clearFrameOf(*this);
 }
 
 std::vector<SkinPartInfo> TextInput::skinParts() const
