@@ -1,0 +1,10 @@
+#include "platform/ui/TabBar.h"
+
+namespace platform::ui {
+
+TabBar::TabBar()
+{
+    setRequireSelection(true);
+}
+
+}  // namespace platform::ui
