@@ -6,4 +6,5 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 bash scripts/setup.sh
 cmake --preset dev
 cmake --build --preset dev -j "$(nproc)"
-ctest --preset dev -j "$(nproc)"
+# The secure-store tests need a keyring: run the tests inside a private session that has one.
+bash scripts/with-keyring.sh ctest --preset dev -j "$(nproc)"

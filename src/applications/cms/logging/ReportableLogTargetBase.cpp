@@ -1,5 +1,6 @@
 #include "applications/cms/logging/ReportableLogTargetBase.h"
 
+#include "applications/cms/loading/LoadingFactory.h"
 #include "applications/cms/logging/ReportRedaction.h"
 #include "foundation/utils/logging/CustomLogger.h"
 #include "platform/core/Event.h"
@@ -14,9 +15,15 @@ using platform::logging::LogLevel;
 
 namespace {
 
+// The blocker held by the loading factory.
+ILoading* defaultLoading()
+{
+    return loading::LoadingFactory::instance()->loading().get();
+}
+
 LoadingLookup& loadingLookup()
 {
-    static LoadingLookup lookup;
+    static LoadingLookup lookup = defaultLoading;
     return lookup;
 }
 
@@ -56,7 +63,7 @@ ReportableLogTargetBase::ReportableLogTargetBase()
 
 void ReportableLogTargetBase::setLoadingLookup(LoadingLookup lookup)
 {
-    loadingLookup() = std::move(lookup);
+    loadingLookup() = lookup ? std::move(lookup) : LoadingLookup(defaultLoading);
 }
 
 void ReportableLogTargetBase::writeLine(const std::string& line, const LogEvent& entry)

@@ -44,7 +44,8 @@ public:
     void setReportContext(std::shared_ptr<IErrorReportContext> context) { m_context = std::move(context); }
     const std::shared_ptr<IErrorReportContext>& reportContext() const { return m_context; }
 
-    // How every target finds the installed loading blocker (class-wide; none until the application sets it).
+    // How every target finds the installed loading blocker (class-wide); null restores the default, the
+    // blocker of the loading factory.
     static void setLoadingLookup(LoadingLookup lookup);
 
     // Listens for the uncaught failures `loader` dispatches: each is logged instead of reported by the

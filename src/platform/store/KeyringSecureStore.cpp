@@ -1,0 +1,268 @@
+#include "platform/store/KeyringSecureStore.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QObject>
+#include <QThread>
+
+#include <qt6keychain/keychain.h>
+
+#include <algorithm>
+#include <future>
+#include <mutex>
+
+namespace platform::store {
+
+namespace {
+
+const std::string INDEX_SUFFIX = "#keys";
+const QString INDEX_KEY = QStringLiteral("keys");
+
+// One thread per process runs the keyring jobs and their D-Bus replies, so a blocking call never
+// re-enters the caller's event loop. It stops with the Qt application; later calls find no worker.
+class KeyringWorker {
+public:
+    static KeyringWorker* get()
+    {
+        auto& s = slot();
+        std::lock_guard<std::mutex> lock(s.mutex);
+        if (s.stopped || !QCoreApplication::instance())
+            return nullptr;
+        if (!s.worker) {
+            s.worker = new KeyringWorker();
+            qAddPostRoutine(&KeyringWorker::shutdown);
+        }
+        return s.worker;
+    }
+
+    QObject* context() { return m_context; }
+
+private:
+    struct Slot {
+        std::mutex mutex;
+        KeyringWorker* worker = nullptr;
+        bool stopped = false;
+    };
+
+    static Slot& slot()
+    {
+        static Slot value;
+        return value;
+    }
+
+    KeyringWorker()
+    {
+        m_thread.setObjectName(QStringLiteral("keyring"));
+        m_context = new QObject();
+        m_context->moveToThread(&m_thread);
+        m_thread.start();
+    }
+
+    static void shutdown()
+    {
+        KeyringWorker* worker = nullptr;
+        {
+            auto& s = slot();
+            std::lock_guard<std::mutex> lock(s.mutex);
+            s.stopped = true;
+            worker = s.worker;
+            s.worker = nullptr;
+        }
+        if (!worker)
+            return;
+        worker->m_thread.quit();
+        worker->m_thread.wait();
+        delete worker->m_context;
+        delete worker;
+    }
+
+    QThread m_thread;
+    QObject* m_context = nullptr;
+};
+
+}  // namespace
+
+KeyringSecureStore::KeyringSecureStore(std::string application, std::chrono::milliseconds timeout)
+    : m_application(std::move(application)), m_timeout(timeout)
+{
+    if (m_application.empty() && QCoreApplication::instance())
+        m_application = QCoreApplication::applicationName().toStdString();
+    if (m_application.empty())
+        m_application = "application";
+}
+
+KeyringSecureStore::~KeyringSecureStore() = default;
+
+std::string KeyringSecureStore::serviceOf(const std::string& record) const
+{
+    return m_application + "/" + record;
+}
+
+bool KeyringSecureStore::isSupported() const
+{
+    if (!m_supported) {
+        Outcome outcome = run(Op::READ, serviceOf("#probe"), "probe").outcome;
+        m_supported = outcome == Outcome::OK || outcome == Outcome::NOT_FOUND;
+    }
+    return *m_supported;
+}
+
+std::string KeyringSecureStore::getItem(const std::string& record, const std::string& key) const
+{
+    if (!validName(record, key) || !isSupported())
+        return {};
+    Answer answer = run(Op::READ, serviceOf(record), key);
+    return answer.outcome == Outcome::OK ? answer.text : std::string();
+}
+
+bool KeyringSecureStore::setItem(const std::string& record, const std::string& key, const std::string& value)
+{
+    if (value.empty())
+        return removeItem(record, key);
+    if (!validName(record, key) || !isSupported())
+        return false;
+    // The index first: a key it lists but the keyring lacks is harmless, the reverse would be lost to
+    // removeRecord.
+    auto keys = readIndex(record);
+    if (std::find(keys.begin(), keys.end(), key) == keys.end()) {
+        keys.push_back(key);
+        if (!writeIndex(record, keys))
+            return false;
+    }
+    return run(Op::WRITE, serviceOf(record), key, value).outcome == Outcome::OK;
+}
+
+bool KeyringSecureStore::removeItem(const std::string& record, const std::string& key)
+{
+    if (!validName(record, key) || !isSupported())
+        return false;
+    Outcome outcome = run(Op::REMOVE, serviceOf(record), key).outcome;
+    if (outcome != Outcome::OK && outcome != Outcome::NOT_FOUND)
+        return false;
+    auto keys = readIndex(record);
+    auto found = std::find(keys.begin(), keys.end(), key);
+    if (found == keys.end())
+        return true;
+    keys.erase(found);
+    return writeIndex(record, keys);
+}
+
+bool KeyringSecureStore::removeRecord(const std::string& record)
+{
+    if (!validName(record, {}) || !isSupported())
+        return false;
+    bool removed = true;
+    auto keys = readIndex(record);
+    std::vector<std::string> kept;
+    for (const auto& key : keys) {
+        Outcome outcome = run(Op::REMOVE, serviceOf(record), key).outcome;
+        if (outcome != Outcome::OK && outcome != Outcome::NOT_FOUND) {
+            kept.push_back(key);
+            removed = false;
+        }
+    }
+    return writeIndex(record, kept) && removed;
+}
+
+std::vector<std::string> KeyringSecureStore::readIndex(const std::string& record) const
+{
+    Answer answer = run(Op::READ, serviceOf(record) + INDEX_SUFFIX, INDEX_KEY.toStdString());
+    std::vector<std::string> keys;
+    if (answer.outcome != Outcome::OK)
+        return keys;
+    std::size_t start = 0;
+    while (start <= answer.text.size()) {
+        auto end = answer.text.find('\n', start);
+        if (end == std::string::npos)
+            end = answer.text.size();
+        if (end > start)
+            keys.push_back(answer.text.substr(start, end - start));
+        start = end + 1;
+    }
+    return keys;
+}
+
+bool KeyringSecureStore::writeIndex(const std::string& record, const std::vector<std::string>& keys)
+{
+    std::string service = serviceOf(record) + INDEX_SUFFIX;
+    if (keys.empty()) {
+        Outcome outcome = run(Op::REMOVE, service, INDEX_KEY.toStdString()).outcome;
+        return outcome == Outcome::OK || outcome == Outcome::NOT_FOUND;
+    }
+    std::string text;
+    for (const auto& key : keys)
+        text += (text.empty() ? "" : "\n") + key;
+    return run(Op::WRITE, service, INDEX_KEY.toStdString(), text).outcome == Outcome::OK;
+}
+
+bool KeyringSecureStore::validName(const std::string& record, const std::string& key)
+{
+    return !record.empty() && record.find('#') == std::string::npos && key.find('\n') == std::string::npos;
+}
+
+KeyringSecureStore::Answer KeyringSecureStore::run(
+    Op op, const std::string& service, const std::string& key, const std::string& value) const
+{
+    KeyringWorker* worker = KeyringWorker::get();
+    if (!worker)
+        return {Outcome::UNAVAILABLE, {}};
+
+    auto promise = std::make_shared<std::promise<Answer>>();
+    auto future = promise->get_future();
+    QString qService = QString::fromStdString(service);
+    QString qKey = QString::fromStdString(key);
+    QString qValue = QString::fromStdString(value);
+
+    bool queued = QMetaObject::invokeMethod(
+        worker->context(),
+        [op, qService, qKey, qValue, promise] {
+            QKeychain::Job* job = nullptr;
+            switch (op) {
+            case Op::READ:
+                job = new QKeychain::ReadPasswordJob(qService);
+                break;
+            case Op::WRITE: {
+                auto* write = new QKeychain::WritePasswordJob(qService);
+                write->setTextData(qValue);
+                job = write;
+                break;
+            }
+            case Op::REMOVE:
+                job = new QKeychain::DeletePasswordJob(qService);
+                break;
+            }
+            job->setAutoDelete(true);
+            job->setInsecureFallback(false);
+            job->setKey(qKey);
+            QObject::connect(job, &QKeychain::Job::finished, job, [op, promise](QKeychain::Job* done) {
+                Answer answer;
+                switch (done->error()) {
+                case QKeychain::NoError:
+                    answer.outcome = Outcome::OK;
+                    if (op == Op::READ)
+                        answer.text = static_cast<QKeychain::ReadPasswordJob*>(done)->textData().toStdString();
+                    break;
+                case QKeychain::EntryNotFound:
+                    answer.outcome = Outcome::NOT_FOUND;
+                    break;
+                case QKeychain::NoBackendAvailable:
+                case QKeychain::NotImplemented:
+                    answer.outcome = Outcome::UNAVAILABLE;
+                    break;
+                default:
+                    answer.outcome = Outcome::FAILED;
+                    break;
+                }
+                promise->set_value(std::move(answer));
+            });
+            job->start();
+        },
+        Qt::QueuedConnection);
+    if (!queued)
+        return {Outcome::UNAVAILABLE, {}};
+    if (future.wait_for(m_timeout) != std::future_status::ready)
+        return {Outcome::FAILED, {}};
+    return future.get();
+}
+
+}  // namespace platform::store
