@@ -1,11 +1,19 @@
 #include "platform/ui/Image.h"
 
 #include "platform/core/Error.h"
+#include "platform/core/ErrorEvent.h"
+#include "platform/core/EventTypes.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
+#include "platform/display/PictureDecoder.h"
+#include "platform/net/PictureLoader.h"
+#include "platform/net/URLRequest.h"
+#include "platform/runtime/Scheduler.h"
 #include "platform/ui/ClassFactory.h"
 #include "platform/ui/HorizontalAlign.h"
 #include "platform/ui/VerticalAlign.h"
+
+#include <QUrl>
 
 #include <algorithm>
 
@@ -13,7 +21,10 @@ namespace platform::ui {
 
 Image::Image() : m_horizontalAlign(HorizontalAlign::CENTER), m_verticalAlign(VerticalAlign::MIDDLE) {}
 
-Image::~Image() = default;
+Image::~Image()
+{
+    stopLoading();
+}
 
 void Image::setSource(std::shared_ptr<display::BitmapData> pixels)
 {
@@ -21,6 +32,13 @@ void Image::setSource(std::shared_ptr<display::BitmapData> pixels)
         clearSource();
         return;
     }
+    stopLoading();
+    m_url.clear();
+    showPixels(std::move(pixels));
+}
+
+void Image::showPixels(std::shared_ptr<display::BitmapData> pixels)
+{
     m_class.reset();
     m_pixels = pixels;
     auto bitmap = std::make_shared<display::Bitmap>(pixels);
@@ -35,6 +53,8 @@ void Image::setSource(std::shared_ptr<ClassFactory> pictureClass)
         clearSource();
         return;
     }
+    stopLoading();
+    m_url.clear();
     auto instance = pictureClass->newInstance();
     m_pixels.reset();
     m_class = std::move(pictureClass);
@@ -49,8 +69,86 @@ void Image::setSource(std::shared_ptr<ClassFactory> pictureClass)
     m_sourceHeight = std::max(0.0, bounds.height);
 }
 
+void Image::setSource(const std::string& url)
+{
+    if (url.empty()) {
+        clearSource();
+        return;
+    }
+    clearSource();
+    m_url = url;
+    // An absolute path is a local file.
+    std::string address = url;
+    if (url.front() == '/')
+        address = QUrl::fromLocalFile(QString::fromStdString(url)).toString(QUrl::FullyEncoded).toStdString();
+    m_loader = std::make_shared<net::PictureLoader>();
+    m_loader->addEventListener(core::EventTypes::COMPLETE, this, &Image::onLoadComplete);
+    m_loader->addEventListener(core::ErrorEvent::IO_FAILURE, this, &Image::onLoadFailure);
+    m_loader->addEventListener(core::ErrorEvent::SECURITY_FAILURE, this, &Image::onLoadFailure);
+    try {
+        m_loader->load(net::URLRequest(address));
+    } catch (const Error& e) {
+        // A bad address fails like a load, on a later turn.
+        stopLoading();
+        std::weak_ptr<bool> alive = m_alive;
+        const std::string text = core::ErrorEvent::errorText(core::ErrorEvent::IO_FAILURE_ID, e.what());
+        runtime::Scheduler::callLater([this, alive, url, text] {
+            if (alive.lock() && m_url == url && !m_loader && !m_pixels)
+                reportFailure(core::ErrorEvent::IO_FAILURE, text, core::ErrorEvent::IO_FAILURE_ID);
+        });
+    }
+}
+
+bool Image::loading() const
+{
+    return m_loader && m_loader->loading();
+}
+
+void Image::stopLoading()
+{
+    if (!m_loader)
+        return;
+    m_loader->removeEventListener(core::EventTypes::COMPLETE, this, &Image::onLoadComplete);
+    m_loader->removeEventListener(core::ErrorEvent::IO_FAILURE, this, &Image::onLoadFailure);
+    m_loader->removeEventListener(core::ErrorEvent::SECURITY_FAILURE, this, &Image::onLoadFailure);
+    m_loader->close();
+    m_loader.reset();
+}
+
+void Image::onLoadComplete(core::Event&)
+{
+    const auto loader = m_loader;  // kept while this runs
+    const auto content = loader ? loader->content() : nullptr;
+    stopLoading();
+    auto* bitmap = dynamic_cast<display::PictureDecoder::BitmapContent*>(content.get());
+    if (!bitmap || !bitmap->bitmapData()) {
+        reportFailure(core::ErrorEvent::IO_FAILURE,
+            core::ErrorEvent::errorText(
+                core::ErrorEvent::UNKNOWN_CONTENT_ID, net::PictureLoader::UNKNOWN_CONTENT_WORDS + " URL: " + m_url),
+            core::ErrorEvent::UNKNOWN_CONTENT_ID);
+        return;
+    }
+    showPixels(bitmap->bitmapData());
+    dispatchEvent(core::Event::make(COMPLETE));
+}
+
+void Image::onLoadFailure(core::Event& event)
+{
+    const auto loader = m_loader;  // kept while this runs
+    stopLoading();
+    auto* failure = dynamic_cast<core::ErrorEvent*>(&event);
+    reportFailure(event.type(), failure ? failure->text() : std::string(), failure ? failure->errorID() : 0);
+}
+
+void Image::reportFailure(const std::string& type, const std::string& text, int errorID)
+{
+    dispatchEvent(std::make_shared<core::ErrorEvent>(type, text, errorID));
+}
+
 void Image::clearSource()
 {
+    stopLoading();
+    m_url.clear();
     m_pixels.reset();
     m_class.reset();
     showContent(nullptr, 0, 0);
