@@ -1,0 +1,29 @@
+#include "platform/device/IWebViewFactory.h"
+
+#include "platform/device/IWebView.h"
+#include "platform/device/WebEngineWebViewFactory.h"
+#include "platform/runtime/Services.h"
+
+namespace platform::device {
+
+IWebViewFactory& IWebViewFactory::current()
+{
+    auto factory = runtime::Services::get<IWebViewFactory>();
+    if (!factory) {
+        factory = std::make_shared<WebEngineWebViewFactory>();
+        runtime::Services::set<IWebViewFactory>(factory);
+    }
+    return *factory;
+}
+
+bool IWebView::isSupported()
+{
+    return IWebViewFactory::current().isSupported();
+}
+
+std::shared_ptr<IWebView> IWebView::create()
+{
+    return IWebViewFactory::current().create();
+}
+
+}  // namespace platform::device
