@@ -73,3 +73,31 @@ public:
 };
 
 }  // namespace platform::core
+
+// In a class that has an EventDispatcher base `Base` and also implements an interface that extends
+// IEventDispatcher: makes `Base` the one event source of both.
+#define PLATFORM_FORWARD_EVENT_DISPATCHER(Base)                                                            \
+    template <class... A>                                                                                  \
+    decltype(auto) addEventListener(A&&... arguments)                                                      \
+    {                                                                                                      \
+        return Base::addEventListener(std::forward<A>(arguments)...);                                      \
+    }                                                                                                      \
+    template <class... A>                                                                                  \
+    void removeEventListener(A&&... arguments)                                                             \
+    {                                                                                                      \
+        Base::removeEventListener(std::forward<A>(arguments)...);                                          \
+    }                                                                                                      \
+    bool dispatchEvent(const std::string& type) { return Base::dispatchEvent(type); }                      \
+    ::platform::core::Listener addListener(const std::string& type, const ::platform::core::Listener& listener, \
+        bool useCapture = false, int32_t priority = 0, bool useWeakReference = false) override            \
+    {                                                                                                      \
+        return Base::addListener(type, listener, useCapture, priority, useWeakReference);                 \
+    }                                                                                                      \
+    void removeListener(const std::string& type, const ::platform::core::Listener& listener,               \
+        bool useCapture = false) override                                                                  \
+    {                                                                                                      \
+        Base::removeListener(type, listener, useCapture);                                                  \
+    }                                                                                                      \
+    bool dispatchEvent(::platform::core::EventPtr event) override { return Base::dispatchEvent(std::move(event)); } \
+    bool hasEventListener(const std::string& type) const override { return Base::hasEventListener(type); } \
+    bool willTrigger(const std::string& type) const override { return Base::willTrigger(type); }

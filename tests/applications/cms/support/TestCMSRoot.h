@@ -74,20 +74,7 @@ private:
 // The application root on a stage: a display root, the form factory and the workspace context.
 class TestCMSRoot : public platform::core::EventDispatcher, public applications::cms::ICMSApplication {
 public:
-    using Listener = platform::core::Listener;
-
-    Listener addListener(const std::string& type, const Listener& listener, bool useCapture = false,
-        int32_t priority = 0, bool useWeakReference = false) override
-    {
-        return EventDispatcher::addListener(type, listener, useCapture, priority, useWeakReference);
-    }
-    void removeListener(const std::string& type, const Listener& listener, bool useCapture = false) override
-    {
-        EventDispatcher::removeListener(type, listener, useCapture);
-    }
-    bool dispatchEvent(platform::core::EventPtr event) override { return EventDispatcher::dispatchEvent(std::move(event)); }
-    bool hasEventListener(const std::string& type) const override { return EventDispatcher::hasEventListener(type); }
-    bool willTrigger(const std::string& type) const override { return EventDispatcher::willTrigger(type); }
+    PLATFORM_FORWARD_EVENT_DISPATCHER(EventDispatcher)
 
     std::shared_ptr<applications::cms::forms::ICMSFormFactory> cmsFormFactory() const override { return factory; }
     applications::cms::ICMSContextPtr context() const override { return m_context; }
