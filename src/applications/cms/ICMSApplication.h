@@ -17,7 +17,7 @@ namespace applications::cms {
 
 // The application root: the workspace context of the signed-in user, the form factory and the
 // application parameters. The session manager announces "loggedIn" and "loggedOut" on it.
-class ICMSApplication : public virtual platform::core::IEventDispatcher, public virtual ICMSFormFactoryProvider {
+class ICMSApplication : public platform::core::IEventDispatcher, public virtual ICMSFormFactoryProvider {
 public:
     static inline const std::string MARKETPLACE_ID = "MARKETPLACE_ID";
     static inline const std::string INSTANCE_NAME = "INSTANCE_NAME";

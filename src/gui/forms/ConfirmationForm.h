@@ -14,7 +14,7 @@ namespace gui::forms {
 
 // A short message with OK and Cancel; OK holds the keyboard focus, with its focus frame, after every
 // update of the form.
-class ConfirmationForm : public Form, public IConfirmationForm {
+class ConfirmationForm : public Form, public virtual IConfirmationForm {
     PLATFORM_CLASS_NAME("gui.forms::ConfirmationForm", Form)
 public:
     static constexpr double DEFAULT_WIDTH = 400;

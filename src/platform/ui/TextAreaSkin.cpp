@@ -1,82 +1,29 @@
 #include "platform/ui/TextAreaSkin.h"
 
-#include "platform/display/Shape.h"
 #include "platform/text/TextField.h"
-#include "platform/text/TextFieldType.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/SkinState.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace platform::ui {
 
-TextAreaSkin::TextAreaSkin()
-    : m_background(std::make_shared<display::Shape>()), m_field(text::TextField::create())
-{
-    auto state = [this](bool disabled) {
-        return [this, disabled] {
-            m_disabled = disabled;
-            invalidateDisplayList();
-        };
-    };
-    setStates({{SkinState::NORMAL, state(false), nullptr}, {SkinState::DISABLED, state(true), nullptr}});
-}
-
-TextAreaSkin::~TextAreaSkin() = default;
-
 void TextAreaSkin::createChildren()
 {
-    Skin::createChildren();
-    addChildAt(m_background, 0);
-    m_field->setType(text::TextFieldType::INPUT);
-    m_field->setMultiline(true);
-    m_field->setWordWrap(true);
-    addChild(m_field);
-    m_prompt = std::make_shared<Label>();
-    m_prompt->setWordWrap(true);
-    m_prompt->setStyle("color", StyleValue::color(PROMPT_COLOR));
-    m_prompt->setMouseEnabled(false);
-    addElement(m_prompt);
-    setPart("textDisplay", m_field);
-    setPart("promptDisplay", m_prompt);
+    TextInputSkin::createChildren();
+    textDisplay()->setMultiline(true);
+    textDisplay()->setWordWrap(true);
+    promptDisplay()->setWordWrap(true);
 }
 
 void TextAreaSkin::measure()
 {
-    // Lines of the host's font: the prompt inherits its text styles.
-    double lineHeight = 0;
-    if (m_prompt) {
-        const double gutters = 2 * text::TextField::GUTTER;
-        lineHeight = m_prompt->lineHeight();
-        setMeasuredHeight(std::ceil(DEFAULT_LINES * lineHeight + gutters + 2 * PADDING));
-        setMeasuredMinHeight(std::ceil(lineHeight + gutters + 2 * PADDING));
-    } else {
-        setMeasuredHeight(2 * PADDING);
-        setMeasuredMinHeight(2 * PADDING);
-    }
+    TextInputSkin::measure();
     setMeasuredWidth(DEFAULT_WIDTH);
-    setMeasuredMinWidth(2 * PADDING);
-}
-
-void TextAreaSkin::updateDisplayList(double unscaledWidth, double unscaledHeight)
-{
-    auto& g = m_background->graphics();
-    g.clear();
-    g.lineStyle(1, BORDER_COLOR);
-    g.beginFill(m_disabled ? DISABLED_BACKGROUND_COLOR : BACKGROUND_COLOR);
-    g.drawRect(0.5, 0.5, std::max(0.0, unscaledWidth - 1), std::max(0.0, unscaledHeight - 1));
-    g.endFill();
-    const double w = std::max(0.0, unscaledWidth - 2 * PADDING);
-    const double h = std::max(0.0, unscaledHeight - 2 * PADDING);
-    m_field->setX(PADDING);
-    m_field->setY(PADDING);
-    m_field->setWidth(w);
-    m_field->setHeight(h);
-    if (m_prompt) {
-        m_prompt->setActualSize(w, h);
-        m_prompt->move(PADDING, PADDING);
-    }
+    // Lines of the host's font: the prompt inherits its text styles.
+    const double gutters = 2 * text::TextField::GUTTER;
+    const double lineHeight = promptDisplay() ? promptDisplay()->lineHeight() : 0;
+    setMeasuredHeight(promptDisplay() ? std::ceil(DEFAULT_LINES * lineHeight + gutters + 2 * PADDING) : 2 * PADDING);
+    setMeasuredMinHeight(promptDisplay() ? std::ceil(lineHeight + gutters + 2 * PADDING) : 2 * PADDING);
 }
 
 }  // namespace platform::ui

@@ -1,51 +1,21 @@
 #pragma once
 
-#include "platform/ui/Skin.h"
-
-#include <cstdint>
-#include <memory>
-
-namespace platform::display {
-class Shape;
-}
-namespace platform::text {
-class TextField;
-}
+#include "platform/ui/TextInputSkin.h"
 
 namespace platform::ui {
 
-class Label;
-
-// The default look of text areas: a white box with a border holding the multi-line field (part
-// "textDisplay") and the wrapped prompt (part "promptDisplay") over the same area. It measures
-// DEFAULT_LINES lines of the host's font. States: normal, disabled.
-class TextAreaSkin : public Skin {
-    PLATFORM_CLASS_NAME("platform.ui::TextAreaSkin", Skin)
+// The default look of text areas: the text input's box holding a multi-line, wrapping field and a
+// wrapped prompt over the same area. It measures DEFAULT_LINES lines of the host's font.
+class TextAreaSkin : public TextInputSkin {
+    PLATFORM_CLASS_NAME("platform.ui::TextAreaSkin", TextInputSkin)
 public:
-    static constexpr double PADDING = 2;
     static constexpr double DEFAULT_WIDTH = 200;
     static constexpr int DEFAULT_LINES = 4;
-    static constexpr uint32_t BACKGROUND_COLOR = 0xFFFFFF;
-    static constexpr uint32_t DISABLED_BACKGROUND_COLOR = 0xEEEEEE;
-    static constexpr uint32_t BORDER_COLOR = 0x696969;
-    static constexpr uint32_t PROMPT_COLOR = 0x999999;
-
-    TextAreaSkin();
-    ~TextAreaSkin() override;
-
-    const std::shared_ptr<text::TextField>& textDisplay() const { return m_field; }
-    const std::shared_ptr<Label>& promptDisplay() const { return m_prompt; }
 
 protected:
     void createChildren() override;
     void measure() override;
-    void updateDisplayList(double unscaledWidth, double unscaledHeight) override;
-
-private:
-    std::shared_ptr<display::Shape> m_background;
-    std::shared_ptr<text::TextField> m_field;
-    std::shared_ptr<Label> m_prompt;
-    bool m_disabled = false;
+    double promptHeight(double available) const override { return available; }
 };
 
 }  // namespace platform::ui

@@ -65,9 +65,14 @@ void TextInputSkin::updateDisplayList(double unscaledWidth, double unscaledHeigh
     m_field->setWidth(w);
     m_field->setHeight(h);
     if (m_prompt) {
-        m_prompt->setActualSize(w, std::min(h, m_prompt->preferredHeight()));
+        m_prompt->setActualSize(w, promptHeight(h));
         m_prompt->move(PADDING, PADDING);
     }
+}
+
+double TextInputSkin::promptHeight(double available) const
+{
+    return std::min(available, m_prompt->preferredHeight());
 }
 
 }  // namespace platform::ui

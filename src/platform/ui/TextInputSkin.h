@@ -38,6 +38,8 @@ protected:
     void createChildren() override;
     void measure() override;
     void updateDisplayList(double unscaledWidth, double unscaledHeight) override;
+    // The prompt's height inside a text area of height `available`.
+    virtual double promptHeight(double available) const;
 
 private:
     std::shared_ptr<display::Shape> m_background;

@@ -100,17 +100,9 @@ void ContactsManager2::onCallFailed(const Variant& value)
         unblock(message.asString());
 }
 
-Variant ContactsManager2::takeCall(platform::core::Event& event)
-{
-    auto* rpcEvent = dynamic_cast<RPCEvent*>(&event);
-    if (!rpcEvent || !rpcEvent->tokent())
-        return {};
-    return uncacheToken(rpcEvent->tokent());
-}
-
 void ContactsManager2::onSearchResults(platform::core::Event& event)
 {
-    if (takeCall(event).isUndefined())
+    if (uncacheEventToken(event).isUndefined())
         return;
     const Variant& reply = static_cast<RPCEvent&>(event).tokent()->result();
     dispatchUsers(usersFromSearchXML(reply.isString() ? reply.asString() : std::string()));
@@ -119,7 +111,7 @@ void ContactsManager2::onSearchResults(platform::core::Event& event)
 
 void ContactsManager2::onUserSearchResults(platform::core::Event& event)
 {
-    if (takeCall(event).isUndefined())
+    if (uncacheEventToken(event).isUndefined())
         return;
     dispatchUsers(usersFromSearchObjects(static_cast<RPCEvent&>(event).tokent()->result()));
     unblock(SEARCH_USERS);
@@ -127,7 +119,7 @@ void ContactsManager2::onUserSearchResults(platform::core::Event& event)
 
 void ContactsManager2::onInvitationUrlCreated(platform::core::Event& event)
 {
-    Variant call = takeCall(event);
+    Variant call = uncacheEventToken(event);
     if (call.isUndefined())
         return;
     if (auto project = call.get(CALL_SUBJECT).asNative<models::Project>())
@@ -137,7 +129,7 @@ void ContactsManager2::onInvitationUrlCreated(platform::core::Event& event)
 
 void ContactsManager2::onInvitationEmailSent(platform::core::Event& event)
 {
-    if (takeCall(event).isUndefined())
+    if (uncacheEventToken(event).isUndefined())
         return;
     unblock(SEND_INVITATIONS);
 }

@@ -54,8 +54,6 @@ private:
     void onUserSearchResults(platform::core::Event& event);
     void onInvitationUrlCreated(platform::core::Event& event);
     void onInvitationEmailSent(platform::core::Event& event);
-    // The value filed with the event's call, or undefined when the call was not this manager's.
-    platform::core::Variant takeCall(platform::core::Event& event);
     void dispatchUsers(std::shared_ptr<platform::core::ObservableList> users);
 };
 

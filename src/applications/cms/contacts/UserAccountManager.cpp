@@ -138,8 +138,7 @@ void UserAccountManager::onUserCreatedOrEdited(platform::core::Event& event)
 {
     Pending pending = m_pending;
     auto* rpcEvent = dynamic_cast<RPCEvent*>(&event);
-    if (rpcEvent && rpcEvent->tokent() && tokenCached(rpcEvent->tokent()))
-        uncacheToken(rpcEvent->tokent());
+    uncacheEventToken(event);
     stopCreatedOrEdited();
     if (pending == Pending::EDIT) {
         isUserModifiedOnServer(rpcEvent && rpcEvent->tokent() ? rpcEvent->tokent()->result() : Variant());
@@ -153,9 +152,7 @@ void UserAccountManager::onUserCreatedOrEdited(platform::core::Event& event)
 
 void UserAccountManager::onUserDeleted(platform::core::Event& event)
 {
-    auto* rpcEvent = dynamic_cast<RPCEvent*>(&event);
-    if (rpcEvent && rpcEvent->tokent() && tokenCached(rpcEvent->tokent()))
-        uncacheToken(rpcEvent->tokent());
+    uncacheEventToken(event);
     stopDeleted();
     unblock(DELETING_USER());
     dispatchEvent(USER_DELETED);

@@ -50,6 +50,14 @@ ICMSContextPtr CMSRPCManager::context() const
     return CMSApplication::context();
 }
 
+platform::core::Variant CMSRPCManager::uncacheEventToken(platform::core::Event& event)
+{
+    auto* rpcEvent = dynamic_cast<RPCEvent*>(&event);
+    if (!rpcEvent || !rpcEvent->tokent())
+        return {};
+    return uncacheToken(rpcEvent->tokent());
+}
+
 void CMSRPCManager::onSessionFault(platform::core::Event& event)
 {
     // Calls re-sent since then carry their value under a new token.

@@ -30,6 +30,10 @@ protected:
     // The workspace context of the application root; null while there is none.
     ICMSContextPtr context() const;
 
+    // The value filed with the call that an answer event belongs to, taken back; undefined when the call
+    // was not this manager's.
+    platform::core::Variant uncacheEventToken(platform::core::Event& event);
+
     // A call of this manager failed and will not be re-sent: `value` is what was filed with it.
     virtual void onCallFailed(const platform::core::Variant& value) { (void)value; }
 

@@ -141,10 +141,7 @@ void FileManager::fileCall(const Token& token, CallPtr call)
 
 FileManager::CallPtr FileManager::takeCall(Event& event)
 {
-    auto* rpcEvent = dynamic_cast<rpcevents::RPCEvent*>(&event);
-    if (!rpcEvent || !rpcEvent->tokent())
-        return nullptr;
-    return uncacheToken(rpcEvent->tokent()).asNative<Call>();
+    return uncacheEventToken(event).asNative<Call>();
 }
 
 // Calls.

@@ -182,10 +182,7 @@ void ProjectManager::fileCall(const Token& token, CallPtr call)
 
 ProjectManager::CallPtr ProjectManager::takeCall(Event& event)
 {
-    auto* rpcEvent = dynamic_cast<rpcevents::RPCEvent*>(&event);
-    if (!rpcEvent || !rpcEvent->tokent())
-        return nullptr;
-    return uncacheToken(rpcEvent->tokent()).asNative<Call>();
+    return uncacheEventToken(event).asNative<Call>();
 }
 
 std::string ProjectManager::holdOf(const std::string& kind)

@@ -2,6 +2,7 @@
 
 #include "applications/cms/CMSApplication.h"
 #include "applications/cms/ICMSApplication.h"
+#include "applications/cms/support/TestCMSRoot.h"
 #include "applications/cms/IExportManager.h"
 #include "applications/cms/forms/ICMSFormFactory.h"
 #include "applications/cms/forms/ILoginForm.h"
@@ -116,41 +117,18 @@ public:
 
 // The application root: parameters, the form factory and the workspace context; counts the
 // "loggedIn" and "loggedOut" it receives.
-class TestRoot : public applications::cms::ICMSApplication {
+class TestRoot : public cmstest::TestCMSRoot {
 public:
-    using Listener = platform::core::Listener;
-
     TestRoot()
     {
-        m_dispatcher.addEventListener("loggedIn", [this](platform::core::Event&) { events.push_back("loggedIn"); });
-        m_dispatcher.addEventListener("loggedOut", [this](platform::core::Event&) { events.push_back("loggedOut"); });
+        TestCMSRoot::factory = factory;
+        addEventListener("loggedIn", [this](platform::core::Event&) { events.push_back("loggedIn"); });
+        addEventListener("loggedOut", [this](platform::core::Event&) { events.push_back("loggedOut"); });
     }
 
-    Listener addListener(const std::string& type, const Listener& listener, bool useCapture = false,
-        int32_t priority = 0, bool useWeakReference = false) override
-    {
-        return m_dispatcher.addListener(type, listener, useCapture, priority, useWeakReference);
-    }
-    void removeListener(const std::string& type, const Listener& listener, bool useCapture = false) override
-    {
-        m_dispatcher.removeListener(type, listener, useCapture);
-    }
-    bool dispatchEvent(platform::core::EventPtr event) override { return m_dispatcher.dispatchEvent(std::move(event)); }
-    bool hasEventListener(const std::string& type) const override { return m_dispatcher.hasEventListener(type); }
-    bool willTrigger(const std::string& type) const override { return m_dispatcher.willTrigger(type); }
-
-    std::shared_ptr<applications::cms::forms::ICMSFormFactory> cmsFormFactory() const override { return factory; }
-    applications::cms::ICMSContextPtr context() const override { return m_context; }
-    void setContext(applications::cms::ICMSContextPtr value) override { m_context = std::move(value); }
-    const std::map<std::string, std::string>& parameters() const override { return values; }
-
+    // The factory with its test forms; the root hands it out as its form factory.
     std::shared_ptr<TestFormFactory> factory = std::make_shared<TestFormFactory>();
-    std::map<std::string, std::string> values;
     std::vector<std::string> events;
-
-private:
-    platform::core::EventDispatcher m_dispatcher;
-    applications::cms::ICMSContextPtr m_context;
 };
 
 class RecordingExportManager : public applications::cms::IExportManager {
