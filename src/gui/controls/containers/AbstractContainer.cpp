@@ -309,6 +309,24 @@ void AbstractContainer::drawBackground(double width, double height)
     g.endFill();
 }
 
+layout::LayoutTarget* AbstractContainer::targetFromCurrentPlace(const platform::ui::UIComponentPtr& renderer)
+{
+    auto* target = animator->targetFor(renderer);
+    if (!target)
+        return nullptr;
+    const auto m = renderer->matrix();
+    target->item = renderer;
+    target->startUnscaledWidth = renderer->width();
+    target->startUnscaledHeight = renderer->height();
+    target->unscaledWidth = renderer->getExplicitOrMeasuredWidth();
+    target->unscaledHeight = renderer->getExplicitOrMeasuredHeight();
+    target->startX = m.tx;
+    target->startY = m.ty;
+    target->startScaleX = m.a;
+    target->startScaleY = m.d;
+    return target;
+}
+
 void AbstractContainer::layoutContents(double, double)
 {
     animator->invalidateLayout(false);
@@ -333,19 +351,9 @@ void AbstractContainer::generateLayout()
             if (i >= static_cast<uint32_t>(n))
                 break;
             const auto& renderer = indexToRenderer[i];
-            auto* target = animator->targetFor(renderer);
+            auto* target = targetFromCurrentPlace(renderer);
             if (!target)
                 continue;
-            const auto m = renderer->matrix();
-            target->item = renderer;
-            target->startUnscaledWidth = renderer->width();
-            target->startUnscaledHeight = renderer->height();
-            target->unscaledWidth = renderer->getExplicitOrMeasuredWidth();
-            target->unscaledHeight = renderer->getExplicitOrMeasuredHeight();
-            target->startX = m.tx;
-            target->startY = m.ty;
-            target->startScaleX = m.a;
-            target->startScaleY = m.d;
             target->x = _paddingWidth + r * (rendererWidth + m_horizontalGap) + rendererWidth / 2
                 - target->unscaledWidth / 2;
             target->y = m_verticalGap + c * (rendererHeight + m_verticalGap) + rendererHeight / 2

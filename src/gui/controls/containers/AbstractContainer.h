@@ -78,6 +78,9 @@ protected:
     virtual void setUpItemRenderer(
         const platform::ui::UIComponentPtr& renderer, int index, const platform::core::Variant& item);
     virtual void generateLayout();
+    // The animator's target of a renderer, starting where the renderer is now and ending at its own
+    // size; null when the animator gives none.
+    layout::LayoutTarget* targetFromCurrentPlace(const platform::ui::UIComponentPtr& renderer);
     virtual void layoutContents(double width, double height);
     virtual void drawBackground(double width, double height);
     virtual void drawBorder(double width, double height) {}

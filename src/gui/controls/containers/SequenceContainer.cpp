@@ -403,20 +403,10 @@ void SequenceContainer::generateLayout()
     const std::string layout = containerLayout();
     for (int i = 0; i < n; ++i) {
         const auto& renderer = indexToRenderer[static_cast<std::size_t>(i)];
-        auto* target = animator->targetFor(renderer);
+        auto* target = targetFromCurrentPlace(renderer);
         if (!target)
             continue;
         const double offset = gap && i >= _dragTargetIdx ? GAP_SIZE : 0;
-        const auto m = renderer->matrix();
-        target->item = renderer;
-        target->startUnscaledWidth = renderer->width();
-        target->startUnscaledHeight = renderer->height();
-        target->unscaledWidth = renderer->getExplicitOrMeasuredWidth();
-        target->unscaledHeight = renderer->getExplicitOrMeasuredHeight();
-        target->startX = m.tx;
-        target->startY = m.ty;
-        target->startScaleX = m.a;
-        target->startScaleY = m.d;
         if (layout == Orientation::HORIZONTAL) {
             target->x = offset + homeX(*renderer);
             target->y = 0;
