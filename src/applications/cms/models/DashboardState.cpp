@@ -1,5 +1,6 @@
 #include "applications/cms/models/DashboardState.h"
 
+#include "applications/cms/CMSApplication.h"
 #include "applications/cms/events/DashboardStateEvent.h"
 #include "applications/cms/models/AbstractCMSContext.h"
 #include "applications/cms/models/CMSFile.h"
@@ -71,7 +72,8 @@ DashboardState& DashboardState::getInstance()
 }
 
 DashboardState::DashboardState(services::rpc::RPCConnection& connection)
-    : AbstractRPCManager(connection), m_timer(std::make_unique<platform::runtime::Timer>(SYNC_INTERVAL))
+    : AbstractRPCManager(connection), m_contextProvider([] { return CMSApplication::context(); }),
+      m_timer(std::make_unique<platform::runtime::Timer>(SYNC_INTERVAL))
 {
     connection.addEventListener(RPCEvent::DASHBOARD_STATE, this, &DashboardState::onDashboardState);
     connection.addEventListener(ItemPropertyEvent::ITEM_PROPERTY_SET, this, &DashboardState::onItemPropertySet);

@@ -30,7 +30,7 @@ class DashboardState : public services::rpc::AbstractRPCManager, public IDashboa
 public:
     using Document = platform::xml::XMLDocument;
     using DocumentPtr = std::shared_ptr<Document>;
-    // The workspace context of the application root; null while there is none.
+    // Where the workspace context comes from; by default the application root's. Null while there is none.
     using ContextProvider = std::function<std::shared_ptr<AbstractCMSContext>()>;
 
     static inline const std::string PROPERTY_NAME = "cinefoldDashboardState";

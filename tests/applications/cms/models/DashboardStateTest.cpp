@@ -4,9 +4,11 @@
 #include "applications/cms/models/AbstractCMSContext.h"
 #include "applications/cms/models/EditorFlags.h"
 #include "applications/cms/models/Project.h"
+#include "applications/cms/support/TestCMSRoot.h"
 #include "applications/cms/support/TreeFixtures.h"
 #include "platform/files/File.h"
 #include "platform/files/TempFolder.h"
+#include "platform/runtime/Services.h"
 #include "platform/store/LocalStore.h"
 #include "services/rpc/RPCResultDispatch.h"
 #include "services/rpc/RpcConnectionFixture.h"
@@ -169,6 +171,20 @@ TEST_F(DashboardStateTest, NothingIsSentWithoutAWorkspaceContextOrRemoteStoring)
     settle();
     EXPECT_TRUE(callsOf("setItemProperty").empty());
     EXPECT_NE(documentText().find("<path>4</path>"), std::string::npos);
+}
+
+TEST_F(DashboardStateTest, WithoutAProviderTheApplicationRootsContextServes)
+{
+    auto root = std::make_shared<cmstest::TestCMSRoot>();
+    platform::runtime::Services::Scoped<applications::cms::ICMSApplication> installed(root);
+    DashboardState fresh(connection());
+    fresh.setPath({"5"});
+    EXPECT_TRUE(log->has("2 * Dashboard state is null. Nothing to save."));
+
+    root->setContext(context);
+    fresh.setPath({"6"});
+    runUntil([&] { return !callsOf("setItemProperty").empty(); });
+    EXPECT_NE(callsOf("setItemProperty").back().arguments.at(2).asString().find("<path>6</path>"), std::string::npos);
 }
 
 TEST_F(DashboardStateTest, PersistedSettingsFollowTheFalseRule)
