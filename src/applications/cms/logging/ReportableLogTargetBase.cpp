@@ -2,6 +2,7 @@
 
 #include "applications/cms/loading/LoadingFactory.h"
 #include "applications/cms/logging/ReportRedaction.h"
+#include "applications/cms/logging/WorkspaceErrorReportContext.h"
 #include "foundation/utils/logging/CustomLogger.h"
 #include "platform/core/Event.h"
 #include "platform/core/Text.h"
@@ -52,7 +53,7 @@ std::string breaksToHtml(const std::string& text)
 
 }  // namespace
 
-ReportableLogTargetBase::ReportableLogTargetBase()
+ReportableLogTargetBase::ReportableLogTargetBase() : m_context(std::make_shared<WorkspaceErrorReportContext>())
 {
     includeDate = true;
     includeTime = true;

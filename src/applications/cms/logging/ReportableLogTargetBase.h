@@ -40,7 +40,8 @@ public:
     int logLength() const { return m_logLength; }
     void setLogLength(int value) { m_logLength = value; }
 
-    // Where reports read the user and the dashboard record; none leaves those blocks out.
+    // Where reports read the user and the dashboard record: by default the application root's workspace;
+    // none leaves those blocks out.
     void setReportContext(std::shared_ptr<IErrorReportContext> context) { m_context = std::move(context); }
     const std::shared_ptr<IErrorReportContext>& reportContext() const { return m_context; }
 

@@ -1,4 +1,6 @@
 #include "applications/cms/logging/LogTarget.h"
+#include "applications/cms/models/AbstractCMSContext.h"
+#include "applications/cms/support/TestCMSRoot.h"
 
 #include "foundation/applications/cms/logging/EventTracker.h"
 #include "foundation/applications/cms/logging/EventTrackerFactory.h"
@@ -8,6 +10,7 @@
 #include "platform/codecs/JSON.h"
 #include "platform/core/EventDispatcher.h"
 #include "platform/runtime/Application.h"
+#include "platform/runtime/Services.h"
 #include "platform/runtime/UncaughtFailures.h"
 #include "support/main/ManualClock.h"
 #include "support/server/LoopbackServer.h"
@@ -160,6 +163,27 @@ TEST_F(LogTargetTest, ReportsAnErrorWithTheUserTheDashboardAndTheLastLines)
     EXPECT_EQ(loading.forced, 1);
     // The archive itself keeps the lines as written.
     EXPECT_NE(target->archive()[2].find("bob@example.com"), std::string::npos);
+}
+
+TEST_F(LogTargetTest, ByDefaultTheReportReadsTheUserOfTheApplicationRootsWorkspace)
+{
+    auto root = std::make_shared<cmstest::TestCMSRoot>();
+    platform::runtime::Services::Scoped<applications::cms::ICMSApplication> installed(root);
+    auto workspace = std::make_shared<applications::cms::models::AbstractCMSContext>();
+    workspace->initialize();
+    workspace->users()->currentUser()->setId(42);
+    workspace->users()->currentUser()->setUserName("bob");
+    root->setContext(workspace);
+    auto fresh = std::make_shared<LogTarget>();
+    logger().addTarget(fresh);
+
+    logger().info("shared by bob");
+    logger().error("{X} Error #1009");
+    ASSERT_EQ(tracker->sent.size(), 2u);  // one report from each target
+    std::string blob = tracker->sent[1].details.get("messageBlob").asString();
+    EXPECT_EQ(blob.rfind("UserID: 42<br/>", 0), 0u) << blob;
+    EXPECT_NE(blob.find("shared by [redacted]"), std::string::npos) << blob;
+    EXPECT_EQ(blob.find("bob"), std::string::npos) << blob;
 }
 
 TEST_F(LogTargetTest, WithoutUserOrDashboardTheReportCarriesOnlyTheLines)
