@@ -5,6 +5,7 @@
 #include "platform/display/Keyboard.h"
 #include "platform/display/Stage.h"
 #include "platform/display/StageInput.h"
+#include "platform/display/StageWindowWidget.h"
 #include "platform/runtime/UncaughtFailures.h"
 
 #include <QApplication>
@@ -45,19 +46,6 @@ void prepareEngine()
             qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
         }
     }
-}
-
-// The window that shows `stage`: a stage window of the stage's size, or the only stage window.
-QWidget* hostWidgetFor(const display::Stage& stage)
-{
-    std::vector<QWidget*> windows;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->objectName() == QLatin1String("StageWindow"))
-            windows.push_back(widget);
-    for (QWidget* widget : windows)
-        if (widget->width() == stage.stageWidth() && widget->height() == stage.stageHeight())
-            return widget;
-    return windows.size() == 1 ? windows.front() : nullptr;
 }
 
 // The back key (or Alt+Left, or the mouse's back button) pressed inside the page: the page would take
@@ -277,7 +265,7 @@ void WebEngineWebView::updatePlacement()
     if (!view)
         return;
     auto stage = m_impl->stage.lock();
-    QWidget* host = stage ? hostWidgetFor(*stage) : nullptr;
+    QWidget* host = stage ? display::stageWindowWidget(*stage) : nullptr;
     const auto& area = m_impl->viewPort;
     if (!host || area.isEmpty()) {
         view->hide();

@@ -1,4 +1,5 @@
 #include "platform/display/StageWindow.h"
+#include "platform/display/StageWindowWidget.h"
 
 #include "platform/core/Error.h"
 #include "platform/display/BitmapData.h"
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <utility>
 
 namespace platform::display {
@@ -267,6 +269,23 @@ struct StageWindow::Impl {
     std::unique_ptr<StageWidget> widget;
 };
 
+namespace {
+
+// The widget of each stage that a window shows.
+std::map<const Stage*, QWidget*>& stageWidgets()
+{
+    static std::map<const Stage*, QWidget*> widgets;
+    return widgets;
+}
+
+}  // namespace
+
+QWidget* stageWindowWidget(const Stage& stage)
+{
+    auto found = stageWidgets().find(&stage);
+    return found == stageWidgets().end() ? nullptr : found->second;
+}
+
 StageWindow::StageWindow(std::shared_ptr<Stage> stage, int width, int height) : m_impl(std::make_unique<Impl>())
 {
     if (!stage)
@@ -283,10 +302,14 @@ StageWindow::StageWindow(std::shared_ptr<Stage> stage, int width, int height) : 
     widget->updateCursor();
     if (m_impl->stage->displayState() != Stage::NORMAL)
         widget->applyDisplayState(m_impl->stage->displayState());
+    stageWidgets()[m_impl->stage.get()] = widget;
 }
 
 StageWindow::~StageWindow()
 {
+    auto found = stageWidgets().find(m_impl->stage.get());
+    if (found != stageWidgets().end() && found->second == m_impl->widget.get())
+        stageWidgets().erase(found);
     m_impl->stage->setPresenter({});
     m_impl->stage->setDisplayStateHost({});
     m_impl->stage->setSystemCursorHost({});
