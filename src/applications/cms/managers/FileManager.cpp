@@ -134,6 +134,16 @@ FileManager::~FileManager()
     c.removeEventListener(rpcevents::CommentEvent::NEW_COMMENTS_FETCHED, this, &FileManager::onNewComments);
 }
 
+FileManager::CallPtr FileManager::makeCall(Call::Kind kind, std::string hold, FilePtr file, FolderPtr destination)
+{
+    auto call = std::make_shared<Call>();
+    call->kind = kind;
+    call->hold = std::move(hold);
+    call->file = std::move(file);
+    call->destination = std::move(destination);
+    return call;
+}
+
 void FileManager::fileCall(const Token& token, CallPtr call)
 {
     cacheToken(token, Variant::native(std::move(call)));
@@ -150,11 +160,7 @@ void FileManager::copyFile(const FilePtr& file, const FolderPtr& destination)
 {
     CustomLogger::getInstance(this).debug("Copying item: " + textOf(file) + " to " + idText(destination));
     block(COPYING_ITEM_MESSAGE());
-    auto call = std::make_shared<Call>();
-    call->kind = Call::Kind::COPY;
-    call->hold = COPYING_ITEM_MESSAGE();
-    call->file = file;
-    call->destination = destination;
+    auto call = makeCall(Call::Kind::COPY, COPYING_ITEM_MESSAGE(), file, destination);
     call->parentAtCall = file->parent();
     fileCall(rpcConnection().copyContentItems({idOf(file)}, idOf(destination)), std::move(call));
 }
@@ -166,16 +172,10 @@ void FileManager::copyFolderByName(const FolderPtr& parent, const std::string& n
     block(COPYING_ITEM_MESSAGE());
     auto found = std::make_shared<Folder>();
     found->setParent(parent);
-    auto call = std::make_shared<Call>();
-    call->kind = Call::Kind::CREATE_FOLDER;
-    call->hold = COPYING_ITEM_MESSAGE();
+    auto call = makeCall(Call::Kind::CREATE_FOLDER, COPYING_ITEM_MESSAGE());
     call->folder = found;
     call->continuation = [this, destination, newName](const FolderPtr& folder) {
-        auto copy = std::make_shared<Call>();
-        copy->kind = Call::Kind::COPY;
-        copy->hold = COPYING_ITEM_MESSAGE();
-        copy->file = folder;
-        copy->destination = destination;
+        auto copy = makeCall(Call::Kind::COPY, COPYING_ITEM_MESSAGE(), folder, destination);
         // Without a new name the list holds none.
         auto token = newName
             ? rpcConnection().copyContentItems({idOf(folder)}, idOf(destination), RPCConnection::Texts{*newName})
@@ -194,9 +194,7 @@ void FileManager::createFolder(const FolderPtr& parent, const std::string& name)
     auto folder = std::make_shared<Folder>();
     folder->setName(name);
     parent->addFile(folder);
-    auto call = std::make_shared<Call>();
-    call->kind = Call::Kind::CREATE_FOLDER;
-    call->hold = CREATING_FOLDER_MESSAGE();
+    auto call = makeCall(Call::Kind::CREATE_FOLDER, CREATING_FOLDER_MESSAGE());
     call->folder = folder;
     fileCall(rpcConnection().getOrCreateNamedFolder(idOf(parent), name), std::move(call));
 }
@@ -205,10 +203,7 @@ void FileManager::deleteFile(const FilePtr& file)
 {
     CustomLogger::getInstance(this).debug("Deleting item: " + textOf(file));
     block(DELETING_ITEM_MESSAGE());
-    auto call = std::make_shared<Call>();
-    call->kind = Call::Kind::DELETE;
-    call->hold = DELETING_ITEM_MESSAGE();
-    call->file = file;
+    auto call = makeCall(Call::Kind::DELETE, DELETING_ITEM_MESSAGE(), file);
     fileCall(rpcConnection().deleteContentItem(idOf(file)), std::move(call));
 }
 
@@ -216,9 +211,7 @@ void FileManager::deleteFiles(const Ids& ids, const std::optional<models::FileLi
 {
     CustomLogger::getInstance(this).debug("Deleting items: " + idsText(ids));
     block(DELETING_ITEMS_MESSAGE());
-    auto call = std::make_shared<Call>();
-    call->kind = Call::Kind::DELETE_MULTIPLE;
-    call->hold = DELETING_ITEMS_MESSAGE();
+    auto call = makeCall(Call::Kind::DELETE_MULTIPLE, DELETING_ITEMS_MESSAGE());
     call->files = files;
     fileCall(rpcConnection().deleteContentItems(ids), std::move(call));
 }
@@ -227,10 +220,7 @@ void FileManager::deleteProject(const ProjectPtr& project)
 {
     CustomLogger::getInstance(this).debug("Removing project " + textOf(project));
     block(DELETING_PROJECT_MESSAGE());
-    auto call = std::make_shared<Call>();
-    call->kind = Call::Kind::DELETE;
-    call->hold = DELETING_PROJECT_MESSAGE();
-    call->file = project;
+    auto call = makeCall(Call::Kind::DELETE, DELETING_PROJECT_MESSAGE(), project);
     fileCall(rpcConnection().deleteBrightdeckProject(project->collaborationSpaceId()), std::move(call));
 }
 
@@ -238,15 +228,10 @@ void FileManager::deleteFolderByName(const FolderPtr& parent, const std::string&
 {
     CustomLogger::getInstance(this).debug("Deleting folder: " + name);
     block(DELETING_ITEM_MESSAGE());
-    auto call = std::make_shared<Call>();
-    call->kind = Call::Kind::CREATE_FOLDER;
-    call->hold = DELETING_ITEM_MESSAGE();
+    auto call = makeCall(Call::Kind::CREATE_FOLDER, DELETING_ITEM_MESSAGE());
     call->folder = std::make_shared<Folder>();
     call->continuation = [this](const FolderPtr& folder) {
-        auto remove = std::make_shared<Call>();
-        remove->kind = Call::Kind::DELETE;
-        remove->hold = DELETING_ITEM_MESSAGE();
-        remove->file = folder;
+        auto remove = makeCall(Call::Kind::DELETE, DELETING_ITEM_MESSAGE(), folder);
         fileCall(rpcConnection().deleteContentItem(idOf(folder)), std::move(remove));
     };
     fileCall(rpcConnection().getOrCreateNamedFolder(idOf(parent), name), std::move(call));
@@ -256,9 +241,7 @@ void FileManager::fetchSharedRoot(double itemId)
 {
     CustomLogger::getInstance(this).debug("Fetching shared root folder from: " + numberToString(itemId));
     block(FETCHING_SHARED_ROOT());
-    auto call = std::make_shared<Call>();
-    call->kind = Call::Kind::SHARED_ROOT;
-    call->hold = FETCHING_SHARED_ROOT();
+    auto call = makeCall(Call::Kind::SHARED_ROOT, FETCHING_SHARED_ROOT());
     fileCall(rpcConnection().getItemPropertyFromContentItem(itemId, SHARED_FOLDER_PROPERTY), std::move(call));
 }
 
@@ -268,9 +251,7 @@ void FileManager::fetchOriginalFileURL(const FilePtr& file)
     double source = file->data() ? file->data()->getMeta("sourceFileId").toNumber() : NAN;
     if (std::isnan(source) || source == 0)
         source = idOf(file);
-    auto call = std::make_shared<Call>();
-    call->kind = Call::Kind::ORIGINAL_URL;
-    call->file = file;
+    auto call = makeCall(Call::Kind::ORIGINAL_URL, {}, file);
     fileCall(rpcConnection().getOriginalFileURL(source), std::move(call));
 }
 
@@ -278,9 +259,7 @@ void FileManager::getContentItemXML(const FilePtr& file)
 {
     if (std::isnan(idOf(file)))
         return;
-    auto call = std::make_shared<Call>();
-    call->kind = Call::Kind::CONTENT_XML;
-    call->file = file;
+    auto call = makeCall(Call::Kind::CONTENT_XML, {}, file);
     fileCall(rpcConnection().getContentItemXML(idOf(file)), std::move(call));
 }
 
@@ -288,9 +267,7 @@ void FileManager::listChildrenOfContentItem(const FilePtr& file)
 {
     if (std::isnan(idOf(file)))
         return;
-    auto call = std::make_shared<Call>();
-    call->kind = Call::Kind::LIST_CHILDREN;
-    call->file = file;
+    auto call = makeCall(Call::Kind::LIST_CHILDREN, {}, file);
     fileCall(rpcConnection().listChildrenOfContentItem(idOf(file)), std::move(call));
 }
 
@@ -298,11 +275,7 @@ void FileManager::moveFile(const FilePtr& file, const FolderPtr& destination)
 {
     CustomLogger::getInstance(this).debug("Moving item: " + textOf(file) + " to " + idText(destination));
     block(MOVING_ITEM_MESSAGE());
-    auto call = std::make_shared<Call>();
-    call->kind = Call::Kind::MOVE;
-    call->hold = MOVING_ITEM_MESSAGE();
-    call->file = file;
-    call->destination = destination;
+    auto call = makeCall(Call::Kind::MOVE, MOVING_ITEM_MESSAGE(), file, destination);
     fileCall(rpcConnection().moveContentItems({idOf(file)}, idOf(destination)), std::move(call));
 }
 
@@ -312,16 +285,10 @@ void FileManager::moveFolderByName(const FolderPtr& parent, const std::string& n
     block(MOVING_ITEM_MESSAGE());
     auto found = std::make_shared<Folder>();
     found->setParent(parent);
-    auto call = std::make_shared<Call>();
-    call->kind = Call::Kind::CREATE_FOLDER;
-    call->hold = MOVING_ITEM_MESSAGE();
+    auto call = makeCall(Call::Kind::CREATE_FOLDER, MOVING_ITEM_MESSAGE());
     call->folder = found;
     call->continuation = [this, destination](const FolderPtr& folder) {
-        auto move = std::make_shared<Call>();
-        move->kind = Call::Kind::MOVE;
-        move->hold = MOVING_ITEM_MESSAGE();
-        move->file = folder;
-        move->destination = destination;
+        auto move = makeCall(Call::Kind::MOVE, MOVING_ITEM_MESSAGE(), folder, destination);
         fileCall(rpcConnection().moveContentItems({idOf(folder)}, idOf(destination)), std::move(move));
     };
     fileCall(rpcConnection().getOrCreateNamedFolder(idOf(parent), name), std::move(call));
@@ -334,9 +301,7 @@ void FileManager::refresh(const FolderPtr& folder, const Variant&, bool reset)
     CustomLogger::getInstance(this).debug("Refreshing folder: " + textOf(folder));
     block(FETCHING_CHILDREN_MESSAGE());
     folder->setRefreshing(true);
-    auto call = std::make_shared<Call>();
-    call->kind = Call::Kind::LISTING;
-    call->hold = FETCHING_CHILDREN_MESSAGE();
+    auto call = makeCall(Call::Kind::LISTING, FETCHING_CHILDREN_MESSAGE());
     call->folder = folder;
     call->reset = reset;
     fileCall(rpcConnection().getChildrenOfContentItemSimple(idOf(folder)), std::move(call));
@@ -349,10 +314,7 @@ void FileManager::renameFile(const FilePtr& file, const std::string& newName)
     file->setName(newName);
     if (file->data())
         file->data()->setTitle(newName);
-    auto call = std::make_shared<Call>();
-    call->kind = Call::Kind::RENAME;
-    call->hold = RENAMING_ITEM_MESSAGE();
-    call->file = file;
+    auto call = makeCall(Call::Kind::RENAME, RENAMING_ITEM_MESSAGE(), file);
     fileCall(rpcConnection().renameContentItem(idOf(file), newName), std::move(call));
 }
 

@@ -89,6 +89,8 @@ protected:
     };
     using CallPtr = std::shared_ptr<Call>;
 
+    static CallPtr makeCall(
+        Call::Kind kind, std::string hold = {}, FilePtr file = nullptr, FolderPtr destination = nullptr);
     void fileCall(const Token& token, CallPtr call);
     // The call filed under the event's token by this manager; null for another's call.
     CallPtr takeCall(platform::core::Event& event);

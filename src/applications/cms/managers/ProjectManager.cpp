@@ -175,6 +175,15 @@ ProjectManager::~ProjectManager()
     rpc.removeEventListener(rpcevents::ExportEvent::MOVIE_REJECTED, this, &ProjectManager::onExportAnswer);
 }
 
+ProjectManager::CallPtr ProjectManager::heldCall(std::string hold, ProjectPtr project)
+{
+    auto call = std::make_shared<Call>();
+    call->hold = std::move(hold);
+    call->project = std::move(project);
+    block(call->hold);
+    return call;
+}
+
 void ProjectManager::fileCall(const Token& token, CallPtr call)
 {
     cacheToken(token, Variant::native(std::move(call)));
@@ -201,12 +210,9 @@ std::string ProjectManager::holdOf(const std::string& kind)
 ProjectManager::CallPtr ProjectManager::listingCall(
     const ProjectPtr& project, const std::string& kind, const FolderPtr& folder)
 {
-    auto call = std::make_shared<Call>();
-    call->project = project;
+    auto call = heldCall(holdOf(kind), project);
     call->kind = kind;
     call->folder = folder;
-    call->hold = holdOf(kind);
-    block(call->hold);
     return call;
 }
 
@@ -216,10 +222,7 @@ void ProjectManager::addUserToCollaborationSpace(const ProjectPtr& project, doub
 {
     CustomLogger::getInstance(this).debug(
         "Adding user " + numberToString(userId) + " to collaboration space " + textOf(project));
-    auto call = std::make_shared<Call>();
-    call->project = project;
-    call->hold = ADD_USER_TO_COLLABORATION_SPACE();
-    block(call->hold);
+    auto call = heldCall(ADD_USER_TO_COLLABORATION_SPACE(), project);
     fileCall(rpcConnection().addUserToCollaborationSpace(project->collaborationSpaceId(), userId), std::move(call));
 }
 
@@ -227,11 +230,8 @@ void ProjectManager::removeUserFromCollaborationSpace(const ProjectPtr& project,
 {
     CustomLogger::getInstance(this).debug(
         "Removing user " + numberToString(userId) + " from collaboration space " + textOf(project));
-    auto call = std::make_shared<Call>();
-    call->project = project;
+    auto call = heldCall(REMOVE_USER_FROM_COLLABORATION_SPACE(), project);
     call->userId = userId;
-    call->hold = REMOVE_USER_FROM_COLLABORATION_SPACE();
-    block(call->hold);
     fileCall(
         rpcConnection().removeUserFromCollaborationSpace(project->collaborationSpaceId(), userId), std::move(call));
 }
@@ -239,11 +239,9 @@ void ProjectManager::removeUserFromCollaborationSpace(const ProjectPtr& project,
 void ProjectManager::createProject(const FolderPtr& folder, const std::string& name, const std::string& description)
 {
     CustomLogger::getInstance(this).debug("Creating project " + name + " in " + textOf(folder));
-    auto call = std::make_shared<Call>();
+    auto call = heldCall(CREATING_PROJECT_MESSAGE());
     call->folder = folder;
     call->name = name;
-    call->hold = CREATING_PROJECT_MESSAGE();
-    block(call->hold);
     double folderId = folder && folder->data() ? folder->data()->contentItemId() : NAN;
     fileCall(rpcConnection().createCollaborationSpace(name, description, folderId), std::move(call));
 }
@@ -295,22 +293,16 @@ void ProjectManager::fetchCollaborationSpaceInfo(const ProjectPtr& project)
         return;
     }
     CustomLogger::getInstance(this).debug("Fetching project info of " + textOf(project));
-    auto call = std::make_shared<Call>();
-    call->project = project;
-    call->hold = FETCHING_PROJECT_INFO();
-    block(call->hold);
+    auto call = heldCall(FETCHING_PROJECT_INFO(), project);
     fileCall(rpcConnection().getLumacutCollaborationSpaceInfo(project->collaborationSpaceId()), std::move(call));
 }
 
 void ProjectManager::publishItem(const ProjectPtr& project, const FilePtr& file, PublishCallback callback)
 {
     CustomLogger::getInstance(this).debug("Publishing " + textOf(file) + " in " + textOf(project));
-    auto call = std::make_shared<Call>();
-    call->project = project;
+    auto call = heldCall(PUBLISHING_FILE(), project);
     call->file = file;
     call->callback = std::move(callback);
-    call->hold = PUBLISHING_FILE();
-    block(call->hold);
     fileCall(rpcConnection().grantPublicAccessForItem(
                  project->collaborationSpaceId(), file->data() ? file->data()->contentItemId() : NAN, -1),
         std::move(call));
@@ -330,11 +322,9 @@ void ProjectManager::refreshProject(const ProjectPtr& project)
 void ProjectManager::removeSocialConnection(const UserPtr& user, const ConnectionPtr& connection)
 {
     CustomLogger::getInstance(this).debug("Removing social connection " + connection->authType());
-    auto call = std::make_shared<Call>();
+    auto call = heldCall(REMOVING_SOCIAL_CONNECTION());
     call->user = user;
     call->connection = connection;
-    call->hold = REMOVING_SOCIAL_CONNECTION();
-    block(call->hold);
     fileCall(rpcConnection().removeSocialDelegationUserCredentials(user->id(), connection->authType()),
         std::move(call));
 }
@@ -342,11 +332,8 @@ void ProjectManager::removeSocialConnection(const UserPtr& user, const Connectio
 void ProjectManager::renameProject(const ProjectPtr& project, const std::string& name)
 {
     CustomLogger::getInstance(this).debug("Renaming project " + textOf(project) + " to " + name);
-    auto call = std::make_shared<Call>();
-    call->project = project;
+    auto call = heldCall(RENAMING_PROJECT(), project);
     call->name = name;
-    call->hold = RENAMING_PROJECT();
-    block(call->hold);
     fileCall(rpcConnection().changeCollaborationSpaceNameAndDescription(
                  project->collaborationSpaceId(), name, project->collaborationSpaceDescription()),
         std::move(call));
@@ -355,11 +342,8 @@ void ProjectManager::renameProject(const ProjectPtr& project, const std::string&
 void ProjectManager::shareItem(const ProjectPtr& project, const FilePtr& file)
 {
     CustomLogger::getInstance(this).debug("Sharing " + textOf(file) + " with " + textOf(project));
-    auto call = std::make_shared<Call>();
-    call->project = project;
+    auto call = heldCall(SHARING_MEDIA_ITEM(), project);
     call->file = file;
-    call->hold = SHARING_MEDIA_ITEM();
-    block(call->hold);
     fileCall(rpcConnection().shareItem(
                  project->collaborationSpaceId(), file->data() ? file->data()->contentItemId() : NAN),
         std::move(call));
@@ -369,11 +353,8 @@ void ProjectManager::shareMediaItemsWithCollaborationSpace(const ProjectPtr& pro
 {
     CustomLogger::getInstance(this).debug(
         "Sharing " + std::to_string(itemIds.size()) + " items with " + textOf(project));
-    auto call = std::make_shared<Call>();
-    call->project = project;
+    auto call = heldCall(SHARING_MEDIA_ITEM(), project);
     call->itemIds = itemIds;
-    call->hold = SHARING_MEDIA_ITEM();
-    block(call->hold);
     fileCall(rpcConnection().shareMediaItemsWithCollaborationSpace(project->collaborationSpaceId(), itemIds),
         std::move(call));
 }
@@ -397,9 +378,7 @@ void ProjectManager::export_(const Variant& request)
     if (request.isObject())
         for (const auto& [key, value] : request.asObject())
             CustomLogger::getInstance(this).debug("    " + key + ": " + value.toString());
-    auto call = std::make_shared<Call>();
-    call->hold = EXPORTING();
-    block(call->hold);
+    auto call = heldCall(EXPORTING());
     fileCall(rpcConnection().enqueueMovieExportJob(request), std::move(call));
 }
 

@@ -78,6 +78,8 @@ protected:
     };
     using CallPtr = std::shared_ptr<Call>;
 
+    // A call about `project` that holds the blocker under `hold` until its answer.
+    CallPtr heldCall(std::string hold, ProjectPtr project = nullptr);
     void fileCall(const Token& token, CallPtr call);
     CallPtr takeCall(platform::core::Event& event);
     // The blocker text of a listing kind; empty for other kinds.

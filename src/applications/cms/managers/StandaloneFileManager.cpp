@@ -42,8 +42,7 @@ StandaloneFileManager::StandaloneFileManager(
 
 void StandaloneFileManager::fileListing(const Token& token, const FolderPtr& folder)
 {
-    auto call = std::make_shared<Call>();
-    call->kind = Call::Kind::LISTING;
+    auto call = makeCall(Call::Kind::LISTING);
     call->folder = folder;
     fileCall(token, std::move(call));
 }
