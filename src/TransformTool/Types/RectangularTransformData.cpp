@@ -1,0 +1,142 @@
+#include "TransformTool/Types/RectangularTransformData.h"
+
+#include "TransformTool/HandleBehavoirType.h"
+#include "TransformTool/HandleShapeType.h"
+#include "TransformTool/Types/RectangularTransformOptions.h"
+#include "platform/ui/StyleManager.h"
+
+#include <cmath>
+#include <utility>
+
+namespace TransformTool::Types {
+
+using Options = RectangularTransformOptions;
+
+RectangularTransformData::RectangularTransformData(const ControlPointPtr& tl, const ControlPointPtr& br,
+    int32_t optionValue, double angle, bool hFlip, bool vFlip, double distance)
+    : TransformData(std::make_shared<ControlPointMap>(), angle)
+{
+    if (auto style = platform::ui::StyleManager::instance().getStyleDeclaration(ControlPoint::STYLE_NAME)) {
+        const auto middle = style->getStyle("middleShapeSize");
+        if (middle.kind() == platform::ui::StyleValue::Kind::NUMBER)
+            m_middleShapeSize = middle.toNumber();
+        const auto styledDistance = style->getStyle("rotationControlDistance");
+        if (styledDistance.kind() == platform::ui::StyleValue::Kind::NUMBER)
+            rotationControlDistance = styledDistance.toNumber();
+        const auto fills = style->getStyle("rotationFillColors");
+        if (fills.kind() == platform::ui::StyleValue::Kind::LIST && !fills.toList().empty())
+            m_rotationFillColors = fills.toColors();
+    }
+    options = optionValue;
+    if (hFlip)
+        std::swap(tl->x, br->x);
+    if (vFlip)
+        std::swap(tl->y, br->y);
+    if (options == Options::SHOW_MINIMAL) {
+        tl->behaviorType = HandleBehavoirType::MOVE_SHAPE;
+        br->shapeType = HandleShapeType::RECTANGLE;
+    } else if (options == Options::RESTRICT_RESIZE) {
+        tl->behaviorType = HandleBehavoirType::MOVE_SHAPE;
+        br->shapeType = HandleShapeType::CIRCLE;
+        br->behaviorType = HandleBehavoirType::MOVE_SHAPE;
+    }
+    if (distance != -1)
+        rotationControlDistance = distance;
+
+    auto& map = *controlPoints;
+    map.set("tl", tl);
+    map.set("br", br);
+    tl->tabIndex = 1;
+    map.set("tr", std::make_shared<ControlPoint>(br->x, tl->y));
+    map.set("bl", std::make_shared<ControlPoint>(tl->x, br->y));
+
+    // The value 1 is an exact value, never a bit.
+    const auto bit = [&](int32_t b) { return options != Options::SHOW_MINIMAL && (options & b) != 0; };
+    const double midX = tl->x + (br->x - tl->x) / 2;
+    const double midY = tl->y + (br->y - tl->y) / 2;
+    const auto middle = [&](double px, double py) {
+        return std::make_shared<ControlPoint>(px, py, HandleShapeType::RECTANGLE, m_middleShapeSize);
+    };
+    int32_t tab = 2;
+    if (bit(Options::SHOW_TOPMIDDLE)) {
+        map.set("tm", middle(midX, tl->y));
+        map.get("tm")->tabIndex = tab++;
+    }
+    if (bit(Options::SHOW_ROTATION)) {
+        const double y = tl->y < br->y ? tl->y - rotationControlDistance : tl->y + rotationControlDistance;
+        auto rt = std::make_shared<ControlPoint>(midX, y, HandleShapeType::CIRCLE, -1, -1, m_rotationFillColors);
+        rt->tabIndex = tab++;
+        map.set("rt", rt);
+    }
+    if (bit(Options::SHOW_TOPRIGHT))
+        map.get("tr")->tabIndex = tab++;
+    if (bit(Options::SHOW_RIGHTMIDDLE)) {
+        map.set("rm", middle(br->x, midY));
+        map.get("rm")->tabIndex = tab++;
+    }
+    br->tabIndex = tab++;
+    if (bit(Options::SHOW_BOTTOMMIDDLE)) {
+        map.set("bm", middle(midX, br->y));
+        map.get("bm")->tabIndex = tab++;
+    }
+    if (bit(Options::SHOW_BOTTOMLEFT))
+        map.get("bl")->tabIndex = tab++;
+    if (bit(Options::SHOW_LEFTMIDDLE)) {
+        map.set("lm", middle(tl->x, midY));
+        map.get("lm")->tabIndex = tab++;
+    }
+}
+
+std::shared_ptr<TransformData> RectangularTransformData::clone() const
+{
+    const auto tl = controlPoints->get("tl");
+    const auto br = controlPoints->get("br");
+    auto copy = std::make_shared<RectangularTransformData>(
+        tl->clone(), br->clone(), options, rotation, false, false, rotationControlDistance);
+    for (const auto& [key, point] : *controlPoints)
+        copy->controlPoints->set(key, point->clone());
+    return copy;
+}
+
+RectangularTransformData::Rectangle RectangularTransformData::boundsCorrected() const
+{
+    const auto tl = controlPoints->get("tl");
+    const auto br = controlPoints->get("br");
+    if (!tl || !br)
+        return {};
+    return {std::min(tl->x, br->x), std::min(tl->y, br->y), std::abs(br->x - tl->x), std::abs(br->y - tl->y)};
+}
+
+bool RectangularTransformData::isFlippedHorizontally() const
+{
+    return controlPoints->get("tl")->x > controlPoints->get("br")->x;
+}
+
+bool RectangularTransformData::isFlippedVertically() const
+{
+    return controlPoints->get("tl")->y > controlPoints->get("br")->y;
+}
+
+RectangularTransformData::Point RectangularTransformData::topLeft() const
+{
+    const auto tl = controlPoints->get("tl");
+    return {tl->x, tl->y};
+}
+
+RectangularTransformData::Point RectangularTransformData::bottomRight() const
+{
+    const auto br = controlPoints->get("br");
+    return {br->x, br->y};
+}
+
+RectangularTransformData::Point RectangularTransformData::topRight() const
+{
+    return {controlPoints->get("br")->x, controlPoints->get("tl")->y};
+}
+
+RectangularTransformData::Point RectangularTransformData::bottomLeft() const
+{
+    return {controlPoints->get("tl")->x, controlPoints->get("br")->y};
+}
+
+}  // namespace TransformTool::Types
