@@ -1,4 +1,4 @@
-#include "support/TestShapes.h"
+#include "TransformTool/support/TestShapes.h"
 
 #include "TransformTool/GridModel.h"
 
