@@ -264,10 +264,9 @@ void TransformToolBase::setShowTransformInfo(bool value)
 
 void TransformToolBase::setVisible(bool value)
 {
-    if (value == m_visibleValue)
+    const bool old = FocusableComponent::visible();
+    if (value == old)
         return;
-    const bool old = m_visibleValue;
-    m_visibleValue = value;
     FocusableComponent::setVisible(value && m_showTransformTool);
     dispatchEvent(platform::core::PropertyChangeEvent::createUpdateEvent(this, "visible", old, value));
 }

@@ -103,8 +103,9 @@ public:
     void setIsAccessibilityEnabled(bool value);
     bool showTransformInfo() const { return _showTransformInfo; }
     void setShowTransformInfo(bool value);
-    // Visible only while both the value and showTransformTool hold; observers hear "visible".
-    bool visible() const { return m_visibleValue; }
+    // A value other than the present visibility shows the tool only while showTransformTool holds;
+    // observers hear "visible".
+    bool visible() const { return FocusableComponent::visible(); }
     void setVisible(bool value);
     bool showTransformTool() const { return m_showTransformTool; }
     // Also switches the info and the visibility to the value.
@@ -201,7 +202,6 @@ protected:
     TransformInfoLabelsPtr _transformInfoLabels;
     bool m_snapToGridWhenIsCreated = false;
     bool m_showTransformTool = true;
-    bool m_visibleValue = true;
 
 private:
     void onHandleStart(platform::core::Event& event);
