@@ -7,6 +7,7 @@
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/PixelMath.h"
+#include "platform/display/PixelRuns.h"
 #include "platform/display/filters/BitmapFilter.h"
 
 #include <QImage>
@@ -286,14 +287,22 @@ private:
     static int nextTouched(const float* row, int from, int to)
     {
         int i = from;
-        for (; i + 4 <= to; i += 4) {
-            uint32_t bits[4];
-            std::memcpy(bits, row + i, sizeof bits);
-            if (bits[0] | bits[1] | bits[2] | bits[3])
+#if defined(__SSE2__)
+        const __m128i zero = _mm_setzero_si128();
+        for (; i + 8 <= to; i += 8) {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i + 4));
+            const int zeroBytes = _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_or_si128(a, b), zero));
+            if (zeroBytes != 0xFFFF)
                 break;
         }
-        while (i < to && row[i] == 0 && !std::signbit(row[i]))
-            ++i;
+#endif
+        for (; i < to; ++i) {
+            uint32_t bits;
+            std::memcpy(&bits, row + i, sizeof bits);
+            if (bits)
+                break;
+        }
         return i;
     }
 
@@ -312,81 +321,24 @@ private:
 
     static void blendRun(uint32_t* out, const uint32_t* from, int count, uint32_t coverage)
     {
-        if (coverage == 0)
-            return;
-        int i = 0;
-        for (; i + 1 < count; i += 2) {
-            uint64_t src, dst;
-            std::memcpy(&src, from + i, sizeof src);
-            if (coverage != 255)
-                src = byteMul2(src, coverage);
-            std::memcpy(&dst, out + i, sizeof dst);
-            const uint32_t a0 = static_cast<uint32_t>(src >> 24) & 0xFF, a1 = static_cast<uint32_t>(src >> 56);
-            if (a0 == 255 && a1 == 255) {
-                dst = src;
-            } else if (a0 == a1) {
-                dst = src + byteMul2(dst, 255 - a0);
-            } else {
-                dst = src + (static_cast<uint64_t>(byteMul(static_cast<uint32_t>(dst >> 32), 255 - a1)) << 32)
-                    + byteMul(static_cast<uint32_t>(dst), 255 - a0);
-            }
-            std::memcpy(out + i, &dst, sizeof dst);
-        }
-        if (i < count) {
-            const uint32_t src = coverage == 255 ? from[i] : byteMul(from[i], coverage);
-            const uint32_t alpha = src >> 24;
-            out[i] = alpha == 255 ? src : src + byteMul(out[i], 255 - alpha);
-        }
+        if (coverage != 0)
+            PixelRuns::blendPixels(out, from, static_cast<std::size_t>(count), coverage);
     }
 
     static void blendRun(uint32_t* out, int count, uint32_t coverage, uint32_t color)
     {
         if (coverage == 0)
             return;
-        const uint32_t src = coverage == 255 ? color : byteMul(color, coverage);
-        const uint32_t alpha = src >> 24;
-        if (alpha == 255) {
-            std::fill(out, out + count, src);
-            return;
-        }
-        const uint32_t inverse = 255 - alpha;
-        const uint64_t pair = (static_cast<uint64_t>(src) << 32) | src;
-        int i = 0;
-        for (; i + 1 < count; i += 2) {
-            uint64_t d;
-            std::memcpy(&d, out + i, sizeof d);
-            d = pair + byteMul2(d, inverse);
-            std::memcpy(out + i, &d, sizeof d);
-        }
-        if (i < count)
-            out[i] = src + byteMul(out[i], 255 - alpha);
+        const uint32_t src = coverage == 255 ? color : PixelRuns::byteMul(color, coverage);
+        if (src >> 24 == 255)
+            PixelRuns::fill(out, static_cast<std::size_t>(count), src);
+        else
+            PixelRuns::blendSolid(out, static_cast<std::size_t>(count), src);
     }
 
     static int segmentsFor(double n)
     {
         return std::isfinite(n) ? std::clamp(static_cast<int>(std::ceil(n)), 1, 256) : 1;
-    }
-
-    // Each channel of a premultiplied pixel times a / 255.
-    static uint32_t byteMul(uint32_t x, uint32_t a)
-    {
-        uint32_t t = (x & 0xFF00FF) * a;
-        t = ((t + ((t >> 8) & 0xFF00FF) + 0x800080) >> 8) & 0xFF00FF;
-        x = ((x >> 8) & 0xFF00FF) * a;
-        x = (x + ((x >> 8) & 0xFF00FF) + 0x800080) & 0xFF00FF00;
-        return x | t;
-    }
-
-    // byteMul of two pixels at once: each 16-bit lane holds one channel.
-    static uint64_t byteMul2(uint64_t x, uint32_t a)
-    {
-        constexpr uint64_t LANES = 0x00FF00FF00FF00FFULL;
-        constexpr uint64_t HALF = 0x0080008000800080ULL;
-        uint64_t lo = (x & LANES) * a;
-        lo = ((lo + ((lo >> 8) & LANES) + HALF) >> 8) & LANES;
-        uint64_t hi = ((x >> 8) & LANES) * a;
-        hi = (hi + ((hi >> 8) & LANES) + HALF) & ~LANES;
-        return hi | lo;
     }
 
     // An edge in cell coordinates. The parts left or right of the area run along its border, where they
