@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
+#include <string>
 
 namespace {
 
@@ -154,9 +155,15 @@ int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     platform::runtime::EventLoop loop(argc, argv);
+    // An argument picks the scenes whose name holds it.
+    const std::string only = argc > 1 ? argv[1] : "";
     bool held = true;
-    held &= run("display: 300 plain rectangles", plainRectangles(300), 1.0);
-    held &= run("display: 300 soft shapes", softShapes(300), 0.6);
-    held &= run("display: mixed screen", mixedScreen(300), 0.6);
+    auto scene = [&](const std::string& name, Scene (*make)(int), double target) {
+        if (name.find(only) != std::string::npos)
+            held &= run(name.c_str(), make(300), target);
+    };
+    scene("display: 300 plain rectangles", plainRectangles, 1.0);
+    scene("display: 300 soft shapes", softShapes, 0.6);
+    scene("display: mixed screen", mixedScreen, 0.6);
     return held ? 0 : 1;
 }

@@ -278,7 +278,6 @@ void BitmapData::draw(const DisplayObject& source, const geom::Matrix& matrix,
 {
     checkValid();
     Renderer::draw(source, *this, matrix, colorTransform.value_or(geom::ColorTransform()), blendMode, clipRect, smoothing);
-    restoreOpacity();
 }
 
 void BitmapData::draw(const BitmapData& source, const geom::Matrix& matrix,

@@ -24,6 +24,7 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace platform::display {
@@ -246,6 +247,19 @@ public:
             source.paint(QRect(x0, y0, m_width, m_height), m_source);
         }
 
+        // The rows wholly inside an axis-aligned box all sum to the same coverage: the first is worked
+        // out, the others take its runs.
+        m_skipFrom = m_skipTo = 0;
+        double boxTop, boxBottom;
+        if (isBox(boxTop, boxBottom)) {
+            const int first = static_cast<int>(std::max(0.0, std::ceil(boxTop - y0)));
+            const int end = static_cast<int>(std::min(static_cast<double>(m_height), std::floor(boxBottom - y0)));
+            if (end - first >= 3) {
+                m_skipFrom = first + 1;
+                m_skipTo = end;
+            }
+        }
+
         for (std::size_t s = 0; s < m_starts.size(); ++s) {
             const std::size_t from = m_starts[s];
             const std::size_t to = s + 1 < m_starts.size() ? m_starts[s + 1] : m_points.size();
@@ -256,9 +270,23 @@ public:
             }
         }
 
+        auto blendSpan = [&](uint32_t* out, int y, const Span& span) {
+            if (source.paint)
+                blendRun(out + span.x, &m_source.at(span.x, y), span.end - span.x,
+                    (span.coverage * source.opacity + 127) / 255);
+            else
+                blendRun(out + span.x, span.end - span.x, span.coverage, source.color);
+        };
+        m_spans.clear();
         for (int y = 0; y < m_height; ++y) {
-            float* row = m_cells.data() + static_cast<std::size_t>(y) * m_stride;
             uint32_t* out = &target.at(x0, y0 + y);
+            if (y >= m_skipFrom && y < m_skipTo) {
+                for (const auto& span : m_spans)
+                    blendSpan(out, y, span);
+                continue;
+            }
+            float* row = m_cells.data() + static_cast<std::size_t>(y) * m_stride;
+            const bool keep = y + 1 == m_skipFrom;
             // Left of the first cell an edge touched nothing is covered; right of the last, the row's
             // changes have summed to nothing again.
             const int last = std::min(m_rowLast[y], m_width - 1);
@@ -267,14 +295,17 @@ public:
                 sum += row[x];
                 row[x] = 0;
                 const int end = nextTouched(row, x + 1, last + 1);
-                const uint32_t coverage = coverageOf(sum, evenOdd);
-                if (source.paint)
-                    blendRun(out + x, &m_source.at(x, y), end - x, (coverage * source.opacity + 127) / 255);
-                else
-                    blendRun(out + x, end - x, coverage, source.color);
+                const Span span{x, end, coverageOf(sum, evenOdd)};
+                blendSpan(out, y, span);
+                if (keep)
+                    m_spans.push_back(span);
                 x = end;
             }
-            std::fill(row + std::max(0, std::min(m_rowFirst[y], m_width)), row + m_stride, 0.0f);
+            // Cells between were consumed on the way; those right of the area may still hold changes.
+            const int clearFrom = std::max(0, std::max(m_rowFirst[y], last + 1));
+            const int clearTo = std::min(m_rowLast[y], m_stride - 1);
+            if (clearFrom <= clearTo)
+                std::fill(row + clearFrom, row + clearTo + 1, 0.0f);
             m_rowFirst[y] = std::numeric_limits<int>::max();
             m_rowLast[y] = -1;
         }
@@ -282,6 +313,56 @@ public:
 
 private:
     static constexpr double TOLERANCE = 0.2;  // device pixels a flattened curve may stray
+
+    struct Span {
+        int x, end;
+        uint32_t coverage;
+    };
+
+    // One closed outline of four corners whose sides all run along the axes (repeated points, and
+    // outlines of a single point, aside).
+    bool isBox(double& top, double& bottom) const
+    {
+        auto same = [](const QPointF& a, const QPointF& b) { return a.x() == b.x() && a.y() == b.y(); };
+        QPointF corners[4];
+        int n = 0;
+        bool found = false;
+        for (std::size_t s = 0; s < m_starts.size(); ++s) {
+            const std::size_t from = m_starts[s];
+            const std::size_t to = s + 1 < m_starts.size() ? m_starts[s + 1] : m_points.size();
+            if (to - from < 2)
+                continue;
+            if (found)
+                return false;
+            found = true;
+            for (std::size_t i = from; i < to; ++i) {
+                const QPointF& p = m_points[i];
+                if (n > 0 && same(p, corners[n - 1]))
+                    continue;
+                if (n == 4 && !same(p, corners[0]))
+                    return false;
+                if (n < 4)
+                    corners[n++] = p;
+            }
+        }
+        if (n != 4)
+            return false;
+        for (int i = 0; i < 4; ++i) {
+            const QPointF& a = corners[i];
+            const QPointF& b = corners[(i + 1) % 4];
+            if (a.x() != b.x() && a.y() != b.y())
+                return false;
+        }
+        top = std::min({corners[0].y(), corners[1].y(), corners[2].y(), corners[3].y()});
+        bottom = std::max({corners[0].y(), corners[1].y(), corners[2].y(), corners[3].y()});
+        const double left = std::min({corners[0].x(), corners[1].x(), corners[2].x(), corners[3].x()});
+        const double right = std::max({corners[0].x(), corners[1].x(), corners[2].x(), corners[3].x()});
+        // Two sides across and two along, each corner on both.
+        for (const QPointF& c : corners)
+            if ((c.x() != left && c.x() != right) || (c.y() != top && c.y() != bottom))
+                return false;
+        return top < bottom && left < right;
+    }
 
     // The first cell from `from` up to `to` that holds a change (one holding -0 counts as such).
     static int nextTouched(const float* row, int from, int to)
@@ -372,6 +453,10 @@ private:
         const int rowTo = static_cast<int>(std::min(static_cast<double>(m_height), std::ceil(by)));
         double x = ax + (std::max(ay, static_cast<double>(rowFrom)) - ay) * dxdy;
         for (int y = rowFrom; y < rowTo; ++y) {
+            if (y == m_skipFrom && m_skipTo > y) {
+                y = m_skipTo - 1;  // sides of a box: x stays as it is
+                continue;
+            }
             const double dy = std::min(y + 1.0, by) - std::max(static_cast<double>(y), ay);
             const double xNext = x + dxdy * dy;
             const double d = dy * dir;
@@ -415,9 +500,25 @@ private:
     std::vector<std::size_t> m_starts;
     std::vector<float> m_cells;
     std::vector<int> m_rowFirst, m_rowLast;  // the cells edges touched in each row
+    std::vector<Span> m_spans;               // the coverage runs of the rows edges skip
+    int m_skipFrom = 0, m_skipTo = 0;        // rows the edges leave alone; they take m_spans
     PixelBuffer m_source;
     int m_width = 0, m_height = 0, m_stride = 0;
 };
+
+// Whether Qt's painter drew since the current draw began. Coverage fills keep opaque pixels opaque; only
+// the painter's drawing can leave pixels of an opaque target less than opaque.
+bool& painterDrew()
+{
+    static bool drew = false;
+    return drew;
+}
+
+QPainter& drawing(QPainter& p)
+{
+    painterDrew() = true;
+    return p;
+}
 
 CoverageFill& coverageFill()
 {
@@ -470,7 +571,7 @@ public:
             if (turned)
                 fillBoxDirect(p, image.size(), {0xFF000000, {}, 255});
             else
-                p.fillRect(QRectF(0, 0, image.width(), image.height()), Qt::black);
+                drawing(p).fillRect(QRectF(0, 0, image.width(), image.height()), Qt::black);
         } else if (turned) {
             const QImage shown = m_ct.isAlphaOnly() ? image : transformedImage(image, m_ct);
             const bool smooth = smoothing || m_t.smoothing;
@@ -494,9 +595,9 @@ public:
         } else {
             p.setRenderHint(QPainter::SmoothPixmapTransform, smoothing || m_t.smoothing);
             if (m_ct.isAlphaOnly())
-                p.drawImage(0, 0, image);
+                drawing(p).drawImage(0, 0, image);
             else
-                p.drawImage(0, 0, transformedImage(image, m_ct));
+                drawing(p).drawImage(0, 0, transformedImage(image, m_ct));
         }
         p.setTransform(saved);
     }
@@ -611,14 +712,14 @@ private:
             if (direct(p))
                 fillDirect(p, gp, Qt::black);
             else
-                p.fillPath(path, Qt::black);
+                drawing(p).fillPath(path, Qt::black);
             return;
         }
         if (const auto* solid = std::get_if<SolidFill>(&style)) {
             if (direct(p))
                 fillDirect(p, gp, colorOf(solid->color, solid->alpha));
             else
-                p.fillPath(path, colorOf(solid->color, solid->alpha));
+                drawing(p).fillPath(path, colorOf(solid->color, solid->alpha));
         } else if (const auto* gradient = std::get_if<GradientFill>(&style)) {
             fillGradient(p, gp, *gradient, path);
         } else if (const auto* bitmap = std::get_if<BitmapFill>(&style)) {
@@ -634,7 +735,7 @@ private:
             if (direct(p))
                 fillDirect(p, gp, colorOf(g.colors[0], g.alphas[0]));
             else
-                p.fillPath(path, colorOf(g.colors[0], g.alphas[0]));
+                drawing(p).fillPath(path, colorOf(g.colors[0], g.alphas[0]));
             return;
         }
         constexpr double SPAN = geom::Matrix::GRADIENT_HALF_SPAN;
@@ -658,7 +759,7 @@ private:
         if (direct(p))
             fillDirect(p, gp, brushSource(p, brush, false));
         else
-            p.fillPath(path, brush);
+            drawing(p).fillPath(path, brush);
     }
 
     void fillBitmap(QPainter& p, const GraphicsPath& gp, const BitmapFill& f, const QPainterPath& path)
@@ -679,11 +780,11 @@ private:
         if (f.repeat) {
             QBrush brush(image);
             brush.setTransform(toQt(f.matrix));
-            p.fillPath(path, brush);
+            drawing(p).fillPath(path, brush);
         } else {
             p.setClipPath(path, Qt::IntersectClip);
             p.setTransform(toQt(f.matrix) * p.transform());
-            p.drawImage(0, 0, image);
+            drawing(p).drawImage(0, 0, image);
         }
         p.restore();
     }
@@ -693,7 +794,7 @@ private:
         const QPen pen = penOf(gp.line, colorOf(gp.line.color, gp.line.alpha));
         if (!gp.line.pixelHinting) {
             if (pen.isCosmetic() || !direct(p)) {
-                p.strokePath(path, pen);
+                drawing(p).strokePath(path, pen);
                 return;
             }
             // The area the pen covers, in the drawing's own coordinates: it scales with the drawing.
@@ -725,7 +826,7 @@ private:
         devicePen.setWidthF(width);
         p.save();
         p.resetTransform();
-        p.strokePath(device, devicePen);
+        drawing(p).strokePath(device, devicePen);
         p.restore();
     }
 
@@ -809,7 +910,7 @@ void drawLayer(const Target& t, const DisplayObject& o, const QTransform& toDevi
     p.resetTransform();
     p.setCompositionMode(isRoot ? QPainter::CompositionMode_SourceOver : compositionOf(o.blendMode()));
     p.setOpacity(opacity);
-    p.drawImage(layerRect.topLeft(), wrapConst(layer));
+    drawing(p).drawImage(layerRect.topLeft(), wrapConst(layer));
     p.restore();
 }
 
@@ -875,6 +976,7 @@ void Renderer::draw(const DisplayObject& source, BitmapData& target, const geom:
         return;
     PixelBuffer& pixels = target.pixels();
     const bool direct = blendMode == BlendMode::NORMAL || blendMode == BlendMode::LAYER;
+    const bool outerDrew = std::exchange(painterDrew(), false);
     PixelBuffer layer;
     if (!direct)
         layer = PixelBuffer(pixels.width, pixels.height);
@@ -898,7 +1000,7 @@ void Renderer::draw(const DisplayObject& source, BitmapData& target, const geom:
                 renderObject({&gp, clip, smoothing, false, &group}, source, toQt(matrix), inner, true);
             }
             painter.setOpacity(opacity);
-            painter.drawImage(0, 0, wrapConst(group));
+            drawing(painter).drawImage(0, 0, wrapConst(group));
         } else {
             renderObject(t, source, toQt(matrix), colorTransform, true);
         }
@@ -908,8 +1010,11 @@ void Renderer::draw(const DisplayObject& source, BitmapData& target, const geom:
         QPainter painter(&image);
         painter.setClipRect(clip);
         painter.setCompositionMode(compositionOf(blendMode));
-        painter.drawImage(0, 0, wrapConst(layer));
+        drawing(painter).drawImage(0, 0, wrapConst(layer));
     }
+    if (painterDrew())
+        target.restoreOpacity();
+    painterDrew() = outerDrew;
 }
 
 void Renderer::draw(const BitmapData& source, BitmapData& target, const geom::Matrix& matrix,

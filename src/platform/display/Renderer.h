@@ -18,7 +18,8 @@ class Graphics;
 // "layer" blend mode), mask, filters and blend mode are applied as it is drawn.
 class Renderer {
 public:
-    // Draws `source` in its own coordinates (its own transform and alpha left aside) through `matrix`.
+    // Draws `source` in its own coordinates (its own transform and alpha left aside) through `matrix`. An
+    // opaque target stays opaque.
     // Throws platform::Error for an unknown blend mode and, with BitmapData::UNREADABLE_ERROR_ID, for
     // content that may not be read.
     static void draw(const DisplayObject& source, BitmapData& target, const geom::Matrix& matrix,
