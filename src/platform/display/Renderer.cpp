@@ -6,6 +6,7 @@
 #include "platform/display/ContentPainter.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Graphics.h"
+#include "platform/display/GraphicsOutlines.h"
 #include "platform/display/PixelMath.h"
 #include "platform/display/PixelRuns.h"
 #include "platform/display/filters/BitmapFilter.h"
@@ -71,70 +72,6 @@ QPainter::CompositionMode compositionOf(const std::string& mode)
 uint32_t argbOf(uint32_t rgb, double alpha)
 {
     return (static_cast<uint32_t>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)) << 24) | (rgb & 0xFFFFFF);
-}
-
-// The paths of a drawing as Qt paths, kept on the Graphics until its commands change.
-struct PathCache {
-    uint64_t version = 0;
-    std::vector<QPainterPath> paths;
-    std::vector<std::optional<QPainterPath>> strokeOutlines;  // for hit tests, made on demand
-    std::vector<std::optional<QPainterPath>> drawnOutlines;   // the areas strokes cover, made on demand
-};
-
-QPainterPath toPath(const GraphicsPath& p)
-{
-    QPainterPath path;
-    path.setFillRule(Qt::OddEvenFill);
-    for (const auto& s : p.segments) {
-        switch (s.kind) {
-        case GraphicsPath::Segment::MOVE:
-            path.moveTo(s.x, s.y);
-            break;
-        case GraphicsPath::Segment::LINE:
-            path.lineTo(s.x, s.y);
-            break;
-        case GraphicsPath::Segment::CURVE:
-            path.quadTo(s.cx, s.cy, s.x, s.y);
-            break;
-        }
-    }
-    return path;
-}
-
-PathCache& pathsOf(const Graphics& g)
-{
-    auto& slot = g.renderCache();
-    auto cache = std::static_pointer_cast<PathCache>(slot);
-    if (!cache || cache->version != g.version()) {
-        cache = std::make_shared<PathCache>();
-        cache->version = g.version();
-        for (const auto& p : g.paths())
-            cache->paths.push_back(toPath(p));
-        cache->strokeOutlines.resize(cache->paths.size());
-        cache->drawnOutlines.resize(cache->paths.size());
-        slot = cache;
-    }
-    return *cache;
-}
-
-QPen penOf(const LineStyle& style, const QColor& color)
-{
-    QPen pen(color);
-    if (style.isHairline()) {
-        pen.setWidthF(1);
-        pen.setCosmetic(true);
-    } else {
-        pen.setWidthF(style.thickness);
-        pen.setCosmetic(style.scaleMode == LineStyle::SCALE_NONE);
-    }
-    pen.setCapStyle(style.caps == LineStyle::CAPS_SQUARE ? Qt::SquareCap
-            : style.caps == LineStyle::CAPS_NONE         ? Qt::FlatCap
-                                                         : Qt::RoundCap);
-    pen.setJoinStyle(style.joints == LineStyle::JOINT_MITER ? Qt::MiterJoin
-            : style.joints == LineStyle::JOINT_BEVEL        ? Qt::BevelJoin
-                                                            : Qt::RoundJoin);
-    pen.setMiterLimit(style.miterLimit);
-    return pen;
 }
 
 // Pixels of a premultiplied image with a colour transform applied.
@@ -545,14 +482,13 @@ public:
 
     void drawGraphics(const Graphics& graphics) override
     {
-        auto& cache = pathsOf(graphics);
         const auto& paths = graphics.paths();
         QPainter& p = *m_t.painter;
         for (std::size_t i = 0; i < paths.size(); ++i) {
             if (paths[i].isFill)
-                fill(p, paths[i], cache.paths[i]);
+                fill(p, paths[i], GraphicsOutlines::pathOf(graphics, i));
             else
-                stroke(p, paths[i], cache.paths[i], cache.drawnOutlines[i]);
+                stroke(p, graphics, i);
         }
     }
 
@@ -789,18 +725,18 @@ private:
         p.restore();
     }
 
-    void stroke(QPainter& p, const GraphicsPath& gp, const QPainterPath& path, std::optional<QPainterPath>& outline)
+    void stroke(QPainter& p, const Graphics& graphics, std::size_t index)
     {
-        const QPen pen = penOf(gp.line, colorOf(gp.line.color, gp.line.alpha));
+        const GraphicsPath& gp = graphics.paths()[index];
+        const QPainterPath& path = GraphicsOutlines::pathOf(graphics, index);
+        const QPen pen = GraphicsOutlines::penOf(gp.line, colorOf(gp.line.color, gp.line.alpha));
         if (!gp.line.pixelHinting) {
             if (pen.isCosmetic() || !direct(p)) {
                 drawing(p).strokePath(path, pen);
                 return;
             }
             // The area the pen covers, in the drawing's own coordinates: it scales with the drawing.
-            if (!outline)
-                outline = QPainterPathStroker(pen).createStroke(path);
-            fillDirect(p, *outline, pen.color(), false);
+            fillDirect(p, GraphicsOutlines::drawnAreaOf(graphics, index, pen), pen.color(), false);
             return;
         }
         // Whole-pixel widths, and lines through pixel centres for odd widths.
@@ -1039,32 +975,6 @@ void Renderer::draw(const BitmapData& source, BitmapData& target, const geom::Ma
         painter.setOpacity(std::clamp(colorTransform.alphaMultiplier, 0.0, 1.0));
     painter.setTransform(toQt(matrix));
     painter.drawImage(0, 0, picture);
-}
-
-bool Renderer::hitTestGraphics(const Graphics& graphics, double x, double y)
-{
-    const auto& paths = graphics.paths();
-    if (paths.empty())
-        return false;
-    auto& cache = pathsOf(graphics);
-    const QPointF point(x, y);
-    for (std::size_t i = 0; i < paths.size(); ++i) {
-        if (paths[i].isFill) {
-            if (cache.paths[i].contains(point))
-                return true;
-            continue;
-        }
-        auto& outline = cache.strokeOutlines[i];
-        if (!outline) {
-            const LineStyle& line = paths[i].line;
-            QPainterPathStroker stroker(penOf(line, Qt::black));
-            stroker.setWidth(line.isHairline() ? 1 : std::max(line.thickness, 1.0));
-            outline = stroker.createStroke(cache.paths[i]);
-        }
-        if (outline->contains(point))
-            return true;
-    }
-    return false;
 }
 
 }  // namespace platform::display

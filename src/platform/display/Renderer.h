@@ -11,7 +11,6 @@ namespace platform::display {
 
 class BitmapData;
 class DisplayObject;
-class Graphics;
 
 // Paints display objects and bitmaps into bitmap data. One path serves the stage's frames, drawing into
 // bitmap data and test snapshots: each object's transform, alpha (per drawn part; as one group for the
@@ -28,9 +27,6 @@ public:
     static void draw(const BitmapData& source, BitmapData& target, const geom::Matrix& matrix,
         const geom::ColorTransform& colorTransform, const std::string& blendMode,
         const std::optional<geom::Rectangle>& clipRect, bool smoothing);
-
-    // Whether a fill or a stroke of the drawing covers the point (its own coordinates).
-    static bool hitTestGraphics(const Graphics& graphics, double x, double y);
 };
 
 }  // namespace platform::display
