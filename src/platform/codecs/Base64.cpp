@@ -45,25 +45,26 @@ std::string Base64::encode(const Bytes& bytes, int lineLength)
     if (lineLength < 0)
         throw platform::Error("Base64 line length must not be negative");
 
-    std::string plain;
-    plain.reserve((bytes.size() + 2) / 3 * 4);
-    std::size_t i = 0;
-    for (; i + 3 <= bytes.size(); i += 3) {
-        const std::uint32_t n = (bytes[i] << 16) | (bytes[i + 1] << 8) | bytes[i + 2];
-        plain += ALPHABET[(n >> 18) & 63];
-        plain += ALPHABET[(n >> 12) & 63];
-        plain += ALPHABET[(n >> 6) & 63];
-        plain += ALPHABET[n & 63];
+    std::string plain((bytes.size() + 2) / 3 * 4, '\0');
+    char* out = plain.data();
+    const std::uint8_t* in = bytes.data();
+    const std::size_t whole = bytes.size() / 3 * 3;
+    for (std::size_t i = 0; i < whole; i += 3, out += 4) {
+        const std::uint32_t n = (in[i] << 16) | (in[i + 1] << 8) | in[i + 2];
+        out[0] = ALPHABET[(n >> 18) & 63];
+        out[1] = ALPHABET[(n >> 12) & 63];
+        out[2] = ALPHABET[(n >> 6) & 63];
+        out[3] = ALPHABET[n & 63];
     }
-    const std::size_t rest = bytes.size() - i;
+    const std::size_t rest = bytes.size() - whole;
     if (rest > 0) {
-        std::uint32_t n = bytes[i] << 16;
+        std::uint32_t n = in[whole] << 16;
         if (rest == 2)
-            n |= bytes[i + 1] << 8;
-        plain += ALPHABET[(n >> 18) & 63];
-        plain += ALPHABET[(n >> 12) & 63];
-        plain += rest == 2 ? ALPHABET[(n >> 6) & 63] : '=';
-        plain += '=';
+            n |= in[whole + 1] << 8;
+        out[0] = ALPHABET[(n >> 18) & 63];
+        out[1] = ALPHABET[(n >> 12) & 63];
+        out[2] = rest == 2 ? ALPHABET[(n >> 6) & 63] : '=';
+        out[3] = '=';
     }
 
     if (lineLength == 0 || plain.size() <= static_cast<std::size_t>(lineLength))

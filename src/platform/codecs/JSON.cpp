@@ -6,7 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace platform::codecs {
@@ -93,7 +95,13 @@ void writeString(std::string& out, std::string_view text)
 {
     static constexpr char HEX[] = "0123456789abcdef";
     out += '"';
-    for (const char c : text) {
+    std::size_t plain = 0;  // start of the characters not yet written, none of which needs an escape
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c != '"' && c != '\\' && static_cast<unsigned char>(c) >= 0x20)
+            continue;
+        out.append(text.data() + plain, i - plain);
+        plain = i + 1;
         switch (c) {
         case '"': out += "\\\""; break;
         case '\\': out += "\\\\"; break;
@@ -102,16 +110,13 @@ void writeString(std::string& out, std::string_view text)
         case '\n': out += "\\n"; break;
         case '\r': out += "\\r"; break;
         case '\t': out += "\\t"; break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                out += "\\u00";
-                out += HEX[(c >> 4) & 0xF];
-                out += HEX[c & 0xF];
-            } else {
-                out += c;
-            }
+        default: {
+            const char escape[] = {'\\', 'u', '0', '0', HEX[(c >> 4) & 0xF], HEX[c & 0xF]};
+            out.append(escape, sizeof escape);
+        }
         }
     }
+    out.append(text.data() + plain, text.size() - plain);
     out += '"';
 }
 
@@ -223,7 +228,18 @@ public:
 private:
     void writeNumber(double number)
     {
-        out += std::isfinite(number) ? platform::core::numberToString(number) : "null";
+        // Whole numbers short of 2^53 have exactly their integer's digits.
+        constexpr double EXACT = 9007199254740992.0;
+        if (number > -EXACT && number < EXACT && number == std::trunc(number)) {
+            char buffer[24];
+            const auto end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<int64_t>(number)).ptr;
+            out.append(buffer, static_cast<std::size_t>(end - buffer));
+            return;
+        }
+        if (std::isfinite(number))
+            platform::core::appendNumber(out, number);
+        else
+            out += "null";
     }
 
     void enter(const Variant& container)

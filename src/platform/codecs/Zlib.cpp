@@ -13,6 +13,7 @@ namespace {
 
 constexpr std::size_t CHUNK = 64 * 1024;
 constexpr std::size_t MAX_STEP = UINT_MAX;  // zlib counts in uInt
+constexpr std::size_t FIRST_GUESS_LIMIT = 16 * 1024 * 1024;
 
 // Feeds `stream` its next slice of input when it has used up the previous one.
 void feed(z_stream& stream, const Bytes& input, std::size_t& consumed)
@@ -58,17 +59,21 @@ Result<Bytes> Zlib::uncompress(const Bytes& bytes)
     if (inflateInit(&stream) != Z_OK)
         return Result<Bytes>::failure("zlib: cannot start decompression");
 
-    Bytes out;
+    // Room for a few times the input at first, doubled whenever inflate fills it, so that inflate runs in
+    // few long steps.
+    Bytes out(std::clamp(bytes.size() * 4, CHUNK, FIRST_GUESS_LIMIT));
+    std::size_t produced = 0;
     std::size_t consumed = 0;
     int status = Z_OK;
     for (;;) {
         feed(stream, bytes, consumed);
-        const std::size_t before = out.size();
-        out.resize(before + CHUNK);
-        stream.next_out = out.data() + before;
-        stream.avail_out = static_cast<uInt>(CHUNK);
+        if (produced == out.size())
+            out.resize(out.size() * 2);
+        const std::size_t room = std::min(out.size() - produced, MAX_STEP);
+        stream.next_out = out.data() + produced;
+        stream.avail_out = static_cast<uInt>(room);
         status = inflate(&stream, Z_NO_FLUSH);
-        out.resize(before + CHUNK - stream.avail_out);
+        produced += room - stream.avail_out;
         if (status == Z_STREAM_END)
             break;
         if (status == Z_OK)
@@ -90,6 +95,7 @@ Result<Bytes> Zlib::uncompress(const Bytes& bytes)
     }
     const bool trailing = stream.avail_in > 0 || consumed < bytes.size();
     inflateEnd(&stream);
+    out.resize(produced);
     if (trailing)
         return Result<Bytes>::failure("zlib: extra bytes after the end of the stream");
     return Result<Bytes>::success(std::move(out));

@@ -327,42 +327,65 @@ std::string lowerChunk(std::string_view s)
 
 }  // namespace
 
-std::string numberToString(double value)
+void appendNumber(std::string& out, double value)
 {
-    if (std::isnan(value))
-        return "NaN";
-    if (value == 0)
-        return "0";
-    if (std::isinf(value))
-        return value < 0 ? "-Infinity" : "Infinity";
+    if (std::isnan(value)) {
+        out += "NaN";
+        return;
+    }
+    if (value == 0) {
+        out += '0';
+        return;
+    }
+    if (std::isinf(value)) {
+        out += value < 0 ? "-Infinity" : "Infinity";
+        return;
+    }
 
     // Shortest round-trip digits as "d.ddde±x", then laid out by the number-to-text rule.
     char buffer[64];
     auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific);
-    std::string_view sci(buffer, static_cast<std::size_t>(result.ptr - buffer));
-    auto ePos = sci.find('e');
-    std::string digits;
+    const std::string_view sci(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    const auto ePos = sci.find('e');
+    char digits[32];
+    int k = 0;
     for (char c : sci.substr(0, ePos))
         if (c != '.')
-            digits += c;
+            digits[k++] = c;
     int exponent = 0;
     std::from_chars(sci.data() + ePos + (sci[ePos + 1] == '+' ? 2 : 1), sci.data() + sci.size(), exponent);
 
-    const int k = static_cast<int>(digits.size());
     const int n = exponent + 1;
-    std::string out = value < 0 ? "-" : "";
+    if (value < 0)
+        out += '-';
     if (k <= n && n <= 21) {
-        out += digits + std::string(static_cast<std::size_t>(n - k), '0');
+        out.append(digits, static_cast<std::size_t>(k));
+        out.append(static_cast<std::size_t>(n - k), '0');
     } else if (0 < n && n <= 21) {
-        out += digits.substr(0, n) + "." + digits.substr(n);
+        out.append(digits, static_cast<std::size_t>(n));
+        out += '.';
+        out.append(digits + n, static_cast<std::size_t>(k - n));
     } else if (-6 < n && n <= 0) {
-        out += "0." + std::string(static_cast<std::size_t>(-n), '0') + digits;
+        out += "0.";
+        out.append(static_cast<std::size_t>(-n), '0');
+        out.append(digits, static_cast<std::size_t>(k));
     } else {
-        out += digits.substr(0, 1);
-        if (k > 1)
-            out += "." + digits.substr(1);
-        out += (n - 1 < 0 ? "e-" : "e+") + std::to_string(std::abs(n - 1));
+        out += digits[0];
+        if (k > 1) {
+            out += '.';
+            out.append(digits + 1, static_cast<std::size_t>(k - 1));
+        }
+        out += n - 1 < 0 ? "e-" : "e+";
+        char power[8];
+        const auto end = std::to_chars(power, power + sizeof power, std::abs(n - 1)).ptr;
+        out.append(power, static_cast<std::size_t>(end - power));
     }
+}
+
+std::string numberToString(double value)
+{
+    std::string out;
+    appendNumber(out, value);
     return out;
 }
 

@@ -11,6 +11,8 @@ namespace platform::core {
 // Number to text as the runtime prints numbers: shortest round trip, "NaN", "Infinity", "-Infinity",
 // "0" for -0, exponent form below 1e-6 and from 1e21 ("1e-7", "1e+21").
 std::string numberToString(double value);
+// The same text appended to `out`.
+void appendNumber(std::string& out, double value);
 // The exact decimal value rounded to `digits` (0..20) places, ties away from zero; "NaN" for NaN,
 // the plain number form from 1e21 on. Throws platform::Error for other `digits`.
 std::string toFixed(double value, int digits);

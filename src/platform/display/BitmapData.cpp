@@ -2,6 +2,7 @@
 
 #include "platform/core/Error.h"
 #include "platform/display/PixelMath.h"
+#include "platform/display/PixelRuns.h"
 #include "platform/display/Renderer.h"
 #include "platform/display/filters/BitmapFilter.h"
 
@@ -120,9 +121,7 @@ void BitmapData::restoreOpacity()
     if (m_transparent || m_disposed)
         return;
     // Mostly opaque already: writing only the others keeps a frame's memory clean.
-    for (auto& p : m_pixels.pixels)
-        if (p < 0xFF000000)
-            p |= 0xFF000000;
+    PixelRuns::makeOpaque(m_pixels.pixels.data(), m_pixels.pixels.size());
 }
 
 uint32_t BitmapData::getPixel(int x, int y) const
@@ -177,7 +176,7 @@ void BitmapData::fillRect(const geom::Rectangle& rect, uint32_t argb)
         return;
     const uint32_t p = PixelMath::premultiply(m_transparent ? argb : (argb | 0xFF000000));
     for (int y = s.y0; y < s.y1; ++y)
-        std::fill(&m_pixels.at(s.x0, y), &m_pixels.at(s.x0, y) + std::max(0, s.x1 - s.x0), p);
+        PixelRuns::fill(&m_pixels.at(s.x0, y), static_cast<std::size_t>(std::max(0, s.x1 - s.x0)), p);
 }
 
 bool BitmapData::hasVisiblePixels(const geom::Rectangle& rect) const
@@ -279,7 +278,6 @@ void BitmapData::draw(const DisplayObject& source, const geom::Matrix& matrix,
 {
     checkValid();
     Renderer::draw(source, *this, matrix, colorTransform.value_or(geom::ColorTransform()), blendMode, clipRect, smoothing);
-    restoreOpacity();
 }
 
 void BitmapData::draw(const BitmapData& source, const geom::Matrix& matrix,

@@ -1,7 +1,11 @@
 #include "platform/display/Graphics.h"
 
 #include "platform/core/Error.h"
-#include "platform/display/Renderer.h"
+#include "platform/display/GraphicsOutlines.h"
+
+#include <QPainterPath>
+#include <QPainterPathStroker>
+#include <QPen>
 
 #include <algorithm>
 #include <cmath>
@@ -387,9 +391,113 @@ std::optional<geom::Rectangle> Graphics::bounds(bool withStrokes) const
     return geom::Rectangle(total.left, total.top, total.right - total.left, total.bottom - total.top);
 }
 
+namespace {
+
+// The paths of a drawing as Qt paths, kept on the Graphics until its commands change.
+struct PathCache {
+    uint64_t version = 0;
+    std::vector<QPainterPath> paths;
+    std::vector<std::optional<QPainterPath>> strokeOutlines;  // for hit tests, made on demand
+    std::vector<std::optional<QPainterPath>> drawnOutlines;   // the areas strokes cover, made on demand
+};
+
+QPainterPath toPath(const GraphicsPath& p)
+{
+    QPainterPath path;
+    path.setFillRule(Qt::OddEvenFill);
+    for (const auto& s : p.segments) {
+        switch (s.kind) {
+        case GraphicsPath::Segment::MOVE:
+            path.moveTo(s.x, s.y);
+            break;
+        case GraphicsPath::Segment::LINE:
+            path.lineTo(s.x, s.y);
+            break;
+        case GraphicsPath::Segment::CURVE:
+            path.quadTo(s.cx, s.cy, s.x, s.y);
+            break;
+        }
+    }
+    return path;
+}
+
+PathCache& pathsOf(const Graphics& g)
+{
+    auto& slot = g.renderCache();
+    auto cache = std::static_pointer_cast<PathCache>(slot);
+    if (!cache || cache->version != g.version()) {
+        cache = std::make_shared<PathCache>();
+        cache->version = g.version();
+        for (const auto& p : g.paths())
+            cache->paths.push_back(toPath(p));
+        cache->strokeOutlines.resize(cache->paths.size());
+        cache->drawnOutlines.resize(cache->paths.size());
+        slot = cache;
+    }
+    return *cache;
+}
+
+}  // namespace
+
+QPen GraphicsOutlines::penOf(const LineStyle& style, const QColor& color)
+{
+    QPen pen(color);
+    if (style.isHairline()) {
+        pen.setWidthF(1);
+        pen.setCosmetic(true);
+    } else {
+        pen.setWidthF(style.thickness);
+        pen.setCosmetic(style.scaleMode == LineStyle::SCALE_NONE);
+    }
+    pen.setCapStyle(style.caps == LineStyle::CAPS_SQUARE ? Qt::SquareCap
+            : style.caps == LineStyle::CAPS_NONE         ? Qt::FlatCap
+                                                         : Qt::RoundCap);
+    pen.setJoinStyle(style.joints == LineStyle::JOINT_MITER ? Qt::MiterJoin
+            : style.joints == LineStyle::JOINT_BEVEL        ? Qt::BevelJoin
+                                                            : Qt::RoundJoin);
+    pen.setMiterLimit(style.miterLimit);
+    return pen;
+}
+
+
+const QPainterPath& GraphicsOutlines::pathOf(const Graphics& graphics, std::size_t index)
+{
+    return pathsOf(graphics).paths.at(index);
+}
+
+const QPainterPath& GraphicsOutlines::drawnAreaOf(const Graphics& graphics, std::size_t index, const QPen& pen)
+{
+    auto& cache = pathsOf(graphics);
+    auto& outline = cache.drawnOutlines.at(index);
+    if (!outline)
+        outline = QPainterPathStroker(pen).createStroke(cache.paths[index]);
+    return *outline;
+}
+
 bool Graphics::hitTest(double x, double y) const
 {
-    return Renderer::hitTestGraphics(*this, x, y);
+    const auto& all = paths();
+    if (all.empty())
+        return false;
+    auto& cache = pathsOf(*this);
+    const QPointF point(x, y);
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (all[i].isFill) {
+            if (cache.paths[i].contains(point))
+                return true;
+            continue;
+        }
+        auto& outline = cache.strokeOutlines[i];
+        if (!outline) {
+            const LineStyle& line = all[i].line;
+            QPainterPathStroker stroker(GraphicsOutlines::penOf(line, Qt::black));
+            stroker.setWidth(line.isHairline() ? 1 : std::max(line.thickness, 1.0));
+            outline = stroker.createStroke(cache.paths[i]);
+        }
+        if (outline->contains(point))
+            return true;
+    }
+    return false;
 }
 
 }  // namespace platform::display

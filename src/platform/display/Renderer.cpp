@@ -6,7 +6,9 @@
 #include "platform/display/ContentPainter.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Graphics.h"
+#include "platform/display/GraphicsOutlines.h"
 #include "platform/display/PixelMath.h"
+#include "platform/display/PixelRuns.h"
 #include "platform/display/filters/BitmapFilter.h"
 
 #include <QImage>
@@ -23,6 +25,7 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace platform::display {
@@ -69,70 +72,6 @@ QPainter::CompositionMode compositionOf(const std::string& mode)
 uint32_t argbOf(uint32_t rgb, double alpha)
 {
     return (static_cast<uint32_t>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)) << 24) | (rgb & 0xFFFFFF);
-}
-
-// The paths of a drawing as Qt paths, kept on the Graphics until its commands change.
-struct PathCache {
-    uint64_t version = 0;
-    std::vector<QPainterPath> paths;
-    std::vector<std::optional<QPainterPath>> strokeOutlines;  // for hit tests, made on demand
-    std::vector<std::optional<QPainterPath>> drawnOutlines;   // the areas strokes cover, made on demand
-};
-
-QPainterPath toPath(const GraphicsPath& p)
-{
-    QPainterPath path;
-    path.setFillRule(Qt::OddEvenFill);
-    for (const auto& s : p.segments) {
-        switch (s.kind) {
-        case GraphicsPath::Segment::MOVE:
-            path.moveTo(s.x, s.y);
-            break;
-        case GraphicsPath::Segment::LINE:
-            path.lineTo(s.x, s.y);
-            break;
-        case GraphicsPath::Segment::CURVE:
-            path.quadTo(s.cx, s.cy, s.x, s.y);
-            break;
-        }
-    }
-    return path;
-}
-
-PathCache& pathsOf(const Graphics& g)
-{
-    auto& slot = g.renderCache();
-    auto cache = std::static_pointer_cast<PathCache>(slot);
-    if (!cache || cache->version != g.version()) {
-        cache = std::make_shared<PathCache>();
-        cache->version = g.version();
-        for (const auto& p : g.paths())
-            cache->paths.push_back(toPath(p));
-        cache->strokeOutlines.resize(cache->paths.size());
-        cache->drawnOutlines.resize(cache->paths.size());
-        slot = cache;
-    }
-    return *cache;
-}
-
-QPen penOf(const LineStyle& style, const QColor& color)
-{
-    QPen pen(color);
-    if (style.isHairline()) {
-        pen.setWidthF(1);
-        pen.setCosmetic(true);
-    } else {
-        pen.setWidthF(style.thickness);
-        pen.setCosmetic(style.scaleMode == LineStyle::SCALE_NONE);
-    }
-    pen.setCapStyle(style.caps == LineStyle::CAPS_SQUARE ? Qt::SquareCap
-            : style.caps == LineStyle::CAPS_NONE         ? Qt::FlatCap
-                                                         : Qt::RoundCap);
-    pen.setJoinStyle(style.joints == LineStyle::JOINT_MITER ? Qt::MiterJoin
-            : style.joints == LineStyle::JOINT_BEVEL        ? Qt::BevelJoin
-                                                            : Qt::RoundJoin);
-    pen.setMiterLimit(style.miterLimit);
-    return pen;
 }
 
 // Pixels of a premultiplied image with a colour transform applied.
@@ -245,6 +184,19 @@ public:
             source.paint(QRect(x0, y0, m_width, m_height), m_source);
         }
 
+        // The rows wholly inside an axis-aligned box all sum to the same coverage: the first is worked
+        // out, the others take its runs.
+        m_skipFrom = m_skipTo = 0;
+        double boxTop, boxBottom;
+        if (isBox(boxTop, boxBottom)) {
+            const int first = static_cast<int>(std::max(0.0, std::ceil(boxTop - y0)));
+            const int end = static_cast<int>(std::min(static_cast<double>(m_height), std::floor(boxBottom - y0)));
+            if (end - first >= 3) {
+                m_skipFrom = first + 1;
+                m_skipTo = end;
+            }
+        }
+
         for (std::size_t s = 0; s < m_starts.size(); ++s) {
             const std::size_t from = m_starts[s];
             const std::size_t to = s + 1 < m_starts.size() ? m_starts[s + 1] : m_points.size();
@@ -255,9 +207,23 @@ public:
             }
         }
 
+        auto blendSpan = [&](uint32_t* out, int y, const Span& span) {
+            if (source.paint)
+                blendRun(out + span.x, &m_source.at(span.x, y), span.end - span.x,
+                    (span.coverage * source.opacity + 127) / 255);
+            else
+                blendRun(out + span.x, span.end - span.x, span.coverage, source.color);
+        };
+        m_spans.clear();
         for (int y = 0; y < m_height; ++y) {
-            float* row = m_cells.data() + static_cast<std::size_t>(y) * m_stride;
             uint32_t* out = &target.at(x0, y0 + y);
+            if (y >= m_skipFrom && y < m_skipTo) {
+                for (const auto& span : m_spans)
+                    blendSpan(out, y, span);
+                continue;
+            }
+            float* row = m_cells.data() + static_cast<std::size_t>(y) * m_stride;
+            const bool keep = y + 1 == m_skipFrom;
             // Left of the first cell an edge touched nothing is covered; right of the last, the row's
             // changes have summed to nothing again.
             const int last = std::min(m_rowLast[y], m_width - 1);
@@ -266,14 +232,17 @@ public:
                 sum += row[x];
                 row[x] = 0;
                 const int end = nextTouched(row, x + 1, last + 1);
-                const uint32_t coverage = coverageOf(sum, evenOdd);
-                if (source.paint)
-                    blendRun(out + x, &m_source.at(x, y), end - x, (coverage * source.opacity + 127) / 255);
-                else
-                    blendRun(out + x, end - x, coverage, source.color);
+                const Span span{x, end, coverageOf(sum, evenOdd)};
+                blendSpan(out, y, span);
+                if (keep)
+                    m_spans.push_back(span);
                 x = end;
             }
-            std::fill(row + std::max(0, std::min(m_rowFirst[y], m_width)), row + m_stride, 0.0f);
+            // Cells between were consumed on the way; those right of the area may still hold changes.
+            const int clearFrom = std::max(0, std::max(m_rowFirst[y], last + 1));
+            const int clearTo = std::min(m_rowLast[y], m_stride - 1);
+            if (clearFrom <= clearTo)
+                std::fill(row + clearFrom, row + clearTo + 1, 0.0f);
             m_rowFirst[y] = std::numeric_limits<int>::max();
             m_rowLast[y] = -1;
         }
@@ -282,18 +251,76 @@ public:
 private:
     static constexpr double TOLERANCE = 0.2;  // device pixels a flattened curve may stray
 
+    struct Span {
+        int x, end;
+        uint32_t coverage;
+    };
+
+    // One closed outline of four corners whose sides all run along the axes (repeated points, and
+    // outlines of a single point, aside).
+    bool isBox(double& top, double& bottom) const
+    {
+        auto same = [](const QPointF& a, const QPointF& b) { return a.x() == b.x() && a.y() == b.y(); };
+        QPointF corners[4];
+        int n = 0;
+        bool found = false;
+        for (std::size_t s = 0; s < m_starts.size(); ++s) {
+            const std::size_t from = m_starts[s];
+            const std::size_t to = s + 1 < m_starts.size() ? m_starts[s + 1] : m_points.size();
+            if (to - from < 2)
+                continue;
+            if (found)
+                return false;
+            found = true;
+            for (std::size_t i = from; i < to; ++i) {
+                const QPointF& p = m_points[i];
+                if (n > 0 && same(p, corners[n - 1]))
+                    continue;
+                if (n == 4 && !same(p, corners[0]))
+                    return false;
+                if (n < 4)
+                    corners[n++] = p;
+            }
+        }
+        if (n != 4)
+            return false;
+        for (int i = 0; i < 4; ++i) {
+            const QPointF& a = corners[i];
+            const QPointF& b = corners[(i + 1) % 4];
+            if (a.x() != b.x() && a.y() != b.y())
+                return false;
+        }
+        top = std::min({corners[0].y(), corners[1].y(), corners[2].y(), corners[3].y()});
+        bottom = std::max({corners[0].y(), corners[1].y(), corners[2].y(), corners[3].y()});
+        const double left = std::min({corners[0].x(), corners[1].x(), corners[2].x(), corners[3].x()});
+        const double right = std::max({corners[0].x(), corners[1].x(), corners[2].x(), corners[3].x()});
+        // Two sides across and two along, each corner on both.
+        for (const QPointF& c : corners)
+            if ((c.x() != left && c.x() != right) || (c.y() != top && c.y() != bottom))
+                return false;
+        return top < bottom && left < right;
+    }
+
     // The first cell from `from` up to `to` that holds a change (one holding -0 counts as such).
     static int nextTouched(const float* row, int from, int to)
     {
         int i = from;
-        for (; i + 4 <= to; i += 4) {
-            uint32_t bits[4];
-            std::memcpy(bits, row + i, sizeof bits);
-            if (bits[0] | bits[1] | bits[2] | bits[3])
+#if defined(__SSE2__)
+        const __m128i zero = _mm_setzero_si128();
+        for (; i + 8 <= to; i += 8) {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i + 4));
+            const int zeroBytes = _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_or_si128(a, b), zero));
+            if (zeroBytes != 0xFFFF)
                 break;
         }
-        while (i < to && row[i] == 0 && !std::signbit(row[i]))
-            ++i;
+#endif
+        for (; i < to; ++i) {
+            uint32_t bits;
+            std::memcpy(&bits, row + i, sizeof bits);
+            if (bits)
+                break;
+        }
         return i;
     }
 
@@ -312,81 +339,24 @@ private:
 
     static void blendRun(uint32_t* out, const uint32_t* from, int count, uint32_t coverage)
     {
-        if (coverage == 0)
-            return;
-        int i = 0;
-        for (; i + 1 < count; i += 2) {
-            uint64_t src, dst;
-            std::memcpy(&src, from + i, sizeof src);
-            if (coverage != 255)
-                src = byteMul2(src, coverage);
-            std::memcpy(&dst, out + i, sizeof dst);
-            const uint32_t a0 = static_cast<uint32_t>(src >> 24) & 0xFF, a1 = static_cast<uint32_t>(src >> 56);
-            if (a0 == 255 && a1 == 255) {
-                dst = src;
-            } else if (a0 == a1) {
-                dst = src + byteMul2(dst, 255 - a0);
-            } else {
-                dst = src + (static_cast<uint64_t>(byteMul(static_cast<uint32_t>(dst >> 32), 255 - a1)) << 32)
-                    + byteMul(static_cast<uint32_t>(dst), 255 - a0);
-            }
-            std::memcpy(out + i, &dst, sizeof dst);
-        }
-        if (i < count) {
-            const uint32_t src = coverage == 255 ? from[i] : byteMul(from[i], coverage);
-            const uint32_t alpha = src >> 24;
-            out[i] = alpha == 255 ? src : src + byteMul(out[i], 255 - alpha);
-        }
+        if (coverage != 0)
+            PixelRuns::blendPixels(out, from, static_cast<std::size_t>(count), coverage);
     }
 
     static void blendRun(uint32_t* out, int count, uint32_t coverage, uint32_t color)
     {
         if (coverage == 0)
             return;
-        const uint32_t src = coverage == 255 ? color : byteMul(color, coverage);
-        const uint32_t alpha = src >> 24;
-        if (alpha == 255) {
-            std::fill(out, out + count, src);
-            return;
-        }
-        const uint32_t inverse = 255 - alpha;
-        const uint64_t pair = (static_cast<uint64_t>(src) << 32) | src;
-        int i = 0;
-        for (; i + 1 < count; i += 2) {
-            uint64_t d;
-            std::memcpy(&d, out + i, sizeof d);
-            d = pair + byteMul2(d, inverse);
-            std::memcpy(out + i, &d, sizeof d);
-        }
-        if (i < count)
-            out[i] = src + byteMul(out[i], 255 - alpha);
+        const uint32_t src = coverage == 255 ? color : PixelRuns::byteMul(color, coverage);
+        if (src >> 24 == 255)
+            PixelRuns::fill(out, static_cast<std::size_t>(count), src);
+        else
+            PixelRuns::blendSolid(out, static_cast<std::size_t>(count), src);
     }
 
     static int segmentsFor(double n)
     {
         return std::isfinite(n) ? std::clamp(static_cast<int>(std::ceil(n)), 1, 256) : 1;
-    }
-
-    // Each channel of a premultiplied pixel times a / 255.
-    static uint32_t byteMul(uint32_t x, uint32_t a)
-    {
-        uint32_t t = (x & 0xFF00FF) * a;
-        t = ((t + ((t >> 8) & 0xFF00FF) + 0x800080) >> 8) & 0xFF00FF;
-        x = ((x >> 8) & 0xFF00FF) * a;
-        x = (x + ((x >> 8) & 0xFF00FF) + 0x800080) & 0xFF00FF00;
-        return x | t;
-    }
-
-    // byteMul of two pixels at once: each 16-bit lane holds one channel.
-    static uint64_t byteMul2(uint64_t x, uint32_t a)
-    {
-        constexpr uint64_t LANES = 0x00FF00FF00FF00FFULL;
-        constexpr uint64_t HALF = 0x0080008000800080ULL;
-        uint64_t lo = (x & LANES) * a;
-        lo = ((lo + ((lo >> 8) & LANES) + HALF) >> 8) & LANES;
-        uint64_t hi = ((x >> 8) & LANES) * a;
-        hi = (hi + ((hi >> 8) & LANES) + HALF) & ~LANES;
-        return hi | lo;
     }
 
     // An edge in cell coordinates. The parts left or right of the area run along its border, where they
@@ -420,6 +390,10 @@ private:
         const int rowTo = static_cast<int>(std::min(static_cast<double>(m_height), std::ceil(by)));
         double x = ax + (std::max(ay, static_cast<double>(rowFrom)) - ay) * dxdy;
         for (int y = rowFrom; y < rowTo; ++y) {
+            if (y == m_skipFrom && m_skipTo > y) {
+                y = m_skipTo - 1;  // sides of a box: x stays as it is
+                continue;
+            }
             const double dy = std::min(y + 1.0, by) - std::max(static_cast<double>(y), ay);
             const double xNext = x + dxdy * dy;
             const double d = dy * dir;
@@ -463,9 +437,25 @@ private:
     std::vector<std::size_t> m_starts;
     std::vector<float> m_cells;
     std::vector<int> m_rowFirst, m_rowLast;  // the cells edges touched in each row
+    std::vector<Span> m_spans;               // the coverage runs of the rows edges skip
+    int m_skipFrom = 0, m_skipTo = 0;        // rows the edges leave alone; they take m_spans
     PixelBuffer m_source;
     int m_width = 0, m_height = 0, m_stride = 0;
 };
+
+// Whether Qt's painter drew since the current draw began. Coverage fills keep opaque pixels opaque; only
+// the painter's drawing can leave pixels of an opaque target less than opaque.
+bool& painterDrew()
+{
+    static bool drew = false;
+    return drew;
+}
+
+QPainter& drawing(QPainter& p)
+{
+    painterDrew() = true;
+    return p;
+}
 
 CoverageFill& coverageFill()
 {
@@ -492,14 +482,13 @@ public:
 
     void drawGraphics(const Graphics& graphics) override
     {
-        auto& cache = pathsOf(graphics);
         const auto& paths = graphics.paths();
         QPainter& p = *m_t.painter;
         for (std::size_t i = 0; i < paths.size(); ++i) {
             if (paths[i].isFill)
-                fill(p, paths[i], cache.paths[i]);
+                fill(p, paths[i], GraphicsOutlines::pathOf(graphics, i));
             else
-                stroke(p, paths[i], cache.paths[i], cache.drawnOutlines[i]);
+                stroke(p, graphics, i);
         }
     }
 
@@ -518,7 +507,7 @@ public:
             if (turned)
                 fillBoxDirect(p, image.size(), {0xFF000000, {}, 255});
             else
-                p.fillRect(QRectF(0, 0, image.width(), image.height()), Qt::black);
+                drawing(p).fillRect(QRectF(0, 0, image.width(), image.height()), Qt::black);
         } else if (turned) {
             const QImage shown = m_ct.isAlphaOnly() ? image : transformedImage(image, m_ct);
             const bool smooth = smoothing || m_t.smoothing;
@@ -542,9 +531,9 @@ public:
         } else {
             p.setRenderHint(QPainter::SmoothPixmapTransform, smoothing || m_t.smoothing);
             if (m_ct.isAlphaOnly())
-                p.drawImage(0, 0, image);
+                drawing(p).drawImage(0, 0, image);
             else
-                p.drawImage(0, 0, transformedImage(image, m_ct));
+                drawing(p).drawImage(0, 0, transformedImage(image, m_ct));
         }
         p.setTransform(saved);
     }
@@ -659,14 +648,14 @@ private:
             if (direct(p))
                 fillDirect(p, gp, Qt::black);
             else
-                p.fillPath(path, Qt::black);
+                drawing(p).fillPath(path, Qt::black);
             return;
         }
         if (const auto* solid = std::get_if<SolidFill>(&style)) {
             if (direct(p))
                 fillDirect(p, gp, colorOf(solid->color, solid->alpha));
             else
-                p.fillPath(path, colorOf(solid->color, solid->alpha));
+                drawing(p).fillPath(path, colorOf(solid->color, solid->alpha));
         } else if (const auto* gradient = std::get_if<GradientFill>(&style)) {
             fillGradient(p, gp, *gradient, path);
         } else if (const auto* bitmap = std::get_if<BitmapFill>(&style)) {
@@ -682,7 +671,7 @@ private:
             if (direct(p))
                 fillDirect(p, gp, colorOf(g.colors[0], g.alphas[0]));
             else
-                p.fillPath(path, colorOf(g.colors[0], g.alphas[0]));
+                drawing(p).fillPath(path, colorOf(g.colors[0], g.alphas[0]));
             return;
         }
         constexpr double SPAN = geom::Matrix::GRADIENT_HALF_SPAN;
@@ -706,7 +695,7 @@ private:
         if (direct(p))
             fillDirect(p, gp, brushSource(p, brush, false));
         else
-            p.fillPath(path, brush);
+            drawing(p).fillPath(path, brush);
     }
 
     void fillBitmap(QPainter& p, const GraphicsPath& gp, const BitmapFill& f, const QPainterPath& path)
@@ -727,27 +716,27 @@ private:
         if (f.repeat) {
             QBrush brush(image);
             brush.setTransform(toQt(f.matrix));
-            p.fillPath(path, brush);
+            drawing(p).fillPath(path, brush);
         } else {
             p.setClipPath(path, Qt::IntersectClip);
             p.setTransform(toQt(f.matrix) * p.transform());
-            p.drawImage(0, 0, image);
+            drawing(p).drawImage(0, 0, image);
         }
         p.restore();
     }
 
-    void stroke(QPainter& p, const GraphicsPath& gp, const QPainterPath& path, std::optional<QPainterPath>& outline)
+    void stroke(QPainter& p, const Graphics& graphics, std::size_t index)
     {
-        const QPen pen = penOf(gp.line, colorOf(gp.line.color, gp.line.alpha));
+        const GraphicsPath& gp = graphics.paths()[index];
+        const QPainterPath& path = GraphicsOutlines::pathOf(graphics, index);
+        const QPen pen = GraphicsOutlines::penOf(gp.line, colorOf(gp.line.color, gp.line.alpha));
         if (!gp.line.pixelHinting) {
             if (pen.isCosmetic() || !direct(p)) {
-                p.strokePath(path, pen);
+                drawing(p).strokePath(path, pen);
                 return;
             }
             // The area the pen covers, in the drawing's own coordinates: it scales with the drawing.
-            if (!outline)
-                outline = QPainterPathStroker(pen).createStroke(path);
-            fillDirect(p, *outline, pen.color(), false);
+            fillDirect(p, GraphicsOutlines::drawnAreaOf(graphics, index, pen), pen.color(), false);
             return;
         }
         // Whole-pixel widths, and lines through pixel centres for odd widths.
@@ -773,7 +762,7 @@ private:
         devicePen.setWidthF(width);
         p.save();
         p.resetTransform();
-        p.strokePath(device, devicePen);
+        drawing(p).strokePath(device, devicePen);
         p.restore();
     }
 
@@ -857,7 +846,7 @@ void drawLayer(const Target& t, const DisplayObject& o, const QTransform& toDevi
     p.resetTransform();
     p.setCompositionMode(isRoot ? QPainter::CompositionMode_SourceOver : compositionOf(o.blendMode()));
     p.setOpacity(opacity);
-    p.drawImage(layerRect.topLeft(), wrapConst(layer));
+    drawing(p).drawImage(layerRect.topLeft(), wrapConst(layer));
     p.restore();
 }
 
@@ -923,6 +912,7 @@ void Renderer::draw(const DisplayObject& source, BitmapData& target, const geom:
         return;
     PixelBuffer& pixels = target.pixels();
     const bool direct = blendMode == BlendMode::NORMAL || blendMode == BlendMode::LAYER;
+    const bool outerDrew = std::exchange(painterDrew(), false);
     PixelBuffer layer;
     if (!direct)
         layer = PixelBuffer(pixels.width, pixels.height);
@@ -946,7 +936,7 @@ void Renderer::draw(const DisplayObject& source, BitmapData& target, const geom:
                 renderObject({&gp, clip, smoothing, false, &group}, source, toQt(matrix), inner, true);
             }
             painter.setOpacity(opacity);
-            painter.drawImage(0, 0, wrapConst(group));
+            drawing(painter).drawImage(0, 0, wrapConst(group));
         } else {
             renderObject(t, source, toQt(matrix), colorTransform, true);
         }
@@ -956,8 +946,11 @@ void Renderer::draw(const DisplayObject& source, BitmapData& target, const geom:
         QPainter painter(&image);
         painter.setClipRect(clip);
         painter.setCompositionMode(compositionOf(blendMode));
-        painter.drawImage(0, 0, wrapConst(layer));
+        drawing(painter).drawImage(0, 0, wrapConst(layer));
     }
+    if (painterDrew())
+        target.restoreOpacity();
+    painterDrew() = outerDrew;
 }
 
 void Renderer::draw(const BitmapData& source, BitmapData& target, const geom::Matrix& matrix,
@@ -982,32 +975,6 @@ void Renderer::draw(const BitmapData& source, BitmapData& target, const geom::Ma
         painter.setOpacity(std::clamp(colorTransform.alphaMultiplier, 0.0, 1.0));
     painter.setTransform(toQt(matrix));
     painter.drawImage(0, 0, picture);
-}
-
-bool Renderer::hitTestGraphics(const Graphics& graphics, double x, double y)
-{
-    const auto& paths = graphics.paths();
-    if (paths.empty())
-        return false;
-    auto& cache = pathsOf(graphics);
-    const QPointF point(x, y);
-    for (std::size_t i = 0; i < paths.size(); ++i) {
-        if (paths[i].isFill) {
-            if (cache.paths[i].contains(point))
-                return true;
-            continue;
-        }
-        auto& outline = cache.strokeOutlines[i];
-        if (!outline) {
-            const LineStyle& line = paths[i].line;
-            QPainterPathStroker stroker(penOf(line, Qt::black));
-            stroker.setWidth(line.isHairline() ? 1 : std::max(line.thickness, 1.0));
-            outline = stroker.createStroke(cache.paths[i]);
-        }
-        if (outline->contains(point))
-            return true;
-    }
-    return false;
 }
 
 }  // namespace platform::display

@@ -11,14 +11,14 @@ namespace platform::display {
 
 class BitmapData;
 class DisplayObject;
-class Graphics;
 
 // Paints display objects and bitmaps into bitmap data. One path serves the stage's frames, drawing into
 // bitmap data and test snapshots: each object's transform, alpha (per drawn part; as one group for the
 // "layer" blend mode), mask, filters and blend mode are applied as it is drawn.
 class Renderer {
 public:
-    // Draws `source` in its own coordinates (its own transform and alpha left aside) through `matrix`.
+    // Draws `source` in its own coordinates (its own transform and alpha left aside) through `matrix`. An
+    // opaque target stays opaque.
     // Throws platform::Error for an unknown blend mode and, with BitmapData::UNREADABLE_ERROR_ID, for
     // content that may not be read.
     static void draw(const DisplayObject& source, BitmapData& target, const geom::Matrix& matrix,
@@ -27,9 +27,6 @@ public:
     static void draw(const BitmapData& source, BitmapData& target, const geom::Matrix& matrix,
         const geom::ColorTransform& colorTransform, const std::string& blendMode,
         const std::optional<geom::Rectangle>& clipRect, bool smoothing);
-
-    // Whether a fill or a stroke of the drawing covers the point (its own coordinates).
-    static bool hitTestGraphics(const Graphics& graphics, double x, double y);
 };
 
 }  // namespace platform::display

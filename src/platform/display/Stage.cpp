@@ -110,7 +110,6 @@ std::shared_ptr<BitmapData> Stage::render()
     }
     m_frame->fillRect(m_frame->rect(), 0xFF000000 | m_color);
     Renderer::draw(*this, *m_frame, geom::Matrix(), geom::ColorTransform(), "normal", std::nullopt, false);
-    m_frame->restoreOpacity();
     return m_frame;
 }
 

@@ -1,0 +1,29 @@
+#pragma once
+
+// The Qt outlines of a drawing's paths, which the renderer fills and strokes. Graphics.cpp makes them and
+// keeps them on the drawing until its commands change.
+
+#include <cstddef>
+
+class QColor;
+class QPainterPath;
+class QPen;
+
+namespace platform::display {
+
+class Graphics;
+struct LineStyle;
+
+namespace GraphicsOutlines {
+
+// The path at `index` of the drawing's paths.
+const QPainterPath& pathOf(const Graphics& graphics, std::size_t index);
+
+// The area the stroke at `index` covers when drawn with `pen` (the pen of its line style), made on first use.
+const QPainterPath& drawnAreaOf(const Graphics& graphics, std::size_t index, const QPen& pen);
+
+QPen penOf(const LineStyle& style, const QColor& color);
+
+}  // namespace GraphicsOutlines
+
+}  // namespace platform::display

@@ -1,0 +1,126 @@
+#pragma once
+
+// Runs of premultiplied pixels filled and blended source-over, four at a time where SSE2 is there. Every
+// channel product is rounded as c * a / 255 to the nearest (x + (x >> 8) + 0x80) >> 8, the same in both forms.
+
+#include <cstddef>
+#include <cstdint>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace platform::display::PixelRuns {
+
+// Each channel of a premultiplied pixel times a / 255.
+inline uint32_t byteMul(uint32_t x, uint32_t a)
+{
+    uint32_t t = (x & 0xFF00FF) * a;
+    t = ((t + ((t >> 8) & 0xFF00FF) + 0x800080) >> 8) & 0xFF00FF;
+    x = ((x >> 8) & 0xFF00FF) * a;
+    x = (x + ((x >> 8) & 0xFF00FF) + 0x800080) & 0xFF00FF00;
+    return x | t;
+}
+
+#if defined(__SSE2__)
+// byteMul of each 16-bit lane (one channel each) by the lanes of `a`.
+inline __m128i mulLanes(__m128i x, __m128i a)
+{
+    const __m128i half = _mm_set1_epi16(0x80);
+    x = _mm_mullo_epi16(x, a);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), half), 8);
+}
+
+// byteMul of four pixels by the same factor.
+inline __m128i mulPixels(__m128i p, __m128i a)
+{
+    const __m128i zero = _mm_setzero_si128();
+    return _mm_packus_epi16(mulLanes(_mm_unpacklo_epi8(p, zero), a), mulLanes(_mm_unpackhi_epi8(p, zero), a));
+}
+
+// Four pixels each scaled by 255 minus its own alpha.
+inline __m128i mulByInverseAlpha(__m128i d, __m128i s)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i full = _mm_set1_epi16(255);
+    __m128i lo = _mm_unpacklo_epi8(s, zero), hi = _mm_unpackhi_epi8(s, zero);
+    // The alpha lane (3 of each pixel's four) over all four lanes of its pixel.
+    lo = _mm_sub_epi16(full, _mm_shufflehi_epi16(_mm_shufflelo_epi16(lo, 0xFF), 0xFF));
+    hi = _mm_sub_epi16(full, _mm_shufflehi_epi16(_mm_shufflelo_epi16(hi, 0xFF), 0xFF));
+    return _mm_packus_epi16(
+        mulLanes(_mm_unpacklo_epi8(d, zero), lo), mulLanes(_mm_unpackhi_epi8(d, zero), hi));
+}
+#endif
+
+inline void fill(uint32_t* out, std::size_t count, uint32_t value)
+{
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i v = _mm_set1_epi32(static_cast<int>(value));
+    for (; i + 8 <= count; i += 8) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), v);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 4), v);
+    }
+#endif
+    for (; i < count; ++i)
+        out[i] = value;
+}
+
+// out = src + out * (255 - alpha of src) / 255, for one source pixel over the whole run.
+inline void blendSolid(uint32_t* out, std::size_t count, uint32_t src)
+{
+    const uint32_t inverse = 255 - (src >> 24);
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i s = _mm_set1_epi32(static_cast<int>(src));
+    const __m128i a = _mm_set1_epi16(static_cast<short>(inverse));
+    for (; i + 4 <= count; i += 4) {
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_add_epi32(s, mulPixels(d, a)));
+    }
+#endif
+    for (; i < count; ++i)
+        out[i] = src + byteMul(out[i], inverse);
+}
+
+// out = s + out * (255 - alpha of s) / 255 with s = from * coverage / 255, pixel by pixel.
+inline void blendPixels(uint32_t* out, const uint32_t* from, std::size_t count, uint32_t coverage)
+{
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i c = _mm_set1_epi16(static_cast<short>(coverage));
+    for (; i + 4 <= count; i += 4) {
+        __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+        if (coverage != 255)
+            s = mulPixels(s, c);
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_add_epi32(s, mulByInverseAlpha(d, s)));
+    }
+#endif
+    for (; i < count; ++i) {
+        const uint32_t s = coverage == 255 ? from[i] : byteMul(from[i], coverage);
+        out[i] = s + byteMul(out[i], 255 - (s >> 24));
+    }
+}
+
+// Sets every pixel's alpha to 255; writes only the pixels that were not opaque.
+inline void makeOpaque(uint32_t* pixels, std::size_t count)
+{
+    constexpr std::size_t BLOCK = 16;
+    std::size_t i = 0;
+    for (; i + BLOCK <= count; i += BLOCK) {
+        uint32_t all = 0xFFFFFFFF;
+        for (std::size_t k = 0; k < BLOCK; ++k)
+            all &= pixels[i + k];
+        if (all >= 0xFF000000)
+            continue;
+        for (std::size_t k = 0; k < BLOCK; ++k)
+            if (pixels[i + k] < 0xFF000000)
+                pixels[i + k] |= 0xFF000000;
+    }
+    for (; i < count; ++i)
+        if (pixels[i] < 0xFF000000)
+            pixels[i] |= 0xFF000000;
+}
+
+}  // namespace platform::display::PixelRuns
