@@ -68,13 +68,16 @@ AudioMixer::AudioMixer(Sink sink) : m_sink(sink) {}
 
 void AudioMixer::add(const std::shared_ptr<Voice>& voice)
 {
+    // The voices already playing are brought up to now; the new one starts from now.
+    if (m_sink == Sink::SILENT && runtime::Driver::current() && m_tickDriver.lock() == runtime::Driver::current())
+        tick();
+    else if (m_sink == Sink::SILENT)
+        m_lastTick = driverNow();
     {
         std::lock_guard guard(m_mutex);
         m_voices.push_back(voice);
     }
     if (m_sink == Sink::SILENT) {
-        if (m_lastTick < 0)
-            m_lastTick = driverNow();
         scheduleTick();
         return;
     }
