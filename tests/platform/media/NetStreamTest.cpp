@@ -81,11 +81,34 @@ TEST(NetStream, PlaysEveryContainerOverHTTPAndCountsItsBytes)
         StreamFixture f;
         f.stream->play(server.url(c.path));
         ASSERT_TRUE(f.waitFor(NetStatus::BUFFER_FULL)) << ::testing::PrintToString(f.codes);
+        EXPECT_EQ(f.stream->bytesTotal(), double(body.size()));
+        ASSERT_TRUE(f.clock.runUntil([&] { return f.stream->bytesLoaded() == double(body.size()); }, 10000));
         f.clock.advance(1200);
         EXPECT_EQ(f.shownFrame(), 30);
-        ASSERT_TRUE(f.clock.runUntil([&] { return f.stream->bytesLoaded() == double(body.size()); }, 10000));
-        EXPECT_EQ(f.stream->bytesTotal(), double(body.size()));
     }
+}
+
+TEST(NetStream, StopsTheClockWhenTheDownloadStalls)
+{
+    test::LoopbackServer server;
+    auto body = TestMedia::readFile(TestMedia::mp4());
+    auto response = test::Response::text(200, body, "video/mp4");
+    response.stallAfterBodyBytes = body.size() / 2;
+    server.answer("GET", "/stalled.mp4", response);
+    StreamFixture f;
+    f.stream->play(server.url("/stalled.mp4"));
+    ASSERT_TRUE(f.waitFor(NetStatus::BUFFER_FULL));
+    ASSERT_TRUE(f.clock.runUntil([&] { return f.stream->bytesLoaded() == double(body.size() / 2); }, 10000));
+    f.clock.advance(4000);
+    EXPECT_TRUE(f.saw(NetStatus::BUFFER_EMPTY)) << ::testing::PrintToString(f.codes);
+    EXPECT_FALSE(f.saw(NetStatus::PLAY_STOP));
+    double stalledAt = f.stream->time();
+    int frame = f.shownFrame();
+    EXPECT_GT(frame, 10);
+    EXPECT_LT(frame, 99);
+    f.clock.advance(1000);
+    EXPECT_DOUBLE_EQ(f.stream->time(), stalledAt);
+    EXPECT_EQ(f.shownFrame(), frame);
 }
 
 TEST(NetStream, ReportsAMissingMediumAsStreamNotFound)
@@ -131,6 +154,7 @@ TEST(NetStream, RefusesCaptureWhileForbidden)
     }
     f.stream->setCaptureAllowed(true, true);
     EXPECT_EQ(f.shownFrame(), 0);
+    EXPECT_EQ(f.stream->currentFrame()->getPixel32(10, 200) >> 24, 0xFFu);
 
     // A display of another size scales the picture; clear() forgets it.
     auto small = std::make_shared<platform::media::VideoDisplay>(160, 120);

@@ -9,6 +9,7 @@ extern "C" {
 #include <libavutil/opt.h>
 }
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -61,32 +62,43 @@ struct Clip {
     std::string audioCodec = "aac";  // empty: no audio
 };
 
-// Writes one frame's marks: FRAME_BITS blocks across the top eighth, white for 1, most significant first.
+// Writes one frame: FRAME_BITS blocks across the top eighth, white for 1, most significant first; below
+// them a moving pattern with fine grain, so that decoding costs what a filmed picture costs.
 void drawFrame(AVFrame* frame, int index)
 {
     const int w = frame->width, h = frame->height;
     const int markHeight = h / 8;
+    uint32_t grain = 2463534242u + uint32_t(index) * 2654435761u;
     for (int y = 0; y < h; ++y) {
         uint8_t* row = frame->data[0] + static_cast<ptrdiff_t>(y) * frame->linesize[0];
         for (int x = 0; x < w; ++x) {
-            uint8_t value = 128;
             if (y < markHeight) {
                 int bit = x * TestMedia::FRAME_BITS / w;
-                value = (index >> (TestMedia::FRAME_BITS - 1 - bit)) & 1 ? 235 : 16;
+                row[x] = (index >> (TestMedia::FRAME_BITS - 1 - bit)) & 1 ? 235 : 16;
+                continue;
             }
-            row[x] = value;
+            grain ^= grain << 13;
+            grain ^= grain >> 17;
+            grain ^= grain << 5;
+            double wave = std::sin((x + 6.0 * index) / 37.0) * std::cos((y - 4.0 * index) / 23.0);
+            row[x] = static_cast<uint8_t>(std::clamp(128 + 70 * wave + int(grain % 9) - 4, 20.0, 230.0));
         }
     }
     for (int plane = 1; plane < 3; ++plane)
-        for (int y = 0; y < h / 2; ++y)
-            std::fill_n(frame->data[plane] + static_cast<ptrdiff_t>(y) * frame->linesize[plane], w / 2, 128);
+        for (int y = 0; y < h / 2; ++y) {
+            uint8_t* row = frame->data[plane] + static_cast<ptrdiff_t>(y) * frame->linesize[plane];
+            for (int x = 0; x < w / 2; ++x)
+                row[x] = 2 * y < markHeight ? 128
+                                            : static_cast<uint8_t>(128 + 40 * std::sin((x + (plane * 50) + 3.0 * index) / 29.0));
+        }
 }
 
 class Writer {
 public:
     explicit Writer(const Clip& clip) : m_clip(clip)
     {
-        av_log_set_level(AV_LOG_ERROR);
+        if (av_log_get_level() > AV_LOG_ERROR)
+            av_log_set_level(AV_LOG_ERROR);
         check(avformat_alloc_output_context2(&m_format, nullptr, clip.format.c_str(), clip.path.c_str()), "muxer");
         for (auto& [key, value] : clip.tags)
             av_dict_set(&m_format->metadata, key.c_str(), value.c_str(), 0);
@@ -153,8 +165,7 @@ private:
         m_video->max_b_frames = 0;
         m_video->thread_count = 1;
         av_opt_set(m_video->priv_data, "preset", "veryfast", 0);
-        // High quality, so that every frame mark comes through exactly.
-        av_opt_set(m_video->priv_data, "crf", "4", 0);
+        av_opt_set(m_video->priv_data, "crf", "18", 0);
         av_opt_set(m_video->priv_data, "x264-params", "scenecut=0:keyint=25:min-keyint=25", 0);
         if (m_format->oformat->flags & AVFMT_GLOBALHEADER)
             m_video->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;

@@ -28,7 +28,7 @@ namespace platform::media::ffmpeg {
 
 namespace {
 constexpr double EPSILON = 1e-6;
-constexpr std::size_t QUEUE_BYTES = 64u << 20;
+constexpr std::size_t QUEUE_BYTES = 20u << 20;
 // How long the UI thread waits for a picture the decoder is making, under the manual driver.
 constexpr auto MANUAL_WAIT = std::chrono::seconds(5);
 
@@ -373,6 +373,18 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
         wakeFromWorker();
     }
 
+    // A picture to decode into: one of the pool that nobody shows or queues any more, or a new one.
+    std::shared_ptr<display::BitmapData> pictureFor(std::vector<std::shared_ptr<display::BitmapData>>& pool)
+    {
+        for (auto& bitmap : pool)
+            if (bitmap.use_count() == 1)
+                return bitmap;
+        auto bitmap = display::BitmapData::create(width, height, false, 0xFF000000);
+        if (bitmap && pool.size() < capacity + 8)
+            pool.push_back(bitmap);
+        return bitmap;
+    }
+
     void decode()
     {
         MediaInput input(store);
@@ -412,7 +424,7 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
             else if (stream->duration != AV_NOPTS_VALUE)
                 duration = double(stream->duration) * timeBase;
             std::size_t frameBytes = std::size_t(std::max(1, width)) * std::max(1, height) * 4;
-            capacity = std::clamp<std::size_t>(QUEUE_BYTES / frameBytes, 8, 150);
+            capacity = std::clamp<std::size_t>(QUEUE_BYTES / frameBytes, 4, 100);
             opened = true;
         }
         wakeFromWorker();
@@ -420,6 +432,7 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
         AVPacket* packet = av_packet_alloc();
         AVFrame* frame = av_frame_alloc();
         SwsContext* scaler = nullptr;
+        std::vector<std::shared_ptr<display::BitmapData>> pool;
         uint64_t myGeneration = 0;
         bool flushed = false;
         while (true) {
@@ -465,12 +478,11 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
                 }
                 scaler = sws_getCachedContext(scaler, frame->width, frame->height, AVPixelFormat(frame->format),
                     width, height, AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr);
-                auto bitmap = scaler ? display::BitmapData::create(width, height, false, 0xFF000000) : nullptr;
+                auto bitmap = scaler ? pictureFor(pool) : nullptr;
                 if (bitmap) {
                     uint8_t* planes[1] = {reinterpret_cast<uint8_t*>(bitmap->pixels().pixels.data())};
                     int strides[1] = {width * 4};
                     sws_scale(scaler, frame->data, frame->linesize, 0, frame->height, planes, strides);
-                    bitmap->restoreOpacity();
                     int64_t ts = frame->best_effort_timestamp != AV_NOPTS_VALUE ? frame->best_effort_timestamp
                                                                                 : frame->pts;
                     double pts = ts == AV_NOPTS_VALUE ? 0 : double(ts - startPts) * timeBase;
