@@ -33,4 +33,5 @@ if ! has_secrets; then
 fi
 
 export KEYRING_FOR_TESTS=1
-"$@"
+# The same session gets a private sound server with a null output.
+bash "$(dirname "${BASH_SOURCE[0]}")/with-sound-server.sh" "$@"

@@ -5,6 +5,27 @@
 
 namespace kernel::assets {
 
+namespace {
+
+// A logical name as one path segment: the characters that would end or change the segment are escaped.
+std::string pathSegment(const std::string& name)
+{
+    static const char* const HEX = "0123456789ABCDEF";
+    std::string out;
+    for (char c : name) {
+        if (c == '/' || c == '?' || c == '#' || c == '%') {
+            out += '%';
+            out += HEX[(static_cast<unsigned char>(c) >> 4) & 0xF];
+            out += HEX[static_cast<unsigned char>(c) & 0xF];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
 AssetObject::AssetObject(const std::string& logicalName, const std::string& url, const std::string& contentType)
     : m_logicalName(logicalName)
 {
@@ -23,7 +44,7 @@ void AssetObject::updateUrl(const std::string& url, const std::string& logicalNa
         address = hook->updateUrl(address, logicalName);
     if (ADD_HOST_NAME && address.find(hostName) == std::string::npos && address.find("://") == std::string::npos) {
         if (address.find("content?") != std::string::npos)
-            m_href = hostName + "/file/cil/" + logicalName + "/media";
+            m_href = hostName + "/file/cil/" + pathSegment(logicalName) + "/media";
         else
             m_href = hostName + address;
         return;

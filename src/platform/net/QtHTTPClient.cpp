@@ -134,7 +134,8 @@ public:
         m_state->handlers = {};
         m_state->done = true;
         if (QNetworkReply* reply = m_state->reply) {
-            reply->disconnect();
+            // Only our own handlers: the reply's inner connections carry the abort to the socket.
+            QObject::disconnect(reply, nullptr, reply, nullptr);
             reply->abort();
             reply->deleteLater();
         }

@@ -68,6 +68,20 @@ TEST(AssetObject, UrlRules)
     }
 }
 
+TEST(AssetObject, TheLogicalNameStaysOnePathSegmentOfTheMediaAddress)
+{
+    UrlSettingsScope scope;
+    AssetObject::hostName = "http://cs";
+    AssetObject::ADD_HOST_NAME = true;
+    const std::pair<const char*, const char*> cases[] = {
+        {"clip", "http://cs/file/cil/clip/media"},
+        {"../../admin?x=1#top", "http://cs/file/cil/..%2F..%2Fadmin%3Fx=1%23top/media"},
+        {"50%", "http://cs/file/cil/50%25/media"},
+    };
+    for (const auto& [name, href] : cases)
+        EXPECT_EQ(AssetObject(name, "servlet/content?id=4", "content_video").href(), href) << name;
+}
+
 TEST(AssetObject, ProxyHookSeesTheUrlWithoutTheLeadingSlashAndDirectHrefBypassesRules)
 {
     UrlSettingsScope scope;

@@ -81,6 +81,7 @@ struct LoopbackServer::Impl {
     std::vector<Request> record;
     std::size_t nextIndex = 0;
     std::size_t accepted = 0;
+    std::size_t stalledClosedByPeer = 0;  // stalled answers whose client closed the connection
     ConnectionMode mode = ConnectionMode::Accept;
     std::uint64_t modeGeneration = 0;
     std::uint64_t appliedGeneration = 0;
@@ -304,14 +305,25 @@ void LoopbackServer::Impl::readInput(ServerConnection& c)
         }
         if (n == 0) {
             c.peerClosed = true;
+            if (c.phase == Phase::Stalled) {
+                std::lock_guard lock(mutex);
+                ++stalledClosedByPeer;
+                changed.notify_all();
+            }
             if (c.phase == Phase::Draining || c.phase == Phase::Stalled)
                 closeNow(c);
             return;
         }
         if (errno == EINTR)
             continue;
-        if (errno != EAGAIN && errno != EWOULDBLOCK)
+        if (errno != EAGAIN && errno != EWOULDBLOCK) {
+            if (c.phase == Phase::Stalled) {
+                std::lock_guard lock(mutex);
+                ++stalledClosedByPeer;
+                changed.notify_all();
+            }
             closeNow(c);
+        }
         return;
     }
 }
@@ -701,6 +713,19 @@ std::size_t LoopbackServer::connectionCount() const
 {
     std::lock_guard lock(m_impl->mutex);
     return m_impl->accepted;
+}
+
+std::size_t LoopbackServer::stalledConnectionsClosedByPeer() const
+{
+    std::lock_guard lock(m_impl->mutex);
+    return m_impl->stalledClosedByPeer;
+}
+
+bool LoopbackServer::waitForStalledConnectionsClosed(std::size_t count, int timeoutMs) const
+{
+    std::unique_lock lock(m_impl->mutex);
+    return m_impl->changed.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                                    [&] { return m_impl->stalledClosedByPeer >= count; });
 }
 
 std::vector<Request> LoopbackServer::requests() const

@@ -58,6 +58,9 @@ public:
     // Takes effect before it returns. Refuse and CloseAtOnce also close every open connection.
     void setConnectionMode(ConnectionMode mode);
     std::size_t connectionCount() const;  // connections accepted so far, closed-at-once ones included
+    // Connections whose answer was stalled on purpose and that the client then closed.
+    std::size_t stalledConnectionsClosedByPeer() const;
+    bool waitForStalledConnectionsClosed(std::size_t count, int timeoutMs) const;
 
     // The record of requests, in arrival order.
     std::vector<Request> requests() const;

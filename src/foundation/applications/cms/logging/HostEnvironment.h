@@ -13,6 +13,8 @@ namespace foundation::applications::cms::logging {
 class HostEnvironment : public IHostEnvironment {
     PLATFORM_CLASS_NAME("foundation.applications.cms.logging::HostEnvironment")
 public:
+    static inline const std::string PLAYER_TYPE_DESKTOP = "Desktop";
+
     // The installed host; a plain HostEnvironment until one is set. Null puts a plain one back.
     static IHostEnvironment& getInstance();
     static void setInstance(std::shared_ptr<IHostEnvironment> replacement);
@@ -24,6 +26,8 @@ public:
 
     std::string operatingSystem() const override { return m_operatingSystem; }
     std::string runtimeVersion() const override { return m_runtimeVersion; }
+    // This application runs as an installed desktop runtime.
+    std::string playerType() const override { return PLAYER_TYPE_DESKTOP; }
     void setOperatingSystem(std::string text) { m_operatingSystem = std::move(text); }
     void setRuntimeVersion(std::string text) { m_runtimeVersion = std::move(text); }
 

@@ -26,6 +26,8 @@ public:
     // The operating system's name and version, and the runtime's version text.
     virtual std::string operatingSystem() const = 0;
     virtual std::string runtimeVersion() const = 0;
+    // The kind of runtime: "Desktop" for an installed application runtime.
+    virtual std::string playerType() const = 0;
 
     // Makes the platform's web-analytics tracker for an account.
     virtual std::shared_ptr<IMobileGATracker> createAnalyticsTracker(const std::string& accountId) = 0;

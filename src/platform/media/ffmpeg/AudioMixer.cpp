@@ -1,0 +1,223 @@
+#include "platform/media/ffmpeg/AudioMixer.h"
+
+#include "platform/media/ffmpeg/UIThread.h"
+#include "platform/runtime/Driver.h"
+#include "platform/runtime/Scheduler.h"
+
+#include <QAudioDevice>
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QIODevice>
+#include <QMediaDevices>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace platform::media::ffmpeg {
+
+namespace {
+double driverNow()
+{
+    auto driver = runtime::Driver::current();
+    return driver ? driver->now() : 0;
+}
+
+// What Qt's sink reads from: the mix of the moment.
+class MixSource : public QIODevice {
+public:
+    explicit MixSource(AudioMixer& mixer) : m_mixer(mixer) {}
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return 4096 + QIODevice::bytesAvailable(); }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        std::size_t frames = static_cast<std::size_t>(maxSize) / (2 * sizeof(float));
+        m_mixer.pull(reinterpret_cast<float*>(data), frames);
+        return static_cast<qint64>(frames * 2 * sizeof(float));
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    AudioMixer& m_mixer;
+};
+}  // namespace
+
+struct AudioMixer::Device {
+    std::unique_ptr<MixSource> source;
+    std::unique_ptr<QAudioSink> sink;
+};
+
+AudioMixer& AudioMixer::get(Sink sink)
+{
+    if (sink == Sink::DEVICE && deviceAvailable()) {
+        static AudioMixer* device = new AudioMixer(Sink::DEVICE);
+        return *device;
+    }
+    static AudioMixer* silent = new AudioMixer(Sink::SILENT);
+    return *silent;
+}
+
+bool AudioMixer::deviceAvailable()
+{
+    return !QMediaDevices::defaultAudioOutput().isNull();
+}
+
+AudioMixer::AudioMixer(Sink sink) : m_sink(sink) {}
+
+void AudioMixer::add(const std::shared_ptr<Voice>& voice)
+{
+    // The voices already playing are brought up to now; the new one starts from now.
+    if (m_sink == Sink::SILENT && runtime::Driver::current() && m_tickDriver.lock() == runtime::Driver::current())
+        tick();
+    else if (m_sink == Sink::SILENT)
+        m_lastTick = driverNow();
+    {
+        std::lock_guard guard(m_mutex);
+        m_voices.push_back(voice);
+    }
+    if (m_sink == Sink::SILENT) {
+        scheduleTick();
+        return;
+    }
+    if (!m_device) {
+        m_device = std::make_unique<Device>();
+        QAudioFormat format;
+        format.setSampleRate(PCMBuffer::RATE);
+        format.setChannelCount(2);
+        format.setSampleFormat(QAudioFormat::Float);
+        m_device->source = std::make_unique<MixSource>(*this);
+        m_device->source->open(QIODevice::ReadOnly);
+        m_device->sink = std::make_unique<QAudioSink>(QMediaDevices::defaultAudioOutput(), format);
+        m_device->sink->setBufferSize(PCMBuffer::RATE / 10 * 2 * int(sizeof(float)));
+        m_device->sink->start(m_device->source.get());
+    }
+    scheduleTick();
+}
+
+void AudioMixer::remove(const std::shared_ptr<Voice>& voice)
+{
+    std::lock_guard guard(m_mutex);
+    voice->stopped = true;
+    m_voices.erase(std::remove(m_voices.begin(), m_voices.end(), voice), m_voices.end());
+}
+
+double AudioMixer::positionOf(const Voice& voice)
+{
+    if (m_sink == Sink::SILENT)
+        tick();
+    std::lock_guard guard(m_mutex);
+    return voice.position * 1000.0 / PCMBuffer::RATE;
+}
+
+namespace {
+// Moves `voice` on by `frames` frames (fractions kept), adding what it plays into `out` when given.
+void advance(Voice& voice, double frames, float* out)
+{
+    std::lock_guard bufferGuard(voice.buffer->mutex);
+    const auto& samples = voice.buffer->samples;
+    const double available = double(samples.size() / 2);
+    double remaining = frames;
+    std::size_t written = 0;
+    while (remaining > 0) {
+        double room = available - voice.position;
+        if (room <= 0) {
+            if (!voice.buffer->complete)
+                break;  // waits for more of the sound
+            if (voice.loopsLeft > 0) {
+                --voice.loopsLeft;
+                voice.position = voice.startFrame < available ? voice.startFrame : 0;
+                continue;
+            }
+            voice.ended = true;
+            break;
+        }
+        double step = std::min(room, remaining);
+        if (out) {
+            auto first = static_cast<std::size_t>(voice.position);
+            auto count = std::min(static_cast<std::size_t>(step), static_cast<std::size_t>(available) - first);
+            for (std::size_t i = 0; i < count && double(written + i) < frames; ++i) {
+                out[2 * (written + i)] += samples[2 * (first + i)] * voice.leftGain;
+                out[2 * (written + i) + 1] += samples[2 * (first + i) + 1] * voice.rightGain;
+            }
+            written += count;
+        }
+        voice.position += step;
+        remaining -= step;
+    }
+}
+}  // namespace
+
+void AudioMixer::pull(float* out, std::size_t frames)
+{
+    if (out)
+        std::fill_n(out, frames * 2, 0.0f);
+    std::lock_guard guard(m_mutex);
+    for (auto& voice : m_voices)
+        if (!voice->ended && !voice->stopped)
+            advance(*voice, double(frames), out);
+    if (out)
+        for (std::size_t i = 0; i < frames * 2; ++i)
+            out[i] = std::clamp(out[i], -1.0f, 1.0f);
+}
+
+void AudioMixer::tick()
+{
+    if (m_sink != Sink::SILENT)
+        return;
+    double now = driverNow();
+    if (m_lastTick >= 0 && now > m_lastTick) {
+        // The silent sink moves each voice by exactly the time that passed.
+        std::lock_guard guard(m_mutex);
+        for (auto& voice : m_voices)
+            if (!voice->ended && !voice->stopped)
+                advance(*voice, (now - m_lastTick) * PCMBuffer::RATE / 1000.0, nullptr);
+    }
+    m_lastTick = now;
+}
+
+void AudioMixer::reportEnded()
+{
+    std::vector<std::shared_ptr<Voice>> ended;
+    {
+        std::lock_guard guard(m_mutex);
+        for (auto& voice : m_voices)
+            if (voice->ended && !voice->reported) {
+                voice->reported = true;
+                ended.push_back(voice);
+            }
+        m_voices.erase(std::remove_if(m_voices.begin(), m_voices.end(), [](auto& v) { return v->reported; }),
+            m_voices.end());
+    }
+    for (auto& voice : ended)
+        if (voice->onEnded)
+            voice->onEnded();
+}
+
+void AudioMixer::scheduleTick()
+{
+    auto driver = runtime::Driver::current();
+    if (!driver || (m_ticking && m_tickDriver.lock() == driver))
+        return;
+    if (m_tickDriver.lock() != driver)
+        m_lastTick = driverNow();
+    m_ticking = true;
+    m_tickDriver = driver;
+    runtime::Scheduler::callNextFrame([this] {
+        m_ticking = false;
+        tick();
+        reportEnded();
+        bool any;
+        {
+            std::lock_guard guard(m_mutex);
+            any = !m_voices.empty();
+        }
+        if (any)
+            scheduleTick();
+        else
+            m_lastTick = -1;
+    });
+}
+
+}  // namespace platform::media::ffmpeg

@@ -1,0 +1,622 @@
+#include "platform/media/ffmpeg/FFmpegNetStream.h"
+
+#include "platform/core/ErrorEvent.h"
+#include "platform/display/BitmapData.h"
+#include "platform/media/NetStatus.h"
+#include "platform/media/ffmpeg/Download.h"
+#include "platform/media/ffmpeg/MediaInput.h"
+#include "platform/media/ffmpeg/UIThread.h"
+#include "platform/runtime/Driver.h"
+#include "platform/runtime/ManualDriver.h"
+#include "platform/runtime/Scheduler.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libswscale/swscale.h>
+}
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+namespace platform::media::ffmpeg {
+
+namespace {
+constexpr double EPSILON = 1e-6;
+constexpr std::size_t QUEUE_BYTES = 20u << 20;
+// How long the UI thread waits for a picture the decoder is making, under the manual driver.
+constexpr auto MANUAL_WAIT = std::chrono::seconds(5);
+
+double driverNow()
+{
+    auto driver = runtime::Driver::current();
+    return driver ? driver->now() : 0;
+}
+
+bool underManualDriver()
+{
+    return static_cast<bool>(std::dynamic_pointer_cast<runtime::ManualDriver>(runtime::Driver::current()));
+}
+
+struct Picture {
+    double pts;
+    uint64_t generation;
+    std::shared_ptr<display::BitmapData> bitmap;
+};
+}  // namespace
+
+// One opened medium: its download, its decoder thread and the UI side of its playback.
+struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
+    INetStreamHost& host;
+    std::string url;
+    int decoderThreads;
+    std::shared_ptr<ByteStore> store = std::make_shared<ByteStore>();
+    std::unique_ptr<Download> download;
+    std::thread worker;
+
+    // Shared with the decoder thread.
+    mutable std::mutex mutex;
+    std::condition_variable changed;
+    bool stopping = false;
+    bool opened = false;
+    bool failed = false;
+    std::string failure;
+    double duration = 0;
+    double frameRate = 25;
+    int width = 0;
+    int height = 0;
+    std::size_t capacity = 8;
+    std::deque<Picture> queue;
+    bool demuxEnded = false;
+    uint64_t generation = 0;  // bumped by every seek
+    double seekTarget = -1;
+    bool seekRequested = false;
+
+    // UI thread only.
+    bool notFound = false;
+    bool downloadFailed = false;
+    std::string downloadFailure;
+    bool reportedOpen = false;
+    bool reportedEnd = false;
+    bool reportedFlush = false;
+    bool buffering = true;
+    bool paused = false;
+    bool ended = false;
+    bool seeking = false;
+    double pendingSeek = -1;  // asked before the medium opened
+    double bufferTime;
+    double clockTime = 0;  // seconds at clockBase
+    double clockBase = 0;  // driver ms
+    std::shared_ptr<display::BitmapData> current;
+    double currentPts = -1;
+    int late = 0;
+
+    Session(INetStreamHost& h, std::string u, int threads, double buffer)
+        : host(h), url(std::move(u)), decoderThreads(threads), bufferTime(buffer) {}
+
+    ~Session()
+    {
+        {
+            std::lock_guard guard(mutex);
+            stopping = true;
+        }
+        store->abort();
+        changed.notify_all();
+        if (worker.joinable())
+            worker.join();
+        download.reset();
+    }
+
+    // --- UI thread ---
+
+    void start()
+    {
+        std::weak_ptr<Session> weak = weak_from_this();
+        auto wake = [weak] {
+            if (auto self = weak.lock())
+                self->update();
+        };
+        download = std::make_unique<Download>(store, Download::Handlers{
+            wake, wake,
+            [weak](const std::string& text, bool missing) {
+                if (auto self = weak.lock()) {
+                    self->downloadFailed = true;
+                    self->downloadFailure = text;
+                    self->notFound = missing;
+                    self->update();
+                }
+            }});
+        download->start(url);
+        worker = std::thread([this] { decode(); });
+        scheduleFrame();
+    }
+
+    void scheduleFrame()
+    {
+        std::weak_ptr<Session> weak = weak_from_this();
+        runtime::Scheduler::callNextFrame([weak] {
+            if (auto self = weak.lock()) {
+                self->update();
+                self->select(true);
+                self->scheduleFrame();
+            }
+        });
+    }
+
+    void wakeFromWorker()
+    {
+        std::weak_ptr<Session> weak = weak_from_this();
+        UIThread::post([weak] {
+            if (auto self = weak.lock())
+                self->update();
+        });
+    }
+
+    void status(const std::string& code, const std::string& level = NetStatus::LEVEL_STATUS)
+    {
+        host.streamStatus(code, level);
+    }
+
+    bool running() const { return !buffering && !paused && !ended && !seeking; }
+
+    double now() const
+    {
+        if (!running())
+            return clockTime;
+        double t = clockTime + (driverNow() - clockBase) / 1000;
+        return duration > 0 ? std::min(t, duration) : t;
+    }
+
+    void restartClock(double at)
+    {
+        clockTime = at;
+        clockBase = driverNow();
+    }
+
+    void freezeClock() { restartClock(now()); }
+
+    // Turns what the decoder and the download did into statuses.
+    void update()
+    {
+        std::unique_lock lock(mutex);
+        if (reportedEnd && !seekRequested && !seeking)
+            return;
+        if (!reportedOpen && (failed || (downloadFailed && !opened))) {
+            reportedOpen = true;
+            reportedEnd = true;
+            bool missing = notFound;
+            std::string words = failed ? failure : downloadFailure;
+            lock.unlock();
+            if (missing) {
+                status(NetStatus::STREAM_NOT_FOUND, NetStatus::LEVEL_ERROR);
+            } else {
+                status(NetStatus::PLAY_FAILED, NetStatus::LEVEL_ERROR);
+                host.streamFailure(core::ErrorEvent::IO_FAILURE,
+                    core::ErrorEvent::errorText(core::ErrorEvent::IO_FAILURE_ID,
+                        "Unreadable medium: " + words + ". URL: " + url),
+                    core::ErrorEvent::IO_FAILURE_ID);
+            }
+            return;
+        }
+        if (!opened)
+            return;
+        if (!reportedOpen) {
+            reportedOpen = true;
+            auto info = core::Variant::object({{"duration", duration}, {"width", double(width)},
+                {"height", double(height)}, {"framerate", frameRate}});
+            lock.unlock();
+            status(NetStatus::PLAY_START);
+            host.streamMetaData(info, {});
+            if (pendingSeek >= 0) {
+                double target = pendingSeek;
+                pendingSeek = -1;
+                requestSeek(target);
+            }
+            lock.lock();
+        }
+        if (seeking) {
+            auto it = std::find_if(queue.begin(), queue.end(), [&](const Picture& p) { return p.generation == generation; });
+            bool done = it != queue.end() || (demuxEnded && !seekRequested);
+            if (!done)
+                return;
+            double at = it != queue.end() ? it->pts : clockTime;
+            seeking = false;
+            ended = false;
+            reportedEnd = false;
+            restartClock(at);
+            lock.unlock();
+            status(NetStatus::SEEK_NOTIFY);
+            status(NetStatus::SEEK_COMPLETE);
+            lock.lock();
+        }
+        if (buffering) {
+            double ahead = queue.empty() ? 0 : queue.back().pts - clockTime;
+            if (demuxEnded || queue.size() >= capacity || ahead + EPSILON >= bufferTime) {
+                buffering = false;
+                restartClock(clockTime);
+                lock.unlock();
+                status(NetStatus::BUFFER_FULL);
+                lock.lock();
+            }
+        }
+        if (demuxEnded && !reportedFlush) {
+            reportedFlush = true;
+            lock.unlock();
+            status(NetStatus::BUFFER_FLUSH);
+        }
+    }
+
+    // Picks the picture for the clock's time; `framePass` also reports the end and an empty buffer.
+    void select(bool framePass)
+    {
+        if (!opened && !framePass)
+            return;
+        std::unique_lock lock(mutex);
+        if (seeking || !reportedOpen)
+            return;
+        double t = now();
+        auto nextIsDue = [&] {
+            for (auto& p : queue)
+                if (p.generation == generation)
+                    return p.pts <= t + EPSILON;
+            return false;
+        };
+        // Under the manual driver a picture the decoder is still making is waited for, so that tests
+        // see the same picture at the same virtual time on every run.
+        if (underManualDriver()) {
+            auto deadline = std::chrono::steady_clock::now() + MANUAL_WAIT;
+            auto covered = [&] {
+                if (demuxEnded || failed || store->starved() || queue.size() >= capacity)
+                    return true;
+                return !queue.empty() && queue.back().pts > t + EPSILON;
+            };
+            while (!covered() && changed.wait_until(lock, deadline) != std::cv_status::timeout) {
+            }
+        }
+        bool replaced = false;
+        while (!queue.empty()) {
+            auto& front = queue.front();
+            if (front.generation != generation) {
+                queue.pop_front();
+                continue;
+            }
+            if (front.pts > t + EPSILON && current)
+                break;
+            if (front.pts > t + EPSILON && !current && !running()) {
+                // The first picture shows while waiting to play.
+            } else if (front.pts > t + EPSILON) {
+                break;
+            }
+            if (replaced && !underManualDriver())
+                ++late;
+            current = front.bitmap;
+            currentPts = front.pts;
+            replaced = true;
+            queue.pop_front();
+            if (!nextIsDue())
+                break;
+        }
+        if (replaced)
+            changed.notify_all();
+        if (!framePass || !running())
+            return;
+        bool drained = queue.empty() || std::none_of(queue.begin(), queue.end(), [&](const Picture& p) {
+            return p.generation == generation;
+        });
+        double frameSpan = frameRate > 0 ? 1 / frameRate : 0.04;
+        if (demuxEnded && drained && t + EPSILON >= std::max(currentPts + frameSpan, duration)) {
+            ended = true;
+            reportedEnd = true;
+            restartClock(duration > 0 ? duration : t);
+            lock.unlock();
+            status(NetStatus::PLAY_STOP);
+            status(NetStatus::BUFFER_EMPTY);
+            return;
+        }
+        if (!demuxEnded && drained && store->starved() && t > currentPts + frameSpan) {
+            freezeClock();
+            buffering = true;
+            lock.unlock();
+            status(NetStatus::BUFFER_EMPTY);
+        }
+    }
+
+    void requestSeek(double seconds)
+    {
+        std::unique_lock lock(mutex);
+        if (!opened) {
+            pendingSeek = seconds;
+            return;
+        }
+        if (seconds < 0)
+            seconds = 0;
+        if (duration > 0 && seconds > duration) {
+            lock.unlock();
+            status(NetStatus::SEEK_INVALID_TIME, NetStatus::LEVEL_ERROR);
+            return;
+        }
+        clockTime = now();
+        ++generation;
+        seekTarget = seconds;
+        seekRequested = true;
+        seeking = true;
+        queue.clear();
+        changed.notify_all();
+    }
+
+    void setPaused(bool value)
+    {
+        if (paused == value || !reportedOpen)
+            return;
+        if (value)
+            freezeClock();
+        paused = value;
+        if (!value)
+            restartClock(clockTime);
+        status(value ? NetStatus::PAUSE_NOTIFY : NetStatus::UNPAUSE_NOTIFY);
+    }
+
+    // --- decoder thread ---
+
+    void fail(const std::string& why)
+    {
+        {
+            std::lock_guard guard(mutex);
+            failed = true;
+            failure = why;
+        }
+        wakeFromWorker();
+    }
+
+    // A picture to decode into: one of the pool that nobody shows or queues any more, or a new one.
+    std::shared_ptr<display::BitmapData> pictureFor(std::vector<std::shared_ptr<display::BitmapData>>& pool)
+    {
+        for (auto& bitmap : pool)
+            if (bitmap.use_count() == 1)
+                return bitmap;
+        auto bitmap = display::BitmapData::create(width, height, false, 0xFF000000);
+        if (bitmap && pool.size() < capacity + 8)
+            pool.push_back(bitmap);
+        return bitmap;
+    }
+
+    void decode()
+    {
+        MediaInput input(store);
+        std::string error;
+        if (!input.open(error)) {
+            if (!store->failed())
+                fail(error);
+            else
+                wakeFromWorker();
+            return;
+        }
+        AVFormatContext* format = input.format();
+        int videoIndex = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+        if (videoIndex < 0)
+            return fail("no video");
+        AVStream* stream = format->streams[videoIndex];
+        const AVCodec* codec = avcodec_find_decoder(stream->codecpar->codec_id);
+        if (!codec)
+            return fail("no decoder for the video");
+        AVCodecContext* context = avcodec_alloc_context3(codec);
+        avcodec_parameters_to_context(context, stream->codecpar);
+        context->thread_count = decoderThreads;
+        if (avcodec_open2(context, codec, nullptr) < 0) {
+            avcodec_free_context(&context);
+            return fail("the video decoder refused the stream");
+        }
+        const double timeBase = av_q2d(stream->time_base);
+        const int64_t startPts = stream->start_time != AV_NOPTS_VALUE ? stream->start_time : 0;
+        {
+            std::lock_guard guard(mutex);
+            width = context->width;
+            height = context->height;
+            AVRational rate = av_guess_frame_rate(format, stream, nullptr);
+            frameRate = rate.num > 0 && rate.den > 0 ? av_q2d(rate) : 25;
+            if (format->duration != AV_NOPTS_VALUE && format->duration > 0)
+                duration = double(format->duration) / AV_TIME_BASE;
+            else if (stream->duration != AV_NOPTS_VALUE)
+                duration = double(stream->duration) * timeBase;
+            std::size_t frameBytes = std::size_t(std::max(1, width)) * std::max(1, height) * 4;
+            capacity = std::clamp<std::size_t>(QUEUE_BYTES / frameBytes, 4, 100);
+            opened = true;
+        }
+        wakeFromWorker();
+
+        AVPacket* packet = av_packet_alloc();
+        AVFrame* frame = av_frame_alloc();
+        SwsContext* scaler = nullptr;
+        std::vector<std::shared_ptr<display::BitmapData>> pool;
+        uint64_t myGeneration = 0;
+        bool flushed = false;
+        while (true) {
+            {
+                std::unique_lock lock(mutex);
+                changed.wait(lock, [&] {
+                    return stopping || seekRequested || (!demuxEnded && queue.size() < capacity);
+                });
+                if (stopping)
+                    break;
+                if (seekRequested) {
+                    seekRequested = false;
+                    myGeneration = generation;
+                    double target = seekTarget;
+                    demuxEnded = false;
+                    flushed = false;
+                    lock.unlock();
+                    int64_t ts = startPts + int64_t(std::llround(target / timeBase));
+                    av_seek_frame(format, videoIndex, ts, AVSEEK_FLAG_BACKWARD);
+                    avcodec_flush_buffers(context);
+                    continue;
+                }
+            }
+            int code = flushed ? AVERROR_EOF : av_read_frame(format, packet);
+            if (code < 0) {
+                if (!flushed) {
+                    avcodec_send_packet(context, nullptr);
+                    flushed = true;
+                }
+            } else if (packet->stream_index != videoIndex) {
+                av_packet_unref(packet);
+                continue;
+            } else {
+                avcodec_send_packet(context, packet);
+                av_packet_unref(packet);
+            }
+            bool produced = false;
+            while (avcodec_receive_frame(context, frame) == 0) {
+                if (frame->width != width || frame->height != height || frame->width > MediaInput::MAX_SIDE
+                    || frame->height > MediaInput::MAX_SIDE) {
+                    av_frame_unref(frame);
+                    continue;
+                }
+                scaler = sws_getCachedContext(scaler, frame->width, frame->height, AVPixelFormat(frame->format),
+                    width, height, AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+                auto bitmap = scaler ? pictureFor(pool) : nullptr;
+                if (bitmap) {
+                    uint8_t* planes[1] = {reinterpret_cast<uint8_t*>(bitmap->pixels().pixels.data())};
+                    int strides[1] = {width * 4};
+                    sws_scale(scaler, frame->data, frame->linesize, 0, frame->height, planes, strides);
+                    int64_t ts = frame->best_effort_timestamp != AV_NOPTS_VALUE ? frame->best_effort_timestamp
+                                                                                : frame->pts;
+                    double pts = ts == AV_NOPTS_VALUE ? 0 : double(ts - startPts) * timeBase;
+                    std::lock_guard guard(mutex);
+                    if (myGeneration == generation && !seekRequested) {
+                        queue.push_back({pts, myGeneration, std::move(bitmap)});
+                        produced = true;
+                    }
+                }
+                av_frame_unref(frame);
+            }
+            if (flushed) {
+                std::lock_guard guard(mutex);
+                if (myGeneration == generation && !seekRequested)
+                    demuxEnded = true;
+                produced = true;
+            }
+            if (produced) {
+                changed.notify_all();
+                wakeFromWorker();
+            }
+        }
+        sws_freeContext(scaler);
+        av_frame_free(&frame);
+        av_packet_free(&packet);
+        avcodec_free_context(&context);
+    }
+};
+
+FFmpegNetStream::FFmpegNetStream(INetStreamHost& host, int decoderThreads)
+    : m_host(host), m_decoderThreads(decoderThreads)
+{
+}
+
+FFmpegNetStream::~FFmpegNetStream()
+{
+    close();
+}
+
+void FFmpegNetStream::play(const std::string& url)
+{
+    close();
+    m_session = std::make_shared<Session>(m_host, url, m_decoderThreads, m_bufferTime);
+    m_session->start();
+}
+
+void FFmpegNetStream::pause()
+{
+    if (m_session)
+        m_session->setPaused(true);
+}
+
+void FFmpegNetStream::resume()
+{
+    if (m_session)
+        m_session->setPaused(false);
+}
+
+void FFmpegNetStream::seek(double seconds)
+{
+    if (m_session)
+        m_session->requestSeek(std::isnan(seconds) ? 0 : seconds);
+}
+
+void FFmpegNetStream::close()
+{
+    if (!m_session)
+        return;
+    m_lastFrame = m_session->current;
+    m_session.reset();
+}
+
+double FFmpegNetStream::time() const
+{
+    if (!m_session)
+        return 0;
+    std::lock_guard guard(m_session->mutex);
+    return m_session->now();
+}
+
+double FFmpegNetStream::bytesLoaded() const
+{
+    return m_session ? double(m_session->store->loaded()) : 0;
+}
+
+double FFmpegNetStream::bytesTotal() const
+{
+    return m_session ? m_session->store->reportedTotal() : 0;
+}
+
+void FFmpegNetStream::setBufferTime(double seconds)
+{
+    m_bufferTime = seconds;
+    if (m_session)
+        m_session->bufferTime = seconds;
+}
+
+double FFmpegNetStream::bufferLength() const
+{
+    if (!m_session)
+        return 0;
+    std::lock_guard guard(m_session->mutex);
+    if (m_session->queue.empty())
+        return 0;
+    return std::max(0.0, m_session->queue.back().pts - m_session->now());
+}
+
+std::shared_ptr<const display::BitmapData> FFmpegNetStream::currentFrame() const
+{
+    if (!m_session)
+        return m_lastFrame;
+    m_session->select(false);
+    return m_session->current;
+}
+
+int FFmpegNetStream::videoWidth() const
+{
+    if (!m_session)
+        return 0;
+    std::lock_guard guard(m_session->mutex);
+    return m_session->width;
+}
+
+int FFmpegNetStream::videoHeight() const
+{
+    if (!m_session)
+        return 0;
+    std::lock_guard guard(m_session->mutex);
+    return m_session->height;
+}
+
+int FFmpegNetStream::lateFrames() const
+{
+    return m_session ? m_session->late : 0;
+}
+
+}  // namespace platform::media::ffmpeg

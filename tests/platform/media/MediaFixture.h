@@ -1,0 +1,82 @@
+#pragma once
+
+#include "platform/core/ErrorEvent.h"
+#include "platform/core/StatusEvent.h"
+#include "platform/display/BitmapData.h"
+#include "platform/files/File.h"
+#include "platform/media/NetConnection.h"
+#include "platform/media/NetStream.h"
+#include "platform/media/VideoDisplay.h"
+#include "support/main/ManualClock.h"
+#include "support/media/TestMedia.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace mediatest {
+
+// A connected stream shown in a 320x240 display, with the status codes it reported.
+struct StreamFixture {
+    test::ManualClock clock;
+    std::string storage;
+    std::shared_ptr<platform::media::NetConnection> connection = std::make_shared<platform::media::NetConnection>();
+    std::shared_ptr<platform::media::NetStream> stream;
+    std::shared_ptr<platform::media::VideoDisplay> display = std::make_shared<platform::media::VideoDisplay>(320, 240);
+    std::vector<std::string> codes;
+    std::vector<std::string> failures;
+    double metaDuration = -1;
+
+    struct RecordingStream : platform::media::NetStream {
+        using NetStream::NetStream;
+        std::function<void(const platform::core::Variant&)> meta;
+        void onMetaData(const platform::core::Variant& info, const std::vector<platform::core::Variant>&) override
+        {
+            meta(info);
+        }
+    };
+
+    StreamFixture()
+    {
+        auto folder = std::filesystem::temp_directory_path() / ("media-store-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder);
+        storage = folder.string();
+        platform::files::File::setApplicationStorageDirectory(storage);
+        connection->connect();
+        auto recording = std::make_shared<RecordingStream>(connection);
+        recording->meta = [this](const platform::core::Variant& info) {
+            metaDuration = info.get("duration").toNumber();
+        };
+        stream = recording;
+        stream->addEventListener(platform::media::NetStatus::STREAM_STATUS, [this](platform::core::Event& e) {
+            codes.push_back(static_cast<platform::core::StatusEvent&>(e).code());
+        });
+        stream->addEventListener(platform::media::NetStream::IO_FAILURE, [this](platform::core::Event& e) {
+            failures.push_back(static_cast<platform::core::ErrorEvent&>(e).text());
+        });
+        display->attachNetStream(stream);
+    }
+    ~StreamFixture()
+    {
+        stream->close();
+        platform::files::File::setApplicationStorageDirectory("");
+    }
+
+    bool saw(const std::string& code) const { return std::find(codes.begin(), codes.end(), code) != codes.end(); }
+    bool waitFor(const std::string& code, int ms = 10000)
+    {
+        return clock.runUntil([&] { return saw(code); }, ms);
+    }
+    // The frame index the display shows, read from its pixels.
+    int shownFrame() const
+    {
+        auto picture = platform::display::BitmapData::create(320, 240, false, 0xFF00FF00);
+        picture->draw(*display);
+        return test::media::TestMedia::frameIndex(*picture);
+    }
+};
+
+}  // namespace mediatest

@@ -1,0 +1,115 @@
+#include "platform/core/Error.h"
+#include "platform/core/ErrorEvent.h"
+#include "platform/files/File.h"
+#include "platform/media/FFmpegMediaFactory.h"
+#include "platform/media/Sound.h"
+#include "platform/media/SoundChannel.h"
+#include "platform/net/URLRequest.h"
+#include "platform/runtime/Services.h"
+#include "support/main/ManualClock.h"
+#include "support/media/TestMedia.h"
+
+#include <gtest/gtest.h>
+
+using platform::media::Sound;
+using platform::media::SoundChannel;
+using test::media::TestMedia;
+
+namespace {
+
+struct LoadedSound {
+    std::shared_ptr<Sound> sound = std::make_shared<Sound>();
+    std::vector<std::string> events;
+    std::string failure;
+
+    explicit LoadedSound(const std::string& url)
+    {
+        for (const auto& type : {Sound::OPEN, Sound::TAGS_READ, Sound::COMPLETE})
+            sound->addEventListener(type, [this, type](platform::core::Event&) { events.push_back(type); });
+        sound->addEventListener(Sound::IO_FAILURE, [this](platform::core::Event& e) {
+            events.push_back(Sound::IO_FAILURE);
+            failure = static_cast<platform::core::ErrorEvent&>(e).text();
+        });
+        sound->load(platform::net::URLRequest(url));
+    }
+    bool saw(const std::string& type) const { return std::find(events.begin(), events.end(), type) != events.end(); }
+};
+
+TEST(Sound, LoadsOnceReadsItsTagsAndKnowsItsLength)
+{
+    test::ManualClock clock;
+    LoadedSound tagged(platform::files::File(TestMedia::mp3Tagged()).url());
+    LoadedSound plain(platform::files::File(TestMedia::mp3Untagged()).url());
+    EXPECT_TRUE(tagged.events.empty());
+    ASSERT_TRUE(clock.runUntil([&] { return tagged.saw(Sound::COMPLETE) && plain.saw(Sound::COMPLETE); }, 10000));
+
+    EXPECT_EQ(tagged.events.front(), Sound::OPEN);
+    EXPECT_TRUE(tagged.saw(Sound::TAGS_READ));
+    EXPECT_EQ(tagged.sound->id3().songName, TestMedia::MP3_TITLE);
+    EXPECT_EQ(tagged.sound->id3().artist, TestMedia::MP3_ARTIST);
+    EXPECT_FALSE(plain.saw(Sound::TAGS_READ));
+    EXPECT_EQ(plain.sound->id3().songName, "");
+    EXPECT_NEAR(tagged.sound->length(), TestMedia::MP3_DURATION_MS, 60);
+    EXPECT_EQ(tagged.sound->bytesLoaded(), tagged.sound->bytesTotal());
+    EXPECT_GT(tagged.sound->bytesTotal(), 0);
+    EXPECT_THROW(tagged.sound->load(platform::net::URLRequest("file:///other.mp3")), platform::Error);
+}
+
+TEST(Sound, ChannelsFollowTheRuntimeClockOnTheSilentSinkAndEnd)
+{
+    test::ManualClock clock;
+    LoadedSound s(platform::files::File(TestMedia::mp3Untagged()).url());
+    ASSERT_TRUE(clock.runUntil([&] { return s.saw(Sound::COMPLETE); }, 10000));
+
+    auto first = s.sound->play(0);
+    ASSERT_TRUE(first);
+    clock.advance(500);
+    auto second = s.sound->play(1000, 0, platform::media::SoundTransform(0.5, -1));
+    ASSERT_TRUE(second);
+    clock.advance(1500.6);
+    EXPECT_NEAR(first->position(), 2000.6, 0.01);
+    EXPECT_NEAR(second->position(), 2500.6, 0.01);
+
+    int ended = 0;
+    first->addEventListener(SoundChannel::CHANNEL_ENDED, [&](platform::core::Event&) { ++ended; });
+    second->addEventListener(SoundChannel::CHANNEL_ENDED, [&](platform::core::Event&) { ++ended; });
+    second->stop();
+    double stoppedAt = second->position();
+    clock.advance(2000);
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(first->active());
+    EXPECT_DOUBLE_EQ(second->position(), stoppedAt);
+}
+
+TEST(Sound, ReportsAnUnreadableOrMissingSoundAsIOFailure)
+{
+    test::ManualClock clock;
+    for (const std::string url : {std::string("file:///nonexistent/theme.mp3"),
+             platform::files::File(TestMedia::randomBytes()).url(), platform::files::File(TestMedia::htmlErrorPage()).url()}) {
+        SCOPED_TRACE(url);
+        LoadedSound s(url);
+        ASSERT_TRUE(clock.runUntil([&] { return s.saw(Sound::IO_FAILURE); }, 10000));
+        EXPECT_EQ(s.failure.rfind("Error #3001: ", 0), 0u) << s.failure;
+        EXPECT_FALSE(s.saw(Sound::COMPLETE));
+        EXPECT_EQ(s.sound->play(0), nullptr);
+    }
+}
+
+TEST(Sound, PlaysThroughTheSoundDeviceWhereOneExists)
+{
+    platform::runtime::Services::Scoped<platform::media::IMediaFactory> factory(
+        std::make_shared<platform::media::FFmpegMediaFactory>(
+            platform::media::FFmpegMediaFactory::Options{platform::media::FFmpegMediaFactory::AudioOutput::DEVICE}));
+    if (std::getenv("SOUND_SERVER_FOR_TESTS") == nullptr)
+        GTEST_SKIP() << "no sound server for this run";
+    test::ManualClock clock;
+    LoadedSound s(platform::files::File(TestMedia::mp3Tagged()).url());
+    ASSERT_TRUE(clock.runUntil([&] { return s.saw(Sound::COMPLETE); }, 10000));
+    auto channel = s.sound->play(0);
+    ASSERT_TRUE(channel);
+    // Real time passes on the device while virtual time stands still.
+    EXPECT_TRUE(clock.runUntil([&] { return channel->position() > 300; }, 5000)) << channel->position();
+    channel->stop();
+}
+
+}  // namespace
