@@ -35,10 +35,12 @@ Amf3Reader::Amf3Reader(AmfByteReader& input, std::shared_ptr<DecodedGraph> graph
 {
 }
 
-codecs::Result<Variant> Amf3Reader::decode(std::span<const uint8_t> data)
+codecs::Result<Variant> Amf3Reader::decode(std::span<const uint8_t> data, std::shared_ptr<const DecodedGraph>* graph)
 {
     AmfByteReader input(data.data(), data.size());
     Amf3Reader reader(input);
+    if (graph)
+        *graph = reader.graph();
     auto result = reader.read();
     if (result.ok() && input.remaining() != 0)
         return codecs::Result<Variant>::failure(

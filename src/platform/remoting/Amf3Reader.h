@@ -37,8 +37,10 @@ public:
 
     const std::shared_ptr<DecodedGraph>& graph() const { return m_graph; }
 
-    // Exactly one value; trailing bytes are an error.
-    static codecs::Result<core::Variant> decode(std::span<const uint8_t> data);
+    // Exactly one value; trailing bytes are an error. A holder of a value that may refer to itself
+    // takes the graph with it, to be dropped after the value.
+    static codecs::Result<core::Variant> decode(
+        std::span<const uint8_t> data, std::shared_ptr<const DecodedGraph>* graph = nullptr);
 
     // The next value; on failure the input position is undefined and the containers made by this
     // read are emptied, so that a half-read cycle cannot keep itself alive.
