@@ -70,7 +70,7 @@ std::string UploadServerState::ticketReplyXml(const std::string& url, const std:
 void UploadServerState::cutPart(int part, std::size_t afterBytes, int times)
 {
     std::lock_guard lock(m_mutex);
-    m_cuts.push_back({part, afterBytes, times});
+    m_cuts.push_back({part, afterBytes, times, {}});
 }
 
 void UploadServerState::refusePart(int part, int status)
@@ -111,14 +111,18 @@ std::optional<std::size_t> UploadServerState::cutFor(const std::string& query)
     if (!hasKey(pairs, "part"))
         return std::nullopt;
     int part = std::atoi(valueOf(pairs, "part").c_str());
+    std::string breaker = valueOf(pairs, "cache-breaker");
     std::lock_guard lock(m_mutex);
-    for (auto it = m_cuts.begin(); it != m_cuts.end(); ++it) {
-        if (it->part != part)
+    for (auto& cut : m_cuts) {
+        if (cut.part == part && std::find(cut.breakers.begin(), cut.breakers.end(), breaker) != cut.breakers.end())
+            return cut.afterBytes;
+    }
+    for (auto& cut : m_cuts) {
+        if (cut.part != part || cut.times <= 0)
             continue;
-        std::size_t cut = it->afterBytes;
-        if (--it->times <= 0)
-            m_cuts.erase(it);
-        return cut;
+        --cut.times;
+        cut.breakers.push_back(breaker);
+        return cut.afterBytes;
     }
     return std::nullopt;
 }
@@ -147,11 +151,14 @@ UploadServerState::Reply UploadServerState::upload(const std::string& target, co
     std::string contentType;
     for (const auto& [name, value] : headers) {
         std::string key = lower(name);
-        if (key == "x-file-name" || key == "accept-charset" || key == "accept-encoding" || key == "content-type")
+        bool acceptHeader = key == "accept-charset" || key == "accept-encoding";
+        if (acceptHeader && !chunked)
+            continue;  // the HTTP client's own
+        if (key == "x-file-name" || acceptHeader || key == "content-type")
             order.push_back(key);
         if (key == "content-type")
             contentType = value;
-        if ((key == "accept-charset" || key == "accept-encoding") && value != "*")
+        if (acceptHeader && value != "*")
             return {400, name + " must be *\n"};
     }
     std::vector<std::string> expectedOrder = chunked

@@ -39,7 +39,9 @@ public:
     // The ticket reply of the content server: `url` and one `ticket` per ticket.
     static std::string ticketReplyXml(const std::string& url, const std::vector<std::string>& tickets);
 
-    // Cuts the connection once this many request bytes of the next request for `part` arrived.
+    // Cuts the connection once this many request bytes of the next request for `part` arrived, `times`
+    // requests in a row. A request is known by its cache-breaker: the HTTP client's own resends of a
+    // cut request are cut as well.
     void cutPart(int part, std::size_t afterBytes, int times = 1);
     // The next request for `part` gets this status.
     void refusePart(int part, int status);
@@ -70,6 +72,7 @@ private:
         int part;
         std::size_t afterBytes;
         int times;
+        std::vector<std::string> breakers;  // the requests cut so far
     };
 
     mutable std::mutex m_mutex;

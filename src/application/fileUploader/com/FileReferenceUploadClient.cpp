@@ -5,6 +5,8 @@
 #include "application/fileUploader/events/FileUploadEvent.h"
 #include "foundation/applications/cms/logging/EventTrackerFactory.h"
 #include "foundation/applications/cms/logging/Events.h"
+#include "foundation/utils/logging/CustomLogger.h"
+#include "platform/core/ErrorEvent.h"
 #include "platform/core/EventTypes.h"
 #include "platform/core/ProgressEvent.h"
 #include "platform/net/URLRequest.h"
@@ -221,8 +223,11 @@ void FileReferenceUploadClient::onComplete(platform::core::Event&)
     completeHandler();
 }
 
-void FileReferenceUploadClient::onIOError(platform::core::Event&)
+void FileReferenceUploadClient::onIOError(platform::core::Event& event)
 {
+    auto* error = dynamic_cast<platform::core::ErrorEvent*>(&event);
+    foundation::utils::logging::CustomLogger::getInstance(this).debug("Upload request failed (status "
+        + std::to_string(m_loader->status()) + "): " + (error ? error->text() : event.type()));
     ioErrorHandler(false);
 }
 

@@ -91,7 +91,7 @@ TEST_F(ResumableUpload, ACutPartIsRecoveredAfterKeepAliveAndStatusAndSentAgainWh
     EXPECT_EQ(state.storedBytes("T1"), read(path));
 }
 
-TEST_F(ResumableUpload, DISABLED_ElevenCutsInARowEndTheTicketWithAnInputOutputErrorAndTheNextStarts)
+TEST_F(ResumableUpload, ElevenCutsInARowEndTheTicketWithAnInputOutputErrorAndTheNextStarts)
 {
     std::string big = makeFile("big.mp4", 6 * MIB);
     std::string small = makeFile("small.mp4", 100);
