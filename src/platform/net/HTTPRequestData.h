@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/codecs/Bytes.h"
+#include "platform/net/RequestBody.h"
 
 #include <string>
 #include <utility>
@@ -15,6 +16,8 @@ struct HTTPRequestData {
     std::string url;
     std::vector<std::pair<std::string, std::string>> headers;
     codecs::Bytes body;
+    // A body read while it is sent, in place of `body`.
+    RequestBodyPtr streamedBody;
 };
 
 }  // namespace platform::net

@@ -3,12 +3,17 @@
 #include "platform/core/Error.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QIODevice>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QSslError>
 #include <QUrl>
+
+#include <algorithm>
+#include <cstring>
 
 namespace platform::net {
 
@@ -124,6 +129,68 @@ struct ReplyState {
     }
 };
 
+// Reads a streamed body piece by piece while Qt sends it; a file range is opened when reached.
+class SegmentedBodyDevice : public QIODevice {
+public:
+    SegmentedBodyDevice(RequestBodyPtr body, QObject* parent) : QIODevice(parent), m_body(std::move(body)) {}
+
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return static_cast<qint64>(m_body->size()); }
+    bool atEnd() const override { return pos() >= size(); }
+    bool seek(qint64 position) override
+    {
+        if (position < 0 || position > size())
+            return false;
+        return QIODevice::seek(position);
+    }
+    bool reset() override { return seek(0); }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        qint64 position = pos();
+        qint64 done = 0;
+        std::uint64_t start = 0;
+        for (std::size_t i = 0; i < m_body->segments().size() && done < maxSize; ++i) {
+            const auto& segment = m_body->segments()[i];
+            std::uint64_t length = segment.path.empty() ? segment.bytes.size() : segment.length;
+            std::uint64_t at = static_cast<std::uint64_t>(position + done);
+            if (at >= start + length) {
+                start += length;
+                continue;
+            }
+            std::uint64_t inside = at - start;
+            qint64 wanted = std::min<qint64>(maxSize - done, static_cast<qint64>(length - inside));
+            if (segment.path.empty()) {
+                std::memcpy(data + done, segment.bytes.data() + inside, static_cast<std::size_t>(wanted));
+            } else {
+                if (m_openSegment != i) {
+                    m_file.close();
+                    m_file.setFileName(QString::fromStdString(segment.path));
+                    if (!m_file.open(QIODevice::ReadOnly))
+                        return done > 0 ? done : -1;
+                    m_openSegment = i;
+                }
+                if (!m_file.seek(static_cast<qint64>(segment.offset + inside)))
+                    return done > 0 ? done : -1;
+                qint64 got = m_file.read(data + done, wanted);
+                if (got <= 0)
+                    return done > 0 ? done : -1;
+                wanted = got;
+            }
+            done += wanted;
+            start += length;
+        }
+        return done;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    RequestBodyPtr m_body;
+    QFile m_file;
+    std::size_t m_openSegment = static_cast<std::size_t>(-1);
+};
+
 class QtExchange : public IHTTPExchange {
 public:
     explicit QtExchange(std::shared_ptr<ReplyState> state) : m_state(std::move(state)) {}
@@ -188,7 +255,13 @@ std::shared_ptr<IHTTPExchange> QtHTTPClient::start(const HTTPRequestData& reques
     QByteArray method = QByteArray::fromStdString(request.method);
     QByteArray body(reinterpret_cast<const char*>(request.body.data()), static_cast<qsizetype>(request.body.size()));
     QNetworkReply* reply = nullptr;
-    if (method == "GET" && body.isEmpty())
+    if (request.streamedBody) {
+        auto* device = new SegmentedBodyDevice(request.streamedBody, manager);
+        device->open(QIODevice::ReadOnly);
+        qrequest.setHeader(QNetworkRequest::ContentLengthHeader, static_cast<qint64>(request.streamedBody->size()));
+        reply = manager->sendCustomRequest(qrequest, method, device);
+        device->setParent(reply);
+    } else if (method == "GET" && body.isEmpty())
         reply = manager->get(qrequest);
     else if (method == "POST")
         reply = manager->post(qrequest, body);

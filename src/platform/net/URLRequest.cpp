@@ -84,9 +84,17 @@ void URLRequest::setVariables(URLVariables variables)
     m_variables = std::move(variables);
 }
 
+void URLRequest::setStreamedData(RequestBodyPtr body)
+{
+    clearData();
+    m_dataKind = DataKind::STREAMED;
+    m_streamed = std::move(body);
+}
+
 void URLRequest::clearData()
 {
     m_dataKind = DataKind::NONE;
+    m_streamed.reset();
     m_text.clear();
     m_bytes.clear();
     m_variables = {};
@@ -114,7 +122,7 @@ HTTPRequestData URLRequest::toWire() const
     }
 
     if (m_method == URLRequestMethod::GET) {
-        if (m_dataKind == DataKind::TEXT || m_dataKind == DataKind::BYTES)
+        if (m_dataKind == DataKind::TEXT || m_dataKind == DataKind::BYTES || m_dataKind == DataKind::STREAMED)
             throw Error("A GET request carries no body; give it variables for its query: " + m_url);
         if (m_dataKind == DataKind::VARIABLES && !m_variables.empty())
             wire.url = withQuery(m_url, m_variables.toString());
@@ -131,6 +139,10 @@ HTTPRequestData URLRequest::toWire() const
         break;
     case DataKind::BYTES:
         wire.body = m_bytes;
+        defaultType = BYTES_CONTENT_TYPE;
+        break;
+    case DataKind::STREAMED:
+        wire.streamedBody = m_streamed;
         defaultType = BYTES_CONTENT_TYPE;
         break;
     case DataKind::VARIABLES: {

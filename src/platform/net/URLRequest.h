@@ -2,6 +2,7 @@
 
 #include "platform/codecs/Bytes.h"
 #include "platform/net/HTTPRequestData.h"
+#include "platform/net/RequestBody.h"
 #include "platform/net/URLRequestHeader.h"
 #include "platform/net/URLRequestMethod.h"
 #include "platform/net/URLVariables.h"
@@ -16,7 +17,7 @@ namespace platform::net {
 // form variables. Variables of a GET go into the query instead.
 class URLRequest {
 public:
-    enum class DataKind { NONE, TEXT, BYTES, VARIABLES };
+    enum class DataKind { NONE, TEXT, BYTES, VARIABLES, STREAMED };
 
     static inline const std::string FORM_CONTENT_TYPE = "application/x-www-form-urlencoded";
     static inline const std::string TEXT_CONTENT_TYPE = "text/plain;charset=UTF-8";
@@ -42,6 +43,9 @@ public:
     void setBinaryData(codecs::Bytes bytes);
     // Form variables: the body of a POST, the query of a GET.
     void setVariables(URLVariables variables);
+    // A body read from its pieces while it is sent (file ranges are never loaded whole).
+    void setStreamedData(RequestBodyPtr body);
+    const RequestBodyPtr& streamedData() const { return m_streamed; }
     void clearData();
     const std::string& textData() const { return m_text; }
     const codecs::Bytes& binaryData() const { return m_bytes; }
@@ -65,6 +69,7 @@ private:
     std::string m_text;
     codecs::Bytes m_bytes;
     URLVariables m_variables;
+    RequestBodyPtr m_streamed;
     std::optional<std::string> m_contentType;
 };
 

@@ -36,6 +36,7 @@ struct Route {
     bool prefix = false;
     std::deque<Response> answers;
     std::shared_ptr<const LoopbackServer::Handler> handler;
+    std::shared_ptr<const LoopbackServer::HeadCut> headCut;
 };
 
 std::runtime_error systemError(const std::string& what)
@@ -430,6 +431,13 @@ void LoopbackServer::Impl::routeRequest(ServerConnection& c)
         return;
     if (route->handler) {
         c.handler = route->handler;
+        if (route->headCut) {
+            if (std::optional<std::size_t> cut = (*route->headCut)(request)) {
+                Response cutting;
+                cutting.cutRequestAfter = *cut;
+                c.scripted = std::move(cutting);
+            }
+        }
     } else if (!route->answers.empty()) {
         c.scripted = route->answers.front();
         if (route->answers.size() > 1)
@@ -673,6 +681,13 @@ void LoopbackServer::answerPrefix(const std::string& method, const std::string& 
 void LoopbackServer::handle(const std::string& method, const std::string& path, Handler handler)
 {
     m_impl->setRoute({method, path, false, {}, std::make_shared<const Handler>(std::move(handler))});
+}
+
+void LoopbackServer::handle(const std::string& method, const std::string& path, Handler handler, HeadCut headCut)
+{
+    Route route{method, path, false, {}, std::make_shared<const Handler>(std::move(handler))};
+    route.headCut = std::make_shared<const HeadCut>(std::move(headCut));
+    m_impl->setRoute(std::move(route));
 }
 
 void LoopbackServer::handlePrefix(const std::string& method, const std::string& prefix, Handler handler)

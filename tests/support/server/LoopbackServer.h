@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,11 @@ public:
     // Called on the server thread once the whole request has arrived. It may script routes and read
     // the record, but not change the connection mode.
     using Handler = std::function<Response(const Request&)>;
+
+    // Called on the server thread, under the server's lock, once a request's head has arrived: a count of
+    // request bytes (head included) after which the connection is reset, or nothing. It may not call
+    // the server.
+    using HeadCut = std::function<std::optional<std::size_t>(const Request& head)>;
 
     static inline const std::string ANY_METHOD = "*";
 
@@ -51,6 +57,8 @@ public:
     void answerPrefix(const std::string& method, const std::string& prefix, std::vector<Response> responses);
     void handle(const std::string& method, const std::string& path, Handler handler);
     void handlePrefix(const std::string& method, const std::string& prefix, Handler handler);
+    // A handler route whose requests may be cut while their body arrives.
+    void handle(const std::string& method, const std::string& path, Handler handler, HeadCut headCut);
     void removeRoute(const std::string& method, const std::string& path);
     void removePrefixRoute(const std::string& method, const std::string& prefix);
     void clearRoutes();

@@ -23,6 +23,13 @@ const std::regex& namedSecret()
     return re;
 }
 
+// Upload tickets, also outside a full address ("status?ticket=T").
+const std::regex& ticketValue()
+{
+    static const std::regex re(R"(\b(tickets?=)[^\s"'&<>]+)", std::regex::icase);
+    return re;
+}
+
 const std::regex& emailAddress()
 {
     static const std::regex re(R"([A-Za-z0-9._%+\-]+@[A-Za-z0-9.\-]+\.[A-Za-z]{2,})");
@@ -55,6 +62,7 @@ std::string ReportRedaction::redact(const std::string& text, const std::string& 
 {
     std::string out = std::regex_replace(text, absoluteQuery(), "$1?" + REDACTED);
     out = std::regex_replace(out, namedSecret(), "$1$2" + REDACTED);
+    out = std::regex_replace(out, ticketValue(), "$1" + REDACTED);
     out = std::regex_replace(out, emailAddress(), REDACTED);
     if (!userName.empty())
         out = replaceWord(out, userName, REDACTED);

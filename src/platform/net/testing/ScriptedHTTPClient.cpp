@@ -52,7 +52,7 @@ void deliver(const std::shared_ptr<ScriptedState>& state, const HTTPRequestData&
             handler(HTTPFailure{*answer.failure, "scripted failure"});
         return;
     }
-    double size = static_cast<double>(request.body.size());
+    double size = static_cast<double>(request.streamedBody ? request.streamedBody->size() : request.body.size());
     if (size > 0 && !step(&HTTPHandlers::sent, size, size))
         return;
     HTTPResponseHead head{answer.status, answer.headers, request.url, static_cast<double>(answer.body.size())};
