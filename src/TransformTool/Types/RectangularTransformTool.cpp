@@ -5,6 +5,7 @@
 #include "TransformTool/TransformTool.h"
 #include "TransformTool/Types/RectangularTransformOptions.h"
 #include "TransformTool/Types/TransformToolConstants.h"
+#include "TransformTool/Utils/MathUtils.h"
 #include "foundation/MatrixTransformer.h"
 #include "platform/display/Shape.h"
 #include "platform/ui/FocusManager.h"
@@ -30,11 +31,45 @@ void RectangularTransformTool::setOriginalAspectRatio(double value)
 
 RectangularTransformData* RectangularTransformTool::box() const
 {
-    return dynamic_cast<RectangularTransformData*>(_transformData.get());
+    // While the handles are being made the points are not found yet.
+    return m_box ? m_box : dynamic_cast<RectangularTransformData*>(_transformData.get());
+}
+
+void RectangularTransformTool::findStandardPoints()
+{
+    m_box = dynamic_cast<RectangularTransformData*>(_transformData.get());
+    const auto find = [&](const char* key) { return _controlPoints ? _controlPoints->get(key).get() : nullptr; };
+    m_tl = find("tl");
+    m_br = find("br");
+    m_tr = find("tr");
+    m_bl = find("bl");
+    m_tm = find("tm");
+    m_bm = find("bm");
+    m_lm = find("lm");
+    m_rm = find("rm");
+    m_rt = find("rt");
+    m_hasProportional = false;
+    if (_controlPoints)
+        for (const auto& [name, p] : *_controlPoints)
+            m_hasProportional = m_hasProportional || p->behaviorType == HandleBehavoirType::PROPORTIONAL;
 }
 
 ControlPoint* RectangularTransformTool::point(const char* key) const
 {
+    if (key[0] && key[1] && !key[2]) {
+        switch (key[0] << 8 | key[1]) {
+        case 't' << 8 | 'l': return m_tl;
+        case 'b' << 8 | 'r': return m_br;
+        case 't' << 8 | 'r': return m_tr;
+        case 'b' << 8 | 'l': return m_bl;
+        case 't' << 8 | 'm': return m_tm;
+        case 'b' << 8 | 'm': return m_bm;
+        case 'l' << 8 | 'm': return m_lm;
+        case 'r' << 8 | 'm': return m_rm;
+        case 'r' << 8 | 't': return m_rt;
+        default: break;
+        }
+    }
     return _controlPoints ? _controlPoints->get(key).get() : nullptr;
 }
 
@@ -82,7 +117,10 @@ ControlPointMapPtr RectangularTransformTool::getSnapableControlPoints()
 
 void RectangularTransformTool::createTransformHandles()
 {
+    m_box = nullptr;
+    m_tl = m_br = m_tr = m_bl = m_tm = m_bm = m_lm = m_rm = m_rt = nullptr;
     TransformToolBase::createTransformHandles();
+    findStandardPoints();
     recalculateMatrix();
 }
 
@@ -99,7 +137,7 @@ void RectangularTransformTool::changeHandlesVisibility(const std::string& name, 
         return;
     TransformToolBase::changeHandlesVisibility(name, show);
     m_showTransformToolLines = show;
-    invalidateDisplayList();
+    drawTool();
 }
 
 void RectangularTransformTool::executeStartInteraction(TransformEvent& event)
@@ -343,6 +381,8 @@ void RectangularTransformTool::updateAutoControlPoints()
         rt->x = tl->x + (tr->x - tl->x) / 2;
         rt->y = tl->y < br->y ? tl->y - distance : tl->y + distance;
     }
+    if (!m_hasProportional)
+        return;
     const Point* sTL = startLocation("tl");
     const Point* sBR = startLocation("br");
     if (!sTL || !sBR)
@@ -563,9 +603,9 @@ std::vector<RectangularTransformTool::Side> RectangularTransformTool::getAngleOr
 
 // ---- drawing ----
 
-void RectangularTransformTool::updateDisplayList(double unscaledWidth, double unscaledHeight)
+void RectangularTransformTool::drawTool()
 {
-    TransformToolBase::updateDisplayList(unscaledWidth, unscaledHeight);
+    TransformToolBase::drawTool();
     const auto* tl = point("tl");
     const auto* br = point("br");
     if (!tl || !br || !point("tr") || !point("bl"))
@@ -589,6 +629,26 @@ void RectangularTransformTool::updateDisplayList(double unscaledWidth, double un
         g.moveTo(from.x, from.y);
         g.lineTo(to.x, to.y);
     }
+}
+
+bool RectangularTransformTool::hitTestContent(double x, double y) const
+{
+    const auto* tl = point("tl");
+    const auto* br = point("br");
+    if (!m_showTransformToolLines || !tl || !br || !point("tr") || !point("bl"))
+        return false;
+    const Point p(x, y);
+    const Point a = screenOf("tl"), b = screenOf("tr"), c = screenOf("br"), d = screenOf("bl");
+    const auto on = [&](const Point& from, const Point& to) {
+        return Utils::MathUtils::pointToLineSegmentDistance(from, to, p) <= 0.5;
+    };
+    if (on(a, b) || on(b, c) || on(c, d) || on(d, a))
+        return true;
+    if (!hasBit(Options::SHOW_ROTATION))
+        return false;
+    const double distance = box()->rotationControlDistance;
+    const double midX = tl->x + (br->x - tl->x) / 2;
+    return on(toScreen(Point(midX, tl->y)), toScreen(Point(midX, tl->y < br->y ? tl->y - distance : tl->y + distance)));
 }
 
 void RectangularTransformTool::drawFocus(bool isFocused)

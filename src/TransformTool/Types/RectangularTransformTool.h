@@ -46,7 +46,9 @@ protected:
     void createTransformHandles() override;
     bool isHandleVisible(const std::string& name) const override;
     void updateAfterExecution() override;
-    void updateDisplayList(double unscaledWidth, double unscaledHeight) override;
+    void drawTool() override;
+    // On the outline and its stem, within half a pixel.
+    bool hitTestContent(double x, double y) const override;
     void drawFocus(bool isFocused) override;
     void adjustFocusRect() override;
 
@@ -86,6 +88,20 @@ private:
     bool moveByKey(const std::string& key, double x, double y, int32_t flags);
     bool hasBit(int32_t bit) const;
     static bool pinchFactor(const Events::TransformEvent& event, double& factor);
+    // The points of the standard keys, found once per set of handles.
+    void findStandardPoints();
+
+    RectangularTransformData* m_box = nullptr;
+    ControlPoint* m_tl = nullptr;
+    ControlPoint* m_br = nullptr;
+    ControlPoint* m_tr = nullptr;
+    ControlPoint* m_bl = nullptr;
+    ControlPoint* m_tm = nullptr;
+    ControlPoint* m_bm = nullptr;
+    ControlPoint* m_lm = nullptr;
+    ControlPoint* m_rm = nullptr;
+    ControlPoint* m_rt = nullptr;
+    bool m_hasProportional = false;
 };
 
 }  // namespace TransformTool::Types

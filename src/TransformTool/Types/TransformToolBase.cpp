@@ -165,9 +165,26 @@ void TransformToolBase::updateTransformHandlesPosition()
         Matrix m(1, 0, 0, 1, at.x - half, at.y - half);
         if (rotation != 0)
             MatrixTransformer::rotateAroundInternalPoint(m, handle->width() / 2, handle->height() / 2, rotation);
-        handle->setMatrix(m);
+        // Most steps only move a handle: its turn stays and only the translation is set.
+        const Matrix& current = handle->DisplayObject::matrix();
+        if (current.a == m.a && current.b == m.b && current.c == m.c && current.d == m.d) {
+            handle->DisplayObject::setX(m.tx);
+            handle->DisplayObject::setY(m.ty);
+        } else {
+            handle->setMatrix(m);
+        }
     }
-    invalidateDisplayList();
+    drawTool();
+}
+
+void TransformToolBase::drawTool()
+{
+    if (!_transformInfoBubble || !_transformInfoBubble->isShowing())
+        return;
+    const Rectangle box = bounds();
+    const Point local(box.x + box.width + 15, box.y + box.height / 2 - _transformInfoBubble->height() / 2);
+    const Point onStage = localToGlobal(local);
+    _transformInfoBubble->move(onStage.x, onStage.y);
 }
 
 void TransformToolBase::changeHandlesVisibility(const std::string& name, bool show)
@@ -236,12 +253,7 @@ void TransformToolBase::createChildren()
 void TransformToolBase::updateDisplayList(double unscaledWidth, double unscaledHeight)
 {
     FocusableComponent::updateDisplayList(unscaledWidth, unscaledHeight);
-    if (!_transformInfoBubble || !_transformInfoBubble->isShowing())
-        return;
-    const Rectangle box = bounds();
-    const Point local(box.x + box.width + 15, box.y + box.height / 2 - _transformInfoBubble->height() / 2);
-    const Point onStage = localToGlobal(local);
-    _transformInfoBubble->move(onStage.x, onStage.y);
+    drawTool();
 }
 
 void TransformToolBase::setIsAccessibilityEnabled(bool value)
@@ -303,7 +315,7 @@ void TransformToolBase::showInfoBubble(bool show)
         return;
     if (show) {
         _transformInfoBubble->show();
-        invalidateDisplayList();
+        drawTool();
     } else {
         _transformInfoBubble->hide();
     }

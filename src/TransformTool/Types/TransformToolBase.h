@@ -134,7 +134,11 @@ protected:
 
     virtual void createTransformHandles();
     virtual bool isHandleVisible(const std::string& name) const { return true; }
+    // Places every handle from its point, then redraws what the tool draws (drawTool).
     void updateTransformHandlesPosition();
+    // Places the info bubble beside the object; subclasses add their own drawing. Runs after every
+    // placing of the handles and in every layout pass.
+    virtual void drawTool();
     // One step of a handle drag; the record for the other selected tools, or none.
     virtual std::optional<Events::TransformInfo> updateHandles(Events::TransformEvent& event);
     virtual void changeHandlesVisibility(const std::string& name, bool show);
