@@ -5,7 +5,6 @@
 #include "TransformTool/TransformTool.h"
 #include "TransformTool/Types/RectangularTransformOptions.h"
 #include "TransformTool/Types/TransformToolConstants.h"
-#include "TransformTool/Utils/MathUtils.h"
 #include "foundation/MatrixTransformer.h"
 #include "platform/display/Shape.h"
 #include "platform/ui/FocusManager.h"
@@ -122,6 +121,10 @@ void RectangularTransformTool::createTransformHandles()
     TransformToolBase::createTransformHandles();
     findStandardPoints();
     recalculateMatrix();
+    if (!m_outline)
+        m_outline = std::make_shared<platform::display::Shape>();
+    m_outlineDrawn.reset();
+    addChildAt(m_outline, 0);
 }
 
 void RectangularTransformTool::updateAfterExecution()
@@ -608,47 +611,41 @@ void RectangularTransformTool::drawTool()
     TransformToolBase::drawTool();
     const auto* tl = point("tl");
     const auto* br = point("br");
-    if (!tl || !br || !point("tr") || !point("bl"))
+    if (!m_outline || !tl || !br || !point("tr") || !point("bl"))
         return;
-    auto& g = graphics();
-    g.clear();
+    m_outline->setVisible(m_showTransformToolLines);
     if (!m_showTransformToolLines)
         return;
-    g.lineStyle(1, tl->shapeBorderColor);
-    const Point a = screenOf("tl"), b = screenOf("tr"), c = screenOf("br"), d = screenOf("bl");
-    g.moveTo(a.x, a.y);
-    g.lineTo(b.x, b.y);
-    g.lineTo(c.x, c.y);
-    g.lineTo(d.x, d.y);
-    g.lineTo(a.x, a.y);
-    if (hasBit(Options::SHOW_ROTATION)) {
+    const Point a = screenOf("tl");
+    OutlineShape shape;
+    shape.b = screenOf("tr").subtract(a);
+    shape.c = screenOf("br").subtract(a);
+    shape.d = screenOf("bl").subtract(a);
+    shape.color = tl->shapeBorderColor;
+    shape.stem = hasBit(Options::SHOW_ROTATION);
+    if (shape.stem) {
         const double distance = box()->rotationControlDistance;
         const double midX = tl->x + (br->x - tl->x) / 2;
-        const Point from = toScreen(Point(midX, tl->y));
-        const Point to = toScreen(Point(midX, tl->y < br->y ? tl->y - distance : tl->y + distance));
-        g.moveTo(from.x, from.y);
-        g.lineTo(to.x, to.y);
+        shape.stemFrom = toScreen(Point(midX, tl->y)).subtract(a);
+        shape.stemTo = toScreen(Point(midX, tl->y < br->y ? tl->y - distance : tl->y + distance)).subtract(a);
     }
-}
-
-bool RectangularTransformTool::hitTestContent(double x, double y) const
-{
-    const auto* tl = point("tl");
-    const auto* br = point("br");
-    if (!m_showTransformToolLines || !tl || !br || !point("tr") || !point("bl"))
-        return false;
-    const Point p(x, y);
-    const Point a = screenOf("tl"), b = screenOf("tr"), c = screenOf("br"), d = screenOf("bl");
-    const auto on = [&](const Point& from, const Point& to) {
-        return Utils::MathUtils::pointToLineSegmentDistance(from, to, p) <= 0.5;
-    };
-    if (on(a, b) || on(b, c) || on(c, d) || on(d, a))
-        return true;
-    if (!hasBit(Options::SHOW_ROTATION))
-        return false;
-    const double distance = box()->rotationControlDistance;
-    const double midX = tl->x + (br->x - tl->x) / 2;
-    return on(toScreen(Point(midX, tl->y)), toScreen(Point(midX, tl->y < br->y ? tl->y - distance : tl->y + distance)));
+    m_outline->setX(a.x);
+    m_outline->setY(a.y);
+    if (m_outlineDrawn == shape)
+        return;
+    m_outlineDrawn = shape;
+    auto& g = m_outline->graphics();
+    g.clear();
+    g.lineStyle(1, shape.color);
+    g.moveTo(0, 0);
+    g.lineTo(shape.b.x, shape.b.y);
+    g.lineTo(shape.c.x, shape.c.y);
+    g.lineTo(shape.d.x, shape.d.y);
+    g.lineTo(0, 0);
+    if (shape.stem) {
+        g.moveTo(shape.stemFrom.x, shape.stemFrom.y);
+        g.lineTo(shape.stemTo.x, shape.stemTo.y);
+    }
 }
 
 void RectangularTransformTool::drawFocus(bool isFocused)

@@ -2,6 +2,7 @@
 
 #include "TransformTool/Types/RectangularTransformData.h"
 #include "TransformTool/Types/TransformToolBase.h"
+#include "platform/display/Shape.h"
 
 #include <limits>
 #include <optional>
@@ -47,8 +48,6 @@ protected:
     bool isHandleVisible(const std::string& name) const override;
     void updateAfterExecution() override;
     void drawTool() override;
-    // On the outline and its stem, within half a pixel.
-    bool hitTestContent(double x, double y) const override;
     void drawFocus(bool isFocused) override;
     void adjustFocusRect() override;
 
@@ -102,6 +101,17 @@ private:
     ControlPoint* m_rm = nullptr;
     ControlPoint* m_rt = nullptr;
     bool m_hasProportional = false;
+
+    // The outline with its stem, drawn relative to the top-left corner on screen, below the handles:
+    // a move of the whole box only moves it.
+    struct OutlineShape {
+        Point b, c, d, stemFrom, stemTo;
+        uint32_t color = 0;
+        bool stem = false;
+        bool operator==(const OutlineShape&) const = default;
+    };
+    std::shared_ptr<platform::display::Shape> m_outline;
+    std::optional<OutlineShape> m_outlineDrawn;
 };
 
 }  // namespace TransformTool::Types
