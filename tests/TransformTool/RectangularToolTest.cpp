@@ -265,3 +265,16 @@ TEST_F(RectangularTool, WholeObjectHandlesAndSides)
         names.push_back(side.side);
     EXPECT_EQ(names, (std::vector<std::string>{"blbr", "brtr", "tlbl", "trtl"}));
 }
+
+TEST_F(RectangularTool, AnOriginalAspectRatioIsKeptForTheToolsLife)
+{
+    auto picture = std::make_shared<TestBox>(100, 100, 100, 50);
+    picture->originalAspectRatio = 4;
+    coordinator->addTransformable(picture);
+    clock.runDeferred();
+    dragHandle(picture->tool(), "rm", 250, 125);  // the aspect changes freely by a side
+    EXPECT_EQ(picture->w, 150);
+    dragHandle(picture->tool(), "br", 300, 200, KeyboardEvent::SHIFT);
+    EXPECT_EQ(picture->w, 200);
+    EXPECT_EQ(picture->h, 50) << "the picture's own ratio, not the measured 3";
+}
