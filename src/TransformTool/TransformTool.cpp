@@ -349,9 +349,14 @@ void TransformTool::alignSelectedObjects(int32_t code)
         sendRecord();
         return;
     }
+    // The union of the bounds, flat ones included.
     Rectangle selection = boundsOf(*m_tools.front());
-    for (const auto& tool : m_tools)
-        selection = selection.unionWith(boundsOf(*tool));
+    for (const auto& tool : m_tools) {
+        const Rectangle b = boundsOf(*tool);
+        const double left = std::min(selection.x, b.x), top = std::min(selection.y, b.y);
+        selection = Rectangle(left, top, std::max(selection.x + selection.width, b.x + b.width) - left,
+            std::max(selection.y + selection.height, b.y + b.height) - top);
+    }
     for (const auto& tool : m_tools) {
         const Rectangle b = boundsOf(*tool);
         double dx = 0, dy = 0;

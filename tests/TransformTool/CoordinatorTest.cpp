@@ -322,3 +322,42 @@ TEST_F(Coordinator, ALineSnappedAtCreationGetsARecordOfItsOwn)
     input.click(300, 250);
     EXPECT_EQ(records.size(), 1u) << "later releases send nothing";
 }
+
+TEST_F(Coordinator, MobileModeRelaysScaleGesturesAndHidesTheDraggedBody)
+{
+    auto box = addBox(100, 100, 100, 50);
+    std::vector<std::string> relayed;
+    for (const auto& type : {Events::TransformEvent::ON_INTERACTION_START, Events::TransformEvent::ON_INTERACTION})
+        coordinator->addEventListener(type, [&](Events::TransformEvent& e) { relayed.push_back(e.type()); });
+    const auto at = handleCenter(box->tool(), "br");
+    dragHandle(box->tool(), "br", at.x + 10, at.y + 10);
+    EXPECT_TRUE(relayed.empty()) << "nothing relayed outside mobile mode";
+
+    TransformTool::TransformTool::MOBILE_MODE = true;
+    dragHandle(box->tool(), "br", at.x + 20, at.y + 20);
+    ASSERT_FALSE(relayed.empty());
+    EXPECT_EQ(relayed.front(), "onInteractionStart");
+    relayed.clear();
+    dragHandle(box->tool(), "rt", 150, 40);
+    EXPECT_TRUE(relayed.empty()) << "rotations are not relayed";
+    dragBody(box, Point(150, 125), Point(160, 125));
+    EXPECT_FALSE(box->tool().visible()) << "the tool hides itself during a body drag";
+}
+
+TEST_F(Coordinator, RebuiltHandlesFollowTheObjectAndTheTabOrder)
+{
+    auto accessible = std::make_shared<TransformTool::TransformTool>(container, true);
+    auto box = std::make_shared<TestBox>(100, 100, 100, 50, RectangularTransformOptions::SHOW_CORNERS);
+    accessible->addTransformable(box);
+    clock.runDeferred();
+    box->left = 20;
+    accessible->updatePositions();
+    EXPECT_EQ(box->tool().numChildren(), 5) << "the outline and one handle per shown point";
+    EXPECT_EQ(handleCenter(box->tool(), "tl"), Point(20, 100));
+    std::vector<std::string> order;
+    for (const auto& stop : stage->tabOrder())
+        if (auto* handle = dynamic_cast<Handles::TransformHandle*>(stop.get()))
+            order.push_back(handle->controlPoint()->type);
+    EXPECT_EQ(order, (std::vector<std::string>{"tl", "tr", "br", "bl"}));
+    accessible->clear();
+}

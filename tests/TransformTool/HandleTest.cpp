@@ -180,3 +180,24 @@ TEST(TransformEventCopies, KeepThePointerButNotTheRecord)
     EXPECT_FALSE(sample->shiftKey || sample->ctrlKey || sample->altKey);
     EXPECT_TRUE(std::isnan(sample->rotation) && std::isnan(sample->scaleX) && std::isnan(sample->scaleY));
 }
+
+TEST(TransformHandleLook, TakesThePointerWhereItDraws)
+{
+    struct Case {
+        const char* shape;
+        bool filled;
+        double x, y;
+        bool hit;
+    };
+    for (const auto& c : {Case{"circle", true, 10, 10, true}, Case{"circle", true, 1, 1, false},
+             Case{"circle", true, 10, 0.2, true}, Case{"rectangle", true, 1, 1, true},
+             Case{"rectangle", true, 21, 10, false}, Case{"rhombus", true, 10, 2, true},
+             Case{"rhombus", true, 3, 3, false}, Case{"rectangle", false, 10, 10, false},
+             Case{"rectangle", false, 0.2, 10, true}, Case{"star", true, 10, 10, false}}) {
+        auto handle = std::make_shared<TransformHandle>(
+            point(c.shape, c.filled ? std::vector<uint32_t>{0xFF0000} : std::vector<uint32_t>{}));
+        handle->initialize();
+        handle->validateNow();
+        EXPECT_EQ(handle->hitTestLocal(c.x, c.y), c.hit) << c.shape << " at " << c.x << ", " << c.y;
+    }
+}

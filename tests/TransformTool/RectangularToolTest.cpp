@@ -1,6 +1,8 @@
 #include "TransformTool/support/Canvas.h"
 
 #include "TransformTool/HandleBehavoirType.h"
+#include "platform/display/Shape.h"
+#include "platform/ui/FocusManager.h"
 
 #include <gtest/gtest.h>
 
@@ -264,4 +266,34 @@ TEST_F(RectangularTool, WholeObjectHandlesAndSides)
     for (const auto& side : minimal->tool().getAngleOrderedSides())
         names.push_back(side.side);
     EXPECT_EQ(names, (std::vector<std::string>{"blbr", "brtr", "tlbl", "trtl"}));
+}
+
+TEST_F(RectangularTool, AnOriginalAspectRatioIsKeptForTheToolsLife)
+{
+    auto picture = std::make_shared<TestBox>(100, 100, 100, 50);
+    picture->originalAspectRatio = 4;
+    coordinator->addTransformable(picture);
+    clock.runDeferred();
+    dragHandle(picture->tool(), "rm", 250, 125);  // the aspect changes freely by a side
+    EXPECT_EQ(picture->w, 150);
+    dragHandle(picture->tool(), "br", 300, 200, KeyboardEvent::SHIFT);
+    EXPECT_EQ(picture->w, 200);
+    EXPECT_EQ(picture->h, 50) << "the picture's own ratio, not the measured 3";
+}
+
+TEST_F(RectangularTool, TheFocusFrameTurnsWithTheBox)
+{
+    platform::ui::FocusManager manager(container);
+    auto box = addBox(100, 100, 100, 50, 255, 90);
+    static_cast<platform::ui::FocusableComponent&>(box->tool()).drawFocus(true);
+    auto indicator = manager.focusIndicator();
+    ASSERT_TRUE(indicator->visible());
+    EXPECT_NEAR(indicator->rotation(), 90, 1e-9);
+    const auto frame = indicator->getBounds(container.get());
+    EXPECT_NEAR(frame.x, 150 - 27, 1e-6) << "the box grown by the frame's thickness, turned about its centre";
+    EXPECT_NEAR(frame.y, 125 - 52, 1e-6);
+    EXPECT_NEAR(frame.width, 54, 1e-6);
+    EXPECT_NEAR(frame.height, 104, 1e-6);
+    static_cast<platform::ui::FocusableComponent&>(box->tool()).drawFocus(false);
+    EXPECT_EQ(indicator->rotation(), 0);
 }

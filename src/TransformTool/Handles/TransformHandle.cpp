@@ -10,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/StyleManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace TransformTool::Handles {
@@ -59,6 +60,8 @@ void TransformHandle::updateDisplayList(double w, double h)
     const double half = w / 2;
     auto& g = graphics();
     g.clear();
+    m_hitShape = HitShape::NONE;
+    m_hitFilled = !m_controlPoint->shapeFillColors.empty();
     if (m_image) {
         m_center = platform::display::geom::Point(half, half);
         m_image->move((w - IMAGE_SIZE) / 2, (h - IMAGE_SIZE) / 2);
@@ -82,10 +85,13 @@ void TransformHandle::updateDisplayList(double w, double h)
     m_center.reset();
     if (point.shapeType == HandleShapeType::CIRCLE) {
         m_center = platform::display::geom::Point(half, half);
+        m_hitShape = HitShape::CIRCLE;
         g.drawCircle(half, half, half);
     } else if (point.shapeType == HandleShapeType::RECTANGLE) {
+        m_hitShape = HitShape::RECTANGLE;
         g.drawRect(0, 0, w, h);
     } else if (point.shapeType == HandleShapeType::RHOMBUS) {
+        m_hitShape = HitShape::RHOMBUS;
         g.moveTo(half, 0);
         g.lineTo(w, h / 2);
         g.lineTo(half, h);
@@ -94,6 +100,28 @@ void TransformHandle::updateDisplayList(double w, double h)
     }
     if (!colors.empty())
         g.endFill();
+}
+
+bool TransformHandle::hitTestContent(double x, double y) const
+{
+    constexpr double LINE = 0.5;  // half the outline
+    const double w = width(), h = height();
+    if (m_hitShape == HitShape::NONE || x < -LINE || y < -LINE || x > w + LINE || y > h + LINE)
+        return false;
+    const double halfW = w / 2, halfH = h / 2;
+    // Distance outside the shape's border, roughly in pixels (negative inside).
+    double outside;
+    if (m_hitShape == HitShape::CIRCLE) {
+        outside = std::hypot(x - halfW, y - halfW) - halfW;
+    } else if (m_hitShape == HitShape::RECTANGLE) {
+        outside = std::max(std::max(-x, x - w), std::max(-y, y - h));
+    } else {
+        if (halfW <= 0 || halfH <= 0)
+            return false;
+        const double d = std::abs(x - halfW) / halfW + std::abs(y - halfH) / halfH - 1;
+        outside = d * std::min(halfW, halfH) / std::sqrt(2.0);
+    }
+    return m_hitFilled ? outside <= LINE : std::abs(outside) <= LINE;
 }
 
 void TransformHandle::send(const std::string& type, const Events::MoveEventProxyPtr& sample, bool withPosition)

@@ -43,6 +43,8 @@ public:
     const std::shared_ptr<platform::ui::Image>& image() const { return m_image; }
 
     void drawFocus(bool isFocused) override;
+    // What the handle draws takes the pointer: its shape when filled, else its outline.
+    bool hitTestContent(double x, double y) const override;
 
 protected:
     void updateDisplayList(double unscaledWidth, double unscaledHeight) override;
@@ -66,6 +68,10 @@ private:
     std::shared_ptr<platform::ui::ClassFactory> m_upSource;
     std::shared_ptr<platform::ui::ClassFactory> m_touchSource;
     bool m_snapToGridWhenIsCreated = false;
+    // The shape drawn last, for hit tests.
+    enum class HitShape { NONE, CIRCLE, RECTANGLE, RHOMBUS };
+    HitShape m_hitShape = HitShape::NONE;
+    bool m_hitFilled = false;
 };
 
 using TransformHandlePtr = std::shared_ptr<TransformHandle>;

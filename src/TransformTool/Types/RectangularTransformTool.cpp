@@ -30,11 +30,45 @@ void RectangularTransformTool::setOriginalAspectRatio(double value)
 
 RectangularTransformData* RectangularTransformTool::box() const
 {
-    return dynamic_cast<RectangularTransformData*>(_transformData.get());
+    // While the handles are being made the points are not found yet.
+    return m_box ? m_box : dynamic_cast<RectangularTransformData*>(_transformData.get());
+}
+
+void RectangularTransformTool::findStandardPoints()
+{
+    m_box = dynamic_cast<RectangularTransformData*>(_transformData.get());
+    const auto find = [&](const char* key) { return _controlPoints ? _controlPoints->get(key).get() : nullptr; };
+    m_tl = find("tl");
+    m_br = find("br");
+    m_tr = find("tr");
+    m_bl = find("bl");
+    m_tm = find("tm");
+    m_bm = find("bm");
+    m_lm = find("lm");
+    m_rm = find("rm");
+    m_rt = find("rt");
+    m_hasProportional = false;
+    if (_controlPoints)
+        for (const auto& [name, p] : *_controlPoints)
+            m_hasProportional = m_hasProportional || p->behaviorType == HandleBehavoirType::PROPORTIONAL;
 }
 
 ControlPoint* RectangularTransformTool::point(const char* key) const
 {
+    if (key[0] && key[1] && !key[2]) {
+        switch (key[0] << 8 | key[1]) {
+        case 't' << 8 | 'l': return m_tl;
+        case 'b' << 8 | 'r': return m_br;
+        case 't' << 8 | 'r': return m_tr;
+        case 'b' << 8 | 'l': return m_bl;
+        case 't' << 8 | 'm': return m_tm;
+        case 'b' << 8 | 'm': return m_bm;
+        case 'l' << 8 | 'm': return m_lm;
+        case 'r' << 8 | 'm': return m_rm;
+        case 'r' << 8 | 't': return m_rt;
+        default: break;
+        }
+    }
     return _controlPoints ? _controlPoints->get(key).get() : nullptr;
 }
 
@@ -82,8 +116,15 @@ ControlPointMapPtr RectangularTransformTool::getSnapableControlPoints()
 
 void RectangularTransformTool::createTransformHandles()
 {
+    m_box = nullptr;
+    m_tl = m_br = m_tr = m_bl = m_tm = m_bm = m_lm = m_rm = m_rt = nullptr;
     TransformToolBase::createTransformHandles();
+    findStandardPoints();
     recalculateMatrix();
+    if (!m_outline)
+        m_outline = std::make_shared<platform::display::Shape>();
+    m_outlineDrawn.reset();
+    addChildAt(m_outline, 0);
 }
 
 void RectangularTransformTool::updateAfterExecution()
@@ -99,7 +140,7 @@ void RectangularTransformTool::changeHandlesVisibility(const std::string& name, 
         return;
     TransformToolBase::changeHandlesVisibility(name, show);
     m_showTransformToolLines = show;
-    invalidateDisplayList();
+    drawTool();
 }
 
 void RectangularTransformTool::executeStartInteraction(TransformEvent& event)
@@ -343,6 +384,8 @@ void RectangularTransformTool::updateAutoControlPoints()
         rt->x = tl->x + (tr->x - tl->x) / 2;
         rt->y = tl->y < br->y ? tl->y - distance : tl->y + distance;
     }
+    if (!m_hasProportional)
+        return;
     const Point* sTL = startLocation("tl");
     const Point* sBR = startLocation("br");
     if (!sTL || !sBR)
@@ -563,31 +606,45 @@ std::vector<RectangularTransformTool::Side> RectangularTransformTool::getAngleOr
 
 // ---- drawing ----
 
-void RectangularTransformTool::updateDisplayList(double unscaledWidth, double unscaledHeight)
+void RectangularTransformTool::drawTool()
 {
-    TransformToolBase::updateDisplayList(unscaledWidth, unscaledHeight);
+    TransformToolBase::drawTool();
     const auto* tl = point("tl");
     const auto* br = point("br");
-    if (!tl || !br || !point("tr") || !point("bl"))
+    if (!m_outline || !tl || !br || !point("tr") || !point("bl"))
         return;
-    auto& g = graphics();
-    g.clear();
+    m_outline->setVisible(m_showTransformToolLines);
     if (!m_showTransformToolLines)
         return;
-    g.lineStyle(1, tl->shapeBorderColor);
-    const Point a = screenOf("tl"), b = screenOf("tr"), c = screenOf("br"), d = screenOf("bl");
-    g.moveTo(a.x, a.y);
-    g.lineTo(b.x, b.y);
-    g.lineTo(c.x, c.y);
-    g.lineTo(d.x, d.y);
-    g.lineTo(a.x, a.y);
-    if (hasBit(Options::SHOW_ROTATION)) {
+    const Point a = screenOf("tl");
+    OutlineShape shape;
+    shape.b = screenOf("tr").subtract(a);
+    shape.c = screenOf("br").subtract(a);
+    shape.d = screenOf("bl").subtract(a);
+    shape.color = tl->shapeBorderColor;
+    shape.stem = hasBit(Options::SHOW_ROTATION);
+    if (shape.stem) {
         const double distance = box()->rotationControlDistance;
         const double midX = tl->x + (br->x - tl->x) / 2;
-        const Point from = toScreen(Point(midX, tl->y));
-        const Point to = toScreen(Point(midX, tl->y < br->y ? tl->y - distance : tl->y + distance));
-        g.moveTo(from.x, from.y);
-        g.lineTo(to.x, to.y);
+        shape.stemFrom = toScreen(Point(midX, tl->y)).subtract(a);
+        shape.stemTo = toScreen(Point(midX, tl->y < br->y ? tl->y - distance : tl->y + distance)).subtract(a);
+    }
+    m_outline->setX(a.x);
+    m_outline->setY(a.y);
+    if (m_outlineDrawn == shape)
+        return;
+    m_outlineDrawn = shape;
+    auto& g = m_outline->graphics();
+    g.clear();
+    g.lineStyle(1, shape.color);
+    g.moveTo(0, 0);
+    g.lineTo(shape.b.x, shape.b.y);
+    g.lineTo(shape.c.x, shape.c.y);
+    g.lineTo(shape.d.x, shape.d.y);
+    g.lineTo(0, 0);
+    if (shape.stem) {
+        g.moveTo(shape.stemFrom.x, shape.stemFrom.y);
+        g.lineTo(shape.stemTo.x, shape.stemTo.y);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "TransformTool/Types/RectangularTransformData.h"
 #include "TransformTool/Types/TransformToolBase.h"
+#include "platform/display/Shape.h"
 
 #include <limits>
 #include <optional>
@@ -46,7 +47,7 @@ protected:
     void createTransformHandles() override;
     bool isHandleVisible(const std::string& name) const override;
     void updateAfterExecution() override;
-    void updateDisplayList(double unscaledWidth, double unscaledHeight) override;
+    void drawTool() override;
     void drawFocus(bool isFocused) override;
     void adjustFocusRect() override;
 
@@ -86,6 +87,31 @@ private:
     bool moveByKey(const std::string& key, double x, double y, int32_t flags);
     bool hasBit(int32_t bit) const;
     static bool pinchFactor(const Events::TransformEvent& event, double& factor);
+    // The points of the standard keys, found once per set of handles.
+    void findStandardPoints();
+
+    RectangularTransformData* m_box = nullptr;
+    ControlPoint* m_tl = nullptr;
+    ControlPoint* m_br = nullptr;
+    ControlPoint* m_tr = nullptr;
+    ControlPoint* m_bl = nullptr;
+    ControlPoint* m_tm = nullptr;
+    ControlPoint* m_bm = nullptr;
+    ControlPoint* m_lm = nullptr;
+    ControlPoint* m_rm = nullptr;
+    ControlPoint* m_rt = nullptr;
+    bool m_hasProportional = false;
+
+    // The outline with its stem, drawn relative to the top-left corner on screen, below the handles:
+    // a move of the whole box only moves it.
+    struct OutlineShape {
+        Point b, c, d, stemFrom, stemTo;
+        uint32_t color = 0;
+        bool stem = false;
+        bool operator==(const OutlineShape&) const = default;
+    };
+    std::shared_ptr<platform::display::Shape> m_outline;
+    std::optional<OutlineShape> m_outlineDrawn;
 };
 
 }  // namespace TransformTool::Types

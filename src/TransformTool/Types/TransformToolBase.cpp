@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace TransformTool::Types {
@@ -131,11 +132,15 @@ void TransformToolBase::createTransformHandles()
             removeChild(handle);
     }
     _handleMap.clear();
+    _pointsWithoutHandle.clear();
+    _placedRotation = std::numeric_limits<double>::quiet_NaN();
     _transformHandle = nullptr;
     const bool snapAtCreation = m_snapToGridWhenIsCreated && _gridModel && _gridModel->snapToGrid();
     for (const auto& [name, point] : *_controlPoints) {
-        if (!isHandleVisible(name))
+        if (!isHandleVisible(name)) {
+            _pointsWithoutHandle.push_back(point.get());
             continue;
+        }
         point->type = name;
         if (name == "start")
             _wichTypeOfTool = true;
@@ -158,16 +163,64 @@ void TransformToolBase::createTransformHandles()
 void TransformToolBase::updateTransformHandlesPosition()
 {
     const double rotation = _transformData ? _transformData->rotation : 0;
+    double cosine = 1, sine = 0;
+    if (rotation != 0) {
+        cosine = std::cos(rotation * std::numbers::pi / 180);
+        sine = std::sin(rotation * std::numbers::pi / 180);
+    }
+    // What the tool draws lies within its points as drawn, grown by the largest handle reach.
+    double reach = Handles::TransformHandle::IMAGE_SIZE * std::numbers::sqrt2 / 2;
+    double minX = std::numeric_limits<double>::infinity(), minY = minX, maxX = -minX, maxY = -minX;
+    const auto extend = [&](const Point& at, double size) {
+        reach = std::max(reach, size * std::numbers::sqrt2 / 2);
+        minX = std::min(minX, at.x);
+        maxX = std::max(maxX, at.x);
+        minY = std::min(minY, at.y);
+        maxY = std::max(maxY, at.y);
+    };
+    const bool turnedAsBefore = rotation == _placedRotation;
     for (const auto& [name, handle] : _handleMap) {
         const auto& point = *handle->controlPoint();
         const Point at = _matrix.transformPoint(Point(point.x, point.y));
+        extend(at, point.shapeSize);
         const double half = point.shapeSize / 2;
-        Matrix m(1, 0, 0, 1, at.x - half, at.y - half);
-        if (rotation != 0)
-            MatrixTransformer::rotateAroundInternalPoint(m, handle->width() / 2, handle->height() / 2, rotation);
-        handle->setMatrix(m);
+        // Unturned with its top-left at the point less half its size, then turned about its own centre
+        // (a handle is as wide and high as its point's size).
+        double tx = at.x - half, ty = at.y - half;
+        if (rotation != 0) {
+            tx += half - (cosine * half - sine * half);
+            ty += half - (sine * half + cosine * half);
+        }
+        if (turnedAsBefore) {
+            handle->DisplayObject::setX(tx);
+            handle->DisplayObject::setY(ty);
+        } else {
+            handle->setMatrix(Matrix(cosine, sine, -sine, cosine, tx, ty));
+        }
     }
-    invalidateDisplayList();
+    for (auto* point : _pointsWithoutHandle)
+        extend(_matrix.transformPoint(Point(point->x, point->y)), 0);
+    _placedRotation = rotation;
+    _hitExtent.reset();
+    if (minX <= maxX)
+        _hitExtent = Rectangle(minX - reach - 1, minY - reach - 1, maxX - minX + 2 * reach + 2, maxY - minY + 2 * reach + 2);
+    drawTool();
+}
+
+bool TransformToolBase::mayHit(double x, double y) const
+{
+    return !_hitExtent || (x >= _hitExtent->x && y >= _hitExtent->y && x <= _hitExtent->x + _hitExtent->width
+                              && y <= _hitExtent->y + _hitExtent->height);
+}
+
+void TransformToolBase::drawTool()
+{
+    if (!_transformInfoBubble || !_transformInfoBubble->isShowing())
+        return;
+    const Rectangle box = bounds();
+    const Point local(box.x + box.width + 15, box.y + box.height / 2 - _transformInfoBubble->height() / 2);
+    const Point onStage = localToGlobal(local);
+    _transformInfoBubble->move(onStage.x, onStage.y);
 }
 
 void TransformToolBase::changeHandlesVisibility(const std::string& name, bool show)
@@ -236,12 +289,7 @@ void TransformToolBase::createChildren()
 void TransformToolBase::updateDisplayList(double unscaledWidth, double unscaledHeight)
 {
     FocusableComponent::updateDisplayList(unscaledWidth, unscaledHeight);
-    if (!_transformInfoBubble || !_transformInfoBubble->isShowing())
-        return;
-    const Rectangle box = bounds();
-    const Point local(box.x + box.width + 15, box.y + box.height / 2 - _transformInfoBubble->height() / 2);
-    const Point onStage = localToGlobal(local);
-    _transformInfoBubble->move(onStage.x, onStage.y);
+    drawTool();
 }
 
 void TransformToolBase::setIsAccessibilityEnabled(bool value)
@@ -303,7 +351,7 @@ void TransformToolBase::showInfoBubble(bool show)
         return;
     if (show) {
         _transformInfoBubble->show();
-        invalidateDisplayList();
+        drawTool();
     } else {
         _transformInfoBubble->hide();
     }
@@ -551,11 +599,15 @@ std::optional<TransformInfo> TransformToolBase::updateHandles(TransformEvent& ev
 void TransformToolBase::recordStartLocations()
 {
     _startLocationControlPoints.clear();
+    _startLocationPoints.clear();
     if (!_controlPoints)
         return;
     _startLocationControlPoints.reserve(_controlPoints->size());
-    for (const auto& [name, point] : *_controlPoints)
+    _startLocationPoints.reserve(_controlPoints->size());
+    for (const auto& [name, point] : *_controlPoints) {
         _startLocationControlPoints.emplace_back(name, Point(point->x, point->y));
+        _startLocationPoints.push_back(point.get());
+    }
 }
 
 const TransformToolBase::Point* TransformToolBase::startLocation(const std::string& name) const
@@ -584,7 +636,7 @@ void TransformToolBase::executeMove(double dx, double dy, bool snap)
     std::size_t i = 0;
     for (const auto& [name, point] : *_controlPoints) {
         const Point* start = nullptr;
-        if (i < _startLocationControlPoints.size() && _startLocationControlPoints[i].first == name)
+        if (i < _startLocationPoints.size() && _startLocationPoints[i] == point.get())
             start = &_startLocationControlPoints[i].second;
         else
             start = startLocation(name);

@@ -10,6 +10,7 @@
 #include "platform/ui/FocusableComponent.h"
 
 #include <array>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -134,7 +135,13 @@ protected:
 
     virtual void createTransformHandles();
     virtual bool isHandleVisible(const std::string& name) const { return true; }
+    // Places every handle from its point, then redraws what the tool draws (drawTool).
     void updateTransformHandlesPosition();
+    // Places the info bubble beside the object; subclasses add their own drawing. Runs after every
+    // placing of the handles and in every layout pass.
+    virtual void drawTool();
+    // Outside the extent of its points and handles the tool and its handles take no pointer input.
+    bool mayHit(double x, double y) const override;
     // One step of a handle drag; the record for the other selected tools, or none.
     virtual std::optional<Events::TransformInfo> updateHandles(Events::TransformEvent& event);
     virtual void changeHandlesVisibility(const std::string& name, bool show);
@@ -202,6 +209,12 @@ protected:
     TransformInfoLabelsPtr _transformInfoLabels;
     bool m_snapToGridWhenIsCreated = false;
     bool m_showTransformTool = true;
+    std::optional<Rectangle> _hitExtent;
+    // The points that got no handle (a box's hidden corners), the rotation the handles were last turned
+    // by, and the point each start location belongs to.
+    std::vector<ControlPoint*> _pointsWithoutHandle;
+    double _placedRotation = std::numeric_limits<double>::quiet_NaN();
+    std::vector<ControlPoint*> _startLocationPoints;
 
 private:
     void onHandleStart(platform::core::Event& event);

@@ -125,6 +125,9 @@ public:
     virtual void drawContent(ContentPainter& painter) const {}
     virtual std::optional<geom::Rectangle> contentBounds(bool withStrokes) const { return std::nullopt; }
     virtual bool hitTestContent(double x, double y) const { return false; }
+    // Whether pointer input at the local point can reach this object or anything below it; an object
+    // that knows its extent answers false so that the hit test skips it and its children.
+    virtual bool mayHit(double x, double y) const { return true; }
     // False for content whose pixels may not be read (drawing it into bitmap data fails).
     virtual bool contentReadable() const { return true; }
     // The children of a container, in drawing order; null for other objects.

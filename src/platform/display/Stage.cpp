@@ -42,6 +42,8 @@ Probe probe(const DisplayObject& o, double x, double y)
             if (!child.visible() || child.maskedObject() || !child.matrix().isInvertible())
                 continue;
             const geom::Point p = child.matrix().inverted().transformPoint({x, y});
+            if (!child.mayHit(p.x, p.y))
+                continue;
             const Probe h = probe(child, p.x, p.y);
             if (!h.hit)
                 continue;
