@@ -3,6 +3,7 @@
 #include "platform/core/ErrorEvent.h"
 #include "platform/display/BitmapData.h"
 #include "platform/media/NetStatus.h"
+#include "platform/media/ffmpeg/AudioDecoder.h"
 #include "platform/media/ffmpeg/Download.h"
 #include "platform/media/ffmpeg/MediaInput.h"
 #include "platform/media/ffmpeg/UIThread.h"
@@ -17,6 +18,7 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
@@ -31,6 +33,9 @@ constexpr double EPSILON = 1e-6;
 constexpr std::size_t QUEUE_BYTES = 20u << 20;
 // How long the UI thread waits for a picture the decoder is making, under the manual driver.
 constexpr auto MANUAL_WAIT = std::chrono::seconds(5);
+// Seconds of sound decoded ahead of what plays, and kept behind it.
+constexpr double AUDIO_AHEAD = 10;
+constexpr double AUDIO_BEHIND = 1;
 
 double driverNow()
 {
@@ -55,6 +60,11 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
     INetStreamHost& host;
     std::string url;
     int decoderThreads;
+    AudioMixer& mixer;
+    std::shared_ptr<PCMBuffer> audio = std::make_shared<PCMBuffer>();
+    std::shared_ptr<Voice> voice;  // UI thread
+    SoundTransform transform;
+    std::atomic<bool> hasAudio{false};
     std::shared_ptr<ByteStore> store = std::make_shared<ByteStore>();
     std::unique_ptr<Download> download;
     std::thread worker;
@@ -96,11 +106,13 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
     double currentPts = -1;
     int late = 0;
 
-    Session(INetStreamHost& h, std::string u, int threads, double buffer)
-        : host(h), url(std::move(u)), decoderThreads(threads), bufferTime(buffer) {}
+    Session(INetStreamHost& h, std::string u, int threads, AudioMixer& m, const SoundTransform& t, double buffer)
+        : host(h), url(std::move(u)), decoderThreads(threads), mixer(m), transform(t), bufferTime(buffer) {}
 
     ~Session()
     {
+        if (voice)
+            mixer.remove(voice);
         {
             std::lock_guard guard(mutex);
             stopping = true;
@@ -143,6 +155,7 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
             if (auto self = weak.lock()) {
                 self->update();
                 self->select(true);
+                self->syncVoice();
                 self->scheduleFrame();
             }
         });
@@ -180,8 +193,38 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
 
     void freezeClock() { restartClock(now()); }
 
-    // Turns what the decoder and the download did into statuses.
+    // The sound plays while the clock runs.
+    void syncVoice()
+    {
+        if (!hasAudio)
+            return;
+        if (!voice && running()) {
+            voice = std::make_shared<Voice>();
+            voice->buffer = audio;
+            voice->position = clockTime * PCMBuffer::RATE;
+            applyTransform();
+            mixer.add(voice);
+        }
+        if (voice)
+            voice->paused = !running();
+    }
+
+    void applyTransform()
+    {
+        if (!voice)
+            return;
+        voice->leftGain = float(transform.leftGain());
+        voice->rightGain = float(transform.rightGain());
+    }
+
     void update()
+    {
+        updateState();
+        syncVoice();
+    }
+
+    // Turns what the decoder and the download did into statuses.
+    void updateState()
     {
         std::unique_lock lock(mutex);
         if (reportedEnd && !seekRequested && !seeking)
@@ -229,6 +272,8 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
             ended = false;
             reportedEnd = false;
             restartClock(at);
+            if (voice)
+                mixer.setPosition(*voice, at * 1000);
             lock.unlock();
             status(NetStatus::SEEK_NOTIFY);
             status(NetStatus::SEEK_COMPLETE);
@@ -271,7 +316,7 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
         if (underManualDriver()) {
             auto deadline = std::chrono::steady_clock::now() + MANUAL_WAIT;
             auto covered = [&] {
-                if (demuxEnded || failed || store->starved() || queue.size() >= capacity)
+                if (demuxEnded || failed || store->starved() || queue.size() >= capacity || soundFull())
                     return true;
                 return !queue.empty() && queue.back().pts > t + EPSILON;
             };
@@ -347,6 +392,8 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
         seeking = true;
         queue.clear();
         changed.notify_all();
+        lock.unlock();
+        syncVoice();
     }
 
     void setPaused(bool value)
@@ -358,7 +405,16 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
         paused = value;
         if (!value)
             restartClock(clockTime);
+        syncVoice();
         status(value ? NetStatus::PAUSE_NOTIFY : NetStatus::UNPAUSE_NOTIFY);
+    }
+
+    // True when the decoder has as much sound ahead of what plays as it may keep.
+    bool soundFull() const
+    {
+        std::lock_guard guard(audio->mutex);
+        double end = audio->origin + double(audio->samples.size() / 2);
+        return end - std::max(audio->played, audio->origin) > AUDIO_AHEAD * PCMBuffer::RATE;
     }
 
     // --- decoder thread ---
@@ -413,8 +469,26 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
         }
         const double timeBase = av_q2d(stream->time_base);
         const int64_t startPts = stream->start_time != AV_NOPTS_VALUE ? stream->start_time : 0;
+        AudioDecoder sound;
+        int audioIndex = av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, videoIndex, nullptr, 0);
+        if (audioIndex >= 0 && !sound.open(format->streams[audioIndex], error))
+            audioIndex = -1;
+        auto keepSound = [this](const float* samples, std::size_t frames, double seconds) {
+            std::lock_guard guard(audio->mutex);
+            if (audio->samples.empty() && seconds >= 0)
+                audio->origin = std::round(seconds * PCMBuffer::RATE);
+            // What has played is let go of, a second behind.
+            double behind = audio->played - AUDIO_BEHIND * PCMBuffer::RATE - audio->origin;
+            if (behind > 2 * PCMBuffer::RATE) {
+                auto drop = std::min(static_cast<std::size_t>(behind), audio->samples.size() / 2);
+                audio->samples.erase(audio->samples.begin(), audio->samples.begin() + std::ptrdiff_t(drop * 2));
+                audio->origin += double(drop);
+            }
+            audio->samples.insert(audio->samples.end(), samples, samples + frames * 2);
+        };
         {
             std::lock_guard guard(mutex);
+            hasAudio = audioIndex >= 0;
             width = context->width;
             height = context->height;
             AVRational rate = av_guess_frame_rate(format, stream, nullptr);
@@ -438,9 +512,12 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
         while (true) {
             {
                 std::unique_lock lock(mutex);
-                changed.wait(lock, [&] {
-                    return stopping || seekRequested || (!demuxEnded && queue.size() < capacity);
-                });
+                auto ready = [&] {
+                    return stopping || seekRequested || (!demuxEnded && queue.size() < capacity && !soundFull());
+                };
+                // Nothing tells this thread when sound has played: look again now and then.
+                while (!ready())
+                    changed.wait_for(lock, std::chrono::milliseconds(20));
                 if (stopping)
                     break;
                 if (seekRequested) {
@@ -453,6 +530,12 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
                     int64_t ts = startPts + int64_t(std::llround(target / timeBase));
                     av_seek_frame(format, videoIndex, ts, AVSEEK_FLAG_BACKWARD);
                     avcodec_flush_buffers(context);
+                    sound.reset();
+                    {
+                        std::lock_guard guard(audio->mutex);
+                        audio->samples.clear();
+                        audio->played = 0;
+                    }
                     continue;
                 }
             }
@@ -462,6 +545,10 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
                     avcodec_send_packet(context, nullptr);
                     flushed = true;
                 }
+            } else if (packet->stream_index == audioIndex) {
+                sound.decode(packet, keepSound);
+                av_packet_unref(packet);
+                continue;
             } else if (packet->stream_index != videoIndex) {
                 av_packet_unref(packet);
                 continue;
@@ -512,9 +599,18 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
     }
 };
 
-FFmpegNetStream::FFmpegNetStream(INetStreamHost& host, int decoderThreads)
-    : m_host(host), m_decoderThreads(decoderThreads)
+FFmpegNetStream::FFmpegNetStream(INetStreamHost& host, int decoderThreads, AudioMixer::Sink sink)
+    : m_host(host), m_decoderThreads(decoderThreads), m_sink(sink)
 {
+}
+
+void FFmpegNetStream::setSoundTransform(const SoundTransform& transform)
+{
+    m_transform = transform;
+    if (m_session) {
+        m_session->transform = transform;
+        m_session->applyTransform();
+    }
 }
 
 FFmpegNetStream::~FFmpegNetStream()
@@ -525,7 +621,8 @@ FFmpegNetStream::~FFmpegNetStream()
 void FFmpegNetStream::play(const std::string& url)
 {
     close();
-    m_session = std::make_shared<Session>(m_host, url, m_decoderThreads, m_bufferTime);
+    m_session = std::make_shared<Session>(m_host, url, m_decoderThreads, AudioMixer::get(m_sink), m_transform,
+        m_bufferTime);
     m_session->start();
 }
 
