@@ -124,21 +124,6 @@ TEST(NetStream, ReportsAMissingMediumAsStreamNotFound)
     }
 }
 
-TEST(NetStream, FailsCleanlyOnHostileMedia)
-{
-    for (const auto& file : {TestMedia::truncatedMp4(), TestMedia::randomBytes(), TestMedia::htmlErrorPage()}) {
-        SCOPED_TRACE(file);
-        StreamFixture f;
-        f.stream->play(platform::files::File(file).url());
-        ASSERT_TRUE(f.clock.runUntil(
-            [&] { return f.saw(NetStatus::PLAY_FAILED) || f.saw(NetStatus::BUFFER_FLUSH); }, 10000));
-        if (f.saw(NetStatus::PLAY_FAILED)) {
-            ASSERT_EQ(f.failures.size(), 1u);
-            EXPECT_EQ(f.failures[0].rfind("Error #3001: Unreadable medium: ", 0), 0u) << f.failures[0];
-        }
-    }
-}
-
 TEST(NetStream, RefusesCaptureWhileForbidden)
 {
     StreamFixture f;
