@@ -154,6 +154,34 @@ TEST(NetStream, RefusesCaptureWhileForbidden)
     EXPECT_EQ(blank->getPixel(80, 60), 0x00FF00u);
 }
 
+TEST(NetStream, AListenerMayDropTheStreamInsideAnyStatus)
+{
+    for (const auto& code : {NetStatus::PLAY_START, NetStatus::BUFFER_FULL, NetStatus::BUFFER_FLUSH,
+             NetStatus::PLAY_STOP}) {
+        SCOPED_TRACE(code);
+        test::ManualClock clock;
+        auto connection = std::make_shared<platform::media::NetConnection>();
+        connection->connect();
+        auto stream = std::make_shared<platform::media::NetStream>(connection);
+        bool dropped = false;
+        stream->addEventListener(NetStatus::STREAM_STATUS, [&](platform::core::Event& e) {
+            if (static_cast<platform::core::StatusEvent&>(e).code() != code || dropped)
+                return;
+            dropped = true;
+            stream->close();
+            stream.reset();
+        });
+        stream->play(platform::files::File(TestMedia::mp4()).url());
+        // Play on until the status comes; afterwards nothing more may reach the dropped stream.
+        for (int i = 0; i < 20 && !dropped; ++i)
+            if (!clock.runUntil([&] { return dropped; }, 300))
+                clock.advance(500);
+        ASSERT_TRUE(dropped);
+        clock.advance(500);
+        clock.runUntil([] { return false; }, 100);
+    }
+}
+
 TEST(NetConnection, ConnectsOnlyInProgressiveMode)
 {
     test::ManualClock clock;

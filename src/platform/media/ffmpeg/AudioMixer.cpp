@@ -211,9 +211,12 @@ void AudioMixer::reportEnded()
         m_voices.erase(std::remove_if(m_voices.begin(), m_voices.end(), [](auto& v) { return v->reported; }),
             m_voices.end());
     }
-    for (auto& voice : ended)
-        if (voice->onEnded)
-            voice->onEnded();
+    for (auto& voice : ended) {
+        // The channel may be destroyed by what it reports, and its handler with it.
+        auto handler = voice->onEnded;
+        if (handler)
+            handler();
+    }
 }
 
 void AudioMixer::scheduleTick()

@@ -88,6 +88,7 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
     bool seekRequested = false;
 
     // UI thread only.
+    bool detached = false;  // the stream let go of this session; its host may be gone
     bool notFound = false;
     bool downloadFailed = false;
     std::string downloadFailure;
@@ -152,9 +153,12 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
     {
         std::weak_ptr<Session> weak = weak_from_this();
         runtime::Scheduler::callNextFrame([weak] {
-            if (auto self = weak.lock()) {
+            if (auto self = weak.lock(); self && !self->detached) {
                 self->update();
-                self->select(true);
+                if (!self->detached)
+                    self->select(true);
+                if (self->detached)
+                    return;
                 self->syncVoice();
                 self->scheduleFrame();
             }
@@ -170,9 +174,13 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
         });
     }
 
-    void status(const std::string& code, const std::string& level = NetStatus::LEVEL_STATUS)
+    // Reports a status; false when a listener closed the stream meanwhile (nothing may be reported then).
+    bool status(const std::string& code, const std::string& level = NetStatus::LEVEL_STATUS)
     {
+        if (detached)
+            return false;
         host.streamStatus(code, level);
+        return !detached;
     }
 
     bool running() const { return !buffering && !paused && !ended && !seeking; }
@@ -219,8 +227,11 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
 
     void update()
     {
+        if (detached)
+            return;
         updateState();
-        syncVoice();
+        if (!detached)
+            syncVoice();
     }
 
     // Turns what the decoder and the download did into statuses.
@@ -237,8 +248,7 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
             lock.unlock();
             if (missing) {
                 status(NetStatus::STREAM_NOT_FOUND, NetStatus::LEVEL_ERROR);
-            } else {
-                status(NetStatus::PLAY_FAILED, NetStatus::LEVEL_ERROR);
+            } else if (status(NetStatus::PLAY_FAILED, NetStatus::LEVEL_ERROR)) {
                 host.streamFailure(core::ErrorEvent::IO_FAILURE,
                     core::ErrorEvent::errorText(core::ErrorEvent::IO_FAILURE_ID,
                         "Unreadable medium: " + words + ". URL: " + url),
@@ -253,8 +263,11 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
             auto info = core::Variant::object({{"duration", duration}, {"width", double(width)},
                 {"height", double(height)}, {"framerate", frameRate}});
             lock.unlock();
-            status(NetStatus::PLAY_START);
+            if (!status(NetStatus::PLAY_START))
+                return;
             host.streamMetaData(info, {});
+            if (detached)
+                return;
             if (pendingSeek >= 0) {
                 double target = pendingSeek;
                 pendingSeek = -1;
@@ -275,8 +288,8 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
             if (voice)
                 mixer.setPosition(*voice, at * 1000);
             lock.unlock();
-            status(NetStatus::SEEK_NOTIFY);
-            status(NetStatus::SEEK_COMPLETE);
+            if (!status(NetStatus::SEEK_NOTIFY) || !status(NetStatus::SEEK_COMPLETE))
+                return;
             lock.lock();
         }
         if (buffering) {
@@ -285,7 +298,8 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
                 buffering = false;
                 restartClock(clockTime);
                 lock.unlock();
-                status(NetStatus::BUFFER_FULL);
+                if (!status(NetStatus::BUFFER_FULL))
+                    return;
                 lock.lock();
             }
         }
@@ -359,8 +373,8 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
             reportedEnd = true;
             restartClock(duration > 0 ? duration : t);
             lock.unlock();
-            status(NetStatus::PLAY_STOP);
-            status(NetStatus::BUFFER_EMPTY);
+            if (status(NetStatus::PLAY_STOP))
+                status(NetStatus::BUFFER_EMPTY);
             return;
         }
         if (!demuxEnded && drained && store->starved() && t > currentPts + frameSpan) {
@@ -626,22 +640,23 @@ void FFmpegNetStream::play(const std::string& url)
     m_session->start();
 }
 
+// A listener of the status may close the stream: the session stays alive until the call is done.
 void FFmpegNetStream::pause()
 {
-    if (m_session)
-        m_session->setPaused(true);
+    if (auto session = m_session)
+        session->setPaused(true);
 }
 
 void FFmpegNetStream::resume()
 {
-    if (m_session)
-        m_session->setPaused(false);
+    if (auto session = m_session)
+        session->setPaused(false);
 }
 
 void FFmpegNetStream::seek(double seconds)
 {
-    if (m_session)
-        m_session->requestSeek(std::isnan(seconds) ? 0 : seconds);
+    if (auto session = m_session)
+        session->requestSeek(std::isnan(seconds) ? 0 : seconds);
 }
 
 void FFmpegNetStream::close()
@@ -649,6 +664,7 @@ void FFmpegNetStream::close()
     if (!m_session)
         return;
     m_lastFrame = m_session->current;
+    m_session->detached = true;
     m_session.reset();
 }
 
