@@ -8,8 +8,11 @@
 #include "platform/runtime/Services.h"
 #include "support/main/ManualClock.h"
 #include "support/media/TestMedia.h"
+#include "support/server/LoopbackServer.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using platform::media::Sound;
 using platform::media::SoundChannel;
@@ -53,6 +56,42 @@ TEST(Sound, LoadsOnceReadsItsTagsAndKnowsItsLength)
     EXPECT_EQ(tagged.sound->bytesLoaded(), tagged.sound->bytesTotal());
     EXPECT_GT(tagged.sound->bytesTotal(), 0);
     EXPECT_THROW(tagged.sound->load(platform::net::URLRequest("file:///other.mp3")), platform::Error);
+}
+
+TEST(Sound, GrowsItsLengthWhileItDownloadsAndStopsWhenClosed)
+{
+    test::ManualClock clock;
+    test::LoopbackServer server;
+    auto body = TestMedia::readFile(TestMedia::mp3Tagged());
+    auto slow = test::Response::text(200, body, "audio/mpeg");
+    slow.slowBytes = 2048;
+    slow.slowIntervalMs = 10;
+    server.answer("GET", "/theme.mp3", slow);
+    auto stalled = test::Response::text(200, body, "audio/mpeg");
+    stalled.stallAfterBodyBytes = body.size() / 2;
+    server.answer("GET", "/stalled.mp3", stalled);
+
+    LoadedSound s(server.url("/theme.mp3"));
+    std::vector<double> lengths;
+    s.sound->addEventListener(Sound::PROGRESS, [&](platform::core::Event&) { lengths.push_back(s.sound->length()); });
+    ASSERT_TRUE(clock.runUntil([&] { return s.saw(Sound::COMPLETE); }, 10000));
+    ASSERT_FALSE(lengths.empty());
+    EXPECT_TRUE(std::any_of(lengths.begin(), lengths.end(), [&](double l) { return l > 0 && l < 2500; }))
+        << ::testing::PrintToString(lengths);
+    EXPECT_TRUE(std::is_sorted(lengths.begin(), lengths.end()));
+    EXPECT_NEAR(s.sound->length(), TestMedia::MP3_DURATION_MS, 60);
+    EXPECT_EQ(s.sound->bytesLoaded(), double(body.size()));
+
+    LoadedSound cut(server.url("/stalled.mp3"));
+    ASSERT_TRUE(clock.runUntil([&] { return cut.sound->bytesLoaded() == double(body.size() / 2); }, 10000));
+    cut.sound->close();
+    clock.runUntil([] { return false; }, 200);
+    EXPECT_FALSE(cut.saw(Sound::COMPLETE));
+    EXPECT_FALSE(cut.saw(Sound::IO_FAILURE));
+    EXPECT_EQ(cut.sound->bytesLoaded(), double(body.size() / 2));
+    // What arrived stays playable.
+    EXPECT_GT(cut.sound->length(), 0);
+    EXPECT_TRUE(cut.sound->play(0));
 }
 
 TEST(Sound, ChannelsFollowTheRuntimeClockOnTheSilentSinkAndEnd)
