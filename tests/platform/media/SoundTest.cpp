@@ -25,7 +25,7 @@ struct LoadedSound {
     std::vector<std::string> events;
     std::string failure;
 
-    explicit LoadedSound(const std::string& url)
+    explicit LoadedSound(const std::string& url, const platform::media::SoundLoaderContext& context = {})
     {
         for (const auto& type : {Sound::OPEN, Sound::TAGS_READ, Sound::COMPLETE})
             sound->addEventListener(type, [this, type](platform::core::Event&) { events.push_back(type); });
@@ -33,7 +33,7 @@ struct LoadedSound {
             events.push_back(Sound::IO_FAILURE);
             failure = static_cast<platform::core::ErrorEvent&>(e).text();
         });
-        sound->load(platform::net::URLRequest(url));
+        sound->load(platform::net::URLRequest(url), context);
     }
     bool saw(const std::string& type) const { return std::find(events.begin(), events.end(), type) != events.end(); }
 };
@@ -82,16 +82,23 @@ TEST(Sound, GrowsItsLengthWhileItDownloadsAndStopsWhenClosed)
     EXPECT_NEAR(s.sound->length(), TestMedia::MP3_DURATION_MS, 60);
     EXPECT_EQ(s.sound->bytesLoaded(), double(body.size()));
 
-    LoadedSound cut(server.url("/stalled.mp3"));
+    // A channel waits for the load's buffer time of audio ahead of it.
+    LoadedSound cut(server.url("/stalled.mp3"), platform::media::SoundLoaderContext(2000));
     ASSERT_TRUE(clock.runUntil([&] { return cut.sound->bytesLoaded() == double(body.size() / 2); }, 10000));
+    clock.runUntil([&] { return cut.sound->length() > 1000; }, 2000);
+    auto waiting = cut.sound->play(0);
+    ASSERT_TRUE(waiting);
+    clock.advance(1000);
+    EXPECT_EQ(waiting->position(), 0);
     cut.sound->close();
     clock.runUntil([] { return false; }, 200);
     EXPECT_FALSE(cut.saw(Sound::COMPLETE));
     EXPECT_FALSE(cut.saw(Sound::IO_FAILURE));
     EXPECT_EQ(cut.sound->bytesLoaded(), double(body.size() / 2));
-    // What arrived stays playable.
-    EXPECT_GT(cut.sound->length(), 0);
-    EXPECT_TRUE(cut.sound->play(0));
+    // Closed, what arrived plays.
+    EXPECT_GT(cut.sound->length(), 1000);
+    clock.advance(500);
+    EXPECT_NEAR(waiting->position(), 500, 1);
 }
 
 TEST(Sound, ChannelsFollowTheRuntimeClockOnTheSilentSinkAndEnd)

@@ -123,6 +123,11 @@ void advance(Voice& voice, double frames, float* out)
     const double origin = voice.buffer->origin;
     const double available = origin + double(samples.size() / 2);
     const float left = voice.leftGain, right = voice.rightGain;
+    if (!voice.started) {
+        if (!voice.buffer->complete && available - voice.position < voice.bufferFrames)
+            return;  // buffering before it starts
+        voice.started = true;
+    }
     double remaining = frames;
     std::size_t written = 0;
     while (remaining > 0) {

@@ -41,6 +41,9 @@ struct Voice {
     std::atomic<float> rightGain{1};
     // A paused voice keeps its place and plays nothing.
     std::atomic<bool> paused{false};
+    // Frames that must be decoded ahead of the start before a voice of a loading sound begins.
+    double bufferFrames = 0;
+    bool started = false;
     bool ended = false;   // played to its end; the UI thread reports it
     bool stopped = false;
     bool reported = false;

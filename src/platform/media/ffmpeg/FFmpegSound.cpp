@@ -217,8 +217,9 @@ FFmpegSound::FFmpegSound(ISoundHost& host, AudioMixer::Sink sink) : m_host(host)
 
 FFmpegSound::~FFmpegSound() = default;
 
-void FFmpegSound::load(const std::string& url, const SoundLoaderContext&)
+void FFmpegSound::load(const std::string& url, const SoundLoaderContext& context)
 {
+    m_bufferTime = context.bufferTime > 0 ? context.bufferTime : 0;
     if (m_session)
         throw Error("A sound loads once: " + url);
     m_session = std::make_shared<Session>(m_host, url, m_pcm);
@@ -269,6 +270,7 @@ std::unique_ptr<ISoundChannelBackend> FFmpegSound::play(double startMs, int loop
     voice->startFrame = std::max(0.0, startMs) * PCMBuffer::RATE / 1000.0;
     voice->position = voice->startFrame;
     voice->loopsLeft = loops;
+    voice->bufferFrames = m_bufferTime * PCMBuffer::RATE / 1000.0;
     voice->leftGain = float(transform.leftGain());
     voice->rightGain = float(transform.rightGain());
     voice->onEnded = [&host] { host.channelEnded(); };
