@@ -105,7 +105,6 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
     double clockBase = 0;  // driver ms
     std::shared_ptr<display::BitmapData> current;
     double currentPts = -1;
-    int late = 0;
 
     Session(INetStreamHost& h, std::string u, int threads, AudioMixer& m, const SoundTransform& t, double buffer)
         : host(h), url(std::move(u)), decoderThreads(threads), mixer(m), transform(t), bufferTime(buffer) {}
@@ -313,10 +312,8 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
     // Picks the picture for the clock's time; `framePass` also reports the end and an empty buffer.
     void select(bool framePass)
     {
-        if (!opened && !framePass)
-            return;
         std::unique_lock lock(mutex);
-        if (seeking || !reportedOpen)
+        if (seeking || !reportedOpen || !opened)
             return;
         double t = now();
         auto nextIsDue = [&] {
@@ -351,8 +348,6 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
             } else if (front.pts > t + EPSILON) {
                 break;
             }
-            if (replaced && !underManualDriver())
-                ++late;
             current = front.bitmap;
             currentPts = front.pts;
             replaced = true;
@@ -725,11 +720,6 @@ int FFmpegNetStream::videoHeight() const
         return 0;
     std::lock_guard guard(m_session->mutex);
     return m_session->height;
-}
-
-int FFmpegNetStream::lateFrames() const
-{
-    return m_session ? m_session->late : 0;
 }
 
 }  // namespace platform::media::ffmpeg

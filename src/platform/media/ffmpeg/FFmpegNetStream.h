@@ -36,9 +36,6 @@ public:
     int videoWidth() const override;
     int videoHeight() const override;
 
-    // Pictures shown later than their time under the Qt driver, since play().
-    int lateFrames() const;
-
 private:
     struct Session;
 
