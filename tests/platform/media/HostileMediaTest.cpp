@@ -56,14 +56,34 @@ TEST(HostileMedia, RefusesPicturesLargerThanItDecodes)
     EXPECT_NE(f.failures[0].find("picture too large"), std::string::npos) << f.failures[0];
 }
 
+// A truncated file, and a download that breaks off half way: what arrived plays, and playback ends with
+// the last picture that came.
 TEST(HostileMedia, ATruncatedClipPlaysWhatItHasAndEnds)
 {
-    StreamFixture f;
-    f.stream->play(platform::files::File(TestMedia::truncatedMp4()).url());
-    ASSERT_TRUE(f.waitFor(NetStatus::BUFFER_FLUSH)) << ::testing::PrintToString(f.codes);
-    f.clock.advance(5000);
-    EXPECT_TRUE(f.saw(NetStatus::PLAY_STOP)) << ::testing::PrintToString(f.codes);
-    EXPECT_GE(f.shownFrame(), 0);
+    test::LoopbackServer server;
+    auto body = TestMedia::readFile(TestMedia::mp4());
+    auto broken = test::Response::text(200, body, "video/mp4");
+    broken.dropAfterBodyBytes = body.size() / 2;
+    server.answer("GET", "/broken.mp4", broken);
+    for (const auto& url : {platform::files::File(TestMedia::truncatedMp4()).url(), server.url("/broken.mp4")}) {
+        SCOPED_TRACE(url);
+        StreamFixture f;
+        f.stream->play(url);
+        ASSERT_TRUE(f.waitFor(NetStatus::BUFFER_FULL)) << ::testing::PrintToString(f.codes);
+        for (int i = 0; i < 10 && !f.saw(NetStatus::PLAY_STOP); ++i) {
+            f.clock.runUntil([&] { return f.saw(NetStatus::BUFFER_FLUSH); }, 1000);
+            f.clock.advance(1000);
+        }
+        ASSERT_TRUE(f.saw(NetStatus::PLAY_STOP)) << ::testing::PrintToString(f.codes);
+        int last = f.shownFrame();
+        EXPECT_GT(last, 10);
+        EXPECT_LT(last, 90);
+        EXPECT_NEAR(f.stream->time(), (last + 1) / 25.0, 1e-6);
+        if (url == server.url("/broken.mp4")) {
+            ASSERT_EQ(f.failures.size(), 1u);
+            EXPECT_EQ(f.failures[0].rfind("Error #3001: ", 0), 0u) << f.failures[0];
+        }
+    }
 }
 
 }  // namespace

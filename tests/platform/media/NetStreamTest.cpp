@@ -58,6 +58,8 @@ TEST(NetStream, SeeksToTheKeyframeAtOrBeforeTheTargetAndPausesTheClock)
     EXPECT_TRUE(f.saw(NetStatus::UNPAUSE_NOTIFY));
     f.clock.advance(400);
     EXPECT_EQ(f.shownFrame(), 60);
+    // The buffer filled again after the seek.
+    EXPECT_EQ(std::count(f.codes.begin(), f.codes.end(), NetStatus::BUFFER_FULL), 2);
 
     f.stream->seek(30);
     EXPECT_TRUE(f.saw(NetStatus::SEEK_INVALID_TIME));

@@ -130,6 +130,13 @@ TEST(Sound, ChannelsFollowTheRuntimeClockOnTheSilentSinkAndEnd)
 TEST(Sound, ReportsAnUnreadableOrMissingSoundAsIOFailure)
 {
     test::ManualClock clock;
+    test::LoopbackServer server;
+    server.answer("GET", "/gone.mp3", test::Response::text(404, "<html><body>Not Found</body></html>", "text/html"));
+    {
+        LoadedSound s(server.url("/gone.mp3"));
+        ASSERT_TRUE(clock.runUntil([&] { return s.saw(Sound::IO_FAILURE); }, 10000));
+        EXPECT_EQ(s.failure, "Error #3001: Network failure. URL: " + server.url("/gone.mp3"));
+    }
     for (const std::string url : {std::string("file:///nonexistent/theme.mp3"),
              platform::files::File(TestMedia::randomBytes()).url(), platform::files::File(TestMedia::htmlErrorPage()).url()}) {
         SCOPED_TRACE(url);

@@ -95,6 +95,7 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
     bool reportedOpen = false;
     bool reportedEnd = false;
     bool reportedFlush = false;
+    bool reportedDownloadFailure = false;
     bool buffering = true;
     bool paused = false;
     bool ended = false;
@@ -239,20 +240,20 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
         std::unique_lock lock(mutex);
         if (reportedEnd && !seekRequested && !seeking)
             return;
-        if (!reportedOpen && (failed || (downloadFailed && !opened))) {
+        // Only the decoder says that a medium cannot be played: a download may break off after
+        // enough of it arrived.
+        if (!reportedOpen && failed) {
             reportedOpen = true;
             reportedEnd = true;
-            bool missing = notFound;
-            std::string words = failed ? failure : downloadFailure;
+            reportedDownloadFailure = true;
+            std::string text = downloadFailed ? downloadFailure
+                                              : core::ErrorEvent::errorText(core::ErrorEvent::IO_FAILURE_ID,
+                                                  "Unreadable medium: " + failure + ". URL: " + url);
             lock.unlock();
-            if (missing) {
+            if (notFound)
                 status(NetStatus::STREAM_NOT_FOUND, NetStatus::LEVEL_ERROR);
-            } else if (status(NetStatus::PLAY_FAILED, NetStatus::LEVEL_ERROR)) {
-                host.streamFailure(core::ErrorEvent::IO_FAILURE,
-                    core::ErrorEvent::errorText(core::ErrorEvent::IO_FAILURE_ID,
-                        "Unreadable medium: " + words + ". URL: " + url),
-                    core::ErrorEvent::IO_FAILURE_ID);
-            }
+            else if (status(NetStatus::PLAY_FAILED, NetStatus::LEVEL_ERROR))
+                host.streamFailure(core::ErrorEvent::IO_FAILURE, text, core::ErrorEvent::IO_FAILURE_ID);
             return;
         }
         if (!opened)
@@ -292,8 +293,18 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
             lock.lock();
         }
         if (buffering) {
-            double ahead = queue.empty() ? 0 : queue.back().pts - clockTime;
-            if (demuxEnded || queue.size() >= capacity || ahead + EPSILON >= bufferTime) {
+            auto full = [&] {
+                double ahead = queue.empty() ? 0 : queue.back().pts - clockTime;
+                return demuxEnded || queue.size() >= capacity || ahead + EPSILON >= bufferTime || soundFull();
+            };
+            // Under the manual driver the buffer a decoder is filling from bytes at hand is waited for.
+            if (underManualDriver()) {
+                auto deadline = std::chrono::steady_clock::now() + MANUAL_WAIT;
+                while (!full() && !failed && !store->starved()
+                    && changed.wait_until(lock, deadline) != std::cv_status::timeout) {
+                }
+            }
+            if (full()) {
                 buffering = false;
                 restartClock(clockTime);
                 lock.unlock();
@@ -301,6 +312,15 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
                     return;
                 lock.lock();
             }
+        }
+        if (downloadFailed && !reportedDownloadFailure) {
+            // The medium opened but its download broke off: what arrived plays to its end.
+            reportedDownloadFailure = true;
+            lock.unlock();
+            host.streamFailure(core::ErrorEvent::IO_FAILURE, downloadFailure, core::ErrorEvent::IO_FAILURE_ID);
+            if (detached)
+                return;
+            lock.lock();
         }
         if (demuxEnded && !reportedFlush) {
             reportedFlush = true;
@@ -363,10 +383,11 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
             return p.generation == generation;
         });
         double frameSpan = frameRate > 0 ? 1 / frameRate : 0.04;
-        if (demuxEnded && drained && t + EPSILON >= std::max(currentPts + frameSpan, duration)) {
+        // The end is the end of the last picture, also when the medium broke off before its duration.
+        if (demuxEnded && drained && t + EPSILON >= currentPts + frameSpan) {
             ended = true;
             reportedEnd = true;
-            restartClock(duration > 0 ? duration : t);
+            restartClock(currentPts + frameSpan);
             lock.unlock();
             if (status(NetStatus::PLAY_STOP))
                 status(NetStatus::BUFFER_EMPTY);
@@ -399,6 +420,8 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
         seekTarget = seconds;
         seekRequested = true;
         seeking = true;
+        // After the seek the buffer fills again before the clock runs on ("stream.bufferFull").
+        buffering = true;
         queue.clear();
         changed.notify_all();
         lock.unlock();
@@ -454,13 +477,8 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
     {
         MediaInput input(store);
         std::string error;
-        if (!input.open(error)) {
-            if (!store->failed())
-                fail(error);
-            else
-                wakeFromWorker();
-            return;
-        }
+        if (!input.open(error))
+            return fail(error);
         AVFormatContext* format = input.format();
         int videoIndex = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
         if (videoIndex < 0)
