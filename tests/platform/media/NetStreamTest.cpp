@@ -3,6 +3,8 @@
 #include "platform/core/Error.h"
 #include "support/server/LoopbackServer.h"
 
+#include <set>
+
 using platform::media::NetStatus;
 using test::media::TestMedia;
 
@@ -154,6 +156,30 @@ TEST(NetStream, RefusesCaptureWhileForbidden)
     auto blank = platform::display::BitmapData::create(160, 120, false, 0xFF00FF00);
     blank->draw(*small);
     EXPECT_EQ(blank->getPixel(80, 60), 0x00FF00u);
+}
+
+TEST(NetStream, ScaledPicturesAreFilteredOnlyWithSmoothing)
+{
+    StreamFixture f;
+    f.stream->play(platform::files::File(TestMedia::mp4()).url());
+    ASSERT_TRUE(f.waitFor(NetStatus::BUFFER_FULL));
+    f.clock.advance(1000);  // frame 25: marks 0000011001, so the row has edges
+    auto display = std::make_shared<platform::media::VideoDisplay>(97, 73);
+    display->attachNetStream(f.stream);
+    // Distinct grey levels along the middle of the mark row.
+    auto levels = [&](bool smooth) {
+        display->setSmoothing(smooth);
+        auto picture = platform::display::BitmapData::create(97, 73, false, 0xFF00FF00);
+        picture->draw(*display);
+        std::set<uint32_t> seen;
+        for (int x = 0; x < 97; ++x)
+            seen.insert(picture->getPixel(x, 4) & 0xFF);
+        return seen.size();
+    };
+    std::size_t sharp = levels(false);
+    std::size_t smooth = levels(true);
+    EXPECT_LE(sharp, 4u);
+    EXPECT_GT(smooth, sharp);
 }
 
 TEST(NetStream, AListenerMayDropTheStreamInsideAnyStatus)
