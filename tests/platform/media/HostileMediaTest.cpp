@@ -86,4 +86,20 @@ TEST(HostileMedia, ATruncatedClipPlaysWhatItHasAndEnds)
     }
 }
 
+TEST(HostileMedia, RefusesADownloadLargerThanTheStoreAllows)
+{
+    test::LoopbackServer server;
+    auto body = TestMedia::readFile(TestMedia::mp4());
+    auto huge = test::Response::text(200, body, "video/mp4");
+    huge.headers.push_back({"Content-Length", "3000000000"});
+    huge.stallAfterBodyBytes = body.size();
+    server.answer("GET", "/huge.mp4", huge);
+    StreamFixture f;
+    f.stream->play(server.url("/huge.mp4"));
+    ASSERT_TRUE(f.waitFor(NetStatus::PLAY_FAILED)) << ::testing::PrintToString(f.codes);
+    ASSERT_EQ(f.failures.size(), 1u);
+    EXPECT_EQ(f.failures[0], "Error #3001: The medium is larger than the store allows. URL: " + server.url("/huge.mp4"));
+    EXPECT_EQ(f.stream->bytesLoaded(), 0);
+}
+
 }  // namespace
