@@ -148,6 +148,19 @@ TEST(Sound, ReportsAnUnreadableOrMissingSoundAsIOFailure)
     }
 }
 
+TEST(Sound, DecodesNoMoreThanItsCap)
+{
+    platform::media::FFmpegMediaFactory::Options options;
+    options.audioOutput = platform::media::FFmpegMediaFactory::AudioOutput::SILENT;
+    options.maxSoundMs = 1000;
+    platform::runtime::Services::Scoped<platform::media::IMediaFactory> factory(
+        std::make_shared<platform::media::FFmpegMediaFactory>(options));
+    test::ManualClock clock;
+    LoadedSound s(platform::files::File(TestMedia::mp3Untagged()).url());
+    ASSERT_TRUE(clock.runUntil([&] { return s.saw(Sound::COMPLETE); }, 10000));
+    EXPECT_DOUBLE_EQ(s.sound->length(), 1000);
+}
+
 TEST(Sound, PlaysThroughTheSoundDeviceWhereOneExists)
 {
     platform::runtime::Services::Scoped<platform::media::IMediaFactory> factory(
