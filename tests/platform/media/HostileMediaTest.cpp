@@ -13,7 +13,7 @@ using mediatest::StreamFixture;
 // failure event, and nothing but the one medium is ever read.
 TEST(HostileMedia, MediaNamingOtherFilesOrAddressesFailWithoutReachingThem)
 {
-    test::LoopbackServer server;
+    mediatest::MediaServer server;
     server.answer("GET", "/secret.ts", test::Response::text(200, TestMedia::readFile(TestMedia::mp4()), "video/mp2t"));
     const std::string secretURL = server.url("/secret.ts");
     const std::string localClip = TestMedia::mp4();
@@ -60,7 +60,7 @@ TEST(HostileMedia, RefusesPicturesLargerThanItDecodes)
 // the last picture that came.
 TEST(HostileMedia, ATruncatedClipPlaysWhatItHasAndEnds)
 {
-    test::LoopbackServer server;
+    mediatest::MediaServer server;
     auto body = TestMedia::readFile(TestMedia::mp4());
     auto broken = test::Response::text(200, body, "video/mp4");
     broken.dropAfterBodyBytes = body.size() / 2;
@@ -88,7 +88,7 @@ TEST(HostileMedia, ATruncatedClipPlaysWhatItHasAndEnds)
 
 TEST(HostileMedia, RefusesADownloadLargerThanTheStoreAllows)
 {
-    test::LoopbackServer server;
+    mediatest::MediaServer server;
     auto body = TestMedia::readFile(TestMedia::mp4());
     auto huge = test::Response::text(200, body, "video/mp4");
     huge.headers.push_back({"Content-Length", "3000000000"});
