@@ -154,7 +154,7 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
         std::weak_ptr<Session> weak = weak_from_this();
         runtime::Scheduler::callNextFrame([weak] {
             if (auto self = weak.lock(); self && !self->detached) {
-                self->update();
+                self->update(true);
                 if (!self->detached)
                     self->select(true);
                 if (self->detached)
@@ -225,17 +225,18 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
         voice->rightGain = float(transform.rightGain());
     }
 
-    void update()
+    // `framePass`: called by the runtime's frame, where the manual driver waits for the decoder.
+    void update(bool framePass = false)
     {
         if (detached)
             return;
-        updateState();
+        updateState(framePass);
         if (!detached)
             syncVoice();
     }
 
     // Turns what the decoder and the download did into statuses.
-    void updateState()
+    void updateState(bool framePass)
     {
         std::unique_lock lock(mutex);
         if (reportedEnd && !seekRequested && !seeking)
@@ -297,8 +298,9 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
                 double ahead = queue.empty() ? 0 : queue.back().pts - clockTime;
                 return demuxEnded || queue.size() >= capacity || ahead + EPSILON >= bufferTime || soundFull();
             };
-            // Under the manual driver the buffer a decoder is filling from bytes at hand is waited for.
-            if (underManualDriver()) {
+            // On a frame under the manual driver the buffer a decoder is filling from bytes at hand is
+            // waited for.
+            if (framePass && underManualDriver()) {
                 auto deadline = std::chrono::steady_clock::now() + MANUAL_WAIT;
                 while (!full() && !failed && !store->starved()
                     && changed.wait_until(lock, deadline) != std::cv_status::timeout) {
