@@ -13,8 +13,9 @@ namespace test::media {
 //
 // The video clips are 25 frames per second with a keyframe every 25 frames. Each frame carries its index
 // as a row of FRAME_BITS black and white blocks across the top eighth of the picture, most significant
-// bit first (white is 1); the rest is mid grey. Their sound is stereo AAC with a LEFT_TONE_HZ tone on the
-// left and a RIGHT_TONE_HZ tone on the right.
+// bit first (white is 1); below them a moving, grained pattern costs the decoder what a filmed picture
+// costs. Their sound is stereo AAC with a LEFT_TONE_HZ tone on the left and a RIGHT_TONE_HZ tone on the
+// right.
 struct TestMedia {
     static constexpr int WIDTH = 320;
     static constexpr int HEIGHT = 240;

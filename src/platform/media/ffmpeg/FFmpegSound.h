@@ -9,13 +9,12 @@ namespace platform::media::ffmpeg {
 
 // The sound's player: the bytes come through a Download into a ByteStore, one decoder thread decodes
 // and resamples the audio (libswresample) into a growing PCM buffer, and channels play it through the
-// mixer of the chosen sink.
+// mixer of the chosen sink; a channel of a sound still loading starts once the load's buffer time of
+// audio lies ahead of it.
 class FFmpegSound : public ISoundBackend {
 public:
-    // Sounds decode at most this much audio; the rest of a longer medium is left out.
-    static constexpr double MAX_DECODED_MS = 20 * 60 * 1000;
-
-    FFmpegSound(ISoundHost& host, AudioMixer::Sink sink);
+    // Decodes at most `maxMs` of audio; the rest of a longer medium is left out.
+    FFmpegSound(ISoundHost& host, AudioMixer::Sink sink, double maxMs);
     ~FFmpegSound() override;
 
     void load(const std::string& url, const SoundLoaderContext& context) override;
@@ -33,6 +32,8 @@ private:
 
     ISoundHost& m_host;
     AudioMixer::Sink m_sink;
+    double m_bufferTime = 0;
+    double m_maxMs;
     std::shared_ptr<Session> m_session;
     std::shared_ptr<PCMBuffer> m_pcm = std::make_shared<PCMBuffer>();
 };
