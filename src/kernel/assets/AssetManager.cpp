@@ -1,5 +1,6 @@
 #include "kernel/assets/AssetManager.h"
 
+#include "foundation/applications/cms/logging/HostEnvironment.h"
 #include "foundation/utils/BasicEvent.h"
 #include "foundation/utils/BitmapUtils.h"
 #include "foundation/utils/logging/CustomLogger.h"
@@ -535,8 +536,9 @@ void AssetManager::loadData()
     entry->setLoader(loader);
 
     platform::net::URLRequest request(asset->href());
-    // The platform of an installed application sends no cached answers.
-    request.addRequestHeader("Cache-Control", "no-cache, must-revalidate");
+    using foundation::applications::cms::logging::HostEnvironment;
+    if (HostEnvironment::getInstance().playerType() == HostEnvironment::PLAYER_TYPE_DESKTOP)
+        request.addRequestHeader("Cache-Control", "no-cache, must-revalidate");
 
     if (auto stream = AssetContent::stream(loader)) {
         addEventListeners(loader);
