@@ -108,6 +108,22 @@ TEST_F(ScriptedSoundTest, AutostartBeginsOnceAudioIsDecodedAndBufferFullComesOnc
     EXPECT_EQ(record.count("mediaPlayingBufferFull"), 1);
 }
 
+TEST_F(ScriptedSoundTest, CompletionComesFromTheFrameCheckAndAgainFromThePlatform)
+{
+    auto& backend = loaded(false);
+    clock.advanceFrames(1);  // records the byte total
+    backend.progress(100000, 100000, 5000);
+    clock.advanceFrames(3);
+    EXPECT_EQ(record.count("complete"), 1);
+    backend.complete();
+    EXPECT_EQ(record.count("complete"), 2);
+    // The first completion unbound the stream's own handlers: later tags reach only other listeners.
+    backend.id3 = {"Late", "Tags", ""};
+    backend.tagsRead();
+    EXPECT_EQ(record.count("infoChange"), 0);
+    EXPECT_EQ(sound->title(), "");
+}
+
 TEST_F(ScriptedSoundTest, APauseKeepsWholeMillisecondsAndTheNextPlayContinuesThere)
 {
     auto& backend = loaded(false);
