@@ -29,6 +29,7 @@
 #include "platform/resources/ResourceManager.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Scheduler.h"
+#include "platform/ui/ClassFactory.h"
 #include "platform/xml/XMLDocument.h"
 #include "platform/xml/XMLParseResult.h"
 
@@ -122,6 +123,22 @@ std::optional<std::string> AssetManager::getExtension(const std::string& logical
     const std::string& url = model->mediaURL();
     auto dot = url.rfind('.');
     return dot == std::string::npos ? std::string() : url.substr(dot);
+}
+
+std::shared_ptr<DisplayObject> AssetManager::duplicateDisplayObject(const std::shared_ptr<DisplayObject>& object)
+{
+    if (!object)
+        return nullptr;
+    const std::string className(object->className());
+    if (!platform::ui::ClassFactory::isRegistered(className))
+        return nullptr;
+    auto copy = platform::ui::ClassFactory::byName(className)->newInstance();
+    if (!copy)
+        return nullptr;
+    copy->setMatrix(object->matrix());
+    copy->setFilters(object->filters());
+    copy->setCacheAsBitmap(object->cacheAsBitmap());
+    return copy;
 }
 
 void AssetManager::allowCrossdomainRequests()
