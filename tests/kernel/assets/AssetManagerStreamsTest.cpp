@@ -4,6 +4,7 @@
 #include "kernel/content/ContentVideo.h"
 #include "kernel/content/ContentVideoLoopable.h"
 #include "kernel/contentModels/ImageModel.h"
+#include "kernel/contentModels/SoundModel.h"
 #include "kernel/contentModels/VideoModel.h"
 #include "kernel/dataModel/ObjectFactory.h"
 #include "platform/media/NetStatus.h"
@@ -129,4 +130,50 @@ TEST_F(AssetManagerStreamsTest, MoviePicturesLoadAsDataOnly)
     AssetManager::LOADER_CONTEXT.reset();
     EXPECT_EQ(log->containing("is loaded as data only").size(), 1u);
     EXPECT_EQ(requestsFor("/fx/fade.swf"), 1u);
+}
+
+TEST_F(AssetManagerStreamsTest, ListenersPreloadsByModelAndStoppingEveryStream)
+{
+    auto sound = kernel::dataModel::ObjectFactory::create<kernel::contentModels::SoundModel>("", "music", "", "", "content_sound");
+    manager->addAssetWithParams("music", "http://cdn.example/music.mp3", "content_sound");
+    manager->addAssetWithParams("clip", "http://cdn.example/clip.mp4", "content_video");
+    manager->setTimeOutDuration(0);
+
+    // A preload by model: the sound's entry gets a new stream, which becomes the record's content.
+    int started = 0;
+    manager->addEventListener(AssetManager::ASSETS_START_LOADING, [&](platform::core::Event&) { ++started; });
+    manager->preloadAssetsFromList({Variant::object({{"logicalName", "music"}}), Variant("no-such-uid")}, true);
+    EXPECT_EQ(started, 0) << "a quiet list preload";
+    auto music = AssetContent::streamAs<ContentSound>(manager->getAssetFromCache("music")->content());
+    ASSERT_TRUE(music);
+    EXPECT_TRUE(music->checkForPolicyFile());
+    EXPECT_EQ(manager->loadingLogicalName(), "music");
+    clock.advance(60000);
+    EXPECT_TRUE(manager->isLoading()) << "no time-out when its duration is 0";
+
+    int heard = 0;
+    platform::core::Variant detail;
+    auto video = manager->loadAssetWithListener("clip", false, AssetManager::NaN, AssetManager::NaN,
+        platform::core::Listener::of([&](platform::core::Event& event) {
+            ++heard;
+            detail = dynamic_cast<foundation::utils::BasicEvent&>(event).detail();
+        }));
+    auto& soundPlayer = *media.factory->sounds.back();
+    soundPlayer.progress(100, 100, 3000);
+    soundPlayer.complete();
+    ASSERT_EQ(media.factory->streams.size(), 1u);
+    auto* videoPlayer = media.factory->streams.back();
+    EXPECT_EQ(videoPlayer->played.size(), 1u);
+    videoPlayer->loaded = videoPlayer->total = 100;
+    videoPlayer->metaData(Variant::object({{"duration", 1.0}}));
+    clock.advanceFrames(2);
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(detail.identity(), video.identity());
+
+    // With the queue empty every stream stops: the video closes, the playing sound stops without closing.
+    ASSERT_TRUE(music->play(0));
+    manager->stopAllStreams();
+    EXPECT_EQ(videoPlayer->closes, 1);
+    EXPECT_FALSE(music->playing());
+    EXPECT_FALSE(music->streamIsClosed());
 }
