@@ -38,6 +38,7 @@ struct VideoRecorder {
         double position;
         double duration;
         int32_t bytesTotal;
+        uint32_t bytesLoaded;
     };
     std::vector<Heard> heard;
     std::vector<std::string> statuses;
@@ -50,7 +51,7 @@ struct VideoRecorder {
             video.addEventListener(type, [this, &video](platform::core::Event& event) {
                 auto* media = dynamic_cast<CustomMediaEvent*>(&event);
                 heard.push_back({event.type(), media ? media->position : -1, media ? media->duration : -1,
-                    video.bytesTotal()});
+                    video.bytesTotal(), video.bytesLoaded()});
             });
         video.addEventListener("ioFailure", [this](platform::core::Event& event) {
             failures.push_back(dynamic_cast<platform::core::ErrorEvent&>(event).text());
@@ -131,6 +132,17 @@ protected:
         server().answer("GET", path, response);
     }
 
+    // Frames pass while the stream buffers; its clock starts only once the buffer is full.
+    bool waitForBufferFull(const ContentVideo& video, const VideoRecorder& record)
+    {
+        for (int i = 0; i < 200 && !(video.isInitialized() && record.sawStatus("bufferFull")); ++i) {
+            clock.runUntil([&] { return record.sawStatus("bufferFull"); }, 50);
+            if (!record.sawStatus("bufferFull"))
+                clock.advanceFrames(1);
+        }
+        return video.isInitialized() && record.sawStatus("bufferFull");
+    }
+
     test::ManualClock clock;
     test::RegistryScope registry;
     std::shared_ptr<AssetManager> manager;
@@ -156,34 +168,38 @@ TEST_F(RealVideoTest, AProgressivePlayThroughTheAssetManager)
     EXPECT_EQ(record.types(), (std::vector<std::string>{"mediaPosition", "volumeChange"}));
     EXPECT_EQ(video->bytesTotal(), 2147483647);
 
-    ASSERT_TRUE(clock.runUntil([&] { return video->isInitialized() && record.sawStatus("bufferFull"); }, 10000));
+    ASSERT_TRUE(waitForBufferFull(*video, record))
+        << testing::PrintToString(record.statuses) << " " << testing::PrintToString(record.types());
     // The stream starts playing, then its metadata tells the length and the byte total.
-    std::vector<std::string> expected{"mediaPosition", "volumeChange", "mediaPlay", "metaDataLoaded",
-        "mediaPlayingBufferFull"};
-    ASSERT_GE(record.heard.size(), expected.size());
     const auto types = record.types();
-    EXPECT_EQ(std::vector<std::string>(types.begin(), types.begin() + 5), expected) << testing::PrintToString(types);
+    const std::vector<std::string> expected{"mediaPosition", "volumeChange", "mediaPlay", "metaDataLoaded"};
+    ASSERT_GE(types.size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(types.begin(), types.begin() + 4), expected) << testing::PrintToString(types);
     EXPECT_EQ(record.heard[2].bytesTotal, 2147483647);
     EXPECT_EQ(record.heard[3].bytesTotal, static_cast<int32_t>(body.size()));
     EXPECT_EQ(video->length(), 4000);
     EXPECT_TRUE(video->playing());
+    EXPECT_EQ(video->position(), 0u);
 
-    const auto beforeLastByte = record.heard.size();
     ASSERT_TRUE(clock.runUntil([&] { return video->bytesLoaded() == body.size(); }, 20000));
-    EXPECT_EQ(loaded, 0);
     clock.advance(1000);
     EXPECT_EQ(shownFrame(*video), 25);
     EXPECT_NEAR(video->position(), 1000, 1);
 
-    // At the last byte the per-frame check announces the buffer and the completion; the load is done.
-    std::vector<std::string> after;
-    for (std::size_t i = beforeLastByte; i < record.heard.size(); ++i)
-        after.push_back(record.heard[i].type);
-    auto full = std::find(after.begin(), after.end(), "mediaPlayingBufferFull");
-    auto complete = std::find(after.begin(), after.end(), "complete");
-    ASSERT_NE(full, after.end()) << testing::PrintToString(after);
-    ASSERT_NE(complete, after.end()) << testing::PrintToString(after);
-    EXPECT_LT(full - after.begin(), complete - after.begin());
+    // Once the last byte is in, the per-frame check announces the full buffer and the completion, and
+    // the load is done.
+    auto at = [&](const std::string& type) {
+        for (std::size_t i = 4; i < record.heard.size(); ++i)
+            if (record.heard[i].type == type && record.heard[i].bytesLoaded == body.size())
+                return static_cast<int>(i);
+        return -1;
+    };
+    ASSERT_GE(at("mediaPlayingBufferFull"), 0) << testing::PrintToString(record.types());
+    ASSERT_GE(at("complete"), 0) << testing::PrintToString(record.types());
+    EXPECT_LT(at("mediaPlayingBufferFull"), at("complete"));
+    for (const auto& h : record.heard)
+        if (h.type == "complete")
+            EXPECT_EQ(h.bytesLoaded, body.size()) << "completion before the last byte";
     EXPECT_EQ(loaded, 1);
     EXPECT_TRUE(manager->hasAssetInCache("clip"));
     EXPECT_FALSE(manager->isLoading());
@@ -198,7 +214,7 @@ TEST_F(RealVideoTest, APauseSnapsToTheKeyframeBeforeIt)
     VideoRecorder record;
     record.listen(*video);
     video->loadMedia(true);
-    ASSERT_TRUE(clock.runUntil([&] { return record.sawStatus("bufferFull"); }, 10000));
+    ASSERT_TRUE(waitForBufferFull(*video, record));
     kernel::syncronization::KeyframeManager::times = std::vector<int32_t>{0, 1000, 2000, 3000, 4000};
 
     clock.advance(2500);
