@@ -305,3 +305,30 @@ TEST_F(ScriptedVideoTest, TheMinimalVideoCannotSeekAndRestartsAfterAPause)
     EXPECT_EQ(video->bytesTotal(), 2147483647);
     EXPECT_EQ(video->length(), 3000);
 }
+
+TEST_F(ScriptedVideoTest, OutputSettingsGoToTheNetworkStream)
+{
+    auto video = makeVideo();
+    video->setVolume(0.5);  // without media: announced with the recorded position and no duration
+    EXPECT_EQ(backend->transform.volume, 1);
+    initialize(*video, 4, 1000, 1000);
+    struct Case {
+        double set;
+        double stored;
+    };
+    for (const auto& c : {Case{1.5, 1}, Case{-0.2, 0}, Case{0.8, 0.8}}) {
+        video->setVolume(c.set);
+        EXPECT_EQ(video->volume(), c.stored);
+        EXPECT_EQ(backend->transform.volume, c.stored);
+    }
+    video->setChannelVolume(50);
+    EXPECT_DOUBLE_EQ(backend->transform.volume, 0.4);
+    video->setMute(true);
+    EXPECT_EQ(backend->transform.volume, 0);
+    video->setMute(false);
+    EXPECT_DOUBLE_EQ(backend->transform.volume, 0.8);
+    const auto before = heard.size();
+    video->setPan(0.5);
+    EXPECT_EQ(backend->transform.pan, 0.5);
+    EXPECT_EQ(heard.size(), before);
+}
