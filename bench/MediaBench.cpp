@@ -29,6 +29,7 @@ extern "C" {
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -92,7 +93,7 @@ struct Player {
     platform::runtime::Services::Scoped<platform::media::IMediaFactory> factory;
     std::shared_ptr<platform::media::NetConnection> connection = std::make_shared<platform::media::NetConnection>();
     std::shared_ptr<platform::media::NetStream> stream;
-    std::string last;
+    std::vector<std::string> codes;  // since the last clear
 
     explicit Player(int threads)
         : factory(std::make_shared<platform::media::FFmpegMediaFactory>(platform::media::FFmpegMediaFactory::Options{
@@ -102,20 +103,18 @@ struct Player {
         stream = std::make_shared<platform::media::NetStream>(connection);
         stream->setBufferTime(0.2);
         stream->addEventListener(platform::media::NetStatus::STREAM_STATUS, [this](platform::core::Event& e) {
-            last = static_cast<platform::core::StatusEvent&>(e).code();
+            codes.push_back(static_cast<platform::core::StatusEvent&>(e).code());
         });
         stream->play(platform::files::File(clip()).url());
         waitFor(platform::media::NetStatus::BUFFER_FULL);
     }
     void waitFor(const std::string& code)
     {
-        if (last == code)
-            return;
-        driver->runUntil([&] { return last == code; }, 10000);
+        driver->runUntil([&] { return std::find(codes.begin(), codes.end(), code) != codes.end(); }, 10000);
     }
     void rewind()
     {
-        last.clear();
+        codes.clear();
         stream->seek(0);
         waitFor(platform::media::NetStatus::SEEK_COMPLETE);
     }
@@ -142,7 +141,7 @@ void BM_KeyframeSeek(benchmark::State& state)
     Player player(static_cast<int>(state.range(0)));
     int second = 1;
     for (auto _ : state) {
-        player.last.clear();
+        player.codes.clear();
         player.stream->seek(second);
         player.waitFor(platform::media::NetStatus::SEEK_COMPLETE);
         benchmark::DoNotOptimize(player.stream->currentFrame().get());

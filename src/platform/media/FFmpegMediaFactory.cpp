@@ -32,7 +32,7 @@ std::unique_ptr<INetStreamBackend> FFmpegMediaFactory::createNetStream(INetStrea
 
 std::unique_ptr<ISoundBackend> FFmpegMediaFactory::createSound(ISoundHost& host)
 {
-    return std::make_unique<ffmpeg::FFmpegSound>(host, sinkFor(m_options.audioOutput));
+    return std::make_unique<ffmpeg::FFmpegSound>(host, sinkFor(m_options.audioOutput), m_options.maxSoundMs);
 }
 
 }  // namespace platform::media

@@ -21,6 +21,8 @@ public:
         AudioOutput audioOutput = AudioOutput::AUTOMATIC;
         // Decoder threads per medium; 0 lets the decoder choose.
         int decoderThreads = 1;
+        // Sounds decode at most this much audio; the rest of a longer (or hostile) medium is left out.
+        double maxSoundMs = 20 * 60 * 1000;
     };
 
     FFmpegMediaFactory() : FFmpegMediaFactory(Options{}) {}

@@ -13,7 +13,7 @@ using mediatest::StreamFixture;
 // failure event, and nothing but the one medium is ever read.
 TEST(HostileMedia, MediaNamingOtherFilesOrAddressesFailWithoutReachingThem)
 {
-    test::LoopbackServer server;
+    mediatest::MediaServer server;
     server.answer("GET", "/secret.ts", test::Response::text(200, TestMedia::readFile(TestMedia::mp4()), "video/mp2t"));
     const std::string secretURL = server.url("/secret.ts");
     const std::string localClip = TestMedia::mp4();
@@ -60,7 +60,7 @@ TEST(HostileMedia, RefusesPicturesLargerThanItDecodes)
 // the last picture that came.
 TEST(HostileMedia, ATruncatedClipPlaysWhatItHasAndEnds)
 {
-    test::LoopbackServer server;
+    mediatest::MediaServer server;
     auto body = TestMedia::readFile(TestMedia::mp4());
     auto broken = test::Response::text(200, body, "video/mp4");
     broken.dropAfterBodyBytes = body.size() / 2;
@@ -84,6 +84,22 @@ TEST(HostileMedia, ATruncatedClipPlaysWhatItHasAndEnds)
             EXPECT_EQ(f.failures[0].rfind("Error #3001: ", 0), 0u) << f.failures[0];
         }
     }
+}
+
+TEST(HostileMedia, RefusesADownloadLargerThanTheStoreAllows)
+{
+    mediatest::MediaServer server;
+    auto body = TestMedia::readFile(TestMedia::mp4());
+    auto huge = test::Response::text(200, body, "video/mp4");
+    huge.headers.push_back({"Content-Length", "3000000000"});
+    huge.stallAfterBodyBytes = body.size();
+    server.answer("GET", "/huge.mp4", huge);
+    StreamFixture f;
+    f.stream->play(server.url("/huge.mp4"));
+    ASSERT_TRUE(f.waitFor(NetStatus::PLAY_FAILED)) << ::testing::PrintToString(f.codes);
+    ASSERT_EQ(f.failures.size(), 1u);
+    EXPECT_EQ(f.failures[0], "Error #3001: The medium is larger than the store allows. URL: " + server.url("/huge.mp4"));
+    EXPECT_EQ(f.stream->bytesLoaded(), 0);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "platform/media/VideoDisplay.h"
 #include "support/main/ManualClock.h"
 #include "support/media/TestMedia.h"
+#include "support/server/LoopbackServer.h"
+#include "platform/runtime/ManualDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +20,17 @@
 #include <vector>
 
 namespace mediatest {
+
+// The loopback server of one test. At its end the connections left open (stalled answers, kept-alive
+// ones) are closed and Qt is given the time to let go of them.
+struct MediaServer : test::LoopbackServer {
+    ~MediaServer()
+    {
+        setConnectionMode(ConnectionMode::Refuse);
+        if (auto driver = std::dynamic_pointer_cast<platform::runtime::ManualDriver>(platform::runtime::Driver::current()))
+            driver->runUntil([] { return false; }, 20);
+    }
+};
 
 // A connected stream shown in a 320x240 display, with the status codes it reported.
 struct StreamFixture {

@@ -69,7 +69,7 @@ TEST(NetStream, SeeksToTheKeyframeAtOrBeforeTheTargetAndPausesTheClock)
 
 TEST(NetStream, PlaysEveryContainerOverHTTPAndCountsItsBytes)
 {
-    test::LoopbackServer server;
+    mediatest::MediaServer server;
     struct Case {
         std::string path;
         std::string file;
@@ -94,7 +94,7 @@ TEST(NetStream, PlaysEveryContainerOverHTTPAndCountsItsBytes)
 
 TEST(NetStream, StopsTheClockWhenTheDownloadStalls)
 {
-    test::LoopbackServer server;
+    mediatest::MediaServer server;
     auto body = TestMedia::readFile(TestMedia::mp4());
     auto response = test::Response::text(200, body, "video/mp4");
     response.stallAfterBodyBytes = body.size() / 2;
@@ -117,7 +117,7 @@ TEST(NetStream, StopsTheClockWhenTheDownloadStalls)
 
 TEST(NetStream, ReportsAMissingMediumAsStreamNotFound)
 {
-    test::LoopbackServer server;
+    mediatest::MediaServer server;
     server.answer("GET", "/gone.mp4", test::Response::notFound());
     for (const std::string url : {server.url("/gone.mp4"), std::string("file:///nonexistent/clip.mp4")}) {
         SCOPED_TRACE(url);

@@ -1,3 +1,4 @@
+#include "MediaFixture.h"
 #include "platform/core/Error.h"
 #include "platform/core/ErrorEvent.h"
 #include "platform/files/File.h"
@@ -61,7 +62,7 @@ TEST(Sound, LoadsOnceReadsItsTagsAndKnowsItsLength)
 TEST(Sound, GrowsItsLengthWhileItDownloadsAndStopsWhenClosed)
 {
     test::ManualClock clock;
-    test::LoopbackServer server;
+    mediatest::MediaServer server;
     auto body = TestMedia::readFile(TestMedia::mp3Tagged());
     auto slow = test::Response::text(200, body, "audio/mpeg");
     slow.slowBytes = 2048;
@@ -130,7 +131,7 @@ TEST(Sound, ChannelsFollowTheRuntimeClockOnTheSilentSinkAndEnd)
 TEST(Sound, ReportsAnUnreadableOrMissingSoundAsIOFailure)
 {
     test::ManualClock clock;
-    test::LoopbackServer server;
+    mediatest::MediaServer server;
     server.answer("GET", "/gone.mp3", test::Response::text(404, "<html><body>Not Found</body></html>", "text/html"));
     {
         LoadedSound s(server.url("/gone.mp3"));
@@ -146,6 +147,19 @@ TEST(Sound, ReportsAnUnreadableOrMissingSoundAsIOFailure)
         EXPECT_FALSE(s.saw(Sound::COMPLETE));
         EXPECT_EQ(s.sound->play(0), nullptr);
     }
+}
+
+TEST(Sound, DecodesNoMoreThanItsCap)
+{
+    platform::media::FFmpegMediaFactory::Options options;
+    options.audioOutput = platform::media::FFmpegMediaFactory::AudioOutput::SILENT;
+    options.maxSoundMs = 1000;
+    platform::runtime::Services::Scoped<platform::media::IMediaFactory> factory(
+        std::make_shared<platform::media::FFmpegMediaFactory>(options));
+    test::ManualClock clock;
+    LoadedSound s(platform::files::File(TestMedia::mp3Untagged()).url());
+    ASSERT_TRUE(clock.runUntil([&] { return s.saw(Sound::COMPLETE); }, 10000));
+    EXPECT_DOUBLE_EQ(s.sound->length(), 1000);
 }
 
 TEST(Sound, PlaysThroughTheSoundDeviceWhereOneExists)

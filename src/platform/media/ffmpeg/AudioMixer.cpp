@@ -107,8 +107,13 @@ double AudioMixer::positionOf(const Voice& voice)
 {
     if (m_sink == Sink::SILENT)
         tick();
+    // On the device, what the sink holds has been mixed but not heard yet.
+    double queued = 0;
+    if (m_device && m_device->sink)
+        queued = double(m_device->sink->bufferSize() - m_device->sink->bytesFree()) / (2 * sizeof(float));
     std::lock_guard guard(m_mutex);
-    return voice.position * 1000.0 / PCMBuffer::RATE;
+    double heard = std::max(voice.startFrame, voice.position - queued);
+    return std::min(heard, voice.position) * 1000.0 / PCMBuffer::RATE;
 }
 
 namespace {

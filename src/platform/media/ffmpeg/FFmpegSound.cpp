@@ -70,8 +70,10 @@ struct FFmpegSound::Session : std::enable_shared_from_this<Session> {
     bool reportedComplete = false;
     ID3Info tags;
 
-    Session(ISoundHost& h, std::string u, std::shared_ptr<PCMBuffer> buffer)
-        : host(h), url(std::move(u)), pcm(std::move(buffer)) {}
+    double maxMs;
+
+    Session(ISoundHost& h, std::string u, std::shared_ptr<PCMBuffer> buffer, double max)
+        : host(h), url(std::move(u)), pcm(std::move(buffer)), maxMs(max) {}
 
     ~Session()
     {
@@ -171,7 +173,7 @@ struct FFmpegSound::Session : std::enable_shared_from_this<Session> {
         if (!decoder.open(format->streams[index], error))
             return decodeFailed(error);
         AVPacket* packet = av_packet_alloc();
-        const auto maxFrames = static_cast<std::size_t>(MAX_DECODED_MS / 1000 * PCMBuffer::RATE);
+        const auto maxFrames = static_cast<std::size_t>(maxMs / 1000 * PCMBuffer::RATE);
         std::size_t reported = 0;
         bool full = false;
         auto keep = [&](const float* samples, std::size_t frames, double) {
@@ -213,7 +215,10 @@ struct FFmpegSound::Session : std::enable_shared_from_this<Session> {
     }
 };
 
-FFmpegSound::FFmpegSound(ISoundHost& host, AudioMixer::Sink sink) : m_host(host), m_sink(sink) {}
+FFmpegSound::FFmpegSound(ISoundHost& host, AudioMixer::Sink sink, double maxMs)
+    : m_host(host), m_sink(sink), m_maxMs(maxMs)
+{
+}
 
 FFmpegSound::~FFmpegSound() = default;
 
@@ -222,7 +227,7 @@ void FFmpegSound::load(const std::string& url, const SoundLoaderContext& context
     m_bufferTime = context.bufferTime > 0 ? context.bufferTime : 0;
     if (m_session)
         throw Error("A sound loads once: " + url);
-    m_session = std::make_shared<Session>(m_host, url, m_pcm);
+    m_session = std::make_shared<Session>(m_host, url, m_pcm, m_maxMs);
     m_session->start();
 }
 

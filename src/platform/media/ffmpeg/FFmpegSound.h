@@ -13,10 +13,8 @@ namespace platform::media::ffmpeg {
 // audio lies ahead of it.
 class FFmpegSound : public ISoundBackend {
 public:
-    // Sounds decode at most this much audio; the rest of a longer medium is left out.
-    static constexpr double MAX_DECODED_MS = 20 * 60 * 1000;
-
-    FFmpegSound(ISoundHost& host, AudioMixer::Sink sink);
+    // Decodes at most `maxMs` of audio; the rest of a longer medium is left out.
+    FFmpegSound(ISoundHost& host, AudioMixer::Sink sink, double maxMs);
     ~FFmpegSound() override;
 
     void load(const std::string& url, const SoundLoaderContext& context) override;
@@ -35,6 +33,7 @@ private:
     ISoundHost& m_host;
     AudioMixer::Sink m_sink;
     double m_bufferTime = 0;
+    double m_maxMs;
     std::shared_ptr<Session> m_session;
     std::shared_ptr<PCMBuffer> m_pcm = std::make_shared<PCMBuffer>();
 };
