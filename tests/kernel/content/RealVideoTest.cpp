@@ -13,6 +13,7 @@
 #include "kernel/support/RegistryScope.h"
 #include "support/main/ManualClock.h"
 #include "support/media/TestMedia.h"
+#include "support/server/Files.h"
 #include "support/server/LoopbackServer.h"
 
 #include <gtest/gtest.h>
@@ -126,10 +127,7 @@ protected:
     void serveSlowly(const std::string& path)
     {
         body = TestMedia::readFile(TestMedia::mp4());
-        auto response = test::Response::text(200, body, "video/mp4");
-        response.slowBytes = 16 * 1024;
-        response.slowIntervalMs = 5;
-        server().answer("GET", path, response);
+        server().answer("GET", path, test::fileResponse(TestMedia::mp4(), "video/mp4", 16 * 1024, 5));
     }
 
     // Frames pass while the stream buffers; its clock starts only once the buffer is full.
