@@ -9,7 +9,6 @@
 #include "platform/ui/ClassFactory.h"
 #include "platform/xml/XMLDocument.h"
 
-#include "support/server/Files.h"
 
 using assettest::AssetManagerTest;
 using assettest::pngOf;
