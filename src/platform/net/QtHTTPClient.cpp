@@ -130,6 +130,9 @@ struct ReplyState {
 };
 
 // Reads a streamed body piece by piece while Qt sends it; a file range is opened when reached.
+// Streamed bodies up to this size are read into one buffer before they are sent.
+constexpr std::uint64_t STREAM_BUFFER_LIMIT = 8u * 1024 * 1024;
+
 class SegmentedBodyDevice : public QIODevice {
 public:
     SegmentedBodyDevice(RequestBodyPtr body, QObject* parent) : QIODevice(parent), m_body(std::move(body)) {}
@@ -254,7 +257,19 @@ std::shared_ptr<IHTTPExchange> QtHTTPClient::start(const HTTPRequestData& reques
     QByteArray method = QByteArray::fromStdString(request.method);
     QByteArray body(reinterpret_cast<const char*>(request.body.data()), static_cast<qsizetype>(request.body.size()));
     QNetworkReply* reply = nullptr;
-    if (request.streamedBody) {
+    QByteArray streamedBytes;
+    bool buffered = false;
+    if (request.streamedBody && request.streamedBody->size() <= STREAM_BUFFER_LIMIT) {
+        // Small enough to hold for the time of the request: Qt sends a buffer fastest.
+        streamedBytes.resize(static_cast<qsizetype>(request.streamedBody->size()));
+        SegmentedBodyDevice reader(request.streamedBody, nullptr);
+        reader.open(QIODevice::ReadOnly);
+        buffered = reader.read(streamedBytes.data(), streamedBytes.size()) == streamedBytes.size();
+    }
+    if (buffered) {
+        reply = method == "POST" ? manager->post(qrequest, streamedBytes)
+                                 : manager->sendCustomRequest(qrequest, method, streamedBytes);
+    } else if (request.streamedBody) {
         auto* device = new SegmentedBodyDevice(request.streamedBody, manager);
         device->open(QIODevice::ReadOnly);
         qrequest.setHeader(QNetworkRequest::ContentLengthHeader, static_cast<qint64>(request.streamedBody->size()));
