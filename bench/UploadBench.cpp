@@ -6,6 +6,7 @@
 #include "support/upload/UploadRoutes.h"
 #include "support/upload/UploadServerState.h"
 
+#include "application/fileUploader/enums/FileUploadConstants.h"
 #include "application/fileUploader/enums/FileUploadServer.h"
 #include "application/fileUploader/events/FileUploadEvent.h"
 #include "applications/mobile/uploader/ResumableUploadManager.h"
@@ -49,6 +50,13 @@ double residentMiB()
         if (line.rfind("VmRSS:", 0) == 0)
             return std::stod(line.substr(6)) / 1024.0;
     return 0;
+}
+
+bool sameContent(const std::string& a, const std::string& b)
+{
+    std::ifstream x(a, std::ios::binary);
+    std::ifstream y(b, std::ios::binary);
+    return std::equal(std::istreambuf_iterator<char>(x), {}, std::istreambuf_iterator<char>(y), {});
 }
 
 // The upload server and the content server's AMF endpoint, until the parent closes the pipe.
@@ -174,19 +182,14 @@ int main(int argc, char** argv)
         auto manager = std::make_shared<applications::mobile::uploader::ResumableUploadManager>();
         manager->initialize();
         bool done = false;
-        manager->addEventListener(application::fileUploader::events::FileUploadEvent::FILE_UPLOAD_DONE,
-            [&](platform::core::Event&) { done = true; });
-        auto start = Clock::now();
-        std::vector<double> marks;
         std::shared_ptr<application::fileUploader::FileReferenceTicket> entry;
         manager->addEventListener(application::fileUploader::events::FileUploadEvent::UPLOAD_START, [&](platform::core::Event& e) {
             auto& event = static_cast<application::fileUploader::events::FileUploadEvent&>(e);
             entry = event.detail.at(0).asNative<application::fileUploader::FileReferenceTicket>();
-            marks.push_back(std::chrono::duration<double>(Clock::now() - start).count());
-            entry->addEventListener("uploadProgressChanged", [&](platform::core::Event&) {
-                marks.push_back(std::chrono::duration<double>(Clock::now() - start).count());
-            });
         });
+        manager->addEventListener(application::fileUploader::events::FileUploadEvent::FILE_UPLOAD_DONE,
+            [&](platform::core::Event&) { done = true; });
+        auto start = Clock::now();
         manager->uploadFile(platform::files::File(source));
         while (!done) {
             // The start delay of the upload runs in virtual time; transfers run in real time.
@@ -194,10 +197,12 @@ int main(int argc, char** argv)
                 driver->advance(100);
             peak = std::max(peak, residentMiB());
         }
-        if (std::getenv("UPLOAD_BENCH_MARKS"))
-            for (double m : marks)
-                std::printf("  %.3f\n", m);
         clientBest = std::min(clientBest, std::chrono::duration<double>(Clock::now() - start).count());
+        if (!entry || entry->status() != application::fileUploader::enums::FileUploadConstants::CAPTION_FINISHED_FILE
+            || !sameContent(source, folder + "/server/" + entry->ticket())) {
+            std::fprintf(stderr, "the upload did not arrive whole\n");
+            return 2;
+        }
     }
 
     double mib = static_cast<double>(CHUNK * PARTS) / 1048576;
