@@ -241,6 +241,11 @@ void ResumableUploadClient::stopRecovery()
     }
 }
 
+double ResumableUploadClient::detectBytesTotal(double reportedTotal) const
+{
+    return m_currentFile && m_currentFile->size() > 0 ? m_currentFile->size() : reportedTotal;
+}
+
 void ResumableUploadClient::doCancel(const FileReferenceTicketPtr& ticket)
 {
     if (ticket == m_current && m_chunked) {

@@ -4,7 +4,10 @@
 #include "application/fileUploader/events/FileStoreClientEvent.h"
 #include "application/fileUploader/events/FileUploadEvent.h"
 #include "applications/mobile/uploader/SyncUploadClient.h"
+#include "platform/core/ProgressEvent.h"
 #include "platform/files/File.h"
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -154,6 +157,45 @@ TEST_F(QueueAndStore, ARecoveryWhoseKeepAliveFailsForGoodEndsTheUpload)
     EXPECT_EQ(entries()[0]->status(), FileUploadConstants::IO_ERROR);
     EXPECT_EQ(entries()[1]->status(), FileUploadConstants::CAPTION_FINISHED_FILE);
     EXPECT_TRUE(state.statusQueries().empty());
+}
+
+TEST_F(QueueAndStore, OverallProgressCountsEachFileOnceSentAndOnceStored)
+{
+    endpoint().enqueue("getFileUploadTickets", routes.ticketsAnswer(1));
+    endpoint().answer("storeFileStart", UploadRoutes::storeFileStartDone(3));
+    std::vector<std::pair<double, double>> reports;
+    manager->addEventListener("progress", [&](platform::core::Event& e) {
+        auto& p = static_cast<platform::core::ProgressEvent&>(e);
+        reports.emplace_back(p.bytesLoaded(), p.bytesTotal());
+    });
+    manager->uploadFile(platform::files::File(makeFile("a.jpg", 100)));
+    drive([&] { return batchEnds == 1; });
+
+    ASSERT_FALSE(reports.empty());
+    EXPECT_NE(std::find(reports.begin(), reports.end(), std::make_pair(100.0, 200.0)), reports.end());
+    EXPECT_EQ(reports.back(), std::make_pair(200.0, 200.0));
+    for (const auto& [loaded, total] : reports)
+        EXPECT_LE(loaded, total);
+}
+
+TEST_F(QueueAndStore, CancelAllCancelsWhatIsNotYetSentAndClearingKeepsOnlyErrors)
+{
+    endpoint().enqueue("getFileUploadTickets", routes.ticketsAnswer(3));
+    int canceled = 0;
+    manager->uploadFiles({platform::files::File(makeFile("a.jpg", 100)), platform::files::File(makeFile("b.jpg", 100)),
+        platform::files::File(makeFile("c.jpg", 100))});
+    drive([&] { return entries().size() == 3 && entries()[0]->status() == FileUploadConstants::CAPTION_UPLOADING_FILE; });
+    for (const auto& entry : entries())
+        entry->addEventListener(FileUploadEvent::STATUS_CHANGED, [&, raw = entry.get()](platform::core::Event&) {
+            canceled += raw->status() == FileUploadConstants::CAPTION_CANCELED;
+        });
+    manager->cancelAll();
+    drive([&] { return batchEnds == 1; });
+    EXPECT_EQ(canceled, 3);
+    EXPECT_TRUE(state.uploads().empty());
+    manager->clearFinishedFiles();
+    EXPECT_TRUE(entries().empty());
+    EXPECT_EQ(manager->totalSize(), 0);
 }
 
 class UploadSync : public QueueAndStore {};
