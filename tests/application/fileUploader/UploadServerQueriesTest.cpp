@@ -2,8 +2,7 @@
 #include "application/fileUploader/enums/FileUploadServer.h"
 #include "application/fileUploader/events/UploadStatusEvent.h"
 #include "foundation/applications/cms/logging/EventTracker.h"
-#include "support/main/ManualClock.h"
-#include "support/server/LoopbackServer.h"
+#include "platform/net/LoopbackFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,21 +15,13 @@ using application::fileUploader::events::UploadStatusEvent;
 
 namespace {
 
-class UploadServerQueries : public testing::Test {
+class UploadServerQueries : public nettest::LoopbackTest {
 protected:
-    static test::LoopbackServer& server()
+    void TearDown() override
     {
-        static test::LoopbackServer instance;
-        return instance;
+        FileUploadServer::UPLOAD_SERVER.clear();
+        LoopbackTest::TearDown();
     }
-    void SetUp() override
-    {
-        server().clearRoutes();
-        server().clearRequests();
-    }
-    void TearDown() override { FileUploadServer::UPLOAD_SERVER.clear(); }
-
-    test::ManualClock clock;
 };
 
 TEST_F(UploadServerQueries, StatusQueriesNameTheirListsAndAFreshCacheBreakerAndEndInOneEvent)
