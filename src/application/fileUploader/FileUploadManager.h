@@ -21,7 +21,8 @@ namespace application::fileUploader {
 
 // Turns picked files into content items: the intake (checks, media types, the file browser) and the
 // queue (tickets, upload and store clients, overall progress, cancel, batch end).
-class FileUploadManager : public platform::core::EventDispatcher, public applications::cms::forms::IFileUploadManager {
+class FileUploadManager : public platform::core::EventDispatcher,
+                          public virtual applications::cms::forms::IFileUploadManager {
     PLATFORM_CLASS_NAME("application.fileUploader::FileUploadManager", platform::core::EventDispatcher)
 public:
     static inline std::string UPLOAD_MODE = "local";

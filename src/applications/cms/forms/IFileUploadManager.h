@@ -2,11 +2,11 @@
 
 #include "platform/core/IEventDispatcher.h"
 
+#include <memory>
+
 namespace applications::cms::models {
 class IDashboardState;
 }
-
-#include <memory>
 
 namespace applications::cms::forms {
 

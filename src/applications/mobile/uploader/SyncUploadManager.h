@@ -2,6 +2,7 @@
 
 #include "application/fileUploader/FileUploadManager.h"
 #include "applications/cms/forms/ICMSFormFactory.h"
+#include "applications/mobile/uploader/ISyncUploadManager.h"
 #include "applications/mobile/uploader/SyncUploadClient.h"
 
 #include <memory>
@@ -18,13 +19,13 @@ class StoreIndexCall;
 
 // The upload manager that stores through the upload server's store client, shows store failures in
 // a notification, indexes the batch's tickets before its end is reported, and syncs uploads.
-class SyncUploadManager : public application::fileUploader::FileUploadManager {
+class SyncUploadManager : public application::fileUploader::FileUploadManager, public ISyncUploadManager {
     PLATFORM_CLASS_NAME("applications.mobile.uploader::SyncUploadManager", application::fileUploader::FileUploadManager)
 public:
     explicit SyncUploadManager(std::optional<std::vector<platform::files::FileFilter>> filters = std::nullopt);
     ~SyncUploadManager() override;
 
-    void syncUploads(double userId);
+    void syncUploads(double userId) override;
 
 protected:
     void generateStoreFailedMessage(const std::vector<std::string>& names, int storedCount) override;

@@ -75,9 +75,30 @@ TEST_F(ResumableUpload, ACutPartIsRecoveredAfterKeepAliveAndStatusAndSentAgainWh
     scriptStore();
     state.cutPart(2, 300000);
     state.scriptStatus("T1", {"Upload started"});
+    // Virtual time of each status the entry takes.
+    std::vector<std::pair<std::string, double>> statuses;
+    manager->addEventListener("uploadStart", [&](platform::core::Event&) {
+        auto entry = progress->list->items.front();
+        entry->addEventListener("statusChanged", [&, raw = entry.get()](platform::core::Event&) {
+            if (statuses.empty() || statuses.back().first != raw->status())
+                statuses.emplace_back(raw->status(), clock.now());
+        });
+    });
 
     manager->uploadFile(platform::files::File(path));
     drive([&] { return batchEnds == 1; });
+
+    std::vector<std::string> order;
+    for (const auto& [status, at] : statuses)
+        order.push_back(status);
+    EXPECT_EQ(order, (std::vector<std::string>{FileUploadConstants::CAPTION_UPLOADING_FILE, FileUploadConstants::IO_ERROR, FileUploadConstants::SYNCING,
+                         FileUploadConstants::CAPTION_UPLOADING_FILE, FileUploadConstants::CAPTION_QUEUED,
+                         FileUploadConstants::CAPTION_STORING, FileUploadConstants::CAPTION_FINISHED_FILE}));
+    ASSERT_GE(statuses.size(), 4u);
+    // The first status request comes 1000 ms after the keep-alive's answer, the second 2000 ms after the
+    // first answer; the second answer sends the part again.
+    EXPECT_GE(statuses[2].second - statuses[1].second, 1000);
+    EXPECT_GE(statuses[3].second - statuses[2].second, 2000);
 
     EXPECT_EQ(partsSent(), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(keepAlives(), 1u);
@@ -132,18 +153,21 @@ TEST_F(ResumableUpload, RandomCutsInRandomPartsStillStoreTheSourceByteForByte)
     }
 }
 
-TEST_F(ResumableUpload, AServerRefusalOfAWholeUploadIsNoSuccess)
+TEST_F(ResumableUpload, AWholeUploadLostAfterItsLastByteCountsButARefusalDoesNot)
 {
-    std::string path = makeFile("photo.jpg", 100);
+    endpoint().enqueue("getFileUploadTickets", routes.ticketsAnswer(1));
     endpoint().enqueue("getFileUploadTickets", routes.ticketsAnswer(1));
     scriptStore();
-    state.refusePart(0, 500);
-
-    manager->uploadFile(platform::files::File(path));
+    state.dropAnswerOfPart(0);
+    manager->uploadFile(platform::files::File(makeFile("photo.jpg", 100)));
     drive([&] { return batchEnds == 1; });
+    EXPECT_EQ(progress->list->items.back()->status(), FileUploadConstants::CAPTION_FINISHED_FILE);
 
-    EXPECT_EQ(progress->list->items.front()->status(), FileUploadConstants::IO_ERROR);
-    EXPECT_TRUE(callsOf("storeFileStart").empty());
+    state.refusePart(0, 500);
+    manager->uploadFile(platform::files::File(makeFile("other.jpg", 100)));
+    drive([&] { return batchEnds == 2; });
+    EXPECT_EQ(progress->list->items.back()->status(), FileUploadConstants::IO_ERROR);
+    EXPECT_EQ(callsOf("storeFileStart").size(), 1u);
 }
 
 }  // namespace
