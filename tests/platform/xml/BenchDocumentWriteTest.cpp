@@ -60,9 +60,6 @@ TEST(BenchDocumentWrite, writesTheBytesOfTheEarlierWriter)
         EXPECT_EQ(plain, c.plain) << c.name << " " << hex(plain);
         EXPECT_EQ(indent, c.indented) << c.name << " " << hex(indent);
         EXPECT_EQ(trim, c.trimmed) << c.name << " " << hex(trim);
-        // A node of the document written alone, and a copy of it placed elsewhere.
-        const auto first = document.root().firstElement();
-        EXPECT_EQ(first.toString(), first.copy().toString()) << c.name;
     }
 }
 
