@@ -1,6 +1,6 @@
 // The XML layer side by side with bare pugixml on the same documents in one run: parse and walk every
 // node (names, attributes and texts read), and the exact write of a parsed document against pugixml's own
-// save. Prints one ratio line each for a 1,000-element SMIL-like and a 10,000-element SVG-like document.
+// save (of the same tree, blank texts kept). Prints one ratio line each for a 1,000-element SMIL-like and a 10,000-element SVG-like document.
 
 #include "PeerRounds.h"
 #include "XMLDocuments.h"
@@ -77,9 +77,10 @@ bool run(const std::string& name, const std::string& text)
             11, 5),
         2.0);
 
+    // Both write the same tree: the peer keeps the blank texts too, as the project's parse does.
     const auto parsed = XMLDocument::parse(text);
     pugi::xml_document peer;
-    peer.load_buffer(text.data(), text.size());
+    peer.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata);
     held &= report("XML: exact write, " + name, "pugixml save",
         compare([&] { g_sink = parsed.document().toString().size(); },
             [&] {
