@@ -59,10 +59,18 @@ struct StringWriter : pugi::xml_writer {
     void write(const void* data, std::size_t size) override { out.append(static_cast<const char*>(data), size); }
 };
 
+std::string g_only;  // an argument picks the comparisons whose name holds it
+
+bool picked(const std::string& name)
+{
+    return name.find(g_only) != std::string::npos;
+}
+
 bool run(const std::string& name, const std::string& text)
 {
     using namespace peer_rounds;
     bool held = true;
+    if (picked("XML: parse + walk, " + name))
     held &= report("XML: parse + walk, " + name, "pugixml",
         compare(
             [&] {
@@ -78,6 +86,8 @@ bool run(const std::string& name, const std::string& text)
         2.0);
 
     // Both write the same tree: the peer keeps the blank texts too, as the project's parse does.
+    if (!picked("XML: exact write, " + name))
+        return held;
     const auto parsed = XMLDocument::parse(text);
     pugi::xml_document peer;
     peer.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata);
@@ -95,8 +105,10 @@ bool run(const std::string& name, const std::string& text)
 
 }  // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    if (argc > 1)
+        g_only = argv[1];
     bool held = true;
     held &= run("1,000-element SMIL-like", smilLike(1000));
     held &= run("10,000-element SVG-like", svgLike(10000));
