@@ -47,7 +47,9 @@ const char* const MONTH_NAMES[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Ju
 // "Thu Jan 1 00:00:00 GMT+0000 1970", in UTC.
 std::string dateToString(double ms)
 {
-    if (!std::isfinite(ms))
+    // The runtime's dates reach 100 million days either side of the epoch; beyond is no date.
+    constexpr double MAX_TIME = 8.64e15;
+    if (!std::isfinite(ms) || std::fabs(ms) > MAX_TIME)
         return "Invalid Date";
     constexpr double MS_PER_DAY = 86400000.0;
     double dayNumber = std::floor(ms / MS_PER_DAY);
@@ -122,64 +124,107 @@ void appendJoined(std::string& out, const Variant::Array& items, std::set<const 
     }
 }
 
-void appendDebug(std::string& out, const Variant& value, std::set<const void*>& visiting)
-{
-    using Kind = Variant::Kind;
-    switch (value.kind()) {
-    case Kind::STRING:
-        appendQuoted(out, value.asString());
-        return;
-    case Kind::DATE:
-        out += "Date(" + numberToString(value.asDate()) + ")";
-        return;
-    case Kind::BYTES:
-        out += "Bytes(" + std::to_string(value.asBytes().size()) + ")";
-        return;
-    case Kind::XML:
-        out += "XML(" + value.toString() + ")";
-        return;
-    case Kind::NATIVE:
-        out += "Native(" + value.asNativeRecord().tag + ")";
-        return;
-    case Kind::ARRAY:
-    case Kind::LIST:
-    case Kind::OBJECT:
-        break;
-    default:
-        out += value.toString();
-        return;
+// Writes the debug text of a value. A container already written appears again as "<ref>" (as
+// "<cycle>" inside itself), so that shared parts cannot make the text grow exponentially; past
+// DEBUG_TEXT_LIMIT characters or DEBUG_DEPTH_LIMIT levels the text stops with "...".
+class DebugWriter {
+public:
+    static constexpr std::size_t DEBUG_TEXT_LIMIT = 64 * 1024;
+    static constexpr int DEBUG_DEPTH_LIMIT = 64;
+    static constexpr std::string_view ELLIPSIS = "...";
+
+    std::string take()
+    {
+        if (m_full)
+            m_out += ELLIPSIS;
+        return std::move(m_out);
     }
-    if (!visiting.insert(value.identity()).second) {
-        out += "<cycle>";
-        return;
-    }
-    if (value.isObject()) {
-        const VariantObject& object = value.asObject();
-        out += object.className();
-        out += '{';
-        bool first = true;
-        for (const auto& [name, field] : object) {
-            if (!first)
-                out += ", ";
-            first = false;
-            out += name + ": ";
-            appendDebug(out, field, visiting);
+
+    void write(const Variant& value, int depth)
+    {
+        if (full())
+            return;
+        using Kind = Variant::Kind;
+        switch (value.kind()) {
+        case Kind::STRING:
+            appendQuoted(m_out, value.asString());
+            return;
+        case Kind::DATE:
+            m_out += "Date(" + numberToString(value.asDate()) + ")";
+            return;
+        case Kind::BYTES:
+            m_out += "Bytes(" + std::to_string(value.asBytes().size()) + ")";
+            return;
+        case Kind::XML:
+            m_out += "XML(" + value.toString() + ")";
+            return;
+        case Kind::NATIVE:
+            m_out += "Native(" + value.asNativeRecord().tag + ")";
+            return;
+        case Kind::ARRAY:
+        case Kind::LIST:
+        case Kind::OBJECT:
+            break;
+        default:
+            m_out += value.toString();
+            return;
         }
-        out += '}';
-    } else {
-        if (value.isList())
-            out += "List";
-        out += '[';
-        const auto& items = value.asArray();
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            if (i > 0)
-                out += ", ";
-            appendDebug(out, items[i], visiting);
+        if (m_open.count(value.identity())) {
+            m_out += "<cycle>";
+            return;
         }
-        out += ']';
+        if (!m_written.insert(value.identity()).second) {
+            m_out += "<ref>";
+            return;
+        }
+        if (depth >= DEBUG_DEPTH_LIMIT) {
+            m_full = true;
+            return;
+        }
+        m_open.insert(value.identity());
+        if (value.isObject()) {
+            const VariantObject& object = value.asObject();
+            m_out += object.className();
+            m_out += '{';
+            bool first = true;
+            for (const auto& [name, field] : object) {
+                if (full())
+                    break;
+                if (!first)
+                    m_out += ", ";
+                first = false;
+                m_out += name + ": ";
+                write(field, depth + 1);
+            }
+            m_out += '}';
+        } else {
+            if (value.isList())
+                m_out += "List";
+            m_out += '[';
+            const auto& items = value.asArray();
+            for (std::size_t i = 0; i < items.size() && !full(); ++i) {
+                if (i > 0)
+                    m_out += ", ";
+                write(items[i], depth + 1);
+            }
+            m_out += ']';
+        }
+        m_open.erase(value.identity());
     }
-    visiting.erase(value.identity());
-}
+
+private:
+    bool full()
+    {
+        if (m_out.size() >= DEBUG_TEXT_LIMIT)
+            m_full = true;
+        return m_full;
+    }
+
+    std::string m_out;
+    bool m_full = false;
+    std::set<const void*> m_open;
+    std::set<const void*> m_written;
+};
 
 // Primitive form of an object for loose equality: its text, or the date's text.
 Variant toPrimitive(const Variant& value)
@@ -563,10 +608,26 @@ std::string Variant::toString() const
 
 std::string Variant::toDebugString() const
 {
-    std::string out;
-    std::set<const void*> visiting;
-    appendDebug(out, *this, visiting);
+    DebugWriter writer;
+    writer.write(*this, 0);
+    std::string out = writer.take();
+    if (out.size() > DebugWriter::DEBUG_TEXT_LIMIT + DebugWriter::ELLIPSIS.size()) {
+        out.resize(DebugWriter::DEBUG_TEXT_LIMIT);
+        out += DebugWriter::ELLIPSIS;
+    }
     return out;
+}
+
+long Variant::shareCount() const
+{
+    return std::visit(
+        [](const auto& held) -> long {
+            if constexpr (requires { held.use_count(); })
+                return held.use_count();
+            else
+                return 0;
+        },
+        m_data);
 }
 
 Variant Variant::get(std::string_view name) const

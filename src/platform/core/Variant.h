@@ -195,8 +195,11 @@ public:
     int32_t toInt() const;
     uint32_t toUint() const;
     std::string toString() const;
-    // A readable form for logs: texts quoted, containers listed, cycles cut.
+    // A readable form for logs: texts quoted, containers listed, a container met again written as
+    // "<ref>" ("<cycle>" within itself); long or deep values are cut off with "...".
     std::string toDebugString() const;
+    // How many values share this container or object (0 for the value kinds).
+    long shareCount() const;
 
     // Fields of an object. get gives undefined when absent or not an object; set on anything but an
     // object throws platform::Error. An existing field keeps its place.

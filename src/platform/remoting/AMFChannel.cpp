@@ -219,22 +219,29 @@ void AMFChannel::onExchangeComplete(CallId id)
         return;
     Exchange& ex = *node.mapped();
     ChannelResponder responder = std::move(ex.responder);
-    auto packet = amf0::decodePacket(ex.loader->bytes());
+    deliverAnswer(ex.loader->bytes(), ex.responseURI, m_url, responder);
+}
+
+void AMFChannel::deliverAnswer(std::span<const std::uint8_t> body, const std::string& responseURI,
+    const std::string& url, const ChannelResponder& responder)
+{
+    // The packet, and with it the graph of its values, lives until the responder has run.
+    auto packet = amf0::decodePacket(body);
     if (!packet) {
-        responder.fault(callFailed("Unreadable answer from " + m_url + ": " + packet.error()));
+        responder.fault(callFailed("Unreadable answer from " + url + ": " + packet.error()));
         return;
     }
     const AmfBody* answer = nullptr;
     bool isFault = false;
-    for (const AmfBody& body : packet.value().bodies) {
-        if (body.targetURI == ex.responseURI + "/onResult" || body.targetURI == ex.responseURI + "/onStatus") {
-            answer = &body;
-            isFault = body.targetURI.ends_with("/onStatus");
+    for (const AmfBody& candidate : packet.value().bodies) {
+        if (candidate.targetURI == responseURI + "/onResult" || candidate.targetURI == responseURI + "/onStatus") {
+            answer = &candidate;
+            isFault = candidate.targetURI.ends_with("/onStatus");
             break;
         }
     }
     if (!answer) {
-        responder.fault(callFailed("No answer to " + ex.responseURI + " from " + m_url));
+        responder.fault(callFailed("No answer to " + responseURI + " from " + url));
         return;
     }
     const Variant& value = answer->value;
@@ -246,7 +253,7 @@ void AMFChannel::onExchangeComplete(CallId id)
     }
     auto reply = AcknowledgeMessage::fromVariant(value);
     if (!reply) {
-        responder.fault(callFailed("The answer from " + m_url + " is no message: " + value.toDebugString()));
+        responder.fault(callFailed("The answer from " + url + " is no message: " + value.toDebugString()));
         return;
     }
     responder.result(*reply);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 
 namespace platform::remoting {
@@ -54,6 +55,11 @@ public:
     CallId send(std::shared_ptr<AbstractMessage> message, ChannelResponder responder);
     // Forgets a message under way; its responder is not called.
     void cancel(CallId id);
+
+    // Reads the HTTP body that answers the message sent with `responseURI` and tells the responder
+    // the acknowledge or the fault; `url` names the server in fault details.
+    static void deliverAnswer(std::span<const std::uint8_t> body, const std::string& responseURI,
+        const std::string& url, const ChannelResponder& responder);
 
 private:
     enum class State { DISCONNECTED, CONNECTING, CONNECTED };

@@ -2,8 +2,7 @@
 
 #include "platform/remoting/Amf0Marker.h"
 #include "platform/remoting/AmfError.h"
-#include "platform/xml/XMLDocument.h"
-#include "platform/xml/XMLParseResult.h"
+#include "platform/remoting/AmfXMLValue.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -12,10 +11,6 @@
 namespace platform::remoting {
 
 using core::Variant;
-
-namespace {
-
-}  // namespace
 
 codecs::Result<Variant> Amf0Reader::read()
 {
@@ -35,6 +30,12 @@ codecs::Result<Variant> Amf0Reader::read()
         m_amf3.discardFrom(amf3ObjectsBefore);
         return codecs::Result<Variant>::failure(error.what());
     }
+}
+
+void Amf0Reader::addReference(const Variant& container)
+{
+    m_amf3.m_graph->add(container);
+    m_references.push_back(container);
 }
 
 void Amf0Reader::reset()
@@ -96,21 +97,21 @@ Variant Amf0Reader::readValue(int depth)
     }
     case Amf0Marker::OBJECT: {
         Variant object = Variant::object();
-        m_references.push_back(object);
+        addReference(object);
         readFields(object, depth);
         return object;
     }
     case Amf0Marker::TYPED_OBJECT: {
         std::string className = readShortText();
         Variant object = Variant::typedObject(std::move(className));
-        m_references.push_back(object);
+        addReference(object);
         readFields(object, depth);
         return object;
     }
     case Amf0Marker::ECMA_ARRAY: {
         m_in.u32();  // associative count, a hint only: the entries end with the end marker
         Variant object = Variant::object();
-        m_references.push_back(object);
+        addReference(object);
         readFields(object, depth);
         return object;
     }
@@ -118,7 +119,7 @@ Variant Amf0Reader::readValue(int depth)
         const uint32_t count = m_in.u32();
         m_in.need(count);  // every element takes at least one byte
         Variant array = Variant::array();
-        m_references.push_back(array);
+        addReference(array);
         array.asArray().reserve(std::min<std::size_t>(count, RESERVE_LIMIT));
         for (uint32_t i = 0; i < count; ++i)
             array.push(readValue(depth + 1));
@@ -132,13 +133,7 @@ Variant Amf0Reader::readValue(int depth)
     case Amf0Marker::XML_DOCUMENT: {
         const uint32_t length = m_in.u32();
         const std::size_t textAt = m_in.position();
-        const std::string text = m_in.text(length);
-        if (text.empty())
-            return Variant::xml(std::make_shared<xml::XMLDocument>());
-        auto parsed = xml::XMLDocument::parse(text);
-        if (!parsed.ok())
-            throw AmfError("unreadable XML at offset " + std::to_string(textAt + parsed.offset()) + ": " + parsed.error());
-        return Variant::xml(std::make_shared<xml::XMLDocument>(std::move(parsed).document()));
+        return readXMLValue(m_in.text(length), textAt, false);
     }
     case Amf0Marker::AVMPLUS_OBJECT:
         return m_amf3.readValue(depth + 1);

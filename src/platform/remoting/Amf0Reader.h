@@ -19,7 +19,13 @@ class Amf0Reader {
 public:
     static constexpr int MAX_DEPTH = 256;
 
-    explicit Amf0Reader(AmfByteReader& input) : m_in(input), m_amf3(input) {}
+    // The containers read go into the graph (see Amf3Reader); without one the reader makes its own.
+    explicit Amf0Reader(AmfByteReader& input, std::shared_ptr<DecodedGraph> graph = nullptr)
+        : m_in(input), m_amf3(input, std::move(graph))
+    {
+    }
+
+    const std::shared_ptr<DecodedGraph>& graph() const { return m_amf3.graph(); }
 
     // On failure the containers made by this read are emptied (see Amf3Reader::read).
     codecs::Result<core::Variant> read();
@@ -29,6 +35,7 @@ private:
     core::Variant readValue(int depth);
     std::string readShortText();
     void readFields(core::Variant& object, int depth);
+    void addReference(const core::Variant& container);
 
     AmfByteReader& m_in;
     Amf3Reader m_amf3;

@@ -3,9 +3,8 @@
 #include "platform/remoting/Amf3Marker.h"
 #include "platform/remoting/AmfClassNames.h"
 #include "platform/remoting/AmfError.h"
+#include "platform/remoting/AmfXMLValue.h"
 #include "platform/remoting/CompactMessageReader.h"
-#include "platform/xml/XMLDocument.h"
-#include "platform/xml/XMLParseResult.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -29,12 +28,19 @@ std::string keyText(const Variant& key)
 
 }  // namespace
 
-Amf3Reader::Amf3Reader(AmfByteReader& input) : m_in(input), m_textBudget(input.size() + TEXT_ALLOWANCE) {}
+Amf3Reader::Amf3Reader(AmfByteReader& input, std::shared_ptr<DecodedGraph> graph)
+    : m_in(input),
+      m_graph(graph ? std::move(graph) : std::make_shared<DecodedGraph>()),
+      m_textBudget(input.size() + TEXT_ALLOWANCE)
+{
+}
 
-codecs::Result<Variant> Amf3Reader::decode(std::span<const uint8_t> data)
+codecs::Result<Variant> Amf3Reader::decode(std::span<const uint8_t> data, std::shared_ptr<const DecodedGraph>* graph)
 {
     AmfByteReader input(data.data(), data.size());
     Amf3Reader reader(input);
+    if (graph)
+        *graph = reader.graph();
     auto result = reader.read();
     if (result.ok() && input.remaining() != 0)
         return codecs::Result<Variant>::failure(
@@ -119,8 +125,15 @@ const Variant& Amf3Reader::objectAt(uint32_t index) const
 
 std::size_t Amf3Reader::addObject(Variant value)
 {
+    m_graph->add(value);
     m_objects.push_back(std::move(value));
     return m_objects.size() - 1;
+}
+
+void Amf3Reader::setObject(std::size_t slot, const Variant& value)
+{
+    m_graph->add(value);
+    m_objects[slot] = value;
 }
 
 Variant Amf3Reader::readValue(int depth)
@@ -149,7 +162,7 @@ Variant Amf3Reader::readValue(int depth)
         return readString();
     case Amf3Marker::XML_DOCUMENT:
     case Amf3Marker::XML:
-        return readXML();
+        return readXML(static_cast<Amf3Marker>(marker) == Amf3Marker::XML_DOCUMENT);
     case Amf3Marker::DATE:
         return readDate();
     case Amf3Marker::ARRAY:
@@ -169,19 +182,14 @@ Variant Amf3Reader::readValue(int depth)
     throw AmfError("unknown AMF 3 marker " + hexByte(marker) + " at offset " + std::to_string(at));
 }
 
-Variant Amf3Reader::readXML()
+Variant Amf3Reader::readXML(bool legacyDocument)
 {
     const uint32_t header = readU29();
     if (!(header & 1))
         return objectAt(header >> 1);
     const std::size_t at = m_in.position();
     const std::string text = m_in.text(header >> 1);
-    if (text.empty())
-        return m_objects[addObject(Variant::xml(std::make_shared<xml::XMLDocument>()))];
-    auto parsed = xml::XMLDocument::parse(text);
-    if (!parsed.ok())
-        throw AmfError("unreadable XML at offset " + std::to_string(at + parsed.offset()) + ": " + parsed.error());
-    return m_objects[addObject(Variant::xml(std::make_shared<xml::XMLDocument>(std::move(parsed).document())))];
+    return m_objects[addObject(readXMLValue(text, at, legacyDocument))];
 }
 
 Variant Amf3Reader::readDate()
@@ -203,7 +211,7 @@ Variant Amf3Reader::readArray(int depth)
     if (key.empty()) {
         m_in.need(denseCount);  // every element takes at least one byte
         Variant array = Variant::array();
-        m_objects[slot] = array;
+        setObject(slot, array);
         array.asArray().reserve(std::min<std::size_t>(denseCount, RESERVE_LIMIT));
         for (uint32_t i = 0; i < denseCount; ++i)
             array.push(readValue(depth + 1));
@@ -211,7 +219,7 @@ Variant Amf3Reader::readArray(int depth)
     }
     // Named entries: a plain object of the named entries, then the dense ones by index.
     Variant object = Variant::object();
-    m_objects[slot] = object;
+    setObject(slot, object);
     while (!key.empty()) {
         Variant entry = readValue(depth + 1);
         object.set(std::move(key), std::move(entry));
@@ -291,7 +299,7 @@ Variant Amf3Reader::readExternal(const std::string& className, int depth)
     if (className == AmfClassNames::OBJECT_PROXY) {
         const std::size_t slot = addObject(nullptr);
         Variant wrapped = readValue(depth + 1);
-        m_objects[slot] = wrapped;
+        setObject(slot, wrapped);
         return wrapped;
     }
     if (className == AmfClassNames::ACKNOWLEDGE_MESSAGE_EXT || className == AmfClassNames::ASYNC_MESSAGE_EXT

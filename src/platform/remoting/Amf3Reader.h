@@ -3,6 +3,7 @@
 #include "platform/codecs/Result.h"
 #include "platform/core/Variant.h"
 #include "platform/remoting/AmfByteReader.h"
+#include "platform/remoting/DecodedGraph.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -21,8 +22,9 @@ class CompactMessageReader;
 // ArrayList) list, an ObjectProxy the value it wraps, the compact message forms typed message objects,
 // byte arrays bytes, XML and XML documents xml. Malformed input (truncation, bad markers, references
 // out of range, lengths beyond the data, nesting beyond MAX_DEPTH, an unknown externalizable class)
-// is an error, never a crash. A value that refers to itself comes back as a cycle of containers,
-// which the caller must cut to free it.
+// is an error, never a crash. A value may refer to itself: the containers a reader makes go into its
+// DecodedGraph, which cuts the cycles nobody holds when its last holder (the reader, or whoever took
+// graph()) goes.
 class Amf3Reader {
 public:
     static constexpr int MAX_DEPTH = 256;
@@ -30,10 +32,15 @@ public:
     // input is refused, so that a few bytes of references cannot ask for gigabytes.
     static constexpr std::size_t TEXT_ALLOWANCE = 64u << 20;
 
-    explicit Amf3Reader(AmfByteReader& input);
+    // Without a graph the reader makes its own.
+    explicit Amf3Reader(AmfByteReader& input, std::shared_ptr<DecodedGraph> graph = nullptr);
 
-    // Exactly one value; trailing bytes are an error.
-    static codecs::Result<core::Variant> decode(std::span<const uint8_t> data);
+    const std::shared_ptr<DecodedGraph>& graph() const { return m_graph; }
+
+    // Exactly one value; trailing bytes are an error. A holder of a value that may refer to itself
+    // takes the graph with it, to be dropped after the value.
+    static codecs::Result<core::Variant> decode(
+        std::span<const uint8_t> data, std::shared_ptr<const DecodedGraph>* graph = nullptr);
 
     // The next value; on failure the input position is undefined and the containers made by this
     // read are emptied, so that a half-read cycle cannot keep itself alive.
@@ -60,7 +67,8 @@ private:
     const core::Variant& objectAt(uint32_t index) const;
     // The object table slot of a value whose contents follow.
     std::size_t addObject(core::Variant value);
-    core::Variant readXML();
+    void setObject(std::size_t slot, const core::Variant& value);
+    core::Variant readXML(bool legacyDocument);
     core::Variant readDate();
     core::Variant readArray(int depth);
     core::Variant readObject(int depth);
@@ -70,6 +78,7 @@ private:
     core::Variant readDictionary(int depth);
 
     AmfByteReader& m_in;
+    std::shared_ptr<DecodedGraph> m_graph;  // outlives the tables below
     std::vector<std::string> m_strings;
     std::vector<core::Variant> m_objects;
     std::vector<Traits> m_traits;

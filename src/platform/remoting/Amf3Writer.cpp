@@ -205,7 +205,7 @@ void Amf3Writer::writeValue(const Variant& value, int depth)
         return;
     }
     case Variant::Kind::XML: {
-        m_out.push_back(marker(Amf3Marker::XML));
+        m_out.push_back(marker(value.asXML()->isLegacyDocument() ? Amf3Marker::XML_DOCUMENT : Amf3Marker::XML));
         if (writeReference(value.identity()))
             return;
         const std::string text = value.asXML()->toString();

@@ -57,7 +57,7 @@ std::string readShortText(AmfByteReader& in)
     return in.text(length);
 }
 
-Variant readValue(AmfByteReader& in)
+Variant readValue(AmfByteReader& in, const std::shared_ptr<DecodedGraph>& graph)
 {
     const uint32_t length = in.u32();
     std::size_t end = in.size();
@@ -67,34 +67,12 @@ Variant readValue(AmfByteReader& in)
     }
     AmfByteReader bounded(in.data(), end);
     bounded.skip(in.position());
-    Amf0Reader reader(bounded);
+    Amf0Reader reader(bounded, graph);
     auto value = reader.read();
     if (!value.ok())
         throw AmfError(value.error());
     in.skip((length != AmfPacket::UNKNOWN_LENGTH ? end : bounded.position()) - in.position());
     return std::move(value).value();
-}
-
-// Empties every container reachable from the values, so that cycles among them cannot keep
-// themselves alive once the values are dropped.
-void emptyContainers(std::vector<Variant> pending)
-{
-    std::unordered_set<const void*> seen;
-    while (!pending.empty()) {
-        const Variant value = std::move(pending.back());
-        pending.pop_back();
-        if (!(value.isObject() || value.isArray() || value.isList()) || !seen.insert(value.identity()).second)
-            continue;
-        if (value.isObject()) {
-            for (const auto& field : value.asObject())
-                pending.push_back(field.second);
-            value.asObject().clear();
-        } else {
-            auto& items = value.asArray();
-            pending.insert(pending.end(), items.begin(), items.end());
-            items.clear();
-        }
-    }
 }
 
 }  // namespace
@@ -127,6 +105,8 @@ codecs::Result<std::vector<uint8_t>> AmfPacket::encode() const
 codecs::Result<AmfPacket> AmfPacket::decode(std::span<const uint8_t> data)
 {
     AmfPacket packet;
+    auto graph = std::make_shared<DecodedGraph>();
+    packet.graph = graph;
     try {
         AmfByteReader in(data.data(), data.size());
         packet.version = in.u16();
@@ -137,7 +117,7 @@ codecs::Result<AmfPacket> AmfPacket::decode(std::span<const uint8_t> data)
             AmfHeader header;
             header.name = readShortText(in);
             header.mustUnderstand = in.u8() != 0;
-            header.value = readValue(in);
+            header.value = readValue(in, graph);
             packet.headers.push_back(std::move(header));
         }
         const uint16_t bodyCount = in.u16();
@@ -145,20 +125,14 @@ codecs::Result<AmfPacket> AmfPacket::decode(std::span<const uint8_t> data)
             AmfBody body;
             body.targetURI = readShortText(in);
             body.responseURI = readShortText(in);
-            body.value = readValue(in);
+            body.value = readValue(in, graph);
             packet.bodies.push_back(std::move(body));
         }
         if (in.remaining() != 0)
             throw AmfError(std::to_string(in.remaining()) + " bytes after the last body");
         return codecs::Result<AmfPacket>::success(std::move(packet));
     } catch (const AmfError& error) {
-        // The values read before the failure are dropped with the packet.
-        std::vector<Variant> values;
-        for (const AmfHeader& header : packet.headers)
-            values.push_back(header.value);
-        for (const AmfBody& body : packet.bodies)
-            values.push_back(body.value);
-        emptyContainers(std::move(values));
+        // The values read before the failure go with the packet, and their cycles with its graph.
         return codecs::Result<AmfPacket>::failure(error.what());
     }
 }

@@ -3,6 +3,9 @@
 #include "platform/codecs/Result.h"
 #include "platform/remoting/AmfBody.h"
 #include "platform/remoting/AmfHeader.h"
+#include "platform/remoting/DecodedGraph.h"
+
+#include <memory>
 
 #include <cstdint>
 #include <span>
@@ -15,6 +18,11 @@ namespace platform::remoting {
 // a call's argument list); in version 0 values are plain AMF 0. Reference tables start afresh for
 // every header and body value.
 struct AmfPacket {
+    // Of a decoded packet: the containers of its values, whose unheld cycles are cut when the last
+    // copy of the packet goes (see DecodedGraph). Declared first so that it outlives the values.
+    std::shared_ptr<const DecodedGraph> graph;
+
+
     static constexpr uint16_t AMF0_VERSION = 0;
     static constexpr uint16_t AMF3_VERSION = 3;
     static constexpr uint32_t UNKNOWN_LENGTH = 0xFFFFFFFF;

@@ -51,8 +51,9 @@ void appendCodePoint(std::u16string& out, uint32_t cp)
 // Decodes the entity at markup[pos] == '&'; returns the characters and the length taken, or 0.
 std::size_t decodeEntity(std::string_view m, std::size_t pos, std::u16string& out)
 {
-    const auto semi = m.find(';', pos);
-    if (semi == std::string_view::npos || semi - pos > 10)
+    // Only a short name can follow: look no further, so that many '&' cost no rescans.
+    const auto semi = m.substr(0, std::min(m.size(), pos + 11)).find(';', pos);
+    if (semi == std::string_view::npos)
         return 0;
     const std::string_view name = m.substr(pos + 1, semi - pos - 1);
     if (name.empty())
@@ -134,7 +135,10 @@ struct Tag {
 };
 
 // Reads the tag that starts at m[pos] == '<'; returns the position after it, or npos when none starts there.
-std::size_t readTag(std::string_view m, std::size_t pos, Tag& tag)
+// What follows a tag's name reads the same whatever tag it belongs to, so `deadEnds` marks the places
+// between attributes from which a tag was found to run off the end: a later tag that reaches one of
+// them fails at once, and unclosed tags cost one pass over the markup in all.
+std::size_t readTag(std::string_view m, std::size_t pos, Tag& tag, std::vector<char>& deadEnds)
 {
     std::size_t i = pos + 1;
     if (i < m.size() && m[i] == '/') {
@@ -147,11 +151,20 @@ std::size_t readTag(std::string_view m, std::size_t pos, Tag& tag)
     if (i == nameStart || !(std::isalpha(static_cast<unsigned char>(m[nameStart]))))
         return std::string_view::npos;
     tag.name = upper(m.substr(nameStart, i - nameStart));
+    std::vector<std::size_t> passed;
+    auto runsOff = [&] {
+        for (std::size_t at : passed)
+            deadEnds[at] = 1;
+        return std::string_view::npos;
+    };
     while (i < m.size()) {
+        if (deadEnds[i])
+            return runsOff();
+        passed.push_back(i);
         while (i < m.size() && isSpace(m[i]))
             ++i;
         if (i >= m.size())
-            return std::string_view::npos;
+            return runsOff();
         if (m[i] == '>')
             return i + 1;
         if (m[i] == '/' && i + 1 < m.size() && m[i + 1] == '>') {
@@ -177,7 +190,7 @@ std::size_t readTag(std::string_view m, std::size_t pos, Tag& tag)
                 const char quote = m[i];
                 const auto end = m.find(quote, i + 1);
                 if (end == std::string_view::npos)
-                    return std::string_view::npos;
+                    return runsOff();
                 value = core::toUtf8(decodeText(m.substr(i + 1, end - i - 1)));
                 i = end + 1;
             } else {
@@ -189,7 +202,7 @@ std::size_t readTag(std::string_view m, std::size_t pos, Tag& tag)
         }
         tag.attributes.emplace_back(std::move(attrName), std::move(value));
     }
-    return std::string_view::npos;
+    return runsOff();
 }
 
 std::optional<uint32_t> parseColor(const std::string& text)
@@ -220,6 +233,7 @@ public:
     {
         std::size_t textStart = 0;
         std::size_t i = 0;
+        std::vector<char> deadEnds(m.size() + 1, 0);
         while (i < m.size()) {
             if (m[i] != '<') {
                 ++i;
@@ -233,7 +247,7 @@ public:
                 continue;
             }
             Tag tag;
-            const std::size_t after = readTag(m, i, tag);
+            const std::size_t after = readTag(m, i, tag, deadEnds);
             if (after == std::string_view::npos) {
                 ++i;  // a "<" that opens no tag is text
                 continue;

@@ -19,6 +19,8 @@ namespace platform::xml {
 struct XMLDocument::Impl {
     pugi::xml_document tree;
     NamespaceRecords namespaces;
+    std::string declaration;
+    bool legacyDocument = false;
 
     Impl() { addHolder(); }
     // Detached nodes live under a hidden first element of the tree.
@@ -151,6 +153,7 @@ public:
     explicit TreeChecker(const XMLParseOptions& options) : m_options(options) {}
 
     bool check(pugi::xml_node element, int depth);
+    bool checkText(pugi::xml_node text, pugi::xml_node parent);
     const Failure& failure() const { return m_failure; }
 
 private:
@@ -171,7 +174,6 @@ private:
                 return it->second.empty() ? nullptr : &it->second;
         return nullptr;
     }
-    bool checkText(pugi::xml_node text, pugi::xml_node parent);
 
     const XMLParseOptions& m_options;
     std::vector<std::pair<std::string, std::string>> m_scope;
@@ -305,9 +307,26 @@ XMLDocument::~XMLDocument() = default;
 XMLDocument::XMLDocument(XMLDocument&&) noexcept = default;
 XMLDocument& XMLDocument::operator=(XMLDocument&&) noexcept = default;
 
+namespace {
+
+// The length of an XML declaration at the start of the text, 0 when there is none.
+std::size_t declarationLength(std::string_view text)
+{
+    if (text.size() < 6 || text.substr(0, 5) != "<?xml" || !std::strchr(" \t\r\n?", text[5]))
+        return 0;
+    const auto end = text.find("?>");
+    return end == std::string_view::npos ? 0 : end + 2;
+}
+
+}  // namespace
+
 XMLParseResult XMLDocument::parse(std::string_view text, const XMLParseOptions& options)
 {
     XMLDocument document;
+    if (options.fragment) {
+        const std::size_t length = declarationLength(text);
+        document.m_impl->declaration = std::string(text.substr(0, length));
+    }
     auto& tree = document.m_impl->tree;
     // Fragment mode keeps text outside the root, so that it can be refused below.
     unsigned flags = pugi::parse_cdata | pugi::parse_eol | pugi::parse_wconv_attribute | pugi::parse_doctype |
@@ -326,17 +345,30 @@ XMLParseResult XMLDocument::parse(std::string_view text, const XMLParseOptions& 
         auto offset = [&] { return static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, node.offset_debug())); };
         switch (node.type()) {
         case pugi::node_element:
+            if (options.fragment) {
+                TreeChecker checker(options);
+                if (!checker.check(node, 1))
+                    return XMLParseResult::failure(checker.failure().message, checker.failure().offset);
+                break;
+            }
             if (root)
                 return XMLParseResult::failure("more than one root element", offset());
             root = node;
             break;
         case pugi::node_pcdata:
+        case pugi::node_cdata:
+            if (options.fragment) {
+                TreeChecker checker(options);
+                if (!checker.checkText(node, tree))
+                    return XMLParseResult::failure(checker.failure().message, checker.failure().offset);
+                break;
+            }
+            if (node.type() == pugi::node_cdata)
+                return XMLParseResult::failure("CDATA outside the root element", offset());
             if (!platform::core::trimView(node.value()).empty())
                 return XMLParseResult::failure("text outside the root element", offset());
             tree.remove_child(node);
             break;
-        case pugi::node_cdata:
-            return XMLParseResult::failure("CDATA outside the root element", offset());
         case pugi::node_doctype:
             if (root)
                 return XMLParseResult::failure("document type declaration after the root element", offset());
@@ -348,6 +380,10 @@ XMLParseResult XMLDocument::parse(std::string_view text, const XMLParseOptions& 
             break;
         }
         node = next;
+    }
+    if (options.fragment) {
+        document.m_impl->addHolder();
+        return XMLParseResult::success(std::move(document));
     }
     if (!root)
         return XMLParseResult::failure("no root element", text.size());
@@ -416,12 +452,29 @@ XMLDocument XMLDocument::clone() const
         XMLNode placed = copy.importNode(m_impl->handle(node));
         copy.m_impl->tree.append_move(pugiNode(placed.m_node));
     }
+    copy.m_impl->declaration = m_impl->declaration;
+    copy.m_impl->legacyDocument = m_impl->legacyDocument;
     return copy;
+}
+
+const std::string& XMLDocument::declaration() const
+{
+    return m_impl->declaration;
+}
+
+bool XMLDocument::isLegacyDocument() const
+{
+    return m_impl->legacyDocument;
+}
+
+void XMLDocument::setLegacyDocument(bool legacy)
+{
+    m_impl->legacyDocument = legacy;
 }
 
 std::string XMLDocument::toString(const XMLWriteOptions& options) const
 {
-    std::string out = options.declaration.value_or("");
+    std::string out = options.declaration.value_or(m_impl->declaration);
     bool first = true;
     for (auto node = m_impl->holder().next_sibling(); node; node = node.next_sibling()) {
         if (!first && options.indent)

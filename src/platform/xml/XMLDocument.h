@@ -40,6 +40,12 @@ public:
 
     XMLDocument clone() const;
 
+    // The declaration read in fragment mode ("" when none); toString writes it unless told otherwise.
+    const std::string& declaration() const;
+    // Read from, and to be written back as, the legacy XML document form of the remoting formats.
+    bool isLegacyDocument() const;
+    void setLegacyDocument(bool legacy);
+
     std::string toString(const XMLWriteOptions& options = {}) const;
 
 private:

@@ -8,6 +8,9 @@ struct XMLParseOptions {
     bool trimText = false;                      // every text loses its leading and trailing white space
     bool ignoreComments = false;
     bool ignoreProcessingInstructions = false;
+    // Any sequence of nodes: text, several elements or none at top level, and the declaration, which
+    // the document then writes back (the XML values of remote calls may carry any of these).
+    bool fragment = false;
 };
 
 }  // namespace platform::xml

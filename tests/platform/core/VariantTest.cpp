@@ -454,3 +454,51 @@ TEST(Variant, DebugTextListsContainersAndCutsCycles)
     EXPECT_EQ(cyclic.toDebugString(), "{me: <cycle>}");
     cyclic.remove("me");
 }
+
+TEST(Variant, DatesOutsideTheRuntimeRangeAreInvalid)
+{
+    const struct {
+        double ms;
+        const char* text;
+    } cases[] = {
+        {8.64e15, "Sat Sep 13 00:00:00 GMT+0000 275760"},
+        {-8.64e15, "Tue Apr 20 00:00:00 GMT+0000 -271821"},
+        {8.64e15 + 1, "Invalid Date"},
+        {-8.64e15 - 1, "Invalid Date"},
+        {1e300, "Invalid Date"},
+        {-1.7976931348623157e308, "Invalid Date"},
+        {std::numeric_limits<double>::infinity(), "Invalid Date"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Variant::date(c.ms).toString(), c.text) << c.ms;
+}
+
+TEST(Variant, DebugTextWritesSharedContainersOnceAndStaysBounded)
+{
+    Variant shared = Variant::array({1});
+    EXPECT_EQ(Variant::object({{"a", shared}, {"b", shared}}).toDebugString(), "{a: [1], b: <ref>}");
+
+    // Each level holds the one below twice: written out in full it would be 2^60 elements long.
+    Variant level = Variant::array();
+    for (int i = 0; i < 60; ++i)
+        level = Variant::array({level, level});
+    const std::string text = level.toDebugString();
+    EXPECT_LT(text.size(), 2000u);
+    EXPECT_NE(text.find("<ref>"), std::string::npos);
+
+    Variant::Array many(100000, Variant("some text"));
+    const std::string long_ = Variant::array(many).toDebugString();
+    EXPECT_LE(long_.size(), 64u * 1024 + 3);
+    EXPECT_TRUE(long_.ends_with("..."));
+
+    Variant deep = Variant::array();
+    for (int i = 0; i < 100000; ++i)
+        deep = Variant::array({deep});
+    EXPECT_TRUE(deep.toDebugString().ends_with("..."));
+    // Taken apart from the top, so that the chain is not freed recursively.
+    while (deep.length() == 1) {
+        Variant inner = deep.at(0);
+        deep.asArray().clear();
+        deep = inner;
+    }
+}

@@ -125,6 +125,33 @@ TEST(Amf3Codec, XMLTravelsAsText)
     EXPECT_FALSE(Amf3Reader::decode(cat({hex("0B 09"), raw("<a>x")})).ok());
 }
 
+TEST(Amf3Codec, XMLValuesKeepAnyTextAndTheirForm)
+{
+    struct Case {
+        Bytes input;
+        std::string text;
+    };
+    const std::string declared = "<?xml version=\"1.0\" encoding=\"utf-8\"?><a/>";
+    const Case cases[] = {
+        {cat({hex("0B 0B"), raw("hello")}), "hello"},  // text only
+        {cat({hex("0B 13"), raw("<a/>t<b/>")}), "<a/>t<b/>"},  // several top-level nodes
+        {cat({hex("07 11"), raw("<a/><b/>")}), "<a/><b/>"},
+        {cat({hex("07"), Bytes{static_cast<uint8_t>(declared.size() * 2 + 1)}, raw(declared)}), declared},
+        {cat({hex("0B 11"), raw("a &lt; b")}), "a &lt; b"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(toHex(c.input));
+        const Variant decoded = decode(c.input);
+        ASSERT_TRUE(decoded.isXML());
+        EXPECT_EQ(decoded.toString(), c.text);
+        // Written back with the marker it came with.
+        EXPECT_EQ(toHex(encode(decoded)), toHex(c.input));
+        EXPECT_EQ(toHex(encode(decoded.deepCopy())), toHex(c.input));
+    }
+    EXPECT_FALSE(Amf3Reader::decode(cat({hex("0B 0B"), raw("<a>x")})).ok());
+    EXPECT_FALSE(Amf3Reader::decode(cat({hex("0B 0B"), raw("a & b")})).ok());
+}
+
 TEST(Amf3Codec, StringReferencesSkipTheEmptyString)
 {
     // "ab" enters the table at 0; the empty string (also the end of the associative part) never does.

@@ -11,6 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <random>
 #include <unordered_set>
 
@@ -212,4 +216,78 @@ TEST(AmfHostileInput, MutatedMessagesNeverCrash)
         }
     }
     EXPECT_GT(failures, 0);
+}
+
+namespace {
+
+// Whether the heap holds blocks that nothing reaches: cycles left behind by a dropped value.
+bool leaksFound()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return __lsan_do_recoverable_leak_check() != 0;
+#else
+    return false;
+#endif
+}
+
+// {me: <itself>} in AMF 3, as object `index` of its stream.
+Bytes selfObject(uint8_t index)
+{
+    return cat({hex("0A 0B 01 05 6D 65 0A"), Bytes{static_cast<uint8_t>(index << 1)}, hex("01")});
+}
+
+// An AMF 0 envelope of one body with the given AMF 3 value.
+Bytes envelope(const Bytes& amf3Value, const Bytes& tail = {})
+{
+    const Bytes value = cat({hex("11"), amf3Value});
+    return cat({hex("00 03 00 00 00 01 00 04"), raw("/1/x"), hex("00 00"), hex("00 00 00"),
+        Bytes{static_cast<uint8_t>(value.size())}, value, tail});
+}
+
+}  // namespace
+
+TEST(AmfHostileInput, DroppedCyclesAreCut)
+{
+    ASSERT_FALSE(leaksFound());
+    struct Case {
+        const char* name;
+        Bytes input;
+        bool amf3Ok;
+        bool packetOk;  // an envelope's value may leave bytes unread within its length
+    };
+    const Case cases[] = {
+        {"trailing bytes after a cycle", cat({selfObject(0), hex("01")}), false, true},
+        {"dictionary key", cat({hex("11 03 00"), selfObject(1), hex("01")}), true, true},
+        {"skipped flagged field", cat({hex("0A 07 07 44 53 4B 80 04"), selfObject(1), hex("00 00")}), true, true},
+        {"uid that is no bytes", cat({hex("0A 07 07 44 53 4B 80 01"), selfObject(1), hex("00 00")}), true, true},
+        {"truncated after a cycle", cat({hex("09 05 01"), selfObject(1)}), false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Amf3Reader::decode(c.input).ok(), c.amf3Ok);
+        EXPECT_FALSE(leaksFound());
+        // The same value as the body of an envelope, the packet dropped after reading.
+        auto packet = AmfPacket::decode(envelope(c.input));
+        packet = AmfPacket::decode(envelope(c.input, hex("00")));  // bytes after the last body
+        EXPECT_FALSE(packet.ok());
+        packet = AmfPacket::decode(envelope(c.input));
+        EXPECT_EQ(packet.ok(), c.packetOk) << packet.error();
+        packet = AmfPacket::decode(Bytes{});
+        EXPECT_FALSE(leaksFound());
+    }
+}
+
+TEST(AmfHostileInput, WhatAHolderKeepsOfACyclicPacketStaysWhole)
+{
+    // [{me: <itself>}, [1]] as a body: the caller keeps the object, drops the list and the packet.
+    const Bytes value = cat({hex("09 05 01"), selfObject(1), hex("09 03 01 04 01")});
+    auto packet = AmfPacket::decode(envelope(value));
+    ASSERT_TRUE(packet.ok()) << packet.error();
+    const Variant kept = packet.value().bodies[0].value.at(0);
+    const Variant list = packet.value().bodies[0].value.at(1);
+    EXPECT_EQ(list.shareCount(), 3) << "the outer array, the graph and the test";
+    packet = AmfPacket::decode(Bytes{});
+    EXPECT_EQ(list.shareCount(), 1) << "the dropped outer array is emptied";
+    ASSERT_TRUE(kept.get("me") == kept) << "a kept cycle stays as it was";
+    kept.asObject().clear();
 }

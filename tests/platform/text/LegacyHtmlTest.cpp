@@ -100,3 +100,35 @@ TEST(LegacyHtml, FormatsReadFromMarkupReachTheCharacters)
     EXPECT_EQ(c.target, "t");
     EXPECT_EQ(c.underline, true);
 }
+
+// A "<" that opens no complete tag is text; a tag may end past such a "<", or inside a quote that
+// another "<" opened.
+TEST(LegacyHtml, UnclosedTagsReadAsTextInOnePass)
+{
+    const struct {
+        std::string in;
+        std::string plain;
+    } cases[] = {
+        {"<b>a <i", "a <i"},
+        {"a <i x=\"1 <b>c", "a <i x=\"1 c"},
+        {"<a <b>c", "c"},
+        {"<i x='<b>'>y</i> <z", "y <z"},
+        {"&amp &#x41;", "&amp A"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LegacyHtml::plainText(c.in), c.plain) << c.in;
+
+    // Read again for every "<", these would take minutes; in one pass they take milliseconds.
+    std::string unclosed;
+    std::string quotes;
+    std::string ampersands;
+    for (int i = 0; i < 100000; ++i) {
+        unclosed += "<a b";
+        quotes += "<a x=\"";
+        ampersands += "&a";
+    }
+    EXPECT_EQ(LegacyHtml::plainText(unclosed), unclosed);
+    EXPECT_EQ(LegacyHtml::plainText(quotes + ">"), "");
+    EXPECT_EQ(LegacyHtml::plainText(quotes + "z"), quotes + "z");
+    EXPECT_EQ(LegacyHtml::plainText(ampersands), ampersands);
+}

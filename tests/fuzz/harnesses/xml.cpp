@@ -1,0 +1,27 @@
+// XML documents, whole and as fragments, written out again.
+#include "platform/xml/XMLDocument.h"
+#include "platform/xml/XMLParseResult.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+using namespace platform::xml;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    XMLParseOptions options;
+    options.fragment = size > 0 && (data[0] & 1);
+    options.dropWhitespaceText = size > 1 && (data[size - 1] & 1);
+    auto parsed = XMLDocument::parse(text, options);
+    if (parsed.ok()) {
+        XMLDocument document = std::move(parsed).document();
+        XMLWriteOptions write;
+        write.indent = true;
+        (void)document.toString();
+        (void)document.toString(write);
+        (void)document.clone().toString();
+    }
+    return 0;
+}
