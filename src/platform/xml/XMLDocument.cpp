@@ -63,15 +63,6 @@ void appendUtf8(std::string& out, unsigned long c)
     }
 }
 
-// Whether the text holds either character; a plain loop beats library calls on the short texts of attributes.
-bool holdsAny(std::string_view text, char a, char b)
-{
-    for (const char c : text)
-        if (c == a || c == b)
-            return true;
-    return false;
-}
-
 struct Failure {
     std::string message;
     std::size_t offset = 0;
@@ -85,15 +76,18 @@ bool resolveReferences(std::string_view raw, bool attribute, std::string& out, s
     out.clear();
     out.reserve(raw.size());
     for (std::size_t i = 0; i < raw.size(); ++i) {
-        char c = raw[i];
-        if (c == '<' && attribute) {
+        // The characters up to the next ampersand (or less-than sign) go in whole.
+        std::size_t plain = i;
+        while (plain < raw.size() && raw[plain] != '&' && !(attribute && raw[plain] == '<'))
+            ++plain;
+        out.append(raw.data() + i, plain - i);
+        i = plain;
+        if (i == raw.size())
+            break;
+        if (raw[i] == '<') {
             errorIndex = i;
             message = "'<' in an attribute value";
             return false;
-        }
-        if (c != '&') {
-            out += c;
-            continue;
         }
         auto end = raw.find(';', i + 1);
         if (end == std::string_view::npos) {
@@ -206,7 +200,7 @@ bool TreeChecker::check(pugi::xml_node element, int depth)
                 return fail("attribute '" + std::string(name) + "' appears twice", element);
         m_names.push_back(name);
         std::string_view raw = a.value();
-        if (holdsAny(raw, '&', '<')) {
+        if (std::memchr(raw.data(), '&', raw.size()) || std::memchr(raw.data(), '<', raw.size())) {
             if (!resolveReferences(raw, true, m_resolved, m_errorIndex, m_message))
                 return fail(m_message + " in attribute '" + std::string(name) + "'", element);
             a.set_value(m_resolved.data(), m_resolved.size());
@@ -259,7 +253,7 @@ bool TreeChecker::checkText(pugi::xml_node text, pugi::xml_node parent)
     const std::string_view value = text.value();
     std::string_view kept = value;
     bool resolved = false;
-    if (text.type() == pugi::node_pcdata && holdsAny(value, '&', '&')) {
+    if (text.type() == pugi::node_pcdata && std::memchr(value.data(), '&', value.size())) {
         if (!resolveReferences(value, false, m_resolved, m_errorIndex, m_message))
             return fail(m_message, text, m_errorIndex);
         kept = m_resolved;
