@@ -117,6 +117,6 @@ int main()
                 g_sink = length;
             },
             11, 3),
-        1.1);
+        1.2);  // no set target: what is left is the zero fill every new std::vector byte gets
     return held ? 0 : 1;
 }

@@ -820,6 +820,11 @@ void VariantObject::set(std::string name, Variant value)
         *found = std::move(value);
         return;
     }
+    add(std::move(name), std::move(value));
+}
+
+void VariantObject::add(std::string name, Variant value)
+{
     if (!m_index.empty())
         m_index.emplace(name, m_fields.size());
     m_fields.emplace_back(std::move(name), std::move(value));

@@ -266,6 +266,10 @@ public:
     Variant get(std::string_view name) const;
     void set(std::string name, Variant value);
     bool remove(std::string_view name);
+    // Room for this many fields without reallocation.
+    void reserve(std::size_t count) { m_fields.reserve(count); }
+    // Adds a field that the caller knows the object lacks, without looking for it.
+    void add(std::string name, Variant value);
     void clear()
     {
         m_fields.clear();

@@ -218,6 +218,14 @@ public:
         for (int y = 0; y < m_height; ++y) {
             uint32_t* out = &target.at(x0, y0 + y);
             if (y >= m_skipFrom && y < m_skipTo) {
+#if defined(__SSE2__)
+                // Rows lie far apart: ask for the ends of the next row early.
+                if (y + 2 < m_height && !m_spans.empty()) {
+                    const uint32_t* ahead = out + 2 * static_cast<std::ptrdiff_t>(target.width);
+                    _mm_prefetch(reinterpret_cast<const char*>(ahead + m_spans.front().x), _MM_HINT_T0);
+                    _mm_prefetch(reinterpret_cast<const char*>(ahead + m_spans.back().end - 1), _MM_HINT_T0);
+                }
+#endif
                 for (const auto& span : m_spans)
                     blendSpan(out, y, span);
                 continue;

@@ -13,6 +13,7 @@
 namespace platform::remoting {
 
 using core::Variant;
+using core::VariantObject;
 
 namespace {
 
@@ -237,13 +238,12 @@ Variant Amf3Reader::readObject(int depth)
     if (!(header & 1))
         return objectAt(header >> 1);
 
-    const Traits* traits;
+    std::size_t traitsIndex;
     if (!(header & 2)) {
-        const uint32_t index = header >> 2;
-        if (index >= m_traits.size())
-            throw AmfError("traits reference " + std::to_string(index) + " out of range (" + std::to_string(m_traits.size())
-                + " traits)");
-        traits = &m_traits[index];
+        traitsIndex = header >> 2;
+        if (traitsIndex >= m_traits.size())
+            throw AmfError("traits reference " + std::to_string(traitsIndex) + " out of range ("
+                + std::to_string(m_traits.size()) + " traits)");
     } else {
         Traits read;
         read.externalizable = (header & 4) != 0;
@@ -253,32 +253,43 @@ Variant Amf3Reader::readObject(int depth)
             const uint32_t sealedCount = header >> 4;
             m_in.need(sealedCount);  // every name takes at least one byte
             read.sealedNames.reserve(sealedCount);
-            for (uint32_t i = 0; i < sealedCount; ++i)
-                read.sealedNames.push_back(readString());
+            for (uint32_t i = 0; i < sealedCount; ++i) {
+                std::string name = readString();
+                for (const std::string& earlier : read.sealedNames)
+                    if (earlier == name)
+                        read.distinctNames = false;
+                read.sealedNames.push_back(std::move(name));
+            }
         }
         m_traits.push_back(std::move(read));
-        traits = &m_traits.back();
+        traitsIndex = m_traits.size() - 1;
     }
-    // The traits table may grow while the members are read: keep a copy of what is needed.
-    if (traits->externalizable) {
-        const std::string className = traits->className;
+    // The traits table may grow while the members are read: the traits are looked up by index each time.
+    if (m_traits[traitsIndex].externalizable) {
+        const std::string className = m_traits[traitsIndex].className;
         return readExternal(className, depth);
     }
-    const Traits current = *traits;
 
     Variant object = Variant::object();
-    object.asObject().setClassName(current.className);
+    VariantObject& fields = object.asObject();
+    fields.setClassName(m_traits[traitsIndex].className);
     addObject(object);
-    m_in.need(current.sealedNames.size());  // every value takes at least one byte
-    for (const std::string& name : current.sealedNames) {
-        chargeText(name.size());
+    const std::size_t sealedCount = m_traits[traitsIndex].sealedNames.size();
+    m_in.need(sealedCount);  // every value takes at least one byte
+    fields.reserve(sealedCount);
+    const bool distinct = m_traits[traitsIndex].distinctNames;
+    for (std::size_t i = 0; i < sealedCount; ++i) {
+        chargeText(m_traits[traitsIndex].sealedNames[i].size());
         Variant member = readValue(depth + 1);
-        object.set(name, std::move(member));
+        if (distinct)
+            fields.add(m_traits[traitsIndex].sealedNames[i], std::move(member));
+        else
+            fields.set(m_traits[traitsIndex].sealedNames[i], std::move(member));
     }
-    if (current.dynamic) {
+    if (m_traits[traitsIndex].dynamic) {
         for (std::string name = readString(); !name.empty(); name = readString()) {
             Variant member = readValue(depth + 1);
-            object.set(std::move(name), std::move(member));
+            fields.set(std::move(name), std::move(member));
         }
     }
     return object;

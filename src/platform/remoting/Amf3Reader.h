@@ -56,6 +56,7 @@ private:
         bool externalizable = false;
         bool dynamic = false;
         std::vector<std::string> sealedNames;
+        bool distinctNames = true;  // no sealed name twice: members can be added without a look-up
     };
 
     core::Variant readValue(int depth);

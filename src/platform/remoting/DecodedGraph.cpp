@@ -1,5 +1,8 @@
 #include "platform/remoting/DecodedGraph.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace platform::remoting {
 
 using core::Variant;
@@ -23,13 +26,50 @@ void forEachChild(const Variant& container, Visit visit)
     }
 }
 
+std::size_t hashOf(const void* identity)
+{
+    auto bits = reinterpret_cast<std::uintptr_t>(identity);
+    bits ^= bits >> 17;
+    bits *= 0x9E3779B97F4A7C15ULL;
+    return static_cast<std::size_t>(bits ^ (bits >> 29));
+}
+
 }  // namespace
+
+const DecodedGraph::Slot* DecodedGraph::slotOf(const void* identity) const
+{
+    if (m_slots.empty())
+        return nullptr;
+    const std::size_t mask = m_slots.size() - 1;
+    for (std::size_t i = hashOf(identity) & mask;; i = (i + 1) & mask) {
+        if (m_slots[i].identity == identity)
+            return &m_slots[i];
+        if (!m_slots[i].identity)
+            return nullptr;
+    }
+}
+
+void DecodedGraph::insert(const void* identity, std::size_t index)
+{
+    if ((m_containers.size() + 1) * 2 > m_slots.size()) {
+        std::vector<Slot> old = std::move(m_slots);
+        m_slots.assign(std::max<std::size_t>(16, old.size() * 2), Slot{});
+        for (const Slot& slot : old)
+            if (slot.identity)
+                insert(slot.identity, slot.index);
+    }
+    const std::size_t mask = m_slots.size() - 1;
+    std::size_t i = hashOf(identity) & mask;
+    while (m_slots[i].identity)
+        i = (i + 1) & mask;
+    m_slots[i] = {identity, index};
+}
 
 void DecodedGraph::add(const Variant& value)
 {
-    if (!isContainer(value) || m_index.count(value.identity()))
+    if (!isContainer(value) || slotOf(value.identity()))
         return;
-    m_index.emplace(value.identity(), m_containers.size());
+    insert(value.identity(), m_containers.size());
     m_containers.push_back(value);
 }
 
@@ -42,8 +82,8 @@ DecodedGraph::~DecodedGraph()
     auto indexOf = [&](const Variant& child) -> std::ptrdiff_t {
         if (!isContainer(child))
             return -1;
-        auto found = m_index.find(child.identity());
-        return found == m_index.end() ? -1 : static_cast<std::ptrdiff_t>(found->second);
+        const Slot* found = slotOf(child.identity());
+        return found ? static_cast<std::ptrdiff_t>(found->index) : -1;
     };
     for (const Variant& container : m_containers) {
         forEachChild(container, [&](const Variant& child) {

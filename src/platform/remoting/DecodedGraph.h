@@ -3,7 +3,6 @@
 #include "platform/core/Variant.h"
 
 #include <cstddef>
-#include <unordered_map>
 #include <vector>
 
 namespace platform::remoting {
@@ -25,8 +24,16 @@ public:
     std::size_t size() const { return m_containers.size(); }
 
 private:
+    // Where a container is in m_containers, through an open-addressing table of identities.
+    struct Slot {
+        const void* identity = nullptr;
+        std::size_t index = 0;
+    };
+    const Slot* slotOf(const void* identity) const;
+    void insert(const void* identity, std::size_t index);
+
     std::vector<core::Variant> m_containers;
-    std::unordered_map<const void*, std::size_t> m_index;
+    std::vector<Slot> m_slots;  // a power of two long, at most half full
 };
 
 }  // namespace platform::remoting

@@ -12,7 +12,6 @@
 #include <pugixml.hpp>
 
 #include <cstring>
-#include <set>
 #include <vector>
 
 namespace platform::xml {
@@ -77,15 +76,18 @@ bool resolveReferences(std::string_view raw, bool attribute, std::string& out, s
     out.clear();
     out.reserve(raw.size());
     for (std::size_t i = 0; i < raw.size(); ++i) {
-        char c = raw[i];
-        if (c == '<' && attribute) {
+        // The characters up to the next ampersand (or less-than sign) go in whole.
+        std::size_t plain = i;
+        while (plain < raw.size() && raw[plain] != '&' && !(attribute && raw[plain] == '<'))
+            ++plain;
+        out.append(raw.data() + i, plain - i);
+        i = plain;
+        if (i == raw.size())
+            break;
+        if (raw[i] == '<') {
             errorIndex = i;
             message = "'<' in an attribute value";
             return false;
-        }
-        if (c != '&') {
-            out += c;
-            continue;
         }
         auto end = raw.find(';', i + 1);
         if (end == std::string_view::npos) {
@@ -156,63 +158,79 @@ private:
         m_failure.offset = offset < 0 ? 0 : static_cast<std::size_t>(offset) + extra;
         return false;
     }
-    std::string bound(std::string_view prefix) const
+    // The URI bound to a prefix, or null where none is or it is bound to "".
+    const std::string* bound(std::string_view prefix) const
     {
         if (prefix == "xml")
-            return XMLNode::XML_NAMESPACE;
+            return &XMLNode::XML_NAMESPACE;
         for (auto it = m_scope.rbegin(); it != m_scope.rend(); ++it)
             if (it->first == prefix)
-                return it->second;
-        return {};
+                return it->second.empty() ? nullptr : &it->second;
+        return nullptr;
     }
 
     const XMLParseOptions& m_options;
     std::vector<std::pair<std::string, std::string>> m_scope;
     Failure m_failure;
+    // Kept between elements, so that checking allocates little.
+    std::vector<std::string_view> m_names;                                    // attribute names of open elements
+    std::vector<std::pair<const std::string*, std::string_view>> m_expanded;  // (URI, local name) of prefixed ones
+    std::string m_resolved;
+    std::size_t m_errorIndex = 0;
+    std::string m_message;
 };
 
 bool TreeChecker::check(pugi::xml_node element, int depth)
 {
     if (depth > MAX_DEPTH)
         return fail("elements nested too deeply", element);
-    auto elementName = QualifiedName::split(element.name());
+    const std::string_view written = element.name();
+    auto elementName = QualifiedName::split(written);
     if (elementName.prefix == "xmlns" || elementName.localName.empty() ||
         elementName.localName.find(':') != std::string_view::npos)
-        return fail("invalid element name '" + std::string(element.name()) + "'", element);
+        return fail("invalid element name '" + std::string(written) + "'", element);
 
     std::size_t scopeMark = m_scope.size();
-    std::set<std::string_view> names;
-    std::string resolved;
-    std::size_t errorIndex = 0;
-    std::string message;
+    const std::size_t namesMark = m_names.size();
+    bool prefixed = false;
     for (auto a = element.first_attribute(); a; a = a.next_attribute()) {
-        if (!names.insert(a.name()).second)
-            return fail("attribute '" + std::string(a.name()) + "' appears twice", element);
+        const std::string_view name = a.name();
+        for (std::size_t i = namesMark; i < m_names.size(); ++i)
+            if (m_names[i] == name)
+                return fail("attribute '" + std::string(name) + "' appears twice", element);
+        m_names.push_back(name);
         std::string_view raw = a.value();
-        if (raw.find_first_of("&<") != std::string_view::npos) {
-            if (!resolveReferences(raw, true, resolved, errorIndex, message))
-                return fail(message + " in attribute '" + std::string(a.name()) + "'", element);
-            a.set_value(resolved.data(), resolved.size());
+        if (std::memchr(raw.data(), '&', raw.size()) || std::memchr(raw.data(), '<', raw.size())) {
+            if (!resolveReferences(raw, true, m_resolved, m_errorIndex, m_message))
+                return fail(m_message + " in attribute '" + std::string(name) + "'", element);
+            a.set_value(m_resolved.data(), m_resolved.size());
         }
-        std::string_view name = a.name();
         if (name == "xmlns")
             m_scope.emplace_back("", a.value());
         else if (QualifiedName::isNamespaceDeclaration(name))
             m_scope.emplace_back(std::string(name.substr(6)), a.value());
+        else if (name.find(':') != std::string_view::npos)
+            prefixed = true;
     }
+    m_names.resize(namesMark);
 
-    if (!elementName.prefix.empty() && bound(elementName.prefix).empty())
+    if (!elementName.prefix.empty() && !bound(elementName.prefix))
         return fail("namespace prefix '" + std::string(elementName.prefix) + "' is not declared", element);
-    std::set<std::pair<std::string, std::string_view>> expanded;
-    for (auto a = element.first_attribute(); a; a = a.next_attribute()) {
-        auto name = QualifiedName::split(a.name());
-        if (name.prefix.empty() || QualifiedName::isNamespaceDeclaration(a.name()))
-            continue;
-        std::string uri = bound(name.prefix);
-        if (uri.empty())
-            return fail("namespace prefix '" + std::string(name.prefix) + "' is not declared", element);
-        if (!expanded.emplace(uri, name.localName).second)
-            return fail("attribute '" + std::string(a.name()) + "' appears twice", element);
+    if (prefixed) {
+        const std::size_t expandedMark = m_expanded.size();
+        for (auto a = element.first_attribute(); a; a = a.next_attribute()) {
+            auto name = QualifiedName::split(a.name());
+            if (name.prefix.empty() || QualifiedName::isNamespaceDeclaration(a.name()))
+                continue;
+            const std::string* uri = bound(name.prefix);
+            if (!uri)
+                return fail("namespace prefix '" + std::string(name.prefix) + "' is not declared", element);
+            for (std::size_t i = expandedMark; i < m_expanded.size(); ++i)
+                if (*m_expanded[i].first == *uri && m_expanded[i].second == name.localName)
+                    return fail("attribute '" + std::string(a.name()) + "' appears twice", element);
+            m_expanded.emplace_back(uri, name.localName);
+        }
+        m_expanded.resize(expandedMark);
     }
 
     for (auto child = element.first_child(); child;) {
@@ -232,23 +250,25 @@ bool TreeChecker::check(pugi::xml_node element, int depth)
 
 bool TreeChecker::checkText(pugi::xml_node text, pugi::xml_node parent)
 {
-    std::string value = text.value();
-    if (text.type() == pugi::node_pcdata && value.find('&') != std::string::npos) {
-        std::string resolved;
-        std::size_t errorIndex = 0;
-        std::string message;
-        if (!resolveReferences(value, false, resolved, errorIndex, message))
-            return fail(message, text, errorIndex);
-        value = std::move(resolved);
-    }
+    const std::string_view value = text.value();
     std::string_view kept = value;
+    bool resolved = false;
+    if (text.type() == pugi::node_pcdata && std::memchr(value.data(), '&', value.size())) {
+        if (!resolveReferences(value, false, m_resolved, m_errorIndex, m_message))
+            return fail(m_message, text, m_errorIndex);
+        kept = m_resolved;
+        resolved = true;
+    }
     if (m_options.trimText)
         kept = platform::core::trimView(kept);
     bool drop = (m_options.trimText && kept.empty()) || (m_options.dropWhitespaceText && platform::core::trimView(kept).empty());
-    if (drop)
+    if (drop) {
         parent.remove_child(text);
-    else if (kept.size() != std::strlen(text.value()) || kept != text.value())
-        text.set_value(kept.data(), kept.size());
+    } else if (resolved || kept.size() != value.size()) {
+        // Through a copy: `kept` may lie in the node's own text.
+        const std::string copy(kept);
+        text.set_value(copy.data(), copy.size());
+    }
     return true;
 }
 

@@ -273,16 +273,27 @@ XMLNode XMLNode::previousSibling() const
 
 std::vector<XMLNode> XMLNode::children() const
 {
+    // Counted first, so that the list is made in one allocation.
+    std::size_t count = 0;
+    const auto first = pugiNode(m_node).first_child();
+    for (auto child = first; child; child = child.next_sibling())
+        ++count;
     std::vector<XMLNode> result;
-    for (auto child = pugiNode(m_node).first_child(); child; child = child.next_sibling())
+    result.reserve(count);
+    for (auto child = first; child; child = child.next_sibling())
         result.push_back(XMLNode(m_records, child.internal_object()));
     return result;
 }
 
 std::vector<XMLNode> XMLNode::elements() const
 {
+    std::size_t count = 0;
+    const auto first = pugiNode(m_node).first_child();
+    for (auto child = first; child; child = child.next_sibling())
+        count += child.type() == pugi::node_element;
     std::vector<XMLNode> result;
-    for (auto child = pugiNode(m_node).first_child(); child; child = child.next_sibling())
+    result.reserve(count);
+    for (auto child = first; child; child = child.next_sibling())
         if (child.type() == pugi::node_element)
             result.push_back(XMLNode(m_records, child.internal_object()));
     return result;
@@ -407,11 +418,24 @@ XMLNode XMLNode::firstDescendant(std::string_view namespaceURI, std::string_view
     return {};
 }
 
+namespace {
+
+std::size_t attributeCount(void* element)
+{
+    std::size_t count = 0;
+    for (auto a = pugiNode(element).first_attribute(); a; a = a.next_attribute())
+        ++count;
+    return count;
+}
+
+}  // namespace
+
 std::vector<XMLAttribute> XMLNode::attributes() const
 {
     std::vector<XMLAttribute> result;
     if (!isElement())
         return result;
+    result.reserve(attributeCount(m_node));  // one allocation
     for (auto a = pugiNode(m_node).first_attribute(); a; a = a.next_attribute())
         if (!QualifiedName::isNamespaceDeclaration(a.name()))
             result.push_back(XMLAttribute(m_records, a.internal_object(), m_node));
@@ -423,6 +447,7 @@ std::vector<XMLAttribute> XMLNode::rawAttributes() const
     std::vector<XMLAttribute> result;
     if (!isElement())
         return result;
+    result.reserve(attributeCount(m_node));
     for (auto a = pugiNode(m_node).first_attribute(); a; a = a.next_attribute())
         result.push_back(XMLAttribute(m_records, a.internal_object(), m_node));
     return result;

@@ -118,6 +118,7 @@ public:
 private:
     friend class XMLAttribute;
     friend class XMLDocument;
+    friend class XMLWriter;
 
     static constexpr const char* DETACHED_HOLDER = " detached";  // cannot be parsed as an element name
 

@@ -2,7 +2,16 @@
 
 #include "platform/core/Text.h"
 
+#include "platform/xml/NamespaceRecords.h"
 #include "platform/xml/QualifiedName.h"
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace platform::xml {
 
@@ -13,33 +22,55 @@ bool isBlank(std::string_view text)
     return platform::core::trimView(text).empty();
 }
 
+bool isCharacterData(pugi::xml_node node)
+{
+    return node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata;
+}
+
+// Appends `text` with the characters for which `escape` gives a replacement replaced; runs of the others
+// go in whole.
+template <typename Escape>
+void appendEscaped(std::string& out, std::string_view text, Escape escape)
+{
+    std::size_t plain = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::string_view replacement = escape(text[i]);
+        if (replacement.empty())
+            continue;
+        out.append(text.data() + plain, i - plain);
+        out.append(replacement);
+        plain = i + 1;
+    }
+    out.append(text.data() + plain, text.size() - plain);
+}
+
 void appendEscapedText(std::string& out, std::string_view text)
 {
-    for (char c : text) {
+    appendEscaped(out, text, [](char c) -> std::string_view {
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '\r': out += "&#xD;"; break;  // a raw one would read back as a line feed
-        default: out += c;
+        case '&': return "&amp;";
+        case '<': return "&lt;";
+        case '>': return "&gt;";
+        case '\r': return "&#xD;";  // a raw one would read back as a line feed
+        default: return {};
         }
-    }
+    });
 }
 
 void appendEscapedAttribute(std::string& out, std::string_view text)
 {
-    for (char c : text) {
+    appendEscaped(out, text, [](char c) -> std::string_view {
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '"': out += "&quot;"; break;
+        case '&': return "&amp;";
+        case '<': return "&lt;";
+        case '"': return "&quot;";
         // Raw ones would read back as blanks.
-        case '\t': out += "&#x9;"; break;
-        case '\n': out += "&#xA;"; break;
-        case '\r': out += "&#xD;"; break;
-        default: out += c;
+        case '\t': return "&#x9;";
+        case '\n': return "&#xA;";
+        case '\r': return "&#xD;";
+        default: return {};
         }
-    }
+    });
 }
 
 void appendCData(std::string& out, std::string_view text)
@@ -55,6 +86,256 @@ void appendCData(std::string& out, std::string_view text)
     out += "]]>";
 }
 
+// The prefix a namespace declaration's name declares ("" for "xmlns"), or nothing for another name.
+bool declaredPrefix(std::string_view name, std::string_view& prefix)
+{
+    if (name == "xmlns") {
+        prefix = {};
+        return true;
+    }
+    if (name.substr(0, 6) == "xmlns:") {
+        prefix = name.substr(6);
+        return true;
+    }
+    return false;
+}
+
+// Writes straight from the tree. Two scopes are kept while descending: the declarations written so far
+// (which decide where one must be added), and the declarations of the document in force at the element
+// being written (which give the namespace of a prefix, as XMLNode::lookupNamespaceURI does).
+class TreeWriter {
+public:
+    TreeWriter(std::string& out, const XMLWriteOptions& options, const NamespaceRecords& records,
+        const char* holderName)
+        : m_out(out), m_options(options), m_records(records), m_holderName(holderName)
+    {
+    }
+
+    void write(pugi::xml_node node)
+    {
+        // The declarations of the elements above the node, outermost first.
+        std::vector<pugi::xml_node> above;
+        for (auto p = node.parent(); p && p.type() == pugi::node_element && !isHolder(p); p = p.parent())
+            above.push_back(p);
+        for (auto it = above.rbegin(); it != above.rend(); ++it)
+            enterDocumentScope(*it);
+        writeNode(node, 0);
+    }
+
+private:
+    struct Declaration {
+        std::string_view name;  // "xmlns" or "xmlns:p", as written
+        std::string_view uri;
+    };
+
+    // The element under which the document keeps its detached nodes.
+    bool isHolder(pugi::xml_node node) const
+    {
+        return node.parent().type() == pugi::node_document && std::strcmp(node.name(), m_holderName) == 0;
+    }
+
+    // An element's declarations, the last first: looked up from the end, the first of a name wins, as
+    // an attribute look-up by name finds it.
+    void enterDocumentScope(pugi::xml_node element)
+    {
+        const std::size_t mark = m_document.size();
+        for (auto a = element.first_attribute(); a; a = a.next_attribute()) {
+            std::string_view prefix;
+            if (declaredPrefix(a.name(), prefix))
+                m_document.push_back({a.name(), a.value()});
+        }
+        std::reverse(m_document.begin() + static_cast<std::ptrdiff_t>(mark), m_document.end());
+    }
+
+    std::string_view lookup(std::string_view prefix) const
+    {
+        if (prefix == "xml")
+            return XMLNode::XML_NAMESPACE;
+        if (prefix == "xmlns")
+            return XMLNode::XMLNS_NAMESPACE;
+        for (auto it = m_document.rbegin(); it != m_document.rend(); ++it) {
+            const std::string_view name = it->name;
+            if (prefix.empty() ? name == "xmlns"
+                               : name.size() == 6 + prefix.size() && name.substr(0, 6) == "xmlns:" &&
+                                     name.substr(6) == prefix)
+                return it->uri;
+        }
+        return {};
+    }
+
+    std::string_view recorded(const void* item) const
+    {
+        if (m_records.empty())
+            return {};
+        const std::string* uri = m_records.find(item);
+        return uri ? std::string_view(*uri) : std::string_view();
+    }
+
+    std::string_view writtenText(pugi::xml_node node) const
+    {
+        const std::string_view value = node.value();
+        return m_options.trimText ? platform::core::trimView(value) : value;
+    }
+
+    void writeNode(pugi::xml_node node, int level)
+    {
+        switch (node.type()) {
+        case pugi::node_element:
+            writeElement(node, level);
+            break;
+        case pugi::node_pcdata:
+        case pugi::node_cdata:
+            writeText(node, writtenText(node));
+            break;
+        case pugi::node_comment:
+            m_out += "<!--";
+            m_out += node.value();
+            m_out += "-->";
+            break;
+        case pugi::node_pi: {
+            m_out += "<?";
+            m_out += node.name();
+            const std::string_view value = node.value();
+            if (!value.empty()) {
+                m_out += ' ';
+                m_out += value;
+            }
+            m_out += "?>";
+            break;
+        }
+        default:
+            break;
+        }
+    }
+
+    void writeText(pugi::xml_node node, std::string_view text)
+    {
+        if (node.type() == pugi::node_pcdata)
+            appendEscapedText(m_out, text);
+        else
+            appendCData(m_out, text);
+    }
+
+    void writeElement(pugi::xml_node element, int level)
+    {
+        const std::string_view name = element.name();
+        m_out += '<';
+        m_out += name;
+        const std::size_t scopeMark = m_scope.size();
+        const std::size_t documentMark = m_document.size();
+        bool prefixedAttributes = false;
+        for (auto a = element.first_attribute(); a; a = a.next_attribute()) {
+            const std::string_view attributeName = a.name();
+            const std::string_view value = a.value();
+            m_out += ' ';
+            m_out += attributeName;
+            m_out += "=\"";
+            appendEscapedAttribute(m_out, value);
+            m_out += '"';
+            std::string_view prefix;
+            if (declaredPrefix(attributeName, prefix)) {
+                m_scope.emplace_back(prefix, value);
+                m_document.push_back({attributeName, value});
+            } else if (attributeName.find(':') != std::string_view::npos) {
+                prefixedAttributes = true;
+            }
+        }
+        // Looked up from the end, the first declaration of a name on an element wins, as an attribute
+        // look-up by name finds it.
+        std::reverse(m_document.begin() + static_cast<std::ptrdiff_t>(documentMark), m_document.end());
+
+        const std::string_view elementPrefix = QualifiedName::split(name).prefix;
+        std::string_view uri = recorded(element.internal_object());
+        declareIfUnbound(elementPrefix, uri.data() ? uri : lookup(elementPrefix));
+        if (prefixedAttributes) {
+            for (auto a = element.first_attribute(); a; a = a.next_attribute()) {
+                const std::string_view attributeName = a.name();
+                const std::string_view prefix = QualifiedName::split(attributeName).prefix;
+                if (prefix.empty() || QualifiedName::isNamespaceDeclaration(attributeName))
+                    continue;
+                uri = recorded(a.internal_object());
+                declareIfUnbound(prefix, uri.data() ? uri : lookup(prefix));
+            }
+        }
+
+        bool complex = false;
+        for (auto child = element.first_child(); child; child = child.next_sibling())
+            if (!isCharacterData(child)) {
+                complex = true;
+                break;
+            }
+
+        bool open = false;
+        for (auto child = element.first_child(); child; child = child.next_sibling()) {
+            const bool characters = isCharacterData(child);
+            std::string_view text;
+            if (characters) {
+                // Texts that write as nothing are no content; in an indented block, blank texts are only layout.
+                text = writtenText(child);
+                if (text.empty() || (complex && m_options.indent && child.type() == pugi::node_pcdata && isBlank(text)))
+                    continue;
+            }
+            if (!open) {
+                m_out += '>';
+                open = true;
+            }
+            if (complex)
+                newLine(level + 1);
+            if (characters)
+                writeText(child, text);
+            else
+                writeNode(child, level + 1);
+        }
+        if (!open) {
+            m_out += "/>";
+        } else {
+            if (complex)
+                newLine(level);
+            m_out += "</";
+            m_out += name;
+            m_out += '>';
+        }
+        m_scope.resize(scopeMark);
+        m_document.resize(documentMark);
+    }
+
+    void declareIfUnbound(std::string_view prefix, std::string_view namespaceURI)
+    {
+        if (namespaceURI.empty() || prefix == "xml" || prefix == "xmlns" || boundURI(prefix) == namespaceURI)
+            return;
+        m_out += ' ';
+        m_out += prefix.empty() ? "xmlns" : "xmlns:";
+        m_out += prefix;
+        m_out += "=\"";
+        appendEscapedAttribute(m_out, namespaceURI);
+        m_out += '"';
+        m_scope.emplace_back(prefix, namespaceURI);
+    }
+
+    std::string_view boundURI(std::string_view prefix) const
+    {
+        for (auto it = m_scope.rbegin(); it != m_scope.rend(); ++it)
+            if (it->first == prefix)
+                return it->second;
+        return {};
+    }
+
+    void newLine(int level)
+    {
+        if (!m_options.indent)
+            return;
+        m_out += '\n';
+        m_out.append(static_cast<std::size_t>(level) * 2, ' ');
+    }
+
+    std::string& m_out;
+    const XMLWriteOptions& m_options;
+    const NamespaceRecords& m_records;
+    const char* m_holderName;
+    std::vector<std::pair<std::string_view, std::string_view>> m_scope;  // (prefix, URI) declared in the output so far
+    std::vector<Declaration> m_document;
+};
+
 }  // namespace
 
 std::string XMLWriter::write(const XMLNode& node, const XMLWriteOptions& options)
@@ -66,134 +347,11 @@ std::string XMLWriter::write(const XMLNode& node, const XMLWriteOptions& options
 
 void XMLWriter::append(std::string& out, const XMLNode& node, const XMLWriteOptions& options)
 {
-    XMLWriter writer(out, options);
-    writer.writeNode(node, 0);
-}
-
-void XMLWriter::writeNode(const XMLNode& node, int level)
-{
-    switch (node.kind()) {
-    case XMLNode::Kind::Element:
-        writeElement(node, level);
-        break;
-    case XMLNode::Kind::Text:
-        appendEscapedText(m_out, writtenText(node));
-        break;
-    case XMLNode::Kind::CData:
-        appendCData(m_out, writtenText(node));
-        break;
-    case XMLNode::Kind::Comment:
-        m_out += "<!--";
-        m_out += node.value();
-        m_out += "-->";
-        break;
-    case XMLNode::Kind::ProcessingInstruction: {
-        m_out += "<?";
-        m_out += node.name();
-        std::string value = node.value();
-        if (!value.empty()) {
-            m_out += ' ';
-            m_out += value;
-        }
-        m_out += "?>";
-        break;
-    }
-    case XMLNode::Kind::None:
-        break;
-    }
-}
-
-void XMLWriter::writeElement(const XMLNode& element, int level)
-{
-    std::string name = element.name();
-    m_out += '<';
-    m_out += name;
-    std::size_t scopeMark = m_scope.size();
-    for (const auto& attribute : element.rawAttributes()) {
-        std::string attributeName = attribute.name();
-        std::string value = attribute.value();
-        m_out += ' ';
-        m_out += attributeName;
-        m_out += "=\"";
-        appendEscapedAttribute(m_out, value);
-        m_out += '"';
-        if (attributeName == "xmlns")
-            m_scope.emplace_back("", value);
-        else if (QualifiedName::isNamespaceDeclaration(attributeName))
-            m_scope.emplace_back(attributeName.substr(6), value);
-    }
-    declareIfUnbound(element.prefix(), element.namespaceURI());
-    for (const auto& attribute : element.attributes()) {
-        std::string prefix = attribute.prefix();
-        if (!prefix.empty())
-            declareIfUnbound(prefix, attribute.namespaceURI());
-    }
-
-    std::vector<XMLNode> content;
-    bool complex = false;
-    for (const auto& child : element.children())
-        if (!child.isText())
-            complex = true;
-    for (const auto& child : element.children()) {
-        if (child.isText()) {
-            std::string text = writtenText(child);
-            // Texts that write as nothing are no content; in an indented block, blank texts are only layout.
-            if (text.empty() || (complex && m_options.indent && child.kind() == XMLNode::Kind::Text && isBlank(text)))
-                continue;
-        }
-        content.push_back(child);
-    }
-
-    if (content.empty()) {
-        m_out += "/>";
-    } else {
-        m_out += '>';
-        for (const auto& child : content) {
-            if (complex)
-                newLine(level + 1);
-            writeNode(child, level + 1);
-        }
-        if (complex)
-            newLine(level);
-        m_out += "</";
-        m_out += name;
-        m_out += '>';
-    }
-    m_scope.resize(scopeMark);
-}
-
-void XMLWriter::declareIfUnbound(std::string_view prefix, const std::string& namespaceURI)
-{
-    if (namespaceURI.empty() || prefix == "xml" || prefix == "xmlns" || boundURI(prefix) == namespaceURI)
+    if (!node.m_node)
         return;
-    m_out += ' ';
-    m_out += prefix.empty() ? std::string("xmlns") : "xmlns:" + std::string(prefix);
-    m_out += "=\"";
-    appendEscapedAttribute(m_out, namespaceURI);
-    m_out += '"';
-    m_scope.emplace_back(std::string(prefix), namespaceURI);
-}
-
-std::string XMLWriter::boundURI(std::string_view prefix) const
-{
-    for (auto it = m_scope.rbegin(); it != m_scope.rend(); ++it)
-        if (it->first == prefix)
-            return it->second;
-    return {};
-}
-
-std::string XMLWriter::writtenText(const XMLNode& node) const
-{
-    std::string value = node.value();
-    return m_options.trimText ? std::string(platform::core::trimView(value)) : value;
-}
-
-void XMLWriter::newLine(int level)
-{
-    if (!m_options.indent)
-        return;
-    m_out += '\n';
-    m_out.append(static_cast<std::size_t>(level) * 2, ' ');
+    static const NamespaceRecords none;
+    TreeWriter writer(out, options, node.m_records ? *node.m_records : none, XMLNode::DETACHED_HOLDER);
+    writer.write(pugi::xml_node(static_cast<pugi::xml_node_struct*>(node.m_node)));
 }
 
 }  // namespace platform::xml

@@ -4,9 +4,6 @@
 #include "platform/xml/XMLWriteOptions.h"
 
 #include <string>
-#include <string_view>
-#include <utility>
-#include <vector>
 
 namespace platform::xml {
 
@@ -19,20 +16,6 @@ public:
     static std::string write(const XMLNode& node, const XMLWriteOptions& options = {});
     // Appends the node to `out`, without a declaration.
     static void append(std::string& out, const XMLNode& node, const XMLWriteOptions& options);
-
-private:
-    XMLWriter(std::string& out, const XMLWriteOptions& options) : m_out(out), m_options(options) {}
-
-    void writeNode(const XMLNode& node, int level);
-    void writeElement(const XMLNode& element, int level);
-    void declareIfUnbound(std::string_view prefix, const std::string& namespaceURI);
-    std::string boundURI(std::string_view prefix) const;
-    std::string writtenText(const XMLNode& node) const;
-    void newLine(int level);
-
-    std::string& m_out;
-    const XMLWriteOptions& m_options;
-    std::vector<std::pair<std::string, std::string>> m_scope;  // (prefix, URI) declared in the output so far
 };
 
 }  // namespace platform::xml
