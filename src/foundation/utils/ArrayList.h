@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/utils/IIndexable.h"
+#include "foundation/utils/IndexableVariants.h"
 #include "foundation/utils/IIterable.h"
 #include "foundation/utils/IIterator.h"
 #include "foundation/utils/IList.h"
@@ -37,7 +38,9 @@ template <class T>
 IIndexable* asIndexable(const T& item)
 {
     using U = std::remove_const_t<typename Pointee<T>::type>;
-    if constexpr (std::is_void_v<U>) {
+    if constexpr (std::is_same_v<T, platform::core::Variant>) {
+        return IndexableVariants::find(item);
+    } else if constexpr (std::is_void_v<U>) {
         return nullptr;
     } else {
         U* pointer = const_cast<U*>(std::to_address(item));

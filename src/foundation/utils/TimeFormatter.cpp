@@ -84,7 +84,8 @@ uint32_t TimeFormatter::timeFromDecimalFormat(std::string_view text)
     }
     double minutes = core::parseLeadingInt(text.substr(0, 2), 10);
     double seconds = core::parseLeadingFloat(text.size() > 3 ? text.substr(3) : std::string_view{});
-    return toUint32(hours * 3600000 + minutes * 60000 + seconds * 1000);
+    // The nearest millisecond: "1.001" seconds is 1000.9999... in binary.
+    return toUint32(hours * 3600000 + minutes * 60000 + std::round(seconds * 1000));
 }
 
 }  // namespace foundation::utils

@@ -24,7 +24,7 @@ public:
     static std::string decimalFormater(double time);
     // The text before its first "."; the whole text without one.
     static std::string transformTimeAfterDecimalFormater(std::string_view text);
-    // Reads either form of decimalFormater back into whole milliseconds (truncated): minutes from the
+    // Reads either form of decimalFormater back into whole milliseconds (to the nearest): minutes from the
     // two digits before the last colon, seconds with their fraction after it, hours before the first
     // colon when there are two. A text that holds no time gives 0.
     static uint32_t timeFromDecimalFormat(std::string_view text);

@@ -23,6 +23,17 @@ std::shared_ptr<platform::xml::XMLDocument> ContentXML::toDocument(const platfor
     return document;
 }
 
+platform::xml::XMLNode ContentXML::firstContentChild(const platform::xml::XMLNode& element)
+{
+    using Kind = platform::xml::XMLNode::Kind;
+    for (auto node = element ? element.firstChild() : platform::xml::XMLNode(); node; node = node.nextSibling()) {
+        const Kind kind = node.kind();
+        if (kind == Kind::Element || kind == Kind::Text || kind == Kind::CData)
+            return node;
+    }
+    return {};
+}
+
 bool ContentXML::has(const platform::xml::XMLNode& root, const std::string& name)
 {
     return static_cast<bool>(root.firstElement(name));

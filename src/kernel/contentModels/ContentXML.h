@@ -24,6 +24,9 @@ public:
     static std::shared_ptr<platform::xml::XMLDocument> toDocument(const platform::core::Variant& value);
 
     static bool has(const platform::xml::XMLNode& root, const std::string& name);
+    // The first child that is an element, a text or character data: comments and processing
+    // instructions are no content. Null when there is none.
+    static platform::xml::XMLNode firstContentChild(const platform::xml::XMLNode& element);
     // The element's text content; empty when the element is missing.
     static std::string text(const platform::xml::XMLNode& root, const std::string& name);
     // The element's text with %XX and %uXXXX sequences decoded.

@@ -99,7 +99,7 @@ void ItemPropertyModel::readAssociatedItem(const XMLNode& element)
         sound->setContentParsed(true);
         m_mediaModel = sound;
     } else if (contains(contentType, "content_xml")) {
-        m_propertyValue = nodeValue(element.firstChild());
+        m_propertyValue = nodeValue(ContentXML::firstContentChild(element));
     } else if (contains(contentType, "content_drawing_theme")) {
         m_mediaModel = ObjectFactory::create<ThemeModel>("", logicalTitle, title, "", contentType);
         m_propertyValue = Variant(attribute(element, "contentItemId"));

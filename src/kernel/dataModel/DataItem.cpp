@@ -1,10 +1,15 @@
 #include "kernel/dataModel/DataItem.h"
 
+#include "foundation/utils/IndexableVariants.h"
+
 namespace kernel::dataModel {
 
 DataItem::DataItem(platform::core::IEventDispatcher* owner, std::shared_ptr<IBaseObject> data)
     : m_owner(owner), m_data(std::move(data)), m_uid(m_data ? m_data->uid() : std::string())
 {
+    // Items held as dynamic values in a list are numbered by it as well.
+    static const bool registered = (foundation::utils::IndexableVariants::add<DataItem>(), true);
+    (void)registered;
 }
 
 void DataItem::setData(std::shared_ptr<IBaseObject> data)

@@ -2,9 +2,13 @@
 
 #include "kernel/dataModel/ObjectFactory.h"
 
+#include "foundation/utils/logging/CustomLogger.h"
+
 #include <algorithm>
 
 namespace kernel::dataModel {
+
+using foundation::utils::logging::CustomLogger;
 
 Node::Node(const std::string& objectType, const std::string& logicalName, const std::string& title,
     const std::string& description)
@@ -22,6 +26,11 @@ std::shared_ptr<Node> Node::createNode(Node& parent, const std::string& objectTy
 
 void Node::addChild(Node& child)
 {
+    // A node below itself would make every walk of the tree endless.
+    if (isAncestor(&child)) {
+        CustomLogger::getInstance(this).error("A node cannot become a child of itself or of its own descendant: " + child.uid());
+        return;
+    }
     child.setParentUId(uid());
     m_children.push_back(child.uid());
 }
@@ -41,16 +50,17 @@ void Node::removeChildByIndex(std::size_t index)
 
 void Node::removeChildren(const std::vector<std::string>& keep)
 {
-    const std::vector<std::string> uids = m_children;
+    // Emptied first, so that a child list that leads back here (set by hand) ends the walk.
+    const std::vector<std::string> uids = std::move(m_children);
+    m_children.clear();
     for (const auto& childUid : uids) {
         auto child = ObjectFactory::getObject(childUid);
-        if (!child)
+        if (!child || child.get() == this)
             continue;
         if (std::find(keep.begin(), keep.end(), childUid) != keep.end())
             continue;
         child->destroy();
     }
-    m_children.clear();
 }
 
 void Node::destroy()

@@ -177,3 +177,21 @@ TEST(ArrayList, OneCursorIsSharedByEveryWalker)
     walkerB.first();
     EXPECT_EQ(walkerA.next(), Variant(2));
 }
+
+// Indexable objects held as dynamic values are numbered like the others, in every way the list changes.
+TEST(ArrayList, DynamicValuesHoldingIndexableItemsAreNumberedToo)
+{
+    foundation::utils::IndexableVariants::add<Clip>();
+    auto a = clip("a"), b = clip("b"), c = clip("c");
+    ArrayList<Variant> list{Variant::native(a), Variant(7), Variant::native(b)};
+    EXPECT_EQ(a->index(), 0u);
+    EXPECT_EQ(b->index(), 2u);
+    list.addItemAt(Variant::native(c), 0);
+    EXPECT_EQ(c->index(), 0u);
+    EXPECT_EQ(a->index(), 1u);
+    EXPECT_EQ(b->index(), 3u);
+    list.removeItemAt(1);
+    EXPECT_EQ(b->index(), 2u);
+    list.setItemAt(Variant::native(a), 1);
+    EXPECT_EQ(a->index(), 1u);
+}

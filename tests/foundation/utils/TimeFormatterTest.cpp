@@ -76,7 +76,7 @@ TEST(TimeFormatter, ClockTextsReadBackInBothForms)
     EXPECT_EQ(TimeFormatter::transformTimeAfterDecimalFormater("01:01"), "01:01");
 
     EXPECT_EQ(TimeFormatter::timeFromDecimalFormat("00:01.500"), 1500u);
-    EXPECT_EQ(TimeFormatter::timeFromDecimalFormat("00:01.001"), 1000u);  // the double product truncates
+    EXPECT_EQ(TimeFormatter::timeFromDecimalFormat("00:01.001"), 1001u);
     EXPECT_EQ(TimeFormatter::timeFromDecimalFormat("02:05.250"), 125250u);
     EXPECT_EQ(TimeFormatter::timeFromDecimalFormat("01:00:05.000"), 3605000u);
     EXPECT_EQ(TimeFormatter::timeFromDecimalFormat("1193:02:47.295"), 4294967295u);
@@ -85,6 +85,11 @@ TEST(TimeFormatter, ClockTextsReadBackInBothForms)
     // Every whole-millisecond time written comes back as it was, across the hour.
     for (double t : {20.0, 999.0, 59999.0, 61979.0, 3599999.0, 3600000.0, 3605000.0, 3723456.0, 86399999.0})
         EXPECT_EQ(TimeFormatter::timeFromDecimalFormat(TimeFormatter::decimalFormater(t)), t) << t;
+    // Every millisecond of the first minute and a stride across the hour.
+    int differing = 0;
+    for (double t = 1; t < TimeFormatter::ONE_HOUR + 5000; t += t < 61000 ? 1 : 997)
+        differing += TimeFormatter::timeFromDecimalFormat(TimeFormatter::decimalFormater(t)) != t;
+    EXPECT_EQ(differing, 0);
 }
 
 }  // namespace

@@ -21,7 +21,6 @@ void readAll(const uint8_t* data, size_t size, bool again)
     if (!value.ok())
         return;
     (void)value.value().toDebugString();
-    (void)value.value().toString();
     if (!again)
         return;
     auto bytes = Amf3Writer::encode(value.value());

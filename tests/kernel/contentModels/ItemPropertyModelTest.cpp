@@ -133,6 +133,12 @@ TEST_F(ItemPropertyModelTest, OtherAssociatedItemsKeepTheirIdOrDocument)
     EXPECT_EQ(smil.propertyValue().asXML()->root().name(), "smil");
     EXPECT_TRUE(smil.propertyValue().asXML()->root().firstElement("body"));
 
+    // A comment or a processing instruction before the document is no document.
+    auto noted = read("m:dataType=\"associated_item\" m:contentType=\"content_xml_smil\"",
+        "<!-- exported --><?editor v2?><smil/>");
+    ASSERT_TRUE(noted.propertyValue().isXML());
+    EXPECT_EQ(noted.propertyValue().asXML()->root().name(), "smil");
+
     auto theme = read("m:dataType=\"associated_item\" m:contentType=\"content_drawing_theme\" "
                       "m:contentItemId=\"8\" m:logicalTitle=\"th\"");
     auto model = std::dynamic_pointer_cast<kernel::contentModels::ThemeModel>(theme.mediaModel());

@@ -144,3 +144,31 @@ TEST(Node, ChildNodesWriteReplacesTheListOnly)
     EXPECT_EQ(root->children(), (std::vector<std::string>{b->uid(), a->uid()}));
     EXPECT_FALSE(a->hasParent());
 }
+
+TEST(Node, ANodeCannotGoBelowItself)
+{
+    test::RegistryScope scope;
+    auto root = make();
+    auto mid = Node::createNode(*root);
+    auto leaf = Node::createNode(*mid);
+    leaf->addChild(*root);  // its own ancestor
+    mid->addChild(*mid);    // itself
+    EXPECT_TRUE(leaf->children().empty());
+    EXPECT_EQ(mid->children(), std::vector<std::string>{leaf->uid()});
+    EXPECT_FALSE(root->hasParent());
+    EXPECT_EQ(mid->parent(), root);
+}
+
+// A child list set by hand may lead back up; destroying still ends and takes every node out.
+TEST(Node, DestroyEndsOnChildListsThatLeadBackUp)
+{
+    test::RegistryScope scope;
+    {
+        auto root = make();
+        auto mid = Node::createNode(*root);
+        auto leaf = Node::createNode(*mid);
+        leaf->setChildren({root->uid(), leaf->uid(), mid->uid()});
+        root->destroy();
+    }
+    EXPECT_TRUE(ObjectFactory::objects().empty());
+}

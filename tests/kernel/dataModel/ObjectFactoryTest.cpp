@@ -1,5 +1,7 @@
 #include "kernel/dataModel/ObjectFactory.h"
 #include "kernel/dataModel/Node.h"
+#include "foundation/utils/ArrayList.h"
+#include "kernel/dataModel/DataItem.h"
 #include "kernel/support/RegistryScope.h"
 
 #include <gtest/gtest.h>
@@ -126,4 +128,33 @@ TEST(ObjectFactory, ClearAllObjectsForgetsEverythingAndRegistersAfresh)
     EXPECT_EQ(a->logicalName(), "a");  // the object itself is untouched
     auto b = make("a");
     EXPECT_EQ(ObjectFactory::getObjectByLogicalName("a"), b);
+}
+
+namespace {
+
+struct IndexedRecord : kernel::dataModel::IBaseObject, foundation::utils::IIndexable {
+    const std::string& uid() const override { return m_uid; }
+    const std::string& logicalName() const override { return m_uid; }
+    void setLogicalName(const std::string&) override {}
+    uint32_t index() const override { return m_index; }
+    void setIndex(uint32_t value) override { m_index = value; }
+    std::string m_uid = "r";
+    uint32_t m_index = 999;
+};
+
+}  // namespace
+
+// A container's data provider holds its data items as dynamic values: their wrapped records follow
+// their positions.
+TEST(DataItemInAList, TheWrappedRecordKeepsTheItemsPosition)
+{
+    auto first = std::make_shared<IndexedRecord>();
+    auto second = std::make_shared<IndexedRecord>();
+    foundation::utils::ArrayList<platform::core::Variant> provider;
+    provider.addItem(platform::core::Variant::native(std::make_shared<kernel::dataModel::DataItem>(nullptr, first)));
+    provider.addItemAt(platform::core::Variant::native(std::make_shared<kernel::dataModel::DataItem>(nullptr, second)), 0);
+    EXPECT_EQ(second->index(), 0u);
+    EXPECT_EQ(first->index(), 1u);
+    provider.removeItemAt(0);
+    EXPECT_EQ(first->index(), 0u);
 }

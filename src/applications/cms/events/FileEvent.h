@@ -4,6 +4,7 @@
 
 #include "platform/core/Event.h"
 #include "platform/core/Variant.h"
+#include "platform/remoting/FaultEvent.h"
 
 #include <memory>
 #include <string>
@@ -28,8 +29,13 @@ public:
     static inline const std::string CATEGORY_CHANGE = "categoryChange";
     static inline const std::string WIZARD_CATEGORY_CHANGE = "wizardCategoryChange";
     static inline const std::string PROJECT_REFRESHED = "projectRefreshed";
+    // A call failed for good: the file is what the call was about (when any), meta the fault
+    // ({faultCode, faultString, faultDetail, operation}).
+    static inline const std::string CALL_FAILED = "callFailed";
 
     FileEvent(std::string type, std::shared_ptr<models::CMSFile> file, platform::core::Variant meta = nullptr);
+    static std::shared_ptr<FileEvent> callFailed(
+        std::shared_ptr<models::CMSFile> file, const platform::remoting::FaultEvent& fault);
 
     const std::shared_ptr<models::CMSFile>& file() const { return m_file; }
     void setFile(std::shared_ptr<models::CMSFile> value) { m_file = std::move(value); }

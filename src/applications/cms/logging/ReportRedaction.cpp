@@ -36,6 +36,13 @@ const std::regex& emailAddress()
     return re;
 }
 
+// Client and session ids as the remoting layer's own lines name them ("session id X", "client id: X").
+const std::regex& spokenId()
+{
+    static const std::regex re(R"(\b((?:client|session)[ _]id)(\s*[=:]?\s*)[^\s"',;&<>)]+)", std::regex::icase);
+    return re;
+}
+
 bool wordChar(char c)
 {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.' || c == '-' || c == '@';
@@ -64,6 +71,7 @@ std::string ReportRedaction::redact(const std::string& text, const std::string& 
     out = std::regex_replace(out, namedSecret(), "$1$2" + REDACTED);
     out = std::regex_replace(out, ticketValue(), "$1" + REDACTED);
     out = std::regex_replace(out, emailAddress(), REDACTED);
+    out = std::regex_replace(out, spokenId(), "$1$2" + REDACTED);
     if (!userName.empty())
         out = replaceWord(out, userName, REDACTED);
     return out;

@@ -6,7 +6,7 @@ namespace applications::cms::logging {
 
 // Takes what identifies a person or grants access out of a text bound for an error report: e-mail
 // addresses, the user's name, the queries of absolute addresses (signed file links), credentials,
-// keys and client ids in name=value form.
+// keys and client ids in name=value form, and client and session ids where a line names them.
 class ReportRedaction {
 public:
     static inline const std::string REDACTED = "[redacted]";

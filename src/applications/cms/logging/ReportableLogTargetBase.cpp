@@ -79,10 +79,9 @@ void ReportableLogTargetBase::writeLine(const std::string& line, const LogEvent&
     if (shouldIgnore(parsed))
         return;
 
-    // A failed remote call ("{BLAZE_ERROR_" operation "_" code "}", logged at fatal) also lifts the
-    // blocker: its caller gets no answer and would otherwise hold it for good.
-    bool failedCall = parsed.clasz.starts_with(BLAZE_ERROR + "_");
-    if ((entry.level == LogLevel::ERROR && (parsed.clasz == CACHE_ERROR || parsed.clasz == BLAZE_ERROR)) || failedCall) {
+    // A failed remote call ("{BLAZE_ERROR_" operation "_" code "}") does not: its manager releases its
+    // own hold, and other work may still hold the blocker.
+    if (entry.level == LogLevel::ERROR && (parsed.clasz == CACHE_ERROR || parsed.clasz == BLAZE_ERROR)) {
         if (auto& lookup = loadingLookup()) {
             if (ILoading* loading = lookup())
                 loading->forceUnblock();

@@ -77,7 +77,7 @@ void CMSRPCManager::onFault(platform::core::Event& event)
         return;
     if (!tokenCached(fault->token()))
         return;
-    onCallFailed(uncacheToken(fault->token()));
+    onCallFailed(uncacheToken(fault->token()), *fault);
 }
 
 }  // namespace applications::cms::managers

@@ -4,6 +4,7 @@
 
 #include "platform/core/Event.h"
 #include "platform/core/Variant.h"
+#include "platform/remoting/FaultEvent.h"
 #include "services/rpc/AbstractRPCManager.h"
 
 #include <memory>
@@ -36,6 +37,12 @@ protected:
 
     // A call of this manager failed and will not be re-sent: `value` is what was filed with it.
     virtual void onCallFailed(const platform::core::Variant& value) { (void)value; }
+    // The same with the fault; by default the one above.
+    virtual void onCallFailed(const platform::core::Variant& value, const platform::remoting::FaultEvent& fault)
+    {
+        (void)fault;
+        onCallFailed(value);
+    }
 
 private:
     void onSessionFault(platform::core::Event& event);

@@ -611,7 +611,7 @@ void FileManager::onItemPropertyLoaded(Event& event)
     }
 }
 
-void FileManager::onCallFailed(const Variant& value)
+void FileManager::onCallFailed(const Variant& value, const platform::remoting::FaultEvent& fault)
 {
     auto call = value.asNative<Call>();
     if (!call)
@@ -620,6 +620,12 @@ void FileManager::onCallFailed(const Variant& value)
         call->folder->setRefreshing(false);
     if (!call->hold.empty())
         unblock(call->hold);
+    FilePtr subject = call->file;
+    if (!subject)
+        subject = call->folder;
+    if (!subject)
+        subject = call->destination;
+    dispatchEvent(FileEvent::callFailed(subject, fault));
 }
 
 }  // namespace applications::cms::managers

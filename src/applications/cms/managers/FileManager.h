@@ -102,7 +102,9 @@ protected:
     static std::vector<std::shared_ptr<services::rpc::models::ContentItem>> contentItems(
         const platform::core::Variant::Array& listing);
 
-    void onCallFailed(const platform::core::Variant& value) override;
+    using CMSRPCManager::onCallFailed;
+    // Releases the hold and announces "callFailed" with the fault, so that whatever waits ends.
+    void onCallFailed(const platform::core::Variant& value, const platform::remoting::FaultEvent& fault) override;
 
 private:
     void walkStep(const FolderPtr& folder, std::size_t index);

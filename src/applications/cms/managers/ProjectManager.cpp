@@ -611,10 +611,21 @@ void ProjectManager::onExportAnswer(Event& event)
     unblock(call->hold);
 }
 
-void ProjectManager::onCallFailed(const Variant& value)
+void ProjectManager::onCallFailed(const Variant& value, const platform::remoting::FaultEvent& fault)
 {
-    if (auto call = value.asNative<Call>(); call && !call->hold.empty())
+    auto call = value.asNative<Call>();
+    if (!call)
+        return;
+    if (!call->hold.empty())
         unblock(call->hold);
+    if (call->callback)
+        call->callback(false, call->project, call->file);
+    FilePtr subject = call->file;
+    if (!subject)
+        subject = call->project;
+    if (!subject)
+        subject = call->folder;
+    dispatchEvent(FileEvent::callFailed(subject, fault));
 }
 
 }  // namespace applications::cms::managers

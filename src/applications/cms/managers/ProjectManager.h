@@ -104,7 +104,9 @@ protected:
         const Records& records, const std::function<bool(const services::rpc::models::ContentItem&)>& filter);
     static bool isExportedMedia(const services::rpc::models::ContentItem& item);
 
-    void onCallFailed(const platform::core::Variant& value) override;
+    using CMSRPCManager::onCallFailed;
+    // Releases the hold, answers a publish callback with false and announces "callFailed" with the fault.
+    void onCallFailed(const platform::core::Variant& value, const platform::remoting::FaultEvent& fault) override;
 
 private:
     void updateByKind(const ProjectPtr& project, const std::string& kind, const Records& records,

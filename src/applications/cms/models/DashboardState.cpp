@@ -102,9 +102,33 @@ void DashboardState::setPath(std::vector<std::string> value)
     updateAndStoreDashboardState();
 }
 
+void DashboardState::switchUser(double userId)
+{
+    const bool same = m_userId && (*m_userId == userId || (std::isnan(*m_userId) && std::isnan(userId)));
+    if (m_userId && !same) {
+        // Another user: nothing of the previous user's state may reach the new user's record.
+        resetState();
+        m_takenIn = false;
+        m_serverTimestamp = 0;
+    }
+    m_userId = userId;
+}
+
+void DashboardState::resetState()
+{
+    m_document.reset();
+    m_path.clear();
+    m_settings.clear();
+    m_lastEditId = -1;
+    m_lastProjectId = -1;
+    m_lastProjectFolderId = -1;
+    m_dirty = false;
+    m_mapDirty = false;
+}
+
 void DashboardState::fetchDashboardState(double userId)
 {
-    m_userId = userId;
+    switchUser(userId);
     auto context = m_contextProvider ? m_contextProvider() : nullptr;
     if (!context || !context->users() || !context->users()->currentUser()) {
         CustomLogger::getInstance(this).debug("* No current user. Dashboard state not fetched.");
@@ -149,7 +173,7 @@ std::optional<std::string> DashboardState::readLocalCopy() const
 
 void DashboardState::setDashboardState(const std::string& text, double userId)
 {
-    m_userId = userId;
+    switchUser(userId);
     DocumentPtr serverDocument;
     if (auto timestamp = readTimestamp(text, &serverDocument))
         m_serverTimestamp = *timestamp;
@@ -236,8 +260,7 @@ void DashboardState::updateDashboardState()
                 break;
             }
         if (existing) {
-            if (existing.text() == "false")
-                existing.setText(settingText(value));
+            existing.setText(settingText(value));
         } else {
             XMLNode element = root.appendChild(document.createElement("value"));
             element.setAttribute("key", key);
@@ -372,7 +395,16 @@ bool DashboardState::getFlag(const std::string& key) const
 
 void DashboardState::clearState()
 {
-    rpcConnection().setDashboardState("<dS />");
+    // Cleared where the state lives, and in memory, so that the next update does not bring it back.
+    resetState();
+    m_document = std::make_shared<XMLDocument>();
+    m_document->setRoot(m_document->createElement("dS"));
+    writeLocalCopy();
+    if (!m_enableRemoteStoring || !m_userId)
+        return;
+    const std::string text = "<dS />";
+    if (auto token = rpcConnection().setItemProperty(*m_userId, PROPERTY_NAME, text))
+        cacheToken(token, Variant(text));
 }
 
 std::vector<std::string> DashboardState::fullPath(const std::shared_ptr<Folder>& folder)

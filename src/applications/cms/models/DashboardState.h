@@ -89,7 +89,7 @@ public:
     platform::core::Variant getSetting(const std::string& key) const;
     void setFlag(const std::string& key, bool flag) { setSetting(key, platform::core::Variant(flag)); }
     bool getFlag(const std::string& key) const;
-    // Sends "<dS />" as the user parameter; memory and the item property stay.
+    // Empties the state in memory and the local copy, and writes "<dS />" as the user's item property.
     void clearState();
 
     // The location of a node as folder ids below the root, ending at the node.
@@ -108,6 +108,11 @@ private:
     void onDashboardState(platform::core::Event& event);
     void onItemPropertySet(platform::core::Event& event);
     void onTick(platform::core::Event& event);
+
+    // Remembers the user; another user than the one before starts from defaults.
+    void switchUser(double userId);
+    // The fields, the settings and the document back to their defaults.
+    void resetState();
 
     ContextProvider m_contextProvider;
     bool m_dirty = false;

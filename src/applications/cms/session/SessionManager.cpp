@@ -18,6 +18,7 @@
 #include "platform/net/URLRequest.h"
 #include "platform/net/URLVariables.h"
 #include "platform/remoting/ChannelSet.h"
+#include "platform/remoting/FaultEvent.h"
 #include "platform/remoting/RemoteObject.h"
 #include "platform/runtime/Services.h"
 #include "platform/runtime/Timer.h"
@@ -104,6 +105,7 @@ SessionManager::~SessionManager()
         m_resumeTimer->stop();
     }
     rpcConnection().removeEventListener(RPCEvent::SESSION_RESUMED, this, &SessionManager::onSessionResumedEvent);
+    rpcConnection().removeEventListener(RPCConnection::FAULT, this, &SessionManager::onConnectionFault);
     rpcConnection().removeEventListener(RPCConnection::COMPLETE, this, &SessionManager::onConnectionComplete);
     rpcConnection().removeEventListener(RPCEvent::APPLICATION_CONTEXT, this, &SessionManager::onSSOConnected);
     if (auto component = m_listenedForm.lock())
@@ -176,6 +178,9 @@ void SessionManager::showLoginForm(const std::string& description, bool allowUse
 
     LoginTokenPtr token;
     if (relogin) {
+        // Signed out: nothing may go out on the closed session until the next sign-in resumes it.
+        if (m_stopActiveRequests)
+            handleStopActiveRequests();
         token = std::make_shared<LoginToken>("", "", true, isHashed);
     } else {
         auto store = secureStore();
@@ -561,16 +566,24 @@ void SessionManager::fault(const std::string& reasonKey, const std::string& usag
         handleStopActiveRequests();
     holdUnfinishedCalls();
 
+    m_resumeToken.reset();  // a resume under way is answered by this fault
+    m_faultReason = reasonKey;
     auto& applicationContext = rpcConnection().applicationContext();
     if (allowsSilentResume(reasonKey) && applicationContext && !applicationContext->resumeSessionKey().empty()
         && canResumeSession()) {
         resumeSession(applicationContext->resumeSessionKey(), false);
-    } else if (auto provider = ssoAuthType()) {
-        showSSONotice(*provider, reasonKey);
     } else {
-        showLoginForm(caption(reasonKey), allowUsername);
+        askToSignIn(reasonKey, allowUsername);
     }
     WebStatsEventTracker::track(WebStatsEventTracker::CATEGORY_EVENT, usageEvent);
+}
+
+void SessionManager::askToSignIn(const std::string& reasonKey, bool allowUsername)
+{
+    if (auto provider = ssoAuthType())
+        showSSONotice(*provider, reasonKey);
+    else
+        showLoginForm(caption(reasonKey), allowUsername);
 }
 
 void SessionManager::handleStopActiveRequests()
@@ -586,15 +599,20 @@ void SessionManager::holdUnfinishedCalls()
 {
     auto& connection = rpcConnection();
     // Calls held at an earlier fault stay held until they have been sent again: a fault of the resume
-    // call itself must not lose them. The manager's own resume attempts are not held.
+    // call itself must not lose them. The manager's own resume attempts are not held. New ones join
+    // in the order they were first sent, so that a caller's dependent calls go out again in order.
+    std::vector<HeldCall> added;
     for (const auto& [token, call] : connection.unfinishedCalls()) {
         if (!call || call->operation() == OP_RESUME_SESSION)
             continue;
         bool known = std::any_of(m_unfinishedCalls.begin(), m_unfinishedCalls.end(),
             [&token](const HeldCall& held) { return held.first == token; });
         if (!known)
-            m_unfinishedCalls.emplace_back(token, call);
+            added.emplace_back(token, call);
     }
+    std::sort(added.begin(), added.end(),
+        [](const HeldCall& a, const HeldCall& b) { return a.second->sequence() < b.second->sequence(); });
+    m_unfinishedCalls.insert(m_unfinishedCalls.end(), added.begin(), added.end());
     CustomLogger::getInstance(this).debug(
         "Fault detected. " + std::to_string(m_unfinishedCalls.size()) + " calls need to be recalled after login");
     connection.clearHistory();
@@ -610,7 +628,22 @@ void SessionManager::resumeSession(const std::string& key, bool flag)
     CustomLogger::getInstance(this).info("Trying to resume session");
     auto& connection = rpcConnection();
     connection.addEventListener(RPCEvent::SESSION_RESUMED, this, &SessionManager::onSessionResumedEvent);
-    connection.resumeSession(key, flag);
+    connection.addEventListener(RPCConnection::FAULT, this, &SessionManager::onConnectionFault);
+    m_resumeToken = connection.resumeSession(key, flag);
+}
+
+void SessionManager::onConnectionFault(Event& event)
+{
+    // A session fault of the resume call has already started the next attempt (see fault); any other
+    // fault refuses the resume: the user signs in again and the held calls wait for that.
+    auto* faultEvent = dynamic_cast<platform::remoting::FaultEvent*>(&event);
+    if (!faultEvent || !m_resumeToken || faultEvent->token() != m_resumeToken)
+        return;
+    m_resumeToken.reset();
+    rpcConnection().removeEventListener(RPCConnection::FAULT, this, &SessionManager::onConnectionFault);
+    rpcConnection().removeEventListener(RPCEvent::SESSION_RESUMED, this, &SessionManager::onSessionResumedEvent);
+    CustomLogger::getInstance(this).info("Resume session refused: " + faultEvent->fault().faultCode());
+    askToSignIn(m_faultReason);
 }
 
 void SessionManager::onSessionResumedEvent(Event& event)
@@ -621,8 +654,10 @@ void SessionManager::onSessionResumedEvent(Event& event)
 void SessionManager::onSessionResumed(Event&)
 {
     m_resumeSessionCount = 0;
+    m_resumeToken.reset();
     CustomLogger::getInstance(this).info("Session resumed!!!");
     rpcConnection().removeEventListener(RPCEvent::SESSION_RESUMED, this, &SessionManager::onSessionResumedEvent);
+    rpcConnection().removeEventListener(RPCConnection::FAULT, this, &SessionManager::onConnectionFault);
     WebStatsEventTracker::track(WebStatsEventTracker::CATEGORY_EVENT, WebStatsEventTracker::EVENT_RESUME_SESSION);
     resume();
 }

@@ -144,6 +144,10 @@ private:
     void onConnectionFailed(platform::core::Event& event);
     void onSessionResumedEvent(platform::core::Event& event);
     void onConnectionComplete(platform::core::Event& event);
+    // A fault of the connection's calls; refuses the resume under way when it answers that.
+    void onConnectionFault(platform::core::Event& event);
+    // The single-sign-on notice or the login form, for the reason of the fault.
+    void askToSignIn(const std::string& reasonKey, bool allowUsername = false);
     void onLoginPropertyChange(platform::core::PropertyChangeEvent& event);
 
     // The sign-in requests and their answers.
@@ -180,6 +184,8 @@ private:
     Callback m_cancelCallback;
     bool m_storeUserPassword = true;
     int32_t m_resumeSessionCount = 0;
+    Token m_resumeToken;  // the resume call under way
+    std::string m_faultReason;  // the caption key of the last fault
     bool m_autoLogin;
 
     // The attempt under way: its token and its two requests.

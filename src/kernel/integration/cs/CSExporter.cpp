@@ -14,6 +14,8 @@
 
 #include <limits>
 
+#include <set>
+
 namespace kernel::integration::cs {
 
 using dataModel::IContentRevision;
@@ -46,12 +48,16 @@ void CSExporter::export_(const std::shared_ptr<dataModel::IStructureRoot>& root)
 void CSExporter::prepareStructureForSave(dataModel::IStructureRoot& root)
 {
     const auto& children = root.children();
+    std::set<std::string> seen{root.uid()};
     for (auto uid = children.rbegin(); uid != children.rend(); ++uid)
-        resetForSave(*uid);
+        resetForSave(*uid, seen);
 }
 
-void CSExporter::resetForSave(const std::string& uid)
+void CSExporter::resetForSave(const std::string& uid, std::set<std::string>& seen)
 {
+    // A node met again (a child list that leads back up) is not walked twice.
+    if (!seen.insert(uid).second)
+        return;
     auto node = ObjectFactory::getObjectAs<IContentRevision>(uid);
     if (!node)
         return;
@@ -72,7 +78,7 @@ void CSExporter::resetForSave(const std::string& uid)
     // A copy: renaming does not touch the list, but a subclass's hooks might.
     const std::vector<std::string> children = node->children();
     for (auto child = children.rbegin(); child != children.rend(); ++child)
-        resetForSave(*child);
+        resetForSave(*child, seen);
 }
 
 std::shared_ptr<IStructureSerializer> CSExporter::serializer()

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace platform::core {
@@ -51,7 +52,7 @@ protected:
     std::shared_ptr<dataModel::IStructureRoot> m_orgModel;
 
 private:
-    void resetForSave(const std::string& uid);
+    void resetForSave(const std::string& uid, std::set<std::string>& seen);
 
     std::shared_ptr<platform::remoting::AsyncToken> m_storeToken;
     services::rpc::RPCConnection* m_listenedConnection = nullptr;

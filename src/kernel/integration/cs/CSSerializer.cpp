@@ -32,6 +32,7 @@ CSSerializer::~CSSerializer() = default;
 std::string CSSerializer::serialize(const dataModel::IStructureRoot& root)
 {
     m_returnXML = std::make_shared<platform::xml::XMLDocument>();
+    m_written = {root.uid()};
     XMLNode content = m_returnXML->createElement("content");
     m_returnXML->setRoot(content);
 
@@ -69,9 +70,13 @@ void CSSerializer::appendChildren(XMLNode& parent, const IContentRevision& owner
     if (owner.children().empty())
         return;
     XMLNode children = m_returnXML->createElement("children");
-    for (const std::string& uid : owner.children())
+    for (const std::string& uid : owner.children()) {
+        // A node met again (a child list that leads back up) is written once.
+        if (!m_written.insert(uid).second)
+            continue;
         if (auto node = ObjectFactory::getObjectAs<IStructureNode>(uid))
             children.appendChild(nodeElement(*node));
+    }
     parent.appendChild(children);
 }
 

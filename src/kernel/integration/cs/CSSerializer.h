@@ -5,6 +5,7 @@
 #include "platform/xml/XMLNode.h"
 
 #include <memory>
+#include <set>
 #include <string>
 
 namespace platform::xml {
@@ -39,6 +40,8 @@ private:
     void appendChildren(platform::xml::XMLNode& parent, const dataModel::IContentRevision& owner);
     platform::xml::XMLNode nodeElement(const dataModel::IStructureNode& node);
     platform::xml::XMLNode resourceElement(const std::string& targetUid);
+
+    std::set<std::string> m_written;  // uids of the nodes written so far
 };
 
 }  // namespace kernel::integration::cs

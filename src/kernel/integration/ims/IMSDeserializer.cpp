@@ -7,6 +7,7 @@
 #include "kernel/contentModels/AbstractMediaModel.h"
 #include "kernel/contentModels/ClipArtModel.h"
 #include "kernel/contentModels/ContentModelFactory.h"
+#include "kernel/contentModels/ContentXML.h"
 #include "kernel/contentModels/ItemPropertyModel.h"
 #include "kernel/contentModels/ManifestPageModel.h"
 #include "kernel/dataModel/ObjectFactory.h"
@@ -50,9 +51,10 @@ XMLNode firstMetadata(const XMLNode& element, const char* name)
 // The string value of the element's first child: the first language string, or the element's own text.
 std::optional<std::string> firstChildText(const XMLNode& element)
 {
-    if (!element || !element.firstChild())
+    XMLNode child = contentModels::ContentXML::firstContentChild(element);
+    if (!child)
         return std::nullopt;
-    return element.firstChild().stringValue();
+    return child.stringValue();
 }
 
 // The leading digits of the text; NaN without digits.

@@ -98,6 +98,8 @@ void IMSImporter::onUnzipCompleted(platform::core::Event&)
     if (!manifest.empty()) {
         platform::xml::XMLParseOptions options;
         options.dropWhitespaceText = true;
+        options.ignoreComments = true;
+        options.ignoreProcessingInstructions = true;
         auto parsed = platform::xml::XMLDocument::parse(manifest, options);
         if (parsed) {
             *document = std::move(parsed).document();

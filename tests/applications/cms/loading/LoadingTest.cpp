@@ -219,7 +219,7 @@ protected:
 
 // A call that fails for good logs its operation and code at fatal level; the blocker its caller held
 // must come off, found through the loading factory.
-TEST_F(LoadingTest, FailedCallsLoggedByTheLogTargetsLiftTheBlocker)
+TEST_F(LoadingTest, CacheAndPlainCallErrorsLoggedByTheLogTargetsLiftTheBlocker)
 {
     applications::cms::logging::ReportableLogTargetBase::setLoadingLookup(nullptr);
     LoadingFactory::instance()->setLoading(loading);
@@ -232,7 +232,8 @@ TEST_F(LoadingTest, FailedCallsLoggedByTheLogTargetsLiftTheBlocker)
         bool lifts;
     };
     const std::vector<Case> cases = {
-        {CustomLogger::FATAL, "{BLAZE_ERROR_getContentItem_500} Server.Processing", true},
+        // The failed call's manager releases its own hold; the line leaves other work's holds.
+        {CustomLogger::FATAL, "{BLAZE_ERROR_getContentItem_500} Server.Processing", false},
         {CustomLogger::ERROR, "{BLAZE_ERROR} remote call failed", true},
         {CustomLogger::ERROR, "{CACHE_ERROR} cache write failed", true},
         {CustomLogger::ERROR, "{ZIP_ERROR} not a remote call", false},

@@ -209,7 +209,10 @@ TEST_F(LogTargetTest, WhichLinesReleaseTheBlockerAndWhichAreReported)
         {CustomLogger::ERROR, "{CACHE_ERROR} Failed loading media", 1, "CACHE_ERROR"},
         {CustomLogger::ERROR, "{BLAZE_ERROR} call failed", 1, "BLAZE_ERROR"},
         {CustomLogger::FATAL, "{CACHE_ERROR} at fatal", 0, "CACHE_ERROR"},
-        {CustomLogger::FATAL, "{BLAZE_ERROR_getFolder_Server.Processing} fault text", 1,
+        // A failed call's own manager releases its hold; the line leaves the other holds alone.
+        {CustomLogger::FATAL, "{BLAZE_ERROR_getFolder_Server.Processing} fault text", 0,
+            "BLAZE_ERROR_getFolder_Server.Processing"},
+        {CustomLogger::ERROR, "{BLAZE_ERROR_getFolder_Server.Processing} at error", 0,
             "BLAZE_ERROR_getFolder_Server.Processing"},
         {CustomLogger::ERROR, "{BLAZE_ERRORS} other code", 0, "BLAZE_ERRORS"},
         {CustomLogger::ERROR, "{CACHE_ERROR} Error #2063: ignored", 0, nullptr},

@@ -23,6 +23,10 @@ TEST(ReportRedaction, TakesPersonalDataAndSignedAddressesOutOfReportText)
         {"Error #2032: Stream Error. URL: http://host/x.xml", "",
             "Error #2032: Stream Error. URL: http://host/x.xml"},
         {"EmailVerified: true<br/>UserID: 5", "", "EmailVerified: true<br/>UserID: 5"},
+        {"Channel connected; session id 4F3A-99-B2", "", "Channel connected; session id [redacted]"},
+        {"Channel already connected; session id 4F3A", "", "Channel already connected; session id [redacted]"},
+        {"Remoting client id: 0D1E-77", "", "Remoting client id: [redacted]"},
+        {"client_id=abc session ID: x9", "", "client_id=[redacted] session ID: [redacted]"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ReportRedaction::redact(c.text, c.userName), c.expected) << c.text;

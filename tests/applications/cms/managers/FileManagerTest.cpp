@@ -492,11 +492,18 @@ TEST_F(FileManagerTest, FaultsEndTheCallUnlessTheSessionLayerReplaysIt)
 {
     // A fault that no session rule matches: the hold comes off and the folder stops refreshing.
     endpoint().enqueue("getChildrenOfContentItem", AmfAnswer::fault("Server.Processing", "Folder is locked"));
+    EventLog failures(dispatcherOf(*manager), {FileEvent::CALL_FAILED});
     manager->refresh(parent);
     EXPECT_EQ(held("FetchingChildrenMessage"), 1);
     waitForAnswers();
     EXPECT_EQ(held("FetchingChildrenMessage"), 0);
     EXPECT_FALSE(parent->refreshing());
+    // The caller hears of it, so that a chain waiting on the listing ends.
+    auto failed = failures.ofType(FileEvent::CALL_FAILED);
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_EQ(failed[0].file(), parent);
+    EXPECT_EQ(failed[0].meta().get("faultString"), Variant("Folder is locked"));
+    EXPECT_EQ(failed[0].meta().get("operation"), Variant("getChildrenOfContentItem"));
 
     // A session fault: the call stays filed and held until the session layer re-sends it.
     std::shared_ptr<services::rpc::events::RPCEvent> expired;

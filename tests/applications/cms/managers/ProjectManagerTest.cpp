@@ -104,7 +104,8 @@ protected:
         manager = std::make_unique<Manager>(fileManager, connection());
         for (const auto& type : {FileEvent::PROJECT_CREATED, FileEvent::PROJECT_REFRESHED,
                  FileEvent::SHARED_FOLDER_FETCHED, std::string("collaborationSpaceMediaItemShared"),
-                 ConnectionEvent::CONNECTION_DATA_RECEIVED, ExportEvent::MOVIE_ENQUEUED, ExportEvent::MOVIE_REJECTED})
+                 ConnectionEvent::CONNECTION_DATA_RECEIVED, ExportEvent::MOVIE_ENQUEUED, ExportEvent::MOVIE_REJECTED,
+                 FileEvent::CALL_FAILED})
             handles.emplace_back(type, dispatcherOf(*manager).addEventListener(type, [this](Event& e) {
                 events.push_back(std::static_pointer_cast<Event>(e.clone()));
             }));
@@ -564,11 +565,26 @@ TEST_F(ProjectManagerTest, SessionFaultKeepsTheHoldOtherFaultsEndIt)
     waitForAnswers();
     EXPECT_EQ(held("RenamingProject"), 1);
 
+    // Any other fault ends the caller's chain: the publish callback hears false, and "callFailed"
+    // carries the fault.
     endpoint().enqueue("grantPublicAccessForItem", AmfAnswer::fault("Server.Processing", "No such item"));
-    bool called = false;
-    manager->publishItem(project, file, [&](bool, const auto&, const auto&) { called = true; });
+    std::vector<std::string> published;
+    manager->publishItem(project, file, [&](bool flag, const auto& p, const auto& f) {
+        published.push_back(std::string(flag ? "true " : "false ") + p->name() + " " + f->name());
+    });
     waitForAnswers();
     EXPECT_EQ(held("PublishingFile"), 0);
-    EXPECT_FALSE(called);
+    EXPECT_EQ(published, (std::vector<std::string>{"false holiday clip"}));
     EXPECT_EQ(project->name(), "holiday");
+
+    endpoint().enqueue("enqueueMovieExportJob", AmfAnswer::fault("Server.Processing", "Queue is closed"));
+    manager->export_(Variant::object({{"contentItemId", 20.0}}));
+    waitForAnswers();
+    auto failed = of<FileEvent>(FileEvent::CALL_FAILED);
+    ASSERT_EQ(failed.size(), 2u);
+    EXPECT_EQ(failed[0]->file(), file);
+    EXPECT_EQ(failed[0]->meta().get("operation"), Variant("grantPublicAccessForItem"));
+    EXPECT_EQ(failed[1]->meta().get("faultString"), Variant("Queue is closed"));
+    EXPECT_EQ(failed[1]->meta().get("faultCode"), Variant("Server.Processing"));
+    EXPECT_EQ(held("RenamingProject"), 1) << "the session's call keeps its hold";
 }

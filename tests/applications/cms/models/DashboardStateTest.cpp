@@ -187,7 +187,7 @@ TEST_F(DashboardStateTest, WithoutAProviderTheApplicationRootsContextServes)
     EXPECT_NE(callsOf("setItemProperty").back().arguments.at(2).asString().find("<path>6</path>"), std::string::npos);
 }
 
-TEST_F(DashboardStateTest, PersistedSettingsFollowTheFalseRule)
+TEST_F(DashboardStateTest, PersistedSettingsStoreBothValues)
 {
     state->setDashboardState(
         "<dS timestamp=\"1\"><value key=\"a\">false</value><value key=\"b\">true</value></dS>", 9);
@@ -201,13 +201,13 @@ TEST_F(DashboardStateTest, PersistedSettingsFollowTheFalseRule)
     EXPECT_EQ(mapDirty, 2);
 
     state->setFlag("a", true);   // stored "false": rewritten
-    state->setFlag("b", false);  // stored "true": stays
+    state->setFlag("b", false);  // stored "true": rewritten too, a flag can go back
     state->setSetting("n", Variant("x<y"));
     EXPECT_EQ(mapDirty, 5);
     auto stored = storedDocuments(3);
     ASSERT_EQ(stored.size(), 3u);
     EXPECT_EQ(stored[2],
-        "<dS timestamp=\"1700000000000\"><value key=\"a\">true</value><value key=\"b\">true</value>"
+        "<dS timestamp=\"1700000000000\"><value key=\"a\">true</value><value key=\"b\">false</value>"
         "<value key=\"n\">x&lt;y</value></dS>");
     EXPECT_EQ(stored[0].find("free"), std::string::npos);
 }
@@ -299,17 +299,48 @@ TEST_F(DashboardStateTest, UpdatePathUsesTheLocationOfTheItem)
     EXPECT_EQ(state->path(), (std::vector<std::string>{"12", "34", "project77"}));
 }
 
-TEST_F(DashboardStateTest, ClearStateSendsAnEmptyRecordAsUserParameter)
+TEST_F(DashboardStateTest, ClearStateEmptiesTheUsersRecordAndTheStateInMemory)
 {
-    state->setDashboardState("<dS timestamp=\"1\"><path>3</path></dS>", 9);
-    endpoint().answer("setUserParam", AmfAnswer::result(Variant(true)));
+    state->setDashboardState("<dS timestamp=\"1\"><path>3</path><value key=\"a\">true</value></dS>", 9);
+    state->setPersist({"a"});
     state->clearState();
-    runUntil([&] { return !callsOf("setUserParam").empty(); });
-    auto call = callsOf("setUserParam").front();
-    EXPECT_EQ(call.arguments.at(0).asString(), "brightdeckDashboardState");
-    EXPECT_EQ(call.arguments.at(1).asString(), "<dS />");
-    EXPECT_EQ(documentText(), "<dS timestamp=\"1\"><path>3</path></dS>");
-    EXPECT_TRUE(callsOf("setItemProperty").empty());
+    EXPECT_EQ(storedDocuments(1), (std::vector<std::string>{"<dS />"}));
+    EXPECT_TRUE(state->path().empty());
+    EXPECT_FALSE(state->getFlag("a"));
+    EXPECT_TRUE(callsOf("setUserParam").empty());
+
+    // What comes next starts from the cleared record.
+    state->setPath({"6"});
+    auto stored = storedDocuments(2);
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored[1], "<dS timestamp=\"1700000000000\"><path>6</path></dS>");
+}
+
+TEST_F(DashboardStateTest, EachUserStartsFromTheirOwnRecord)
+{
+    state->setDashboardState(
+        "<dS timestamp=\"5\"><path>3/4</path><lEId>8</lEId><value key=\"a\">true</value></dS>", 9);
+    ASSERT_TRUE(state->getFlag("a"));
+
+    // Signed out; the next user has no record yet.
+    context->users()->currentUser()->setId(10);
+    endpoint().enqueue("getItemPropertyOffParty", AmfAnswer::result(Variant("")));
+    state->fetchDashboardState(10);
+    runUntil([&] { return updated == 2; });
+    EXPECT_TRUE(state->path().empty());
+    EXPECT_EQ(state->lastEditId(), -1);
+    EXPECT_FALSE(state->getFlag("a"));
+    EXPECT_EQ(state->serverTimestamp(), 0);
+
+    state->setPath({"6"});
+    runUntil([&] { return !callsOf("setItemProperty").empty(); });
+    const auto call = callsOf("setItemProperty").front();
+    EXPECT_EQ(call.arguments.at(0).toNumber(), 10);
+    EXPECT_EQ(call.arguments.at(2).asString(), "<dS timestamp=\"1700000000000\"><path>6</path></dS>");
+
+    // The new user's own record is taken in.
+    state->setDashboardState("<dS timestamp=\"7\"><path>9</path></dS>", 10);
+    EXPECT_EQ(state->serverTimestamp(), 7);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "applications/cms/session/SessionManagerFixture.h"
 
 #include "applications/cms/loading/Loading.h"
+#include "platform/remoting/AsyncToken.h"
+#include "services/rpc/OperationToken.h"
 
 #include <algorithm>
 
@@ -239,6 +241,82 @@ TEST_F(SessionManagerFault, StopStopsAnsweringFaults)
     settle(400);
     EXPECT_TRUE(root->events.empty());
     EXPECT_FALSE(formShown());
+}
+
+// A resume that the server refuses with an ordinary fault is a failed resume: the user signs in
+// again, and the held calls go out after that.
+TEST_F(SessionManagerFault, ARefusedResumeAsksTheUserAndKeepsTheHeldCalls)
+{
+    signIn();
+    root->events.clear();
+    resumed = 0;
+    endpoint().answer("resumeSession", AmfAnswer::fault("Server.Processing", "Invalid resume key"));
+    Caller caller(connection());
+    sendBatch(caller, EXPIRED);
+    runUntil([&] { return formShown(); });
+    settle();
+
+    EXPECT_EQ(callsOf("resumeSession"), 1u);
+    EXPECT_EQ(description(), "*SessionFault_SessionExpired*");
+    EXPECT_FALSE(services::rpc::RPCKeepAlive::getInstance().running());
+    EXPECT_TRUE(caller.answered.empty());
+
+    form().pressOk();
+    runUntil([&] { return caller.answered.size() == 3; });
+    EXPECT_EQ(sorted(caller.answered), BATCH_ANSWERS);
+    EXPECT_EQ(resumed, 1);
+    EXPECT_TRUE(services::rpc::RPCKeepAlive::getInstance().running());
+    EXPECT_FALSE(formShown());
+    expectNoSecretsLeaked();
+}
+
+// Held calls go out again in the order their callers made them, wherever their tokens lie in memory.
+TEST_F(SessionManagerFault, HeldCallsAreSentAgainInTheOrderTheyWereMade)
+{
+    signIn();
+    // Twelve calls under way, made in the reverse order of their tokens' addresses.
+    std::vector<RPCConnection::Token> tokens;
+    for (int i = 0; i < 12; ++i)
+        tokens.push_back(std::make_shared<platform::remoting::AsyncToken>(nullptr, "step"));
+    std::sort(tokens.begin(), tokens.end(), std::greater<>());
+    std::vector<std::string> made;
+    for (int i = 0; i < 12; ++i) {
+        const std::string operation = "step" + std::to_string(i);
+        endpoint().answer(operation, AmfAnswer::result(true));
+        connection().unfinishedCalls()[tokens[i]] = std::make_shared<const services::rpc::OperationToken>(
+            operation, Variant::array({Variant(static_cast<double>(i))}));
+        made.push_back("Resuming call " + operation);
+    }
+    Caller caller(connection());
+    sendBatch(caller, STOLEN);
+    runUntil([&] { return formShown(); });
+    settle();
+    form().pressOk();
+    runUntil([&] { return caller.answered.size() == 3; });
+
+    std::vector<std::string> again;
+    for (const auto& line : log->lines)
+        if (auto at = line.find("Resuming call step"); at != std::string::npos)
+            again.push_back(line.substr(at));
+    EXPECT_EQ(again, made);
+}
+
+// After the application's own sign-out nothing keeps the closed session alive.
+TEST_F(SessionManagerFault, SignOutStopsTheKeepAlive)
+{
+    signIn();
+    ASSERT_TRUE(services::rpc::RPCKeepAlive::getInstance().running());
+    endpoint().answer("keepAlive", AmfAnswer::httpResponse(test::Response::text(500, "signed out")));
+    connection().clearApplicationContext();
+    connection().clearHistory();
+    manager->showLoginForm("", true, true, true);
+    EXPECT_FALSE(services::rpc::RPCKeepAlive::getInstance().running());
+    clock.advance(3 * services::rpc::RPCKeepAlive::DEFAULT_DELAY);
+    settle();
+
+    EXPECT_EQ(callsOf("keepAlive"), 0u);
+    EXPECT_EQ(std::count(usage->events.begin(), usage->events.end(), "Event/Net loss/"), 0);
+    EXPECT_EQ(description(), "<none>");
 }
 
 }  // namespace

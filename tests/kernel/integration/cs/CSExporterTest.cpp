@@ -198,6 +198,26 @@ TEST_F(CSExporterTest, StoresANewStructureWithTheClipartPropertyThenStoresOnly)
     EXPECT_EQ(tree.root->contentRevisionId(), 902);
 }
 
+// Child lists set by hand that lead back up (to the root, to a node already written, to the node
+// itself) are walked once: preparing and writing end, and the document is the tree's own.
+TEST_F(CSExporterTest, ChildListsThatLeadBackUpAreWalkedOnce)
+{
+    Tree tree;
+    tree.files->setChildren({tree.root->uid(), tree.movie->uid(), tree.files->uid(), "no-such-uid"});
+    auto exporter = makeExporter();
+    endpoint().enqueue("storeNewContentRevisionWithItemProperties",
+        test::AmfAnswer::result(storedAnswer(900, 901, "stored_trip")));
+    exporter->export_(tree.root);
+    runUntil([&] { return !results.empty(); });
+    ASSERT_EQ(endpoint().callCount(), 1u);
+    std::string document;
+    const auto arguments = endpoint().call(0).arguments;
+    for (std::size_t i = 0; i < arguments.length(); ++i)
+        if (arguments.at(i).isString() && arguments.at(i).asString().starts_with("<content>"))
+            document = arguments.at(i).asString();
+    EXPECT_EQ(document, tree.expectedDocument());
+}
+
 TEST_F(CSExporterTest, AFailedStoreLeavesTheRootItsIds)
 {
     Tree tree;

@@ -189,6 +189,26 @@ TEST_F(IMSDeserializerTest, PutsTheLocalFolderInFrontOfResourceHrefs)
     EXPECT_EQ(ObjectFactory::getObjectAs<AbstractMediaModel>(reader.resources()[2])->mediaURL(), "/pkg/");
 }
 
+TEST_F(IMSDeserializerTest, CommentsAndProcessingInstructionsAreNoTitlesOrDescriptions)
+{
+    std::string text = test::themesManifest(true);
+    auto insert = [&text](const std::string& before, const std::string& what) {
+        const auto at = text.find(before);
+        ASSERT_NE(at, std::string::npos) << before;
+        text.insert(at + before.size(), what);
+    };
+    insert("<md:title>", "<!-- the title --><?note x?>");
+    insert("<md:description>", "<!-- what it is -->");
+    insert("<cp:title>Group one", "<!-- trailing -->");
+    auto root = std::dynamic_pointer_cast<ClipArtModel>(read(text));
+    ASSERT_TRUE(root);
+    EXPECT_EQ(root->title(), "Themes");
+    EXPECT_EQ(root->description(), "All themes");
+    auto group = at<ManifestPageModel>(reader.items().toArray(), 0);
+    ASSERT_TRUE(group);
+    EXPECT_EQ(group->title(), "Group one");
+}
+
 TEST_F(IMSDeserializerTest, ReusesALiveModelNamedByUid)
 {
     auto live = ObjectFactory::create<kernel::contentModels::VideoModel>("", "live_clip");

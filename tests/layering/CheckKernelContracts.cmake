@@ -1,0 +1,21 @@
+cmake_minimum_required(VERSION 3.25)
+# Fails when a source of the remote procedure services includes a kernel header that is not one of
+# the header-only contracts of the kernel_contracts target.
+#   cmake -DSOURCE_DIR=<src> -DALLOWED=<header|header...> -P CheckKernelContracts.cmake
+string(REPLACE "|" ";" ALLOWED "${ALLOWED}")
+file(GLOB_RECURSE sources "${SOURCE_DIR}/services/*.h" "${SOURCE_DIR}/services/*.cpp")
+set(failures "")
+foreach(source IN LISTS sources)
+    file(STRINGS "${source}" lines REGEX "^[ \t]*#[ \t]*include[ \t]+\"kernel/")
+    foreach(line IN LISTS lines)
+        string(REGEX REPLACE "^[^\"]*\"([^\"]+)\".*$" "\\1" header "${line}")
+        if(NOT header IN_LIST ALLOWED)
+            list(APPEND failures "${source}: ${header}")
+        endif()
+    endforeach()
+endforeach()
+if(failures)
+    string(REPLACE ";" "\n  " text "${failures}")
+    message(FATAL_ERROR "services include kernel headers outside kernel_contracts:\n  ${text}")
+endif()
+message(STATUS "services include only the kernel contracts")
