@@ -1,5 +1,6 @@
 #include "kernel/assets/AssetManager.h"
 
+#include "foundation/applications/cms/logging/HostEnvironment.h"
 #include "foundation/utils/BasicEvent.h"
 #include "foundation/utils/BitmapUtils.h"
 #include "foundation/utils/logging/CustomLogger.h"
@@ -28,6 +29,7 @@
 #include "platform/resources/ResourceManager.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Scheduler.h"
+#include "platform/ui/ClassFactory.h"
 #include "platform/xml/XMLDocument.h"
 #include "platform/xml/XMLParseResult.h"
 
@@ -121,6 +123,22 @@ std::optional<std::string> AssetManager::getExtension(const std::string& logical
     const std::string& url = model->mediaURL();
     auto dot = url.rfind('.');
     return dot == std::string::npos ? std::string() : url.substr(dot);
+}
+
+std::shared_ptr<DisplayObject> AssetManager::duplicateDisplayObject(const std::shared_ptr<DisplayObject>& object)
+{
+    if (!object)
+        return nullptr;
+    const std::string className(object->className());
+    if (!platform::ui::ClassFactory::isRegistered(className))
+        return nullptr;
+    auto copy = platform::ui::ClassFactory::byName(className)->newInstance();
+    if (!copy)
+        return nullptr;
+    copy->setMatrix(object->matrix());
+    copy->setFilters(object->filters());
+    copy->setCacheAsBitmap(object->cacheAsBitmap());
+    return copy;
 }
 
 void AssetManager::allowCrossdomainRequests()
@@ -535,8 +553,9 @@ void AssetManager::loadData()
     entry->setLoader(loader);
 
     platform::net::URLRequest request(asset->href());
-    // The platform of an installed application sends no cached answers.
-    request.addRequestHeader("Cache-Control", "no-cache, must-revalidate");
+    using foundation::applications::cms::logging::HostEnvironment;
+    if (HostEnvironment::getInstance().playerType() == HostEnvironment::PLAYER_TYPE_DESKTOP)
+        request.addRequestHeader("Cache-Control", "no-cache, must-revalidate");
 
     if (auto stream = AssetContent::stream(loader)) {
         addEventListeners(loader);

@@ -133,6 +133,11 @@ public:
     const std::shared_ptr<platform::display::BitmapData>& imageNotAvailable() const { return m_imageNotAvailable; }
     std::shared_ptr<platform::display::BitmapData> videoNotAvailable;
 
+    // A new object of the same registered class, made without arguments, with the transform, filters
+    // and bitmap-caching hint of `object`; null for null or a class that cannot be made by name.
+    static std::shared_ptr<platform::display::DisplayObject> duplicateDisplayObject(
+        const std::shared_ptr<platform::display::DisplayObject>& object);
+
     // Called by the image loaders before they ask for a picture.
     virtual void updateImageProxyURL(const std::string&) {}
 

@@ -38,12 +38,16 @@ public:
 
     const std::shared_ptr<NetConnection>& connection() const { return m_connection; }
 
-    // Opens and plays `url` from its start; a missing medium reports NetStatus::STREAM_NOT_FOUND.
+    // Opens and plays `url` from its start: PLAY_START and the metadata once the medium opened, then
+    // BUFFER_FULL once the buffer time is decoded ahead, when the clock starts; BUFFER_FLUSH once all of it
+    // is decoded, PLAY_STOP and BUFFER_EMPTY at the end of its last picture. A missing medium reports
+    // STREAM_NOT_FOUND, one that cannot be played PLAY_FAILED and an "ioFailure".
     void play(const std::string& url);
     void pause();
     void resume();
     void togglePause();
-    // Seeks to the keyframe at or before `seconds` (NetStatus::SEEK_NOTIFY, then SEEK_COMPLETE).
+    // Seeks to the keyframe at or before `seconds` (SEEK_NOTIFY and SEEK_COMPLETE, then BUFFER_FULL once
+    // refilled); beyond the duration SEEK_INVALID_TIME.
     void seek(double seconds);
     // Ends playing and the download.
     void close();

@@ -32,7 +32,7 @@ inline std::string pngOf(int width, int height, uint32_t colour)
 
 inline std::string resourceFolder()
 {
-    return (std::filesystem::path(__FILE__).parent_path() / "../../../resources/locale").lexically_normal().string();
+    return (std::filesystem::path(KERNEL_TEST_RESOURCES) / "locale").string();
 }
 
 // A fresh asset manager against the loopback server, with the shipped bundles, a picture decoder and

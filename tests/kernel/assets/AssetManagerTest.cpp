@@ -6,6 +6,7 @@
 #include "platform/core/ErrorEvent.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Sprite.h"
+#include "platform/ui/ClassFactory.h"
 #include "platform/xml/XMLDocument.h"
 
 #include "support/server/Files.h"
@@ -279,4 +280,41 @@ TEST_F(AssetManagerTest, ABuiltInTransitionPictureIsFinishedWithoutDownload)
     EXPECT_EQ(manager->getAssetFromCache("wipe")->status(), AssetObject::STATUS_FINISHED);
     settle(50);
     EXPECT_EQ(server().requestCount(), 0u);
+}
+
+TEST(AssetManagerUtilities, DuplicatesADisplayObjectOfARegisteredClassWithItsTransform)
+{
+    EXPECT_EQ(AssetManager::duplicateDisplayObject(nullptr), nullptr);
+    auto original = std::make_shared<Sprite>();
+    original->setX(12);
+    original->setScaleY(2);
+    original->setCacheAsBitmap(true);
+    const std::string className(original->className());
+    const bool registered = platform::ui::ClassFactory::isRegistered(className);
+    if (!registered)
+        platform::ui::ClassFactory::registerClass(className, [] { return std::make_shared<Sprite>(); });
+    auto copy = AssetManager::duplicateDisplayObject(original);
+    if (!registered)
+        platform::ui::ClassFactory::unregisterClass(className);
+    ASSERT_TRUE(std::dynamic_pointer_cast<Sprite>(copy));
+    EXPECT_NE(copy, original);
+    EXPECT_EQ(copy->x(), 12);
+    EXPECT_EQ(copy->scaleY(), 2);
+    EXPECT_TRUE(copy->cacheAsBitmap());
+
+    struct Unknown : Sprite {
+        PLATFORM_CLASS_NAME("test::UnknownSprite", Sprite)
+    };
+    EXPECT_EQ(AssetManager::duplicateDisplayObject(std::make_shared<Unknown>()), nullptr);
+}
+
+TEST_F(AssetManagerTest, ExtensionOfTheModelUnderALogicalName)
+{
+    EXPECT_EQ(AssetManager::getExtension("nobody"), std::nullopt);
+    auto model = kernel::dataModel::ObjectFactory::create<kernel::contentModels::ImageModel>("", "shot", "", "", "content_image");
+    model->setMediaURL("http://cdn.example/shots/shot.v2.jpeg");
+    EXPECT_EQ(AssetManager::getExtension("shot"), ".jpeg");
+    model->setExtension("png");
+    EXPECT_EQ(AssetManager::getExtension("shot"), ".png");
+    EXPECT_EQ(AssetManager::getExtension("shot", "png"), ".jpeg");
 }

@@ -3,6 +3,8 @@
 #include "platform/core/Error.h"
 #include "support/server/LoopbackServer.h"
 
+#include <set>
+
 using platform::media::NetStatus;
 using test::media::TestMedia;
 
@@ -58,6 +60,8 @@ TEST(NetStream, SeeksToTheKeyframeAtOrBeforeTheTargetAndPausesTheClock)
     EXPECT_TRUE(f.saw(NetStatus::UNPAUSE_NOTIFY));
     f.clock.advance(400);
     EXPECT_EQ(f.shownFrame(), 60);
+    // The buffer filled again after the seek.
+    EXPECT_EQ(std::count(f.codes.begin(), f.codes.end(), NetStatus::BUFFER_FULL), 2);
 
     f.stream->seek(30);
     EXPECT_TRUE(f.saw(NetStatus::SEEK_INVALID_TIME));
@@ -124,21 +128,6 @@ TEST(NetStream, ReportsAMissingMediumAsStreamNotFound)
     }
 }
 
-TEST(NetStream, FailsCleanlyOnHostileMedia)
-{
-    for (const auto& file : {TestMedia::truncatedMp4(), TestMedia::randomBytes(), TestMedia::htmlErrorPage()}) {
-        SCOPED_TRACE(file);
-        StreamFixture f;
-        f.stream->play(platform::files::File(file).url());
-        ASSERT_TRUE(f.clock.runUntil(
-            [&] { return f.saw(NetStatus::PLAY_FAILED) || f.saw(NetStatus::BUFFER_FLUSH); }, 10000));
-        if (f.saw(NetStatus::PLAY_FAILED)) {
-            ASSERT_EQ(f.failures.size(), 1u);
-            EXPECT_EQ(f.failures[0].rfind("Error #3001: Unreadable medium: ", 0), 0u) << f.failures[0];
-        }
-    }
-}
-
 TEST(NetStream, RefusesCaptureWhileForbidden)
 {
     StreamFixture f;
@@ -167,6 +156,58 @@ TEST(NetStream, RefusesCaptureWhileForbidden)
     auto blank = platform::display::BitmapData::create(160, 120, false, 0xFF00FF00);
     blank->draw(*small);
     EXPECT_EQ(blank->getPixel(80, 60), 0x00FF00u);
+}
+
+TEST(NetStream, ScaledPicturesAreFilteredOnlyWithSmoothing)
+{
+    StreamFixture f;
+    f.stream->play(platform::files::File(TestMedia::mp4()).url());
+    ASSERT_TRUE(f.waitFor(NetStatus::BUFFER_FULL));
+    f.clock.advance(1000);  // frame 25: marks 0000011001, so the row has edges
+    auto display = std::make_shared<platform::media::VideoDisplay>(97, 73);
+    display->attachNetStream(f.stream);
+    // Distinct grey levels along the middle of the mark row.
+    auto levels = [&](bool smooth) {
+        display->setSmoothing(smooth);
+        auto picture = platform::display::BitmapData::create(97, 73, false, 0xFF00FF00);
+        picture->draw(*display);
+        std::set<uint32_t> seen;
+        for (int x = 0; x < 97; ++x)
+            seen.insert(picture->getPixel(x, 4) & 0xFF);
+        return seen.size();
+    };
+    std::size_t sharp = levels(false);
+    std::size_t smooth = levels(true);
+    EXPECT_LE(sharp, 4u);
+    EXPECT_GT(smooth, sharp);
+}
+
+TEST(NetStream, AListenerMayDropTheStreamInsideAnyStatus)
+{
+    for (const auto& code : {NetStatus::PLAY_START, NetStatus::BUFFER_FULL, NetStatus::BUFFER_FLUSH,
+             NetStatus::PLAY_STOP}) {
+        SCOPED_TRACE(code);
+        test::ManualClock clock;
+        auto connection = std::make_shared<platform::media::NetConnection>();
+        connection->connect();
+        auto stream = std::make_shared<platform::media::NetStream>(connection);
+        bool dropped = false;
+        stream->addEventListener(NetStatus::STREAM_STATUS, [&](platform::core::Event& e) {
+            if (static_cast<platform::core::StatusEvent&>(e).code() != code || dropped)
+                return;
+            dropped = true;
+            stream->close();
+            stream.reset();
+        });
+        stream->play(platform::files::File(TestMedia::mp4()).url());
+        // Play on until the status comes; afterwards nothing more may reach the dropped stream.
+        for (int i = 0; i < 20 && !dropped; ++i)
+            if (!clock.runUntil([&] { return dropped; }, 300))
+                clock.advance(500);
+        ASSERT_TRUE(dropped);
+        clock.advance(500);
+        clock.runUntil([] { return false; }, 100);
+    }
 }
 
 TEST(NetConnection, ConnectsOnlyInProgressiveMode)

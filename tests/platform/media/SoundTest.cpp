@@ -8,8 +8,11 @@
 #include "platform/runtime/Services.h"
 #include "support/main/ManualClock.h"
 #include "support/media/TestMedia.h"
+#include "support/server/LoopbackServer.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using platform::media::Sound;
 using platform::media::SoundChannel;
@@ -22,7 +25,7 @@ struct LoadedSound {
     std::vector<std::string> events;
     std::string failure;
 
-    explicit LoadedSound(const std::string& url)
+    explicit LoadedSound(const std::string& url, const platform::media::SoundLoaderContext& context = {})
     {
         for (const auto& type : {Sound::OPEN, Sound::TAGS_READ, Sound::COMPLETE})
             sound->addEventListener(type, [this, type](platform::core::Event&) { events.push_back(type); });
@@ -30,7 +33,7 @@ struct LoadedSound {
             events.push_back(Sound::IO_FAILURE);
             failure = static_cast<platform::core::ErrorEvent&>(e).text();
         });
-        sound->load(platform::net::URLRequest(url));
+        sound->load(platform::net::URLRequest(url), context);
     }
     bool saw(const std::string& type) const { return std::find(events.begin(), events.end(), type) != events.end(); }
 };
@@ -53,6 +56,49 @@ TEST(Sound, LoadsOnceReadsItsTagsAndKnowsItsLength)
     EXPECT_EQ(tagged.sound->bytesLoaded(), tagged.sound->bytesTotal());
     EXPECT_GT(tagged.sound->bytesTotal(), 0);
     EXPECT_THROW(tagged.sound->load(platform::net::URLRequest("file:///other.mp3")), platform::Error);
+}
+
+TEST(Sound, GrowsItsLengthWhileItDownloadsAndStopsWhenClosed)
+{
+    test::ManualClock clock;
+    test::LoopbackServer server;
+    auto body = TestMedia::readFile(TestMedia::mp3Tagged());
+    auto slow = test::Response::text(200, body, "audio/mpeg");
+    slow.slowBytes = 2048;
+    slow.slowIntervalMs = 10;
+    server.answer("GET", "/theme.mp3", slow);
+    auto stalled = test::Response::text(200, body, "audio/mpeg");
+    stalled.stallAfterBodyBytes = body.size() / 2;
+    server.answer("GET", "/stalled.mp3", stalled);
+
+    LoadedSound s(server.url("/theme.mp3"));
+    std::vector<double> lengths;
+    s.sound->addEventListener(Sound::PROGRESS, [&](platform::core::Event&) { lengths.push_back(s.sound->length()); });
+    ASSERT_TRUE(clock.runUntil([&] { return s.saw(Sound::COMPLETE); }, 10000));
+    ASSERT_FALSE(lengths.empty());
+    EXPECT_TRUE(std::any_of(lengths.begin(), lengths.end(), [&](double l) { return l > 0 && l < 2500; }))
+        << ::testing::PrintToString(lengths);
+    EXPECT_TRUE(std::is_sorted(lengths.begin(), lengths.end()));
+    EXPECT_NEAR(s.sound->length(), TestMedia::MP3_DURATION_MS, 60);
+    EXPECT_EQ(s.sound->bytesLoaded(), double(body.size()));
+
+    // A channel waits for the load's buffer time of audio ahead of it.
+    LoadedSound cut(server.url("/stalled.mp3"), platform::media::SoundLoaderContext(2000));
+    ASSERT_TRUE(clock.runUntil([&] { return cut.sound->bytesLoaded() == double(body.size() / 2); }, 10000));
+    clock.runUntil([&] { return cut.sound->length() > 1000; }, 2000);
+    auto waiting = cut.sound->play(0);
+    ASSERT_TRUE(waiting);
+    clock.advance(1000);
+    EXPECT_EQ(waiting->position(), 0);
+    cut.sound->close();
+    clock.runUntil([] { return false; }, 200);
+    EXPECT_FALSE(cut.saw(Sound::COMPLETE));
+    EXPECT_FALSE(cut.saw(Sound::IO_FAILURE));
+    EXPECT_EQ(cut.sound->bytesLoaded(), double(body.size() / 2));
+    // Closed, what arrived plays.
+    EXPECT_GT(cut.sound->length(), 1000);
+    clock.advance(500);
+    EXPECT_NEAR(waiting->position(), 500, 1);
 }
 
 TEST(Sound, ChannelsFollowTheRuntimeClockOnTheSilentSinkAndEnd)
@@ -84,6 +130,13 @@ TEST(Sound, ChannelsFollowTheRuntimeClockOnTheSilentSinkAndEnd)
 TEST(Sound, ReportsAnUnreadableOrMissingSoundAsIOFailure)
 {
     test::ManualClock clock;
+    test::LoopbackServer server;
+    server.answer("GET", "/gone.mp3", test::Response::text(404, "<html><body>Not Found</body></html>", "text/html"));
+    {
+        LoadedSound s(server.url("/gone.mp3"));
+        ASSERT_TRUE(clock.runUntil([&] { return s.saw(Sound::IO_FAILURE); }, 10000));
+        EXPECT_EQ(s.failure, "Error #3001: Network failure. URL: " + server.url("/gone.mp3"));
+    }
     for (const std::string url : {std::string("file:///nonexistent/theme.mp3"),
              platform::files::File(TestMedia::randomBytes()).url(), platform::files::File(TestMedia::htmlErrorPage()).url()}) {
         SCOPED_TRACE(url);

@@ -112,12 +112,22 @@ double AudioMixer::positionOf(const Voice& voice)
 }
 
 namespace {
-// Moves `voice` on by `frames` frames (fractions kept), adding what it plays into `out` when given.
+// Moves `voice` on by `frames` frames (fractions kept), adding what it plays into `out` when given. Frames
+// before the buffer's window play as silence.
 void advance(Voice& voice, double frames, float* out)
 {
+    if (voice.paused)
+        return;
     std::lock_guard bufferGuard(voice.buffer->mutex);
     const auto& samples = voice.buffer->samples;
-    const double available = double(samples.size() / 2);
+    const double origin = voice.buffer->origin;
+    const double available = origin + double(samples.size() / 2);
+    const float left = voice.leftGain, right = voice.rightGain;
+    if (!voice.started) {
+        if (!voice.buffer->complete && available - voice.position < voice.bufferFrames)
+            return;  // buffering before it starts
+        voice.started = true;
+    }
     double remaining = frames;
     std::size_t written = 0;
     while (remaining > 0) {
@@ -133,21 +143,37 @@ void advance(Voice& voice, double frames, float* out)
             voice.ended = true;
             break;
         }
+        if (voice.position < origin) {
+            double gap = std::min(origin - voice.position, remaining);
+            voice.position += gap;
+            remaining -= gap;
+            written += static_cast<std::size_t>(gap);
+            continue;
+        }
         double step = std::min(room, remaining);
         if (out) {
-            auto first = static_cast<std::size_t>(voice.position);
-            auto count = std::min(static_cast<std::size_t>(step), static_cast<std::size_t>(available) - first);
+            auto first = static_cast<std::size_t>(voice.position - origin);
+            auto count = std::min(static_cast<std::size_t>(step), samples.size() / 2 - first);
             for (std::size_t i = 0; i < count && double(written + i) < frames; ++i) {
-                out[2 * (written + i)] += samples[2 * (first + i)] * voice.leftGain;
-                out[2 * (written + i) + 1] += samples[2 * (first + i) + 1] * voice.rightGain;
+                out[2 * (written + i)] += samples[2 * (first + i)] * left;
+                out[2 * (written + i) + 1] += samples[2 * (first + i) + 1] * right;
             }
             written += count;
         }
         voice.position += step;
         remaining -= step;
     }
+    voice.buffer->played = std::max(voice.buffer->played, voice.position);
 }
 }  // namespace
+
+void AudioMixer::setPosition(Voice& voice, double ms)
+{
+    if (m_sink == Sink::SILENT)
+        tick();
+    std::lock_guard guard(m_mutex);
+    voice.position = std::max(0.0, ms) * PCMBuffer::RATE / 1000.0;
+}
 
 void AudioMixer::pull(float* out, std::size_t frames)
 {
@@ -190,9 +216,12 @@ void AudioMixer::reportEnded()
         m_voices.erase(std::remove_if(m_voices.begin(), m_voices.end(), [](auto& v) { return v->reported; }),
             m_voices.end());
     }
-    for (auto& voice : ended)
-        if (voice->onEnded)
-            voice->onEnded();
+    for (auto& voice : ended) {
+        // The channel may be destroyed by what it reports, and its handler with it.
+        auto handler = voice->onEnded;
+        if (handler)
+            handler();
+    }
 }
 
 void AudioMixer::scheduleTick()

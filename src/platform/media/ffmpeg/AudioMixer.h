@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -11,17 +12,22 @@ class Driver;
 
 namespace platform::media::ffmpeg {
 
-// Decoded sound: interleaved stereo float samples at RATE, growing while the sound decodes.
+// Decoded sound: interleaved stereo float samples at RATE, growing while the sound decodes. A stream's
+// buffer holds only a window of its medium: `origin` is the frame of the medium that samples[0] holds.
 struct PCMBuffer {
     static constexpr int RATE = 44100;
     mutable std::mutex mutex;
     std::vector<float> samples;  // left, right, left, right...
+    double origin = 0;
     bool complete = false;
+    // The furthest frame a voice has played, so that a stream's decoder can let go of what is behind it.
+    double played = 0;
 
+    // The frame of the medium after the last one decoded.
     std::size_t frames() const
     {
         std::lock_guard guard(mutex);
-        return samples.size() / 2;
+        return static_cast<std::size_t>(origin) + samples.size() / 2;
     }
 };
 
@@ -31,8 +37,13 @@ struct Voice {
     double position = 0;  // frames into the sound, with fractions
     int loopsLeft = 0;
     double startFrame = 0;
-    float leftGain = 1;
-    float rightGain = 1;
+    std::atomic<float> leftGain{1};
+    std::atomic<float> rightGain{1};
+    // A paused voice keeps its place and plays nothing.
+    std::atomic<bool> paused{false};
+    // Frames that must be decoded ahead of the start before a voice of a loading sound begins.
+    double bufferFrames = 0;
+    bool started = false;
     bool ended = false;   // played to its end; the UI thread reports it
     bool stopped = false;
     bool reported = false;
@@ -55,6 +66,8 @@ public:
     void remove(const std::shared_ptr<Voice>& voice);
     // Milliseconds into the sound of `voice`, brought up to the runtime clock first on the silent sink.
     double positionOf(const Voice& voice);
+    // Moves `voice` to `ms` into its medium.
+    void setPosition(Voice& voice, double ms);
     Sink sink() const { return m_sink; }
 
     // Mixes `frames` frames into `out` (may be null: the samples are only consumed). Any thread.

@@ -71,7 +71,15 @@ void Download::start(const std::string& url)
         m_store->finish(false);
         m_handlers.failure(core::ErrorEvent::errorText(core::ErrorEvent::IO_FAILURE_ID, words + url), notFound);
     };
+    // The body of an error answer (a server's error page) is never taken for the medium.
+    stream->addEventListener(core::EventTypes::RESPONSE_STATUS, [this, stream](core::Event&) {
+        m_refused = stream->status() >= 400;
+    });
     stream->addEventListener(core::EventTypes::PROGRESS, [this, stream, fail](core::Event&) {
+        if (m_refused) {
+            stream->readAvailable();
+            return;
+        }
         if (stream->bytesTotal() > ByteStore::MAX_STORE_BYTES)
             return fail("The medium is larger than the store allows. URL: ", false);
         if (stream->bytesTotal() > 0)
@@ -81,9 +89,12 @@ void Download::start(const std::string& url)
             return fail("The medium could not be stored. URL: ", false);
         m_handlers.progress();
     });
-    stream->addEventListener(core::EventTypes::COMPLETE, [this, stream](core::Event&) {
+    stream->addEventListener(core::EventTypes::COMPLETE, [this, stream, fail](core::Event&) {
         auto bytes = stream->readAvailable();
         m_store->append(bytes.data(), bytes.size());
+        // A body shorter than announced broke off.
+        if (stream->bytesTotal() > 0 && double(m_store->loaded()) < stream->bytesTotal())
+            return fail(net::HTTPLoaderBase::NETWORK_FAILURE_WORDS, false);
         m_store->finish(true);
         m_handlers.complete();
     });

@@ -39,6 +39,7 @@ private:
     std::shared_ptr<ByteStore> m_store;
     Handlers m_handlers;
     std::shared_ptr<net::URLStream> m_stream;
+    bool m_refused = false;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 

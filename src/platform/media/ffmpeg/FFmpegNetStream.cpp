@@ -3,6 +3,7 @@
 #include "platform/core/ErrorEvent.h"
 #include "platform/display/BitmapData.h"
 #include "platform/media/NetStatus.h"
+#include "platform/media/ffmpeg/AudioDecoder.h"
 #include "platform/media/ffmpeg/Download.h"
 #include "platform/media/ffmpeg/MediaInput.h"
 #include "platform/media/ffmpeg/UIThread.h"
@@ -17,6 +18,7 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
@@ -31,6 +33,9 @@ constexpr double EPSILON = 1e-6;
 constexpr std::size_t QUEUE_BYTES = 20u << 20;
 // How long the UI thread waits for a picture the decoder is making, under the manual driver.
 constexpr auto MANUAL_WAIT = std::chrono::seconds(5);
+// Seconds of sound decoded ahead of what plays, and kept behind it.
+constexpr double AUDIO_AHEAD = 10;
+constexpr double AUDIO_BEHIND = 1;
 
 double driverNow()
 {
@@ -55,6 +60,11 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
     INetStreamHost& host;
     std::string url;
     int decoderThreads;
+    AudioMixer& mixer;
+    std::shared_ptr<PCMBuffer> audio = std::make_shared<PCMBuffer>();
+    std::shared_ptr<Voice> voice;  // UI thread
+    SoundTransform transform;
+    std::atomic<bool> hasAudio{false};
     std::shared_ptr<ByteStore> store = std::make_shared<ByteStore>();
     std::unique_ptr<Download> download;
     std::thread worker;
@@ -78,12 +88,14 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
     bool seekRequested = false;
 
     // UI thread only.
+    bool detached = false;  // the stream let go of this session; its host may be gone
     bool notFound = false;
     bool downloadFailed = false;
     std::string downloadFailure;
     bool reportedOpen = false;
     bool reportedEnd = false;
     bool reportedFlush = false;
+    bool reportedDownloadFailure = false;
     bool buffering = true;
     bool paused = false;
     bool ended = false;
@@ -94,13 +106,14 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
     double clockBase = 0;  // driver ms
     std::shared_ptr<display::BitmapData> current;
     double currentPts = -1;
-    int late = 0;
 
-    Session(INetStreamHost& h, std::string u, int threads, double buffer)
-        : host(h), url(std::move(u)), decoderThreads(threads), bufferTime(buffer) {}
+    Session(INetStreamHost& h, std::string u, int threads, AudioMixer& m, const SoundTransform& t, double buffer)
+        : host(h), url(std::move(u)), decoderThreads(threads), mixer(m), transform(t), bufferTime(buffer) {}
 
     ~Session()
     {
+        if (voice)
+            mixer.remove(voice);
         {
             std::lock_guard guard(mutex);
             stopping = true;
@@ -140,9 +153,13 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
     {
         std::weak_ptr<Session> weak = weak_from_this();
         runtime::Scheduler::callNextFrame([weak] {
-            if (auto self = weak.lock()) {
+            if (auto self = weak.lock(); self && !self->detached) {
                 self->update();
-                self->select(true);
+                if (!self->detached)
+                    self->select(true);
+                if (self->detached)
+                    return;
+                self->syncVoice();
                 self->scheduleFrame();
             }
         });
@@ -157,9 +174,13 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
         });
     }
 
-    void status(const std::string& code, const std::string& level = NetStatus::LEVEL_STATUS)
+    // Reports a status; false when a listener closed the stream meanwhile (nothing may be reported then).
+    bool status(const std::string& code, const std::string& level = NetStatus::LEVEL_STATUS)
     {
+        if (detached)
+            return false;
         host.streamStatus(code, level);
+        return !detached;
     }
 
     bool running() const { return !buffering && !paused && !ended && !seeking; }
@@ -180,27 +201,59 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
 
     void freezeClock() { restartClock(now()); }
 
-    // Turns what the decoder and the download did into statuses.
+    // The sound plays while the clock runs.
+    void syncVoice()
+    {
+        if (!hasAudio)
+            return;
+        if (!voice && running()) {
+            voice = std::make_shared<Voice>();
+            voice->buffer = audio;
+            voice->position = clockTime * PCMBuffer::RATE;
+            applyTransform();
+            mixer.add(voice);
+        }
+        if (voice)
+            voice->paused = !running();
+    }
+
+    void applyTransform()
+    {
+        if (!voice)
+            return;
+        voice->leftGain = float(transform.leftGain());
+        voice->rightGain = float(transform.rightGain());
+    }
+
     void update()
+    {
+        if (detached)
+            return;
+        updateState();
+        if (!detached)
+            syncVoice();
+    }
+
+    // Turns what the decoder and the download did into statuses.
+    void updateState()
     {
         std::unique_lock lock(mutex);
         if (reportedEnd && !seekRequested && !seeking)
             return;
-        if (!reportedOpen && (failed || (downloadFailed && !opened))) {
+        // Only the decoder says that a medium cannot be played: a download may break off after
+        // enough of it arrived.
+        if (!reportedOpen && failed) {
             reportedOpen = true;
             reportedEnd = true;
-            bool missing = notFound;
-            std::string words = failed ? failure : downloadFailure;
+            reportedDownloadFailure = true;
+            std::string text = downloadFailed ? downloadFailure
+                                              : core::ErrorEvent::errorText(core::ErrorEvent::IO_FAILURE_ID,
+                                                  "Unreadable medium: " + failure + ". URL: " + url);
             lock.unlock();
-            if (missing) {
+            if (notFound)
                 status(NetStatus::STREAM_NOT_FOUND, NetStatus::LEVEL_ERROR);
-            } else {
-                status(NetStatus::PLAY_FAILED, NetStatus::LEVEL_ERROR);
-                host.streamFailure(core::ErrorEvent::IO_FAILURE,
-                    core::ErrorEvent::errorText(core::ErrorEvent::IO_FAILURE_ID,
-                        "Unreadable medium: " + words + ". URL: " + url),
-                    core::ErrorEvent::IO_FAILURE_ID);
-            }
+            else if (status(NetStatus::PLAY_FAILED, NetStatus::LEVEL_ERROR))
+                host.streamFailure(core::ErrorEvent::IO_FAILURE, text, core::ErrorEvent::IO_FAILURE_ID);
             return;
         }
         if (!opened)
@@ -210,8 +263,11 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
             auto info = core::Variant::object({{"duration", duration}, {"width", double(width)},
                 {"height", double(height)}, {"framerate", frameRate}});
             lock.unlock();
-            status(NetStatus::PLAY_START);
+            if (!status(NetStatus::PLAY_START))
+                return;
             host.streamMetaData(info, {});
+            if (detached)
+                return;
             if (pendingSeek >= 0) {
                 double target = pendingSeek;
                 pendingSeek = -1;
@@ -229,20 +285,42 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
             ended = false;
             reportedEnd = false;
             restartClock(at);
+            if (voice)
+                mixer.setPosition(*voice, at * 1000);
             lock.unlock();
-            status(NetStatus::SEEK_NOTIFY);
-            status(NetStatus::SEEK_COMPLETE);
+            if (!status(NetStatus::SEEK_NOTIFY) || !status(NetStatus::SEEK_COMPLETE))
+                return;
             lock.lock();
         }
         if (buffering) {
-            double ahead = queue.empty() ? 0 : queue.back().pts - clockTime;
-            if (demuxEnded || queue.size() >= capacity || ahead + EPSILON >= bufferTime) {
+            auto full = [&] {
+                double ahead = queue.empty() ? 0 : queue.back().pts - clockTime;
+                return demuxEnded || queue.size() >= capacity || ahead + EPSILON >= bufferTime || soundFull();
+            };
+            // Under the manual driver the buffer a decoder is filling from bytes at hand is waited for.
+            if (underManualDriver()) {
+                auto deadline = std::chrono::steady_clock::now() + MANUAL_WAIT;
+                while (!full() && !failed && !store->starved()
+                    && changed.wait_until(lock, deadline) != std::cv_status::timeout) {
+                }
+            }
+            if (full()) {
                 buffering = false;
                 restartClock(clockTime);
                 lock.unlock();
-                status(NetStatus::BUFFER_FULL);
+                if (!status(NetStatus::BUFFER_FULL))
+                    return;
                 lock.lock();
             }
+        }
+        if (downloadFailed && !reportedDownloadFailure) {
+            // The medium opened but its download broke off: what arrived plays to its end.
+            reportedDownloadFailure = true;
+            lock.unlock();
+            host.streamFailure(core::ErrorEvent::IO_FAILURE, downloadFailure, core::ErrorEvent::IO_FAILURE_ID);
+            if (detached)
+                return;
+            lock.lock();
         }
         if (demuxEnded && !reportedFlush) {
             reportedFlush = true;
@@ -254,10 +332,8 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
     // Picks the picture for the clock's time; `framePass` also reports the end and an empty buffer.
     void select(bool framePass)
     {
-        if (!opened && !framePass)
-            return;
         std::unique_lock lock(mutex);
-        if (seeking || !reportedOpen)
+        if (seeking || !reportedOpen || !opened)
             return;
         double t = now();
         auto nextIsDue = [&] {
@@ -271,7 +347,7 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
         if (underManualDriver()) {
             auto deadline = std::chrono::steady_clock::now() + MANUAL_WAIT;
             auto covered = [&] {
-                if (demuxEnded || failed || store->starved() || queue.size() >= capacity)
+                if (demuxEnded || failed || store->starved() || queue.size() >= capacity || soundFull())
                     return true;
                 return !queue.empty() && queue.back().pts > t + EPSILON;
             };
@@ -292,8 +368,6 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
             } else if (front.pts > t + EPSILON) {
                 break;
             }
-            if (replaced && !underManualDriver())
-                ++late;
             current = front.bitmap;
             currentPts = front.pts;
             replaced = true;
@@ -309,13 +383,14 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
             return p.generation == generation;
         });
         double frameSpan = frameRate > 0 ? 1 / frameRate : 0.04;
-        if (demuxEnded && drained && t + EPSILON >= std::max(currentPts + frameSpan, duration)) {
+        // The end is the end of the last picture, also when the medium broke off before its duration.
+        if (demuxEnded && drained && t + EPSILON >= currentPts + frameSpan) {
             ended = true;
             reportedEnd = true;
-            restartClock(duration > 0 ? duration : t);
+            restartClock(currentPts + frameSpan);
             lock.unlock();
-            status(NetStatus::PLAY_STOP);
-            status(NetStatus::BUFFER_EMPTY);
+            if (status(NetStatus::PLAY_STOP))
+                status(NetStatus::BUFFER_EMPTY);
             return;
         }
         if (!demuxEnded && drained && store->starved() && t > currentPts + frameSpan) {
@@ -345,8 +420,12 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
         seekTarget = seconds;
         seekRequested = true;
         seeking = true;
+        // After the seek the buffer fills again before the clock runs on ("stream.bufferFull").
+        buffering = true;
         queue.clear();
         changed.notify_all();
+        lock.unlock();
+        syncVoice();
     }
 
     void setPaused(bool value)
@@ -358,7 +437,16 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
         paused = value;
         if (!value)
             restartClock(clockTime);
+        syncVoice();
         status(value ? NetStatus::PAUSE_NOTIFY : NetStatus::UNPAUSE_NOTIFY);
+    }
+
+    // True when the decoder has as much sound ahead of what plays as it may keep.
+    bool soundFull() const
+    {
+        std::lock_guard guard(audio->mutex);
+        double end = audio->origin + double(audio->samples.size() / 2);
+        return end - std::max(audio->played, audio->origin) > AUDIO_AHEAD * PCMBuffer::RATE;
     }
 
     // --- decoder thread ---
@@ -389,13 +477,8 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
     {
         MediaInput input(store);
         std::string error;
-        if (!input.open(error)) {
-            if (!store->failed())
-                fail(error);
-            else
-                wakeFromWorker();
-            return;
-        }
+        if (!input.open(error))
+            return fail(error);
         AVFormatContext* format = input.format();
         int videoIndex = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
         if (videoIndex < 0)
@@ -413,8 +496,26 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
         }
         const double timeBase = av_q2d(stream->time_base);
         const int64_t startPts = stream->start_time != AV_NOPTS_VALUE ? stream->start_time : 0;
+        AudioDecoder sound;
+        int audioIndex = av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, videoIndex, nullptr, 0);
+        if (audioIndex >= 0 && !sound.open(format->streams[audioIndex], error))
+            audioIndex = -1;
+        auto keepSound = [this](const float* samples, std::size_t frames, double seconds) {
+            std::lock_guard guard(audio->mutex);
+            if (audio->samples.empty() && seconds >= 0)
+                audio->origin = std::round(seconds * PCMBuffer::RATE);
+            // What has played is let go of, a second behind.
+            double behind = audio->played - AUDIO_BEHIND * PCMBuffer::RATE - audio->origin;
+            if (behind > 2 * PCMBuffer::RATE) {
+                auto drop = std::min(static_cast<std::size_t>(behind), audio->samples.size() / 2);
+                audio->samples.erase(audio->samples.begin(), audio->samples.begin() + std::ptrdiff_t(drop * 2));
+                audio->origin += double(drop);
+            }
+            audio->samples.insert(audio->samples.end(), samples, samples + frames * 2);
+        };
         {
             std::lock_guard guard(mutex);
+            hasAudio = audioIndex >= 0;
             width = context->width;
             height = context->height;
             AVRational rate = av_guess_frame_rate(format, stream, nullptr);
@@ -438,9 +539,12 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
         while (true) {
             {
                 std::unique_lock lock(mutex);
-                changed.wait(lock, [&] {
-                    return stopping || seekRequested || (!demuxEnded && queue.size() < capacity);
-                });
+                auto ready = [&] {
+                    return stopping || seekRequested || (!demuxEnded && queue.size() < capacity && !soundFull());
+                };
+                // Nothing tells this thread when sound has played: look again now and then.
+                while (!ready())
+                    changed.wait_for(lock, std::chrono::milliseconds(20));
                 if (stopping)
                     break;
                 if (seekRequested) {
@@ -453,6 +557,12 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
                     int64_t ts = startPts + int64_t(std::llround(target / timeBase));
                     av_seek_frame(format, videoIndex, ts, AVSEEK_FLAG_BACKWARD);
                     avcodec_flush_buffers(context);
+                    sound.reset();
+                    {
+                        std::lock_guard guard(audio->mutex);
+                        audio->samples.clear();
+                        audio->played = 0;
+                    }
                     continue;
                 }
             }
@@ -462,6 +572,10 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
                     avcodec_send_packet(context, nullptr);
                     flushed = true;
                 }
+            } else if (packet->stream_index == audioIndex) {
+                sound.decode(packet, keepSound);
+                av_packet_unref(packet);
+                continue;
             } else if (packet->stream_index != videoIndex) {
                 av_packet_unref(packet);
                 continue;
@@ -512,9 +626,18 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
     }
 };
 
-FFmpegNetStream::FFmpegNetStream(INetStreamHost& host, int decoderThreads)
-    : m_host(host), m_decoderThreads(decoderThreads)
+FFmpegNetStream::FFmpegNetStream(INetStreamHost& host, int decoderThreads, AudioMixer::Sink sink)
+    : m_host(host), m_decoderThreads(decoderThreads), m_sink(sink)
 {
+}
+
+void FFmpegNetStream::setSoundTransform(const SoundTransform& transform)
+{
+    m_transform = transform;
+    if (m_session) {
+        m_session->transform = transform;
+        m_session->applyTransform();
+    }
 }
 
 FFmpegNetStream::~FFmpegNetStream()
@@ -525,26 +648,28 @@ FFmpegNetStream::~FFmpegNetStream()
 void FFmpegNetStream::play(const std::string& url)
 {
     close();
-    m_session = std::make_shared<Session>(m_host, url, m_decoderThreads, m_bufferTime);
+    m_session = std::make_shared<Session>(m_host, url, m_decoderThreads, AudioMixer::get(m_sink), m_transform,
+        m_bufferTime);
     m_session->start();
 }
 
+// A listener of the status may close the stream: the session stays alive until the call is done.
 void FFmpegNetStream::pause()
 {
-    if (m_session)
-        m_session->setPaused(true);
+    if (auto session = m_session)
+        session->setPaused(true);
 }
 
 void FFmpegNetStream::resume()
 {
-    if (m_session)
-        m_session->setPaused(false);
+    if (auto session = m_session)
+        session->setPaused(false);
 }
 
 void FFmpegNetStream::seek(double seconds)
 {
-    if (m_session)
-        m_session->requestSeek(std::isnan(seconds) ? 0 : seconds);
+    if (auto session = m_session)
+        session->requestSeek(std::isnan(seconds) ? 0 : seconds);
 }
 
 void FFmpegNetStream::close()
@@ -552,6 +677,7 @@ void FFmpegNetStream::close()
     if (!m_session)
         return;
     m_lastFrame = m_session->current;
+    m_session->detached = true;
     m_session.reset();
 }
 
@@ -612,11 +738,6 @@ int FFmpegNetStream::videoHeight() const
         return 0;
     std::lock_guard guard(m_session->mutex);
     return m_session->height;
-}
-
-int FFmpegNetStream::lateFrames() const
-{
-    return m_session ? m_session->late : 0;
 }
 
 }  // namespace platform::media::ffmpeg

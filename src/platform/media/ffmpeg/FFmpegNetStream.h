@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/media/INetStreamBackend.h"
+#include "platform/media/ffmpeg/AudioMixer.h"
 
 #include <memory>
 #include <string>
@@ -12,7 +13,7 @@ namespace platform::media::ffmpeg {
 // the picture to show by the runtime clock. Statuses go to the host on the UI thread.
 class FFmpegNetStream : public INetStreamBackend {
 public:
-    FFmpegNetStream(INetStreamHost& host, int decoderThreads);
+    FFmpegNetStream(INetStreamHost& host, int decoderThreads, AudioMixer::Sink sink);
     ~FFmpegNetStream() override;
 
     void play(const std::string& url) override;
@@ -26,7 +27,7 @@ public:
     double bytesTotal() const override;
     void setBufferTime(double seconds) override;
     double bufferLength() const override;
-    void setSoundTransform(const SoundTransform& transform) override { m_transform = transform; }
+    void setSoundTransform(const SoundTransform& transform) override;
 
     void setCaptureAllowed(bool audio, bool video) override { m_captureVideo = video; (void)audio; }
     bool videoCaptureAllowed() const override { return m_captureVideo; }
@@ -35,14 +36,12 @@ public:
     int videoWidth() const override;
     int videoHeight() const override;
 
-    // Pictures shown later than their time under the Qt driver, since play().
-    int lateFrames() const;
-
 private:
     struct Session;
 
     INetStreamHost& m_host;
     int m_decoderThreads;
+    AudioMixer::Sink m_sink;
     double m_bufferTime = 0.1;
     SoundTransform m_transform;
     bool m_captureVideo = true;

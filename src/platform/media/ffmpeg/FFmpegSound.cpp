@@ -2,6 +2,7 @@
 
 #include "platform/core/Error.h"
 #include "platform/core/ErrorEvent.h"
+#include "platform/media/ffmpeg/AudioDecoder.h"
 #include "platform/media/ffmpeg/Download.h"
 #include "platform/media/ffmpeg/MediaInput.h"
 #include "platform/media/ffmpeg/UIThread.h"
@@ -166,64 +167,28 @@ struct FFmpegSound::Session : std::enable_shared_from_this<Session> {
         int index = av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
         if (index < 0)
             return decodeFailed("no audio");
-        AVStream* stream = format->streams[index];
-        const AVCodec* codec = avcodec_find_decoder(stream->codecpar->codec_id);
-        if (!codec)
-            return decodeFailed("no decoder for the audio");
-        AVCodecContext* context = avcodec_alloc_context3(codec);
-        avcodec_parameters_to_context(context, stream->codecpar);
-        if (avcodec_open2(context, codec, nullptr) < 0) {
-            avcodec_free_context(&context);
-            return decodeFailed("the audio decoder refused the stream");
-        }
-        SwrContext* resampler = nullptr;
-        AVChannelLayout stereo;
-        av_channel_layout_default(&stereo, 2);
+        AudioDecoder decoder;
+        if (!decoder.open(format->streams[index], error))
+            return decodeFailed(error);
         AVPacket* packet = av_packet_alloc();
-        AVFrame* frame = av_frame_alloc();
         const auto maxFrames = static_cast<std::size_t>(MAX_DECODED_MS / 1000 * PCMBuffer::RATE);
         std::size_t reported = 0;
-        bool flushed = false;
         bool full = false;
+        auto keep = [&](const float* samples, std::size_t frames, double) {
+            std::lock_guard guard(pcm->mutex);
+            std::size_t room = maxFrames - std::min(maxFrames, pcm->samples.size() / 2);
+            std::size_t count = std::min(frames, room);
+            pcm->samples.insert(pcm->samples.end(), samples, samples + count * 2);
+            full = count < frames || pcm->samples.size() / 2 >= maxFrames;
+        };
         while (!stopping && !full) {
-            int code = flushed ? AVERROR_EOF : av_read_frame(format, packet);
-            if (code < 0) {
-                if (flushed)
-                    break;
-                avcodec_send_packet(context, nullptr);
-                flushed = true;
-            } else if (packet->stream_index != index) {
-                av_packet_unref(packet);
-                continue;
-            } else {
-                avcodec_send_packet(context, packet);
-                av_packet_unref(packet);
+            if (av_read_frame(format, packet) < 0) {
+                decoder.decode(nullptr, keep);
+                break;
             }
-            while (!full && avcodec_receive_frame(context, frame) == 0) {
-                if (!resampler) {
-                    if (swr_alloc_set_opts2(&resampler, &stereo, AV_SAMPLE_FMT_FLT, PCMBuffer::RATE,
-                            &frame->ch_layout, AVSampleFormat(frame->format), frame->sample_rate, 0, nullptr)
-                            < 0
-                        || swr_init(resampler) < 0) {
-                        swr_free(&resampler);
-                        break;
-                    }
-                }
-                int room = swr_get_out_samples(resampler, frame->nb_samples);
-                if (room > 0) {
-                    std::vector<float> out(static_cast<std::size_t>(room) * 2);
-                    auto* planes = reinterpret_cast<uint8_t*>(out.data());
-                    int got = swr_convert(resampler, &planes, room, const_cast<const uint8_t**>(frame->extended_data),
-                        frame->nb_samples);
-                    if (got > 0) {
-                        std::lock_guard guard(pcm->mutex);
-                        std::size_t keep = std::min<std::size_t>(std::size_t(got), maxFrames - pcm->samples.size() / 2);
-                        pcm->samples.insert(pcm->samples.end(), out.begin(), out.begin() + std::ptrdiff_t(keep * 2));
-                        full = pcm->samples.size() / 2 >= maxFrames;
-                    }
-                }
-                av_frame_unref(frame);
-            }
+            if (packet->stream_index == index)
+                decoder.decode(packet, keep);
+            av_packet_unref(packet);
             std::size_t now = pcm->frames();
             if (now >= reported + PCMBuffer::RATE / 2) {
                 reported = now;
@@ -233,10 +198,7 @@ struct FFmpegSound::Session : std::enable_shared_from_this<Session> {
                 });
             }
         }
-        swr_free(&resampler);
-        av_frame_free(&frame);
         av_packet_free(&packet);
-        avcodec_free_context(&context);
         {
             std::lock_guard guard(pcm->mutex);
             pcm->complete = true;
@@ -255,8 +217,9 @@ FFmpegSound::FFmpegSound(ISoundHost& host, AudioMixer::Sink sink) : m_host(host)
 
 FFmpegSound::~FFmpegSound() = default;
 
-void FFmpegSound::load(const std::string& url, const SoundLoaderContext&)
+void FFmpegSound::load(const std::string& url, const SoundLoaderContext& context)
 {
+    m_bufferTime = context.bufferTime > 0 ? context.bufferTime : 0;
     if (m_session)
         throw Error("A sound loads once: " + url);
     m_session = std::make_shared<Session>(m_host, url, m_pcm);
@@ -307,6 +270,7 @@ std::unique_ptr<ISoundChannelBackend> FFmpegSound::play(double startMs, int loop
     voice->startFrame = std::max(0.0, startMs) * PCMBuffer::RATE / 1000.0;
     voice->position = voice->startFrame;
     voice->loopsLeft = loops;
+    voice->bufferFrames = m_bufferTime * PCMBuffer::RATE / 1000.0;
     voice->leftGain = float(transform.leftGain());
     voice->rightGain = float(transform.rightGain());
     voice->onEnded = [&host] { host.channelEnded(); };

@@ -9,7 +9,8 @@ namespace platform::media::ffmpeg {
 
 // The sound's player: the bytes come through a Download into a ByteStore, one decoder thread decodes
 // and resamples the audio (libswresample) into a growing PCM buffer, and channels play it through the
-// mixer of the chosen sink.
+// mixer of the chosen sink; a channel of a sound still loading starts once the load's buffer time of
+// audio lies ahead of it.
 class FFmpegSound : public ISoundBackend {
 public:
     // Sounds decode at most this much audio; the rest of a longer medium is left out.
@@ -33,6 +34,7 @@ private:
 
     ISoundHost& m_host;
     AudioMixer::Sink m_sink;
+    double m_bufferTime = 0;
     std::shared_ptr<Session> m_session;
     std::shared_ptr<PCMBuffer> m_pcm = std::make_shared<PCMBuffer>();
 };

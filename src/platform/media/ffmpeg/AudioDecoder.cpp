@@ -1,0 +1,82 @@
+#include "platform/media/ffmpeg/AudioDecoder.h"
+
+#include "platform/media/ffmpeg/AudioMixer.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/channel_layout.h>
+#include <libswresample/swresample.h>
+}
+
+#include <vector>
+
+namespace platform::media::ffmpeg {
+
+AudioDecoder::~AudioDecoder()
+{
+    swr_free(&m_resampler);
+    av_frame_free(&m_frame);
+    avcodec_free_context(&m_context);
+}
+
+bool AudioDecoder::open(AVStream* stream, std::string& error)
+{
+    const AVCodec* codec = avcodec_find_decoder(stream->codecpar->codec_id);
+    if (!codec) {
+        error = "no decoder for the audio";
+        return false;
+    }
+    m_stream = stream;
+    m_context = avcodec_alloc_context3(codec);
+    avcodec_parameters_to_context(m_context, stream->codecpar);
+    if (avcodec_open2(m_context, codec, nullptr) < 0) {
+        error = "the audio decoder refused the stream";
+        return false;
+    }
+    m_frame = av_frame_alloc();
+    return true;
+}
+
+void AudioDecoder::reset()
+{
+    if (m_context)
+        avcodec_flush_buffers(m_context);
+    swr_free(&m_resampler);
+}
+
+void AudioDecoder::decode(const AVPacket* packet, const Sink& sink)
+{
+    if (!m_context || avcodec_send_packet(m_context, packet) < 0)
+        return;
+    const double timeBase = av_q2d(m_stream->time_base);
+    const int64_t start = m_stream->start_time != AV_NOPTS_VALUE ? m_stream->start_time : 0;
+    while (avcodec_receive_frame(m_context, m_frame) == 0) {
+        if (!m_resampler) {
+            AVChannelLayout stereo;
+            av_channel_layout_default(&stereo, 2);
+            if (swr_alloc_set_opts2(&m_resampler, &stereo, AV_SAMPLE_FMT_FLT, PCMBuffer::RATE, &m_frame->ch_layout,
+                    AVSampleFormat(m_frame->format), m_frame->sample_rate, 0, nullptr)
+                    < 0
+                || swr_init(m_resampler) < 0) {
+                swr_free(&m_resampler);
+                av_frame_unref(m_frame);
+                continue;
+            }
+        }
+        int64_t ts = m_frame->best_effort_timestamp != AV_NOPTS_VALUE ? m_frame->best_effort_timestamp : m_frame->pts;
+        double seconds = ts == AV_NOPTS_VALUE ? -1 : double(ts - start) * timeBase;
+        int room = swr_get_out_samples(m_resampler, m_frame->nb_samples);
+        if (room > 0) {
+            std::vector<float> out(static_cast<std::size_t>(room) * 2);
+            auto* planes = reinterpret_cast<uint8_t*>(out.data());
+            int got = swr_convert(m_resampler, &planes, room, const_cast<const uint8_t**>(m_frame->extended_data),
+                m_frame->nb_samples);
+            if (got > 0)
+                sink(out.data(), static_cast<std::size_t>(got), seconds);
+        }
+        av_frame_unref(m_frame);
+    }
+}
+
+}  // namespace platform::media::ffmpeg
