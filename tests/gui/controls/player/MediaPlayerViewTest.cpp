@@ -3,6 +3,7 @@
 #include "gui/controls/MediaPlayerContext.h"
 #include "platform/display/Stage.h"
 
+#include "gui/controls/player/PlainControls.h"
 #include "support/main/ManualClock.h"
 
 #include <gtest/gtest.h>
@@ -13,19 +14,6 @@ using gui::controls::MediaContainer;
 using gui::controls::MediaPlayerContext;
 
 namespace {
-
-class Controls : public platform::ui::UIComponent, public gui::controls::IMediaControllerViewer {
-public:
-    void removeButtons() override {}
-    const std::shared_ptr<MediaPlayerContext>& context() const override { return m_context; }
-    void setContext(std::shared_ptr<MediaPlayerContext> context) override { m_context = std::move(context); }
-
-protected:
-    void measure() override { setMeasuredHeight(40); }
-
-private:
-    std::shared_ptr<MediaPlayerContext> m_context;
-};
 
 class Player : public gui::controls::MediaPlayer {
 public:
@@ -39,7 +27,7 @@ protected:
     }
     std::shared_ptr<gui::controls::IMediaControllerViewer> createMediaControllerViewer() override
     {
-        return std::make_shared<Controls>();
+        return std::make_shared<test::PlainControls>(40);
     }
 };
 

@@ -18,6 +18,7 @@
 #include "platform/logging/LogEvent.h"
 #include "platform/ui/Group.h"
 
+#include "gui/controls/player/PlainControls.h"
 #include "support/main/ManualClock.h"
 #include "support/media/TestMedia.h"
 
@@ -62,17 +63,6 @@ struct Surface {
     }
 };
 
-// A controls view with nothing in it.
-class PlainControls : public platform::ui::UIComponent, public gui::controls::IMediaControllerViewer {
-public:
-    void removeButtons() override {}
-    const std::shared_ptr<MediaPlayerContext>& context() const override { return m_context; }
-    void setContext(std::shared_ptr<MediaPlayerContext> context) override { m_context = std::move(context); }
-
-private:
-    std::shared_ptr<MediaPlayerContext> m_context;
-};
-
 class PlainPlayer : public gui::controls::MediaPlayer {
 protected:
     std::shared_ptr<gui::controls::IMediaContainer> createMediaContainer() override
@@ -81,7 +71,7 @@ protected:
     }
     std::shared_ptr<gui::controls::IMediaControllerViewer> createMediaControllerViewer() override
     {
-        return std::make_shared<PlainControls>();
+        return std::make_shared<test::PlainControls>();
     }
 };
 
