@@ -264,3 +264,38 @@ TEST_F(RealPlayerTest, PlaysAClipBetweenItsPointsOnRealMedia)
     EXPECT_EQ(context.time(), "00:01:00");
     EXPECT_EQ(video->position(), 1000u);
 }
+
+TEST_F(RealPlayerTest, KeyframeStepsStartOnlyFromKeyframes)
+{
+    manager->addAssetWithParams("clip", platform::files::File(TestMedia::mp4()).url(), "content_video");
+    auto model = kernel::dataModel::ObjectFactory::create<kernel::contentModels::VideoModel>(
+        "", "clip", "", "", "content_video");
+    model->setDuration(TestMedia::DURATION_MS);
+    model->setTimes({0, 2000, 4000});
+    model->setProxy(false);
+    auto clip = std::make_shared<kernel::content::MediaClip>("clip");
+    auto player = std::make_shared<PlainPlayer>();
+    player->initializeController();
+    auto& controller = *player->controller();
+    controller.initPlayer(model, clip);
+    auto video = controller.previewVideo();
+    ASSERT_TRUE(video);
+    ASSERT_TRUE(clock.runUntil([&] { return video->isInitialized(); }, 20000));
+    auto& commands = controller.context()->commandManager();
+
+    // 3000 is no keyframe: the next step would be the second keyframe, 2000, which is not ahead.
+    controller.seek(3000);
+    commands.execute("goToNextKeyframe");
+    EXPECT_EQ(video->getPosition(), 3000u);
+    commands.execute("goToPreviousKeyframe");
+    EXPECT_EQ(video->getPosition(), 3000u);
+
+    controller.seek(2000);
+    commands.execute("goToNextKeyframe");
+    EXPECT_EQ(video->getPosition(), 4000u);
+    controller.seek(2000);
+    commands.execute("goToPreviousKeyframe");
+    EXPECT_EQ(video->getPosition(), 0u);
+    commands.execute("goToPreviousKeyframe");
+    EXPECT_EQ(video->getPosition(), 0u);
+}
