@@ -1,0 +1,237 @@
+#include "kernel/content/MediaClip.h"
+
+#include "foundation/utils/TimeFormatter.h"
+#include "kernel/contentModels/StreamModel.h"
+#include "kernel/contentModels/VideoModel.h"
+#include "kernel/dataModel/AbstractModel.h"
+#include "kernel/dataModel/ObjectFactory.h"
+#include "kernel/events/MediaClipEvent.h"
+#include "kernel/filters/FilterManager.h"
+#include "platform/runtime/UID.h"
+
+#include <cmath>
+
+namespace kernel::content {
+
+using events::MediaClipEvent;
+
+MediaClip::MediaClip(std::string logicalName, std::string uid)
+    : m_logicalName(std::move(logicalName)), m_uid(uid.empty() ? platform::runtime::UID::create() : std::move(uid))
+{
+    m_outPoint = static_cast<uint32_t>(std::trunc(duration()));
+    createPropertyGraph();
+}
+
+uint32_t MediaClip::snapped(uint32_t value)
+{
+    return CORRECT_POSITION ? foundation::utils::TimeFormatter::correctTimeForFPS(value, 25) : value;
+}
+
+void MediaClip::dispatchClipEvent(const std::string& type)
+{
+    dispatchEvent(MediaClipEvent::make(type));
+}
+
+void MediaClip::setSelected(bool value)
+{
+    m_selected = value;
+    if (hasEventListener(MediaClipEvent::SELECTED_CHANGED))
+        dispatchEvent(platform::core::Event::make(MediaClipEvent::SELECTED_CHANGED));
+}
+
+std::string MediaClip::contentType() const
+{
+    if (!m_contentType)
+        if (auto model = dataModel::ObjectFactory::getObjectByLogicalNameAs<dataModel::AbstractModel>(m_logicalName))
+            m_contentType = model->contentType();
+    return m_contentType.value_or(std::string());
+}
+
+void MediaClip::setStartTime(uint32_t value)
+{
+    m_startTime = snapped(value);
+}
+
+void MediaClip::setInPoint(uint32_t value)
+{
+    m_inPoint = snapped(value);
+    if (m_updatePointsOnResize) {
+        updateGraphPointsAtPosition(m_inPoint);
+        dispatchClipEvent(MediaClipEvent::IN_POINT_CHANGED);
+    }
+}
+
+void MediaClip::setOutPoint(uint32_t value)
+{
+    m_outPoint = snapped(value);
+    if (m_updatePointsOnResize) {
+        updateGraphPointsAtPosition(m_outPoint);
+        dispatchClipEvent(MediaClipEvent::OUT_POINT_CHANGED);
+    }
+}
+
+void MediaClip::setVolume(double value)
+{
+    m_volume = value;
+    dispatchClipEvent(MediaClipEvent::VOLUME_CHANGED);
+}
+
+const filters::Filters& MediaClip::filters() const
+{
+    return m_applyFilters ? m_filters : m_dummyFilters;
+}
+
+void MediaClip::setFilters(filters::Filters value)
+{
+    m_filters = std::move(value);
+    m_thumbnailNeedsFilters = !m_filters.empty();
+    dispatchClipEvent(MediaClipEvent::FILTERS_APPLIED);
+}
+
+void MediaClip::setIsLocked(bool value)
+{
+    m_isLocked = value;
+    dispatchEvent(platform::core::Event::make(MediaClipEvent::LOCK_GRAPH_EVENT));
+}
+
+void MediaClip::setPropertyGraph(PropertyGraphPtr graph)
+{
+    m_propertyGraph = std::move(graph);
+    dispatchClipEvent(MediaClipEvent::UPDATE_GRAPH_POINTS_EVENT);
+}
+
+PropertyGraph::Points MediaClip::graphPoints() const
+{
+    if (!m_propertyGraph || !m_propertyGraph->graphPoints())
+        return {};
+    return *m_propertyGraph->graphPoints();
+}
+
+void MediaClip::setGraphPoints(PropertyGraph::Points points)
+{
+    if (!m_propertyGraph)
+        return;
+    m_propertyGraph->setGraphPoints(std::move(points));
+    dispatchClipEvent(MediaClipEvent::UPDATE_GRAPH_POINTS_EVENT);
+}
+
+double MediaClip::duration() const
+{
+    if (m_duration != -1)
+        return m_duration;
+    auto model = dataModel::ObjectFactory::getObjectByLogicalName(m_logicalName);
+    if (!model)
+        return 0;
+    if (auto stream = std::dynamic_pointer_cast<contentModels::StreamModel>(model); stream && !stream->proxy())
+        return stream->duration();
+    return defaultDuration;
+}
+
+bool MediaClip::durationLimit() const
+{
+    auto model = dataModel::ObjectFactory::getObjectByLogicalName(m_logicalName);
+    if (!model || model->proxy())
+        return true;
+    if (auto video = std::dynamic_pointer_cast<contentModels::VideoModel>(model))
+        return !video->isLoopable();
+    return std::dynamic_pointer_cast<contentModels::StreamModel>(model) != nullptr;
+}
+
+platform::media::SoundTransform MediaClip::soundTransform() const
+{
+    return platform::media::SoundTransform(m_volume, m_pan);
+}
+
+void MediaClip::setLeftClip(const std::shared_ptr<MediaClip>& clip)
+{
+    m_leftClip = clip;
+    dispatchClipEvent(MediaClipEvent::NEIGHBOUR_CHANGED);
+}
+
+void MediaClip::setRightClip(const std::shared_ptr<MediaClip>& clip)
+{
+    m_rightClip = clip;
+    dispatchClipEvent(MediaClipEvent::NEIGHBOUR_CHANGED);
+}
+
+std::shared_ptr<MediaClip> MediaClip::createClone() const
+{
+    return std::make_shared<MediaClip>(m_logicalName);
+}
+
+std::shared_ptr<MediaClip> MediaClip::clone() const
+{
+    auto copy = createClone();
+    copy->setContentType(m_contentType);
+    copy->setLayerType(m_layerType);
+    copy->setLayerId(m_layerId);
+    copy->setLabel(m_label);
+    copy->setStartTime(m_startTime);
+    copy->setInPoint(m_inPoint);
+    copy->setOutPoint(m_outPoint);
+    copy->setVolume(m_volume);
+    copy->setMute(m_mute);
+    copy->setPan(m_pan);
+    copy->setApplyFilters(m_applyFilters);
+    copy->setFilters(filters::FilterManager::cloneFilters(m_filters));
+    if (hasExplicitDuration())
+        copy->setDuration(m_duration);
+    copy->setPropertyGraph(m_propertyGraph ? m_propertyGraph->clone() : nullptr);
+    return copy;
+}
+
+void MediaClip::createPropertyGraph()
+{
+    m_propertyGraph = std::make_shared<PropertyGraph>(m_inPoint, m_outPoint);
+    m_propertyGraph->setOverallValue(1);
+}
+
+void MediaClip::updateGraphPointsAtPosition(uint32_t position)
+{
+    if (!m_propertyGraph)
+        return;
+    const PropertyGraph::Points old = graphPoints();
+    // An envelope without points has no ends to move.
+    if (old.empty())
+        return;
+    const double at = position;
+    PropertyGraph::Points points;
+    using Point = PropertyGraph::Point;
+    if (position == m_inPoint) {
+        std::size_t first = 0;
+        if (at < old.front()->x) {
+            points.push_back(std::make_shared<Point>(at, old.front()->y));
+            if (old.size() > 1 && old[0]->y == old[1]->y)
+                first = 1;
+        } else {
+            points.push_back(std::make_shared<Point>(at, m_propertyGraph->getValueAtTime(position)));
+        }
+        for (std::size_t i = first; i < old.size(); ++i)
+            if (old[i]->x > at)
+                points.push_back(old[i]);
+    } else if (position == m_outPoint) {
+        for (const auto& point : old)
+            if (point->x < at)
+                points.push_back(point);
+        if (at > old.back()->x) {
+            if (points.size() >= 2 && points[points.size() - 1]->y == points[points.size() - 2]->y)
+                points.pop_back();
+            points.push_back(std::make_shared<Point>(at, old.back()->y));
+        } else {
+            points.push_back(std::make_shared<Point>(at, m_propertyGraph->getValueAtTime(position)));
+        }
+    } else {
+        return;
+    }
+    m_propertyGraph->setGraphPoints(std::move(points));
+    dispatchClipEvent(MediaClipEvent::UPDATE_GRAPH_POINTS_EVENT);
+}
+
+std::string MediaClip::toString() const
+{
+    return "Content type: " + contentType() + "  Id: " + m_uid + ", Logical name: " + m_logicalName +
+           ", Label: " + m_label + ", Start: " + std::to_string(m_startTime) +
+           ", Duration: " + std::to_string(totalDuration());
+}
+
+}  // namespace kernel::content
