@@ -303,9 +303,8 @@ void FileUploadManager::endBatch(std::vector<Batch>::iterator batch)
     auto client = batch->client;
     client->removeEventListener(TicketsLoadClientEvent::TICKETS_RETRIEVED, this, &FileUploadManager::onTicketsRetrieved);
     client->removeEventListener(TicketsLoadClientEvent::TICKETS_FAILED, this, &FileUploadManager::onTicketsFailed);
+    // The client reports from its last step: it may go at once.
     m_batches.erase(batch);
-    // Released after the dispatch that reported the reply.
-    platform::runtime::Scheduler::callLater([client] {});
 }
 
 void FileUploadManager::onTicketsRetrieved(platform::core::Event& event)

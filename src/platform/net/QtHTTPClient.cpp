@@ -10,6 +10,7 @@
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QSslError>
+#include <QTcpSocket>
 #include <QUrl>
 
 #include <algorithm>
@@ -191,6 +192,256 @@ private:
     std::size_t m_openSegment = static_cast<std::size_t>(-1);
 };
 
+// A POST of a streamed body over plain HTTP/1.1 on its own connection. Qt's manager keeps only a
+// small part of an upload in flight; this keeps several megabytes queued on the socket and reads the
+// body from its pieces as the socket drains.
+class SocketUpload : public std::enable_shared_from_this<SocketUpload> {
+public:
+    static constexpr qint64 QUEUED_LIMIT = 4 * 1024 * 1024;
+    static constexpr qint64 READ_SIZE = 1024 * 1024;
+
+    SocketUpload(const HTTPRequestData& request, HTTPHandlers handlers)
+        : m_url(request.url), m_body(request.streamedBody), m_handlers(std::move(handlers)), m_device(m_body, nullptr)
+    {
+        QUrl url(QString::fromStdString(request.url));
+        m_host = url.host();
+        m_port = static_cast<quint16>(url.port(80));
+        QByteArray target = url.path(QUrl::FullyEncoded).toUtf8();
+        if (target.isEmpty())
+            target = "/";
+        if (url.hasQuery())
+            target += "?" + url.query(QUrl::FullyEncoded).toUtf8();
+        m_head = QByteArray::fromStdString(request.method) + " " + target + " HTTP/1.1\r\nHost: " + url.authority().toUtf8()
+            + "\r\n";
+        for (const auto& [name, value] : request.headers)
+            m_head += QByteArray::fromStdString(name) + ": " + QByteArray::fromStdString(value) + "\r\n";
+        m_head += "Content-Length: " + QByteArray::number(static_cast<qulonglong>(m_body->size()))
+            + "\r\nConnection: close\r\n\r\n";
+        m_device.open(QIODevice::ReadOnly);
+    }
+
+    void start()
+    {
+        m_socket = new QTcpSocket();
+        m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        auto self = shared_from_this();
+        QObject::connect(m_socket, &QTcpSocket::connected, m_socket, [self] { self->onConnected(); });
+        QObject::connect(m_socket, &QTcpSocket::bytesWritten, m_socket, [self](qint64 n) { self->onWritten(n); });
+        QObject::connect(m_socket, &QTcpSocket::readyRead, m_socket, [self] { self->onReadable(); });
+        QObject::connect(m_socket, &QTcpSocket::errorOccurred, m_socket, [self](QAbstractSocket::SocketError) { self->onError(); });
+        QObject::connect(m_socket, &QTcpSocket::disconnected, m_socket, [self] { self->onError(); });
+        m_socket->connectToHost(m_host, m_port);
+        QMetaObject::invokeMethod(m_socket, [self] {
+            if (!self->m_done)
+                call(self->m_handlers.opened);
+        }, Qt::QueuedConnection);
+    }
+
+    void abort()
+    {
+        m_handlers = {};
+        end();
+    }
+    void detach() { m_handlers = {}; }
+
+private:
+    void onConnected()
+    {
+        m_socket->write(m_head);
+        pump();
+    }
+
+    void pump()
+    {
+        QByteArray chunk;
+        while (!m_done && m_queuedBody < static_cast<qint64>(m_body->size()) && m_socket->bytesToWrite() < QUEUED_LIMIT) {
+            chunk.resize(static_cast<qsizetype>(std::min<qint64>(READ_SIZE, static_cast<qint64>(m_body->size()) - m_queuedBody)));
+            qint64 got = m_device.read(chunk.data(), chunk.size());
+            if (got <= 0) {
+                fail("the request body cannot be read");
+                return;
+            }
+            m_socket->write(chunk.constData(), got);
+            m_queuedBody += got;
+        }
+    }
+
+    void onWritten(qint64 n)
+    {
+        m_written += n;
+        qint64 sent = std::max<qint64>(0, m_written - m_head.size());
+        if (sent > m_reportedSent && m_body->size() > 0 && !m_headSeen) {
+            m_reportedSent = sent;
+            call(m_handlers.sent, static_cast<double>(sent), static_cast<double>(m_body->size()));
+        }
+        if (!m_done)
+            pump();
+    }
+
+    void onReadable()
+    {
+        m_in += m_socket->readAll();
+        if (!m_headSeen) {
+            qsizetype end = m_in.indexOf("\r\n\r\n");
+            if (end < 0)
+                return;
+            if (!readHead(m_in.left(end)))
+                return;
+            m_in.remove(0, end + 4);
+        }
+        if (m_chunked) {
+            readChunks();
+            return;
+        }
+        if (!m_in.isEmpty()) {
+            QByteArray piece = m_in;
+            m_in.clear();
+            m_received += piece.size();
+            call(m_handlers.body, reinterpret_cast<const std::uint8_t*>(piece.constData()), static_cast<std::size_t>(piece.size()));
+        }
+        if (m_length >= 0 && m_received >= m_length)
+            finish();
+    }
+
+    bool readHead(const QByteArray& head)
+    {
+        QList<QByteArray> lines = head.split('\n');
+        QList<QByteArray> status = lines.value(0).trimmed().split(' ');
+        bool ok = false;
+        int code = status.value(1).toInt(&ok);
+        if (!ok) {
+            fail("malformed response");
+            return false;
+        }
+        HTTPResponseHead responseHead;
+        responseHead.status = code;
+        responseHead.url = m_url;
+        for (qsizetype i = 1; i < lines.size(); ++i) {
+            QByteArray line = lines[i].trimmed();
+            qsizetype colon = line.indexOf(':');
+            if (colon <= 0)
+                continue;
+            QByteArray name = line.left(colon).trimmed();
+            QByteArray value = line.mid(colon + 1).trimmed();
+            responseHead.headers.emplace_back(name.toStdString(), value.toStdString());
+            if (name.compare("content-length", Qt::CaseInsensitive) == 0)
+                m_length = value.toLongLong();
+            if (name.compare("transfer-encoding", Qt::CaseInsensitive) == 0 && value.toLower().contains("chunked"))
+                m_chunked = true;
+        }
+        if (m_chunked)
+            m_length = -1;
+        responseHead.bodyLength = m_length > 0 ? static_cast<double>(m_length) : 0;
+        m_headSeen = true;
+        call(m_handlers.head, responseHead);
+        if (m_length == 0 || code == 204 || code == 304)
+            finish();
+        return !m_done;
+    }
+
+    void readChunks()
+    {
+        for (;;) {
+            qsizetype lineEnd = m_in.indexOf("\r\n");
+            if (lineEnd < 0)
+                return;
+            bool ok = false;
+            qint64 size = m_in.left(lineEnd).split(';').value(0).trimmed().toLongLong(&ok, 16);
+            if (!ok) {
+                fail("malformed chunk");
+                return;
+            }
+            if (size == 0) {
+                finish();
+                return;
+            }
+            if (m_in.size() < lineEnd + 2 + size + 2)
+                return;
+            QByteArray piece = m_in.mid(lineEnd + 2, size);
+            m_in.remove(0, lineEnd + 2 + size + 2);
+            call(m_handlers.body, reinterpret_cast<const std::uint8_t*>(piece.constData()), static_cast<std::size_t>(piece.size()));
+            if (m_done)
+                return;
+        }
+    }
+
+    void onError()
+    {
+        if (m_done)
+            return;
+        if (m_socket && m_socket->bytesAvailable() > 0)
+            onReadable();
+        if (m_done)
+            return;
+        // A body that runs to the end of the connection ends there.
+        if (m_headSeen && !m_chunked && m_length < 0) {
+            finish();
+            return;
+        }
+        fail(m_socket ? m_socket->errorString().toStdString() : "connection lost");
+    }
+
+    void finish()
+    {
+        if (m_done)
+            return;
+        auto finished = m_handlers.finished;
+        end();
+        if (finished)
+            finished();
+    }
+
+    void fail(const std::string& detail)
+    {
+        if (m_done)
+            return;
+        auto failed = m_handlers.failed;
+        end();
+        if (failed)
+            failed(HTTPFailure{HTTPFailure::Kind::IO, detail});
+    }
+
+    void end()
+    {
+        m_done = true;
+        if (QTcpSocket* socket = m_socket) {
+            m_socket = nullptr;
+            socket->disconnect();
+            socket->abort();
+            socket->deleteLater();
+        }
+    }
+
+    std::string m_url;
+    RequestBodyPtr m_body;
+    HTTPHandlers m_handlers;
+    SegmentedBodyDevice m_device;
+    QString m_host;
+    quint16 m_port = 80;
+    QByteArray m_head;
+    QTcpSocket* m_socket = nullptr;
+    qint64 m_queuedBody = 0;
+    qint64 m_written = 0;
+    qint64 m_reportedSent = 0;
+    QByteArray m_in;
+    bool m_headSeen = false;
+    bool m_chunked = false;
+    qint64 m_length = -1;
+    qint64 m_received = 0;
+    bool m_done = false;
+};
+
+class SocketUploadExchange : public IHTTPExchange {
+public:
+    explicit SocketUploadExchange(std::shared_ptr<SocketUpload> upload) : m_upload(std::move(upload)) {}
+    ~SocketUploadExchange() override { detach(); }
+    void abort() override { m_upload->abort(); }
+    void detach() override { m_upload->detach(); }
+
+private:
+    std::shared_ptr<SocketUpload> m_upload;
+};
+
 class QtExchange : public IHTTPExchange {
 public:
     explicit QtExchange(std::shared_ptr<ReplyState> state) : m_state(std::move(state)) {}
@@ -243,6 +494,11 @@ std::shared_ptr<IHTTPExchange> QtHTTPClient::start(const HTTPRequestData& reques
     QUrl url = QUrl(QString::fromStdString(request.url), QUrl::TolerantMode);
     if (!url.isValid())
         throw Error("Malformed URL: " + request.url);
+    if (request.streamedBody && url.scheme().compare("http", Qt::CaseInsensitive) == 0) {
+        auto upload = std::make_shared<SocketUpload>(request, std::move(handlers));
+        upload->start();
+        return std::make_shared<SocketUploadExchange>(upload);
+    }
     QNetworkRequest qrequest(url);
     qrequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     auto state = std::make_shared<ReplyState>();

@@ -6,7 +6,9 @@ namespace {
 
 Response replyOf(const UploadServerState::Reply& reply)
 {
-    return Response::text(reply.status, reply.body, reply.contentType);
+    Response response = Response::text(reply.status, reply.body, reply.contentType);
+    response.closeWithoutAnswer = reply.closeWithoutAnswer;
+    return response;
 }
 
 }  // namespace

@@ -105,6 +105,12 @@ void UploadServerState::setStatusesXml(std::string xml)
     m_statusesXml = std::move(xml);
 }
 
+void UploadServerState::dropAnswerOfPart(int part)
+{
+    std::lock_guard lock(m_mutex);
+    m_dropAnswers[part] = true;
+}
+
 std::optional<std::size_t> UploadServerState::cutFor(const std::string& query)
 {
     auto pairs = parseQuery(query);
@@ -204,7 +210,9 @@ UploadServerState::Reply UploadServerState::upload(const std::string& target, co
     m_fileNames[ticket] = fileName;
     m_parts[ticket][part] = length;
     m_uploads.push_back({ticket, part, fileName, length, headers, target});
-    return {200, "OK\n"};
+    Reply reply{200, "OK\n"};
+    reply.closeWithoutAnswer = m_dropAnswers.erase(part) > 0;
+    return reply;
 }
 
 UploadServerState::Reply UploadServerState::status(const std::string& query)

@@ -21,6 +21,7 @@ public:
         int status = 200;
         std::string body;
         std::string contentType = "text/plain";
+        bool closeWithoutAnswer = false;  // the upload was taken, but the connection ends without a reply
     };
     // One received upload request, as the route checked it.
     struct Upload {
@@ -45,6 +46,8 @@ public:
     void cutPart(int part, std::size_t afterBytes, int times = 1);
     // The next request for `part` gets this status.
     void refusePart(int part, int status);
+    // The next request for `part` is stored, then its connection closes without a reply.
+    void dropAnswerOfPart(int part);
     // The next status replies of a ticket, in order; afterwards "Upload paused" (or "Upload finished"
     // once every part is in).
     void scriptStatus(const std::string& ticket, std::vector<std::string> messages);
@@ -80,6 +83,7 @@ private:
     std::size_t m_nextTicket = 1;
     std::vector<Cut> m_cuts;
     std::map<int, int> m_refusals;
+    std::map<int, bool> m_dropAnswers;
     std::map<std::string, std::deque<std::string>> m_statusScripts;
     std::map<std::string, std::string> m_syncTickets;
     std::map<std::string, std::string> m_ticketStatus;

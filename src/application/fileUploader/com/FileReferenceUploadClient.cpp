@@ -197,11 +197,13 @@ void FileReferenceUploadClient::onProgress(platform::core::Event& event)
     if (m_replyStarted || !m_current)
         return;
     auto& progressEvent = static_cast<platform::core::ProgressEvent&>(event);
-    double sent = progressEvent.bytesLoaded();
-    double total = detectBytesTotal(progressEvent.bytesTotal());
-    if (total <= 0)
+    double reported = progressEvent.bytesTotal();
+    if (reported <= 0)
         return;
-    if (sent >= total) {
+    // The report counts the request body; the bytes of the file are told in the unit of the total.
+    double total = detectBytesTotal(reported);
+    double sent = progressEvent.bytesLoaded() * total / reported;
+    if (progressEvent.bytesLoaded() >= reported) {
         m_current->setIsCancelable(false);
         m_allBytesSent = true;
     }

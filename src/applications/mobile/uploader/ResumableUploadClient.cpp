@@ -138,8 +138,8 @@ void ResumableUploadClient::sendKeepAlive()
     m_keepAlive = std::make_unique<RecoveryKeepAlive>(services::rpc::RPCConnection::getInstance(), [this, alive](bool answered) {
         if (!alive.lock())
             return;
-        // Released after the dispatch that reported the answer.
-        platform::runtime::Scheduler::callLater([keepAlive = std::shared_ptr<RecoveryKeepAlive>(m_keepAlive.release())] {});
+        // The call reports from its last step: it may go at once.
+        m_keepAlive.reset();
         if (!answered) {
             // The session cannot be kept: the upload ends.
             stopRecovery();
@@ -239,6 +239,11 @@ void ResumableUploadClient::stopRecovery()
         m_statusRequest->close();
         m_statusRequest.reset();
     }
+}
+
+double ResumableUploadClient::detectBytesTotal(double reportedTotal) const
+{
+    return m_currentFile && m_currentFile->size() > 0 ? m_currentFile->size() : reportedTotal;
 }
 
 void ResumableUploadClient::doCancel(const FileReferenceTicketPtr& ticket)

@@ -37,6 +37,8 @@ protected:
     void ioErrorHandler(bool security) override;
     void completeHandler() override;
     void doCancel(const application::fileUploader::FileReferenceTicketPtr& ticket) override;
+    // The file's size: the bytes of the file are counted, not those of the request body.
+    double detectBytesTotal(double reportedTotal) const override;
 
 private:
     void uploadNextPart();

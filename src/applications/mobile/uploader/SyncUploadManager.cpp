@@ -90,11 +90,9 @@ void SyncUploadManager::checkAllFinished()
 void SyncUploadManager::onIndexAnswered(StoreIndexCall* call)
 {
     auto found = std::find_if(m_indexCalls.begin(), m_indexCalls.end(), [&](const auto& c) { return c.get() == call; });
-    if (found != m_indexCalls.end()) {
-        std::shared_ptr<StoreIndexCall> ended(found->release());
+    // The call reports from its last step: it may go at once.
+    if (found != m_indexCalls.end())
         m_indexCalls.erase(found);
-        platform::runtime::Scheduler::callLater([ended] {});
-    }
     if (!isUploading())
         FileUploadManager::checkAllFinished();
 }

@@ -132,18 +132,21 @@ TEST_F(ResumableUpload, RandomCutsInRandomPartsStillStoreTheSourceByteForByte)
     }
 }
 
-TEST_F(ResumableUpload, AServerRefusalOfAWholeUploadIsNoSuccess)
+TEST_F(ResumableUpload, AWholeUploadLostAfterItsLastByteCountsButARefusalDoesNot)
 {
-    std::string path = makeFile("photo.jpg", 100);
+    endpoint().enqueue("getFileUploadTickets", routes.ticketsAnswer(1));
     endpoint().enqueue("getFileUploadTickets", routes.ticketsAnswer(1));
     scriptStore();
-    state.refusePart(0, 500);
-
-    manager->uploadFile(platform::files::File(path));
+    state.dropAnswerOfPart(0);
+    manager->uploadFile(platform::files::File(makeFile("photo.jpg", 100)));
     drive([&] { return batchEnds == 1; });
+    EXPECT_EQ(progress->list->items.back()->status(), FileUploadConstants::CAPTION_FINISHED_FILE);
 
-    EXPECT_EQ(progress->list->items.front()->status(), FileUploadConstants::IO_ERROR);
-    EXPECT_TRUE(callsOf("storeFileStart").empty());
+    state.refusePart(0, 500);
+    manager->uploadFile(platform::files::File(makeFile("other.jpg", 100)));
+    drive([&] { return batchEnds == 2; });
+    EXPECT_EQ(progress->list->items.back()->status(), FileUploadConstants::IO_ERROR);
+    EXPECT_EQ(callsOf("storeFileStart").size(), 1u);
 }
 
 }  // namespace

@@ -1,0 +1,91 @@
+#include "platform/net/LoopbackFixture.h"
+
+#include "platform/core/ErrorEvent.h"
+#include "platform/core/EventTypes.h"
+#include "platform/core/ProgressEvent.h"
+#include "platform/files/TempFolder.h"
+#include "platform/net/RequestBody.h"
+#include "platform/net/URLLoader.h"
+#include "platform/net/URLRequest.h"
+#include "platform/net/URLRequestMethod.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+
+using platform::core::EventTypes;
+
+namespace {
+
+class StreamedBody : public nettest::LoopbackTest {
+protected:
+    std::string file(std::size_t size)
+    {
+        std::string path = folder / "data.bin";
+        std::string bytes(size, '\0');
+        for (std::size_t i = 0; i < size; ++i)
+            bytes[i] = static_cast<char>((i * 131 + 7) % 251);
+        std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(size));
+        content = bytes;
+        return path;
+    }
+    // POSTs "<" + the range + ">" and waits for its end.
+    std::string post(const std::string& path, std::uint64_t offset, std::uint64_t length)
+    {
+        auto body = std::make_shared<platform::net::RequestBody>();
+        body->appendText("<");
+        body->appendFileRange(path, offset, length);
+        body->appendText(">");
+        platform::net::URLRequest request(server().url("/up?x=1"));
+        request.setMethod(platform::net::URLRequestMethod::POST);
+        request.addRequestHeader("x-file-name", "data.bin");
+        request.setStreamedData(body);
+        std::string outcome;
+        loader = std::make_shared<platform::net::URLLoader>();
+        loader->addEventListener(EventTypes::PROGRESS, [this](platform::core::Event& e) {
+            lastSent = std::max(lastSent, static_cast<platform::core::ProgressEvent&>(e).bytesLoaded());
+        });
+        for (const auto& type : {EventTypes::COMPLETE, EventTypes::IO_FAILURE})
+            loader->addEventListener(type, [&outcome](platform::core::Event& e) { outcome = e.type(); });
+        loader->load(request);
+        runUntil([&] { return !outcome.empty(); }, 20000);
+        return outcome;
+    }
+
+    filetest::TempFolder folder;
+    std::shared_ptr<platform::net::URLLoader> loader;
+    std::string content;
+    double lastSent = 0;
+};
+
+TEST_F(StreamedBody, AFileRangeArrivesByteForByteWithItsHeadersAndProgress)
+{
+    std::string path = file(3 * 1048576 + 17);
+    server().answer("POST", "/up", test::Response::text(200, "stored"));
+
+    EXPECT_EQ(post(path, 1048576, 2 * 1048576 + 5), EventTypes::COMPLETE);
+
+    ASSERT_EQ(server().requestCount(), 1u);
+    test::Request received = server().request(0);
+    EXPECT_EQ(received.target, "/up?x=1");
+    EXPECT_EQ(received.header("x-file-name").value_or(""), "data.bin");
+    EXPECT_EQ(received.body, "<" + content.substr(1048576, 2 * 1048576 + 5) + ">");
+    EXPECT_EQ(lastSent, 2.0 * 1048576 + 7);
+    EXPECT_EQ(loader->text(), "stored");
+}
+
+TEST_F(StreamedBody, ACutConnectionAndAnUnreadableFileAreInputOutputFailures)
+{
+    std::string path = file(1048576);
+    test::Response cut;
+    cut.cutRequestAfter = 5000;
+    server().answer("POST", "/up", cut);
+    EXPECT_EQ(post(path, 0, 1048576), EventTypes::IO_FAILURE);
+
+    server().answer("POST", "/up", test::Response::text(200, "stored"));
+    EXPECT_EQ(post(folder / "missing.bin", 0, 100), EventTypes::IO_FAILURE);
+}
+
+}  // namespace
