@@ -92,22 +92,22 @@ std::optional<std::string> LumacutComponents::getAndroidVersion()
     return result->toString();
 }
 
-void LumacutComponents::openSelector(const std::vector<ComponentAction>& actions, bool multiple)
+bool LumacutComponents::openSelector(const std::vector<ComponentAction>& actions, bool multiple)
 {
     auto argument = Variant::object({{"actions", actionList(actions)}});
     if (multiple)
         argument.set("select", "multiple");
-    call("openSelector", argument);
+    return call("openSelector", argument).has_value();
 }
 
-void LumacutComponents::openVideoCamera(const std::vector<ComponentAction>& actions)
+bool LumacutComponents::openVideoCamera(const std::vector<ComponentAction>& actions)
 {
-    call("captureVideo", Variant::object({{"actions", actionList(actions)}}));
+    return call("captureVideo", Variant::object({{"actions", actionList(actions)}})).has_value();
 }
 
-void LumacutComponents::openPhotoCamera(const std::vector<ComponentAction>& actions)
+bool LumacutComponents::openPhotoCamera(const std::vector<ComponentAction>& actions)
 {
-    call("captureImage", Variant::object({{"actions", actionList(actions)}}));
+    return call("captureImage", Variant::object({{"actions", actionList(actions)}})).has_value();
 }
 
 void LumacutComponents::notifyProgress(const std::string& uid, const std::string& name,

@@ -38,9 +38,10 @@ public:
 
     // The device's OS version; nothing when the call fails.
     std::optional<std::string> getAndroidVersion();
-    void openSelector(const std::vector<ComponentAction>& actions, bool multiple = false);
-    void openVideoCamera(const std::vector<ComponentAction>& actions);
-    void openPhotoCamera(const std::vector<ComponentAction>& actions);
+    // The open calls say whether the native call went through; its failure is only logged.
+    bool openSelector(const std::vector<ComponentAction>& actions, bool multiple = false);
+    bool openVideoCamera(const std::vector<ComponentAction>& actions);
+    bool openPhotoCamera(const std::vector<ComponentAction>& actions);
     void notifyProgress(const std::string& uid, const std::string& name, const std::string& description,
         double progress, bool isCancelable);
     void dispose();

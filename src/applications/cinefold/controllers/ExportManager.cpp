@@ -190,13 +190,17 @@ void ExportManager::onExportMessage(Event& event)
         handleSuccessfulOrPendingExport(CaptionManager::getCaption(answer->message()));
     else
         handleFailedExport(answer->message());
-    if (!token || !m_pollStatus || answer->type() != ExportEvent::MOVIE_ENQUEUED)
+    if (!token)
         return;
-    if (answer->jobId().empty()) {
-        // A job without an id can never be asked about.
-        CustomLogger::getInstance(this).warn("Export enqueued without a job id: " + token->name());
+    if (answer->type() != ExportEvent::MOVIE_ENQUEUED || answer->jobId().empty()) {
+        // A job without an id can never be asked about: it is not followed, and its maker is told.
+        if (answer->type() == ExportEvent::MOVIE_ENQUEUED)
+            CustomLogger::getInstance(this).warn("Export enqueued without a job id: " + token->name());
+        token->dispatchEvent(ExportToken::REJECTED);
         return;
     }
+    if (!m_pollStatus)
+        return;
     token->setId(answer->jobId());
     if (auto* exports = exportContext())
         exports->addExport(token);

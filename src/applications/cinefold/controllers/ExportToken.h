@@ -19,6 +19,8 @@ public:
     static inline const std::string FAILED = "FAILED";
     static inline const std::string PARTIAL_SUCCESS = "PARTIAL_SUCCESS";
     static inline const std::string COMPLETE = "complete";
+    // The export queue refused the job, or gave it no id: it will never end.
+    static inline const std::string REJECTED = "rejected";
 
     ExportToken(std::string name, double contentItemId);
 
