@@ -221,7 +221,7 @@ void ShareFileUploadManager::onSaveComplete(platform::core::Event& event)
         workspace->commandManager()->execute(applications::cms::commands::Commands::EXPORT, platform::core::Variant::native(job));
 }
 
-void ShareFileUploadManager::onExportComplete(platform::core::Event& event)
+ShareFileUploadManager::EntryPtr ShareFileUploadManager::takeExport(platform::core::Event& event)
 {
     for (auto it = m_byExport.begin(); it != m_byExport.end(); ++it) {
         if (event.currentTarget() != it->first.get())
@@ -231,25 +231,24 @@ void ShareFileUploadManager::onExportComplete(platform::core::Event& event)
         job->removeEventListener(ExportToken::COMPLETE, this, &ShareFileUploadManager::onExportComplete);
         job->removeEventListener(ExportToken::REJECTED, this, &ShareFileUploadManager::onExportRejected);
         m_byExport.erase(it);
-        entry->setStatus(CaptionManager::getCaption("Published"));
-        checkAllFinished();
-        return;
+        return entry;
     }
+    return nullptr;
+}
+
+void ShareFileUploadManager::onExportComplete(platform::core::Event& event)
+{
+    auto entry = takeExport(event);
+    if (!entry)
+        return;
+    entry->setStatus(CaptionManager::getCaption("Published"));
+    checkAllFinished();
 }
 
 void ShareFileUploadManager::onExportRejected(platform::core::Event& event)
 {
-    for (auto it = m_byExport.begin(); it != m_byExport.end(); ++it) {
-        if (event.currentTarget() != it->first.get())
-            continue;
-        auto job = it->first;
-        auto entry = it->second;
-        job->removeEventListener(ExportToken::COMPLETE, this, &ShareFileUploadManager::onExportComplete);
-        job->removeEventListener(ExportToken::REJECTED, this, &ShareFileUploadManager::onExportRejected);
-        m_byExport.erase(it);
+    if (auto entry = takeExport(event))
         endWithError(entry);
-        return;
-    }
 }
 
 void ShareFileUploadManager::onShareFailed(platform::core::Event& event)

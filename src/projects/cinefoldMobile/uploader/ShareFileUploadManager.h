@@ -60,6 +60,8 @@ private:
     void onShareLoaded(platform::core::Event& event);
     void onSaveComplete(platform::core::Event& event);
     void onExportRejected(platform::core::Event& event);
+    // The entry waiting for the job that fired `event`, out of the map, with the job's listeners removed.
+    EntryPtr takeExport(platform::core::Event& event);
     void endWithError(const EntryPtr& entry);
     void dropPublishOf(const application::fileUploader::FileReferenceTicketPtr& entry);
     models::ShareTokenPtr tokenOf(platform::core::Event& event) const;
