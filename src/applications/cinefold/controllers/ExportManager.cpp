@@ -94,7 +94,7 @@ void ExportManager::setContext(std::shared_ptr<cms::models::AbstractCMSContext> 
     using Factory = foundation::applications::cms::commands::CommandFactory;
     m_context->commandManager()->registerCommand(
         Factory::create(cms::commands::Commands::EXPORT, this, &ExportManager::handleEnsureEmailVerificationBeforeExport));
-    m_context->commandManager()->registerCommand(Factory::create(SHOW_DETAILED_EXPORTS, this, &ExportManager::startPolling));
+    m_context->commandManager()->registerCommand(Factory::create(SHOW_DETAILED_EXPORTS, this, &ExportManager::handleShowDetailedExports));
 }
 
 void ExportManager::setProjectManager(std::shared_ptr<cms::managers::IProjectManager> manager)

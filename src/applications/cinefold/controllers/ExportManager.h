@@ -77,6 +77,7 @@ private:
     };
 
     void onTimer(platform::core::Event& event);
+    void handleShowDetailedExports() {}
     void onExportStatusFailed(platform::core::Event& event);
     void onExportAnswer(platform::core::Event& event) { onExportMessage(event); }
     cms::models::IExportContext* exportContext() const;
