@@ -1,0 +1,237 @@
+#include "application/fileUploader/enums/FileUploadServer.h"
+#include "applications/cinefold/controllers/ExportToken.h"
+#include "applications/cms/commands/Commands.h"
+#include "applications/cms/managers/FileManager.h"
+#include "applications/cms/managers/ProjectManager.h"
+#include "applications/cms/managers/ManagerFixture.h"
+#include "applications/cms/models/ExportContext.h"
+#include "applications/cms/models/IProjectContext.h"
+#include "applications/cms/models/Project.h"
+#include "camera/managers/ExportManager.h"
+#include "foundation/applications/cms/commands/CommandManager.h"
+#include "platform/codecs/Base64.h"
+#include "platform/runtime/Timer.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <map>
+#include <mutex>
+
+namespace {
+
+using applications::cinefold::controllers::ExportToken;
+using applications::cms::models::Project;
+using managertest::map;
+using platform::core::Variant;
+
+// The workspace as the mobile application shapes it: export jobs, a current project, commands.
+class ExportWorkspace : public applications::cms::models::ExportContext, public applications::cms::models::IProjectContext {
+public:
+    std::shared_ptr<Project> currentProject() const override { return m_project; }
+    void setCurrentProject(std::shared_ptr<Project> project) override { m_project = std::move(project); }
+
+protected:
+    std::shared_ptr<ICommandManager> createCommandManager() override
+    {
+        return std::make_shared<foundation::applications::cms::commands::CommandManager>();
+    }
+
+private:
+    std::shared_ptr<Project> m_project;
+};
+
+std::string decode(const Variant& value)
+{
+    auto bytes = platform::codecs::Base64::decode(value.toString()).value();
+    return std::string(bytes.begin(), bytes.end());
+}
+
+class ExportManagerTest : public managertest::ManagerFixture {
+protected:
+    ExportManagerTest() { context = workspace; }
+
+    void SetUp() override
+    {
+        ManagerFixture::SetUp();
+        setContext(5);
+        auto item = std::make_shared<applications::cms::models::CMSFile::ContentItem>();
+        item->addMeta("collspaceId", 56.0);
+        item->addMeta("collspaceName", "holiday");
+        workspace->setCurrentProject(std::make_shared<Project>(item));
+        application::fileUploader::enums::FileUploadServer::UPLOAD_SERVER = server().url("/upload");
+        server().handle("GET", "/upload/status", [this](const test::Request& request) {
+            std::lock_guard lock(m_mutex);
+            m_statusQueries.push_back(request.query);
+            test::Response response;
+            response.headers = {{"Content-Type", "text/xml"}};
+            response.body = m_statusReply;
+            return response;
+        });
+        fileManager = std::make_shared<applications::cms::managers::FileManager>(connection(), nullptr);
+        projectManager = std::make_shared<applications::cms::managers::ProjectManager>(fileManager, connection());
+        manager = std::make_shared<camera::managers::ExportManager>(workspace, &connection(), projectManager);
+    }
+    void TearDown() override
+    {
+        manager.reset();
+        projectManager.reset();
+        fileManager.reset();
+        server().removeRoute("GET", "/upload/status");
+        ManagerFixture::TearDown();
+    }
+
+    void setStatusReply(std::string xml)
+    {
+        std::lock_guard lock(m_mutex);
+        m_statusReply = std::move(xml);
+    }
+    std::vector<std::string> statusQueries()
+    {
+        std::lock_guard lock(m_mutex);
+        return m_statusQueries;
+    }
+    // Runs "export" and answers the enqueue call with `answer`.
+    std::shared_ptr<ExportToken> exportWith(const std::string& answer, const std::string& name = "clip")
+    {
+        auto token = std::make_shared<ExportToken>(name, 20);
+        endpoint().enqueue("enqueueMovieExportJob", test::AmfAnswer::result(Variant(answer)));
+        workspace->commandManager()->execute(applications::cms::commands::Commands::EXPORT, Variant::native(token));
+        return token;
+    }
+    std::map<std::string, std::string> lastRequest()
+    {
+        auto calls = callsOf("enqueueMovieExportJob");
+        std::map<std::string, std::string> decoded;
+        for (const auto& [key, value] : calls.back().arguments.asArray().at(0).asObject())
+            decoded[decode(Variant(key))] = decode(value);
+        return decoded;
+    }
+    int jobs() const { return workspace->exports()->length(); }
+
+    std::shared_ptr<ExportWorkspace> workspace = std::make_shared<ExportWorkspace>();
+    std::shared_ptr<applications::cms::managers::FileManager> fileManager;
+    std::shared_ptr<applications::cms::managers::ProjectManager> projectManager;
+    std::shared_ptr<camera::managers::ExportManager> manager;
+    std::mutex m_mutex;
+    std::vector<std::string> m_statusQueries;
+    std::string m_statusReply = "<exports/>";
+};
+
+TEST_F(ExportManagerTest, RequestCarriesTheTokenAndTheCurrentProject)
+{
+    camera::managers::ExportManager::CLIPART_ID = "12";
+    auto token = std::make_shared<ExportToken>("clip", 20);
+    token->addDestination("homepage");
+    token->addDestination("youtube", true);
+    token->shareMessage = "hi";
+    token->useTheme = true;
+    token->quality = "720p";
+    endpoint().enqueue("enqueueMovieExportJob", test::AmfAnswer::result(Variant("<r><exportEnqueued>job-1</exportEnqueued></r>")));
+    workspace->commandManager()->execute(applications::cms::commands::Commands::EXPORT, Variant::native(token));
+    waitForAnswers();
+
+    auto sent = lastRequest();
+    EXPECT_EQ(sent["contentItemId"], "20");
+    EXPECT_EQ(sent["collaborationSpaceId"], "56");
+    EXPECT_EQ(sent["exportDestination"], "homepage,youtube=private");
+    EXPECT_EQ(sent["isAudioJob"], "false");
+    EXPECT_EQ(sent["twitterFBMessage"], "hi");
+    EXPECT_EQ(sent["useTheme"], "true");
+    EXPECT_EQ(sent["overrideExportQuality"], "720p");
+    EXPECT_EQ(sent["clipartId"], "12");
+    EXPECT_EQ(sent["exportToFacebook"], "false");
+    EXPECT_EQ(sent.size(), 13u);
+    EXPECT_EQ(token->id(), "job-1");
+    EXPECT_EQ(jobs(), 1);
+    EXPECT_TRUE(manager->exportTimer().running());
+    camera::managers::ExportManager::CLIPART_ID.clear();
+
+    // With no current project, the project the job was made in.
+    workspace->setCurrentProject(nullptr);
+    auto orphan = std::make_shared<ExportToken>("late", 21);
+    orphan->collaborationSpaceId = 56;
+    endpoint().enqueue("enqueueMovieExportJob", test::AmfAnswer::result(Variant("<r><exportEnqueued>job-2</exportEnqueued></r>")));
+    workspace->commandManager()->execute(applications::cms::commands::Commands::EXPORT, Variant::native(orphan));
+    waitForAnswers();
+    EXPECT_EQ(lastRequest()["collaborationSpaceId"], "56");
+}
+
+TEST_F(ExportManagerTest, AnswersReachTheirOwnRequests)
+{
+    auto first = exportWith("<r><exportEnqueued>job-a</exportEnqueued></r>", "first");
+    auto second = exportWith("<r><exportEnqueued>job-b</exportEnqueued></r>", "second");
+    waitForAnswers();
+    EXPECT_EQ(first->id(), "job-a");
+    EXPECT_EQ(second->id(), "job-b");
+    EXPECT_EQ(jobs(), 2);
+
+    // A rejection and an enqueue without a job id register nothing.
+    auto rejected = exportWith("<r><exportRejected>busy</exportRejected></r>", "rejected");
+    auto nameless = exportWith("<r><exportEnqueued></exportEnqueued></r>", "nameless");
+    waitForAnswers();
+    EXPECT_EQ(rejected->id(), "");
+    EXPECT_EQ(nameless->id(), "");
+    EXPECT_EQ(jobs(), 2);
+}
+
+TEST_F(ExportManagerTest, PollsUntilEveryJobEndsAndAnnouncesEachOnce)
+{
+    auto first = exportWith("<r><exportEnqueued>job-a</exportEnqueued></r>", "first");
+    auto second = exportWith("<r><exportEnqueued>job-b</exportEnqueued></r>", "second");
+    waitForAnswers();
+    int completes = 0;
+    for (const auto& token : {first, second})
+        token->addEventListener(ExportToken::COMPLETE, [&](platform::core::Event&) { ++completes; });
+
+    setStatusReply("<exports><export><jobId>job-a</jobId><percentDone>40</percentDone><status>RUNNING</status></export></exports>");
+    clock.advance(4999);
+    EXPECT_TRUE(statusQueries().empty());
+    clock.advance(1);
+    runUntil([&] { return first->progress() == 40; });
+    EXPECT_NE(statusQueries().at(0).find("method=getExportStatus"), std::string::npos);
+    EXPECT_NE(statusQueries().at(0).find("cache-breaker="), std::string::npos);
+    EXPECT_EQ(second->progress(), 0);
+    EXPECT_TRUE(manager->exportTimer().running());
+
+    // After "throttle" the next query waits 30000 ms.
+    manager->handleThrottle("throttle");
+    clock.advance(29999);
+    settle(100);
+    EXPECT_EQ(statusQueries().size(), 1u);
+    setStatusReply("<exports>"
+                   "<export><jobId>job-a</jobId><percentDone>100</percentDone><status>COMPLETED</status>"
+                   "<youtubeURL>  https://youtu.be/x  </youtubeURL><vimeoURL></vimeoURL></export>"
+                   "<export><jobId>job-b</jobId><status>FAILED</status></export>"
+                   "</exports>");
+    clock.advance(1);
+    runUntil([&] { return completes == 2; });
+    EXPECT_EQ(first->youtubeURL(), "https://youtu.be/x");
+    EXPECT_EQ(first->vimeoURL(), "");
+    EXPECT_EQ(second->status(), "FAILED");
+    EXPECT_EQ(jobs(), 0);
+    EXPECT_FALSE(manager->exportTimer().running());
+    EXPECT_EQ(workspace->lastExport(), first);
+
+    manager->handleThrottle("resume");
+    EXPECT_EQ(manager->exportTimer().delay(), 5000);
+}
+
+TEST_F(ExportManagerTest, StatusReplyRegistersUnknownJobs)
+{
+    setStatusReply("<exports><export><jobId>job-z</jobId><title>old</title><contentItemId>9</contentItemId>"
+                   "<duration>3000</duration><status>QUEUED</status></export></exports>");
+    workspace->setApplicationContext(std::make_shared<services::rpc::models::FlexApplicationContext>(
+        Variant::object({{"userId", 5.0}, {"userName", "ann"}, {"userRootFolderId", 77.0}})));
+    manager->startPolling();
+    runUntil([&] { return jobs() == 1; });
+    EXPECT_NE(statusQueries().at(0).find("user=5&"), std::string::npos);
+    auto job = std::dynamic_pointer_cast<ExportToken>(workspace->getExport("job-z"));
+    ASSERT_TRUE(job);
+    EXPECT_EQ(job->name(), "old");
+    EXPECT_EQ(job->contentItemId(), 9);
+    EXPECT_EQ(job->duration, 3000);
+    EXPECT_TRUE(manager->exportTimer().running());
+}
+
+}  // namespace
