@@ -151,6 +151,22 @@ std::string XMLNode::name() const
     return node.name();
 }
 
+std::string_view XMLNode::nameView() const
+{
+    auto node = pugiNode(m_node);
+    if (node.type() != pugi::node_element && node.type() != pugi::node_pi)
+        return {};
+    return node.name();
+}
+
+std::string_view XMLNode::valueView() const
+{
+    auto node = pugiNode(m_node);
+    if (!node || node.type() == pugi::node_element)
+        return {};
+    return node.value();
+}
+
 std::string XMLNode::prefix() const
 {
     if (!isElement())
@@ -440,6 +456,24 @@ std::vector<XMLAttribute> XMLNode::attributes() const
         if (!QualifiedName::isNamespaceDeclaration(a.name()))
             result.push_back(XMLAttribute(m_records, a.internal_object(), m_node));
     return result;
+}
+
+void XMLNode::visitAttributes(void (*visit)(void*, std::string_view, std::string_view), void* context) const
+{
+    auto node = pugiNode(m_node);
+    if (node.type() != pugi::node_element)
+        return;
+    for (auto a = node.first_attribute(); a; a = a.next_attribute()) {
+        const std::string_view name = a.name();
+        if (!QualifiedName::isNamespaceDeclaration(name))
+            visit(context, name, a.value());
+    }
+}
+
+void XMLNode::visitChildren(void (*visit)(void*, const XMLNode&), void* context) const
+{
+    for (auto child = pugiNode(m_node).first_child(); child; child = child.next_sibling())
+        visit(context, XMLNode(m_records, child.internal_object()));
 }
 
 std::vector<XMLAttribute> XMLNode::rawAttributes() const
