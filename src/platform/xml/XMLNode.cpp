@@ -154,7 +154,8 @@ std::string XMLNode::name() const
 std::string_view XMLNode::nameView() const
 {
     auto node = pugiNode(m_node);
-    if (node.type() != pugi::node_element && node.type() != pugi::node_pi)
+    const auto type = node.type();
+    if (type != pugi::node_element && type != pugi::node_pi)
         return {};
     return node.name();
 }
@@ -162,7 +163,8 @@ std::string_view XMLNode::nameView() const
 std::string_view XMLNode::valueView() const
 {
     auto node = pugiNode(m_node);
-    if (!node || node.type() == pugi::node_element)
+    const auto type = node.type();
+    if (type == pugi::node_null || type == pugi::node_element)
         return {};
     return node.value();
 }
