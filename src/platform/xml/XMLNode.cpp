@@ -474,8 +474,13 @@ void XMLNode::visitAttributes(void (*visit)(void*, std::string_view, std::string
 
 void XMLNode::visitChildren(void (*visit)(void*, const XMLNode&), void* context) const
 {
-    for (auto child = pugiNode(m_node).first_child(); child; child = child.next_sibling())
-        visit(context, XMLNode(m_records, child.internal_object()));
+    // Each step is a call into the parser's library: the handle's object is taken once and tested.
+    for (auto child = pugiNode(m_node).first_child();; child = child.next_sibling()) {
+        void* object = child.internal_object();
+        if (!object)
+            break;
+        visit(context, XMLNode(m_records, object));
+    }
 }
 
 std::vector<XMLAttribute> XMLNode::rawAttributes() const
