@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -28,13 +29,11 @@ std::size_t walk(const XMLNode& node)
 {
     std::size_t total = 0;
     if (node.isElement()) {
-        total += node.name().size();
-        for (const auto& a : node.attributes())
-            total += a.name().size() + a.value().size();
-        for (const auto& child : node.children())
-            total += walk(child);
+        total += node.nameView().size();
+        node.forEachAttribute([&](std::string_view name, std::string_view value) { total += name.size() + value.size(); });
+        node.forEachChild([&](const XMLNode& child) { total += walk(child); });
     } else {
-        total += node.value().size();
+        total += node.valueView().size();
     }
     return total;
 }

@@ -20,7 +20,7 @@ struct QualifiedName {
     // "xmlns" and "xmlns:p" declare a namespace.
     static bool isNamespaceDeclaration(std::string_view name)
     {
-        return name == "xmlns" || name.substr(0, 6) == "xmlns:";
+        return name.size() >= 5 && name[0] == 'x' && (name == "xmlns" || name.substr(0, 6) == "xmlns:");
     }
 };
 

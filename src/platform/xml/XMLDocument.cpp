@@ -44,23 +44,29 @@ bool isXMLChar(unsigned long c)
            (c >= 0x10000 && c <= 0x10FFFF);
 }
 
-void appendUtf8(std::string& out, unsigned long c)
+// Writes the UTF-8 form of c at out; returns its length.
+std::size_t appendUtf8(char* out, unsigned long c)
 {
     if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
+        out[0] = static_cast<char>(c);
+        return 1;
     }
+    if (c < 0x800) {
+        out[0] = static_cast<char>(0xC0 | (c >> 6));
+        out[1] = static_cast<char>(0x80 | (c & 0x3F));
+        return 2;
+    }
+    if (c < 0x10000) {
+        out[0] = static_cast<char>(0xE0 | (c >> 12));
+        out[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out[2] = static_cast<char>(0x80 | (c & 0x3F));
+        return 3;
+    }
+    out[0] = static_cast<char>(0xF0 | (c >> 18));
+    out[1] = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out[2] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out[3] = static_cast<char>(0x80 | (c & 0x3F));
+    return 4;
 }
 
 struct Failure {
@@ -68,44 +74,54 @@ struct Failure {
     std::size_t offset = 0;
 };
 
-// Resolves the predefined entities and character references of raw text. Anything else after an
+// Resolves the predefined entities and character references of raw text in place, leaving its new
+// length in `length`: no reference is shorter than the characters it stands for. Anything else after an
 // ampersand is an error, and so is a less-than sign in an attribute value.
-bool resolveReferences(std::string_view raw, bool attribute, std::string& out, std::size_t& errorIndex,
-    std::string& message)
+bool resolveReferences(char* raw, std::size_t rawLength, bool attribute, std::size_t& length,
+    std::size_t& errorIndex, std::string& message)
 {
-    out.clear();
-    out.reserve(raw.size());
-    for (std::size_t i = 0; i < raw.size(); ++i) {
+    const std::string_view in(raw, rawLength);
+    char* const out = raw;
+    std::size_t w = 0;
+    const auto put = [&](char c) { out[w++] = c; };
+    for (std::size_t i = 0; i < in.size(); ++i) {
         // The characters up to the next ampersand (or less-than sign) go in whole.
         std::size_t plain = i;
-        while (plain < raw.size() && raw[plain] != '&' && !(attribute && raw[plain] == '<'))
-            ++plain;
-        out.append(raw.data() + i, plain - i);
+        if (attribute) {
+            while (plain < in.size() && in[plain] != '&' && in[plain] != '<')
+                ++plain;
+        } else {
+            const void* ampersand = std::memchr(raw + i, '&', in.size() - i);
+            plain = ampersand ? static_cast<std::size_t>(static_cast<const char*>(ampersand) - raw) : in.size();
+        }
+        if (w != i)
+            std::memmove(out + w, raw + i, plain - i);
+        w += plain - i;
         i = plain;
-        if (i == raw.size())
+        if (i == in.size())
             break;
-        if (raw[i] == '<') {
+        if (in[i] == '<') {
             errorIndex = i;
             message = "'<' in an attribute value";
             return false;
         }
-        auto end = raw.find(';', i + 1);
+        auto end = in.find(';', i + 1);
         if (end == std::string_view::npos) {
             errorIndex = i;
             message = "'&' that begins no reference";
             return false;
         }
-        std::string_view name = raw.substr(i + 1, end - i - 1);
+        std::string_view name = in.substr(i + 1, end - i - 1);
         if (name == "amp")
-            out += '&';
+            put('&');
         else if (name == "lt")
-            out += '<';
+            put('<');
         else if (name == "gt")
-            out += '>';
+            put('>');
         else if (name == "quot")
-            out += '"';
+            put('"');
         else if (name == "apos")
-            out += '\'';
+            put('\'');
         else if (name.size() >= 2 && name[0] == '#') {
             bool hex = name[1] == 'x';
             std::string_view digits = name.substr(hex ? 2 : 1);
@@ -127,7 +143,7 @@ bool resolveReferences(std::string_view raw, bool attribute, std::string& out, s
                 message = "invalid character reference '&" + std::string(name) + ";'";
                 return false;
             }
-            appendUtf8(out, code);
+            w += appendUtf8(out + w, code);
         } else {
             errorIndex = i;
             message = name.empty() || name.find_first_of(" \t\r\n<&\"'") != std::string_view::npos
@@ -137,7 +153,26 @@ bool resolveReferences(std::string_view raw, bool attribute, std::string& out, s
         }
         i = end;
     }
+    out[w] = 0;
+    length = w;
     return true;
+}
+
+// Attribute values and names are short: scanned inline rather than through the library's search.
+bool holdsReferenceOrLess(std::string_view value)
+{
+    for (char c : value)
+        if (c == '&' || c == '<')
+            return true;
+    return false;
+}
+
+bool holdsColon(std::string_view name)
+{
+    for (char c : name)
+        if (c == ':')
+            return true;
+    return false;
 }
 
 // Checks a freshly parsed tree and brings it to the form the options ask for: references resolved,
@@ -175,7 +210,6 @@ private:
     // Kept between elements, so that checking allocates little.
     std::vector<std::string_view> m_names;                                    // attribute names of open elements
     std::vector<std::pair<const std::string*, std::string_view>> m_expanded;  // (URI, local name) of prefixed ones
-    std::string m_resolved;
     std::size_t m_errorIndex = 0;
     std::string m_message;
 };
@@ -200,17 +234,20 @@ bool TreeChecker::check(pugi::xml_node element, int depth)
                 return fail("attribute '" + std::string(name) + "' appears twice", element);
         m_names.push_back(name);
         std::string_view raw = a.value();
-        if (std::memchr(raw.data(), '&', raw.size()) || std::memchr(raw.data(), '<', raw.size())) {
-            if (!resolveReferences(raw, true, m_resolved, m_errorIndex, m_message))
+        if (holdsReferenceOrLess(raw)) {
+            // The parsed text lies in the document's own writable buffer.
+            std::size_t length = 0;
+            if (!resolveReferences(const_cast<char*>(raw.data()), raw.size(), true, length, m_errorIndex, m_message))
                 return fail(m_message + " in attribute '" + std::string(name) + "'", element);
-            a.set_value(m_resolved.data(), m_resolved.size());
         }
-        if (name == "xmlns")
-            m_scope.emplace_back("", a.value());
-        else if (QualifiedName::isNamespaceDeclaration(name))
-            m_scope.emplace_back(std::string(name.substr(6)), a.value());
-        else if (name.find(':') != std::string_view::npos)
+        if (name.size() >= 5 && name.compare(0, 5, "xmlns") == 0 && QualifiedName::isNamespaceDeclaration(name)) {
+            if (name.size() == 5)
+                m_scope.emplace_back("", a.value());
+            else
+                m_scope.emplace_back(std::string(name.substr(6)), a.value());
+        } else if (holdsColon(name)) {
             prefixed = true;
+        }
     }
     m_names.resize(namesMark);
 
@@ -235,10 +272,11 @@ bool TreeChecker::check(pugi::xml_node element, int depth)
 
     for (auto child = element.first_child(); child;) {
         auto next = child.next_sibling();
-        if (child.type() == pugi::node_element) {
+        const auto type = child.type();
+        if (type == pugi::node_element) {
             if (!check(child, depth + 1))
                 return false;
-        } else if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
+        } else if (type == pugi::node_pcdata || type == pugi::node_cdata) {
             if (!checkText(child, element))
                 return false;
         }
@@ -250,21 +288,20 @@ bool TreeChecker::check(pugi::xml_node element, int depth)
 
 bool TreeChecker::checkText(pugi::xml_node text, pugi::xml_node parent)
 {
-    const std::string_view value = text.value();
-    std::string_view kept = value;
-    bool resolved = false;
+    std::string_view value = text.value();
     if (text.type() == pugi::node_pcdata && std::memchr(value.data(), '&', value.size())) {
-        if (!resolveReferences(value, false, m_resolved, m_errorIndex, m_message))
+        std::size_t length = 0;
+        if (!resolveReferences(const_cast<char*>(value.data()), value.size(), false, length, m_errorIndex, m_message))
             return fail(m_message, text, m_errorIndex);
-        kept = m_resolved;
-        resolved = true;
+        value = value.substr(0, length);
     }
+    std::string_view kept = value;
     if (m_options.trimText)
         kept = platform::core::trimView(kept);
     bool drop = (m_options.trimText && kept.empty()) || (m_options.dropWhitespaceText && platform::core::trimView(kept).empty());
     if (drop) {
         parent.remove_child(text);
-    } else if (resolved || kept.size() != value.size()) {
+    } else if (kept.size() != value.size()) {
         // Through a copy: `kept` may lie in the node's own text.
         const std::string copy(kept);
         text.set_value(copy.data(), copy.size());

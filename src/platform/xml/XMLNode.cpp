@@ -151,6 +151,24 @@ std::string XMLNode::name() const
     return node.name();
 }
 
+std::string_view XMLNode::nameView() const
+{
+    auto node = pugiNode(m_node);
+    const auto type = node.type();
+    if (type != pugi::node_element && type != pugi::node_pi)
+        return {};
+    return node.name();
+}
+
+std::string_view XMLNode::valueView() const
+{
+    auto node = pugiNode(m_node);
+    const auto type = node.type();
+    if (type == pugi::node_null || type == pugi::node_element)
+        return {};
+    return node.value();
+}
+
 std::string XMLNode::prefix() const
 {
     if (!isElement())
@@ -440,6 +458,29 @@ std::vector<XMLAttribute> XMLNode::attributes() const
         if (!QualifiedName::isNamespaceDeclaration(a.name()))
             result.push_back(XMLAttribute(m_records, a.internal_object(), m_node));
     return result;
+}
+
+void XMLNode::visitAttributes(void (*visit)(void*, std::string_view, std::string_view), void* context) const
+{
+    auto node = pugiNode(m_node);
+    if (node.type() != pugi::node_element)
+        return;
+    for (auto a = node.first_attribute(); a; a = a.next_attribute()) {
+        const std::string_view name = a.name();
+        if (!QualifiedName::isNamespaceDeclaration(name))
+            visit(context, name, a.value());
+    }
+}
+
+void XMLNode::visitChildren(void (*visit)(void*, const XMLNode&), void* context) const
+{
+    // Each step is a call into the parser's library: the handle's object is taken once and tested.
+    for (auto child = pugiNode(m_node).first_child();; child = child.next_sibling()) {
+        void* object = child.internal_object();
+        if (!object)
+            break;
+        visit(context, XMLNode(m_records, object));
+    }
 }
 
 std::vector<XMLAttribute> XMLNode::rawAttributes() const

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -115,6 +116,29 @@ public:
 
     std::string toString(const XMLWriteOptions& options = {}) const;
 
+    // Reading without allocating, for walks over large documents. The views last until the node (or,
+    // for an element's attributes, the element) is changed.
+    std::string_view nameView() const;   // name()
+    std::string_view valueView() const;  // value()
+    // Calls f(name, value) for each of attributes(), in document order.
+    template <typename F>
+    void forEachAttribute(F&& f) const
+    {
+        visitAttributes(
+            [](void* context, std::string_view name, std::string_view value) {
+                (*static_cast<std::remove_reference_t<F>*>(context))(name, value);
+            },
+            &f);
+    }
+    // Calls f(child) for each of children(), in document order.
+    template <typename F>
+    void forEachChild(F&& f) const
+    {
+        visitChildren(
+            [](void* context, const XMLNode& child) { (*static_cast<std::remove_reference_t<F>*>(context))(child); },
+            &f);
+    }
+
 private:
     friend class XMLAttribute;
     friend class XMLDocument;
@@ -127,6 +151,8 @@ private:
     void requireElement(const char* operation) const;
     void requirePlaceable(const XMLNode& child) const;
     XMLNode copyTo(NamespaceRecords* records, void* holder) const;
+    void visitAttributes(void (*visit)(void*, std::string_view, std::string_view), void* context) const;
+    void visitChildren(void (*visit)(void*, const XMLNode&), void* context) const;
 
     NamespaceRecords* m_records = nullptr;
     void* m_node = nullptr;

@@ -80,6 +80,12 @@ TEST(XMLParse, ResolvesPredefinedEntitiesAndCharacterReferences)
                            "<![CDATA[&amp; <raw>]]></a>");
     auto root = doc.root();
     EXPECT_EQ(root.attribute("t").value(), "<&>\"'AB");
+    // Resolved text that shrinks keeps what follows it, in attributes and texts alike.
+    auto shifted = parseOrFail("<a u=\"&#x10000;&amp;&#128;tail\" v=\"&amp;\" w=\"plain\">&#2048;&lt;x&gt; tail<b/>&amp;</a>");
+    EXPECT_EQ(shifted.root().attribute("u").value(), "\xF0\x90\x80\x80&\xC2\x80tail");
+    EXPECT_EQ(shifted.root().attribute("v").value(), "&");
+    EXPECT_EQ(shifted.root().attribute("w").value(), "plain");
+    EXPECT_EQ(shifted.root().textContent(), "\xE0\xA0\x80<x> tail&");
     auto children = root.children();
     ASSERT_EQ(children.size(), 2u);
     EXPECT_EQ(children[0].value(), "<b> & \xC3\xA9\xC3\xA9\xF0\x9F\x98\x80");

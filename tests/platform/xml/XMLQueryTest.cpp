@@ -131,3 +131,41 @@ TEST(XMLQuery, AttributesKeepDocumentOrderAndNavigationKnowsParents)
     EXPECT_TRUE(none.elements().empty());
     EXPECT_EQ(none.attribute("x").value(), "");
 }
+
+TEST(XMLQuery, ViewsAndVisitorsAgreeWithTheCopyingReads)
+{
+    // Every node kind, namespace declarations among the attributes and a resolved reference.
+    auto doc = parseOrFail("<r xmlns=\"" + IMSCP + "\" xmlns:t=\"" + MAKER + "\" z=\"1&amp;2\" t:a=\"\">"
+                           "x<?pi data?><!--k--><![CDATA[<c>]]><d xmlns:u=\"" + IMSMD + "\" u:b=\"3\">y</d></r>");
+    std::vector<std::string> visited;
+    std::size_t nodes = 0;
+    auto check = [&](const XMLNode& node, auto& self) -> void {
+        ++nodes;
+        EXPECT_EQ(std::string(node.nameView()), node.name());
+        EXPECT_EQ(std::string(node.valueView()), node.value());
+        std::vector<std::string> expected;
+        for (const auto& attribute : node.attributes())
+            expected.push_back(attribute.name() + "=" + attribute.value());
+        std::vector<std::string> seen;
+        node.forEachAttribute([&](std::string_view name, std::string_view value) {
+            seen.push_back(std::string(name) + "=" + std::string(value));
+        });
+        EXPECT_EQ(seen, expected) << node.name();
+        visited.insert(visited.end(), seen.begin(), seen.end());
+        std::vector<XMLNode> children;
+        node.forEachChild([&](const XMLNode& child) { children.push_back(child); });
+        EXPECT_EQ(children, node.children());
+        for (const auto& child : children)
+            self(child, self);
+    };
+    check(doc.root(), check);
+    EXPECT_EQ(nodes, 7u);
+    EXPECT_EQ(visited, (std::vector<std::string>{"z=1&2", "t:a=", "u:b=3"}));
+
+    XMLNode none;
+    int calls = 0;
+    none.forEachAttribute([&](std::string_view, std::string_view) { ++calls; });
+    none.forEachChild([&](const XMLNode&) { ++calls; });
+    EXPECT_EQ(calls, 0);
+    EXPECT_TRUE(none.nameView().empty() && none.valueView().empty());
+}
