@@ -7,34 +7,31 @@
 #include <QImage>
 #include <QImageReader>
 
+#include <algorithm>
 #include <cstring>
 
 namespace platform::display {
 
-std::shared_ptr<net::IPictureDecoder> PictureDecoder::install()
-{
-    return runtime::Services::set<net::IPictureDecoder>(std::make_shared<PictureDecoder>());
-}
+namespace {
 
-std::shared_ptr<net::PictureContent> PictureDecoder::decode(const codecs::Bytes& bytes)
-{
-    if (bytes.empty())
-        return nullptr;
-    QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
-        static_cast<qsizetype>(bytes.size()));
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true);
-    const QByteArray format = reader.format().toLower();
-    if (format != "png" && format != "jpeg" && format != "jpg" && format != "gif")
-        return nullptr;
-    // The declared size is checked before any pixel is decoded.
-    const QSize declared = reader.size();
-    if (declared.isValid() && !BitmapData::isAllowedSize(declared.width(), declared.height()))
-        return nullptr;
+// A picture reader over bytes that stay the caller's; it tells the format from the content.
+struct BytesReader {
+    explicit BytesReader(const codecs::Bytes& bytes)
+        : data(QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<qsizetype>(bytes.size()))),
+          buffer(&data)
+    {
+        buffer.open(QIODevice::ReadOnly);
+        reader.setDevice(&buffer);
+        reader.setDecideFormatFromContent(true);
+    }
+    QByteArray data;
+    QBuffer buffer;
+    QImageReader reader;
+};
 
-    QImage image = reader.read();
+std::shared_ptr<BitmapData> toBitmapData(QImage image)
+{
     if (image.isNull() || !BitmapData::isAllowedSize(image.width(), image.height()))
         return nullptr;
     const bool transparent = image.hasAlphaChannel();
@@ -48,7 +45,60 @@ std::shared_ptr<net::PictureContent> PictureDecoder::decode(const codecs::Bytes&
         std::memcpy(&pixels.at(0, y), image.constScanLine(y), rowBytes);
     if (!transparent)
         bitmap->restoreOpacity();
+    return bitmap;
+}
+
+}  // namespace
+
+std::shared_ptr<net::IPictureDecoder> PictureDecoder::install()
+{
+    return runtime::Services::set<net::IPictureDecoder>(std::make_shared<PictureDecoder>());
+}
+
+std::shared_ptr<net::PictureContent> PictureDecoder::decode(const codecs::Bytes& bytes)
+{
+    if (bytes.empty())
+        return nullptr;
+    BytesReader source(bytes);
+    QImageReader& reader = source.reader;
+    const QByteArray format = reader.format().toLower();
+    if (format != "png" && format != "jpeg" && format != "jpg" && format != "gif")
+        return nullptr;
+    // The declared size is checked before any pixel is decoded.
+    const QSize declared = reader.size();
+    if (declared.isValid() && !BitmapData::isAllowedSize(declared.width(), declared.height()))
+        return nullptr;
+
+    auto bitmap = toBitmapData(reader.read());
+    if (!bitmap)
+        return nullptr;
     return std::make_shared<BitmapContent>(std::move(bitmap));
+}
+
+}  // namespace platform::display
+
+namespace platform::display {
+
+std::vector<PictureDecoder::AnimationFrame> PictureDecoder::decodeAnimation(const codecs::Bytes& bytes)
+{
+    std::vector<AnimationFrame> frames;
+    if (bytes.empty())
+        return frames;
+    BytesReader source(bytes);
+    QImageReader& reader = source.reader;
+    if (reader.format().toLower() != "gif")
+        return frames;
+    const QSize declared = reader.size();
+    if (!declared.isValid() || !BitmapData::isAllowedSize(declared.width(), declared.height()))
+        return frames;
+    while (reader.canRead()) {
+        auto picture = toBitmapData(reader.read());
+        if (!picture)
+            return {};
+        // The reader gives the delay of the frame it has just read.
+        frames.push_back({std::move(picture), std::max(0, reader.nextImageDelay())});
+    }
+    return frames;
 }
 
 }  // namespace platform::display

@@ -5,6 +5,7 @@
 #include "platform/net/PictureContent.h"
 
 #include <memory>
+#include <vector>
 
 namespace platform::display {
 
@@ -28,6 +29,15 @@ public:
     static std::shared_ptr<net::IPictureDecoder> install();
 
     std::shared_ptr<net::PictureContent> decode(const codecs::Bytes& bytes) override;
+
+    // One picture of an animation and how long it stays, in ms.
+    struct AnimationFrame {
+        std::shared_ptr<BitmapData> picture;
+        int delayMs = 0;
+    };
+    // Every frame of a GIF, each composed over the ones before it; empty when the bytes are no GIF or a
+    // frame cannot be read.
+    static std::vector<AnimationFrame> decodeAnimation(const codecs::Bytes& bytes);
 };
 
 }  // namespace platform::display
