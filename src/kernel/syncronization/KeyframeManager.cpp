@@ -11,6 +11,22 @@ int64_t lastKeyframe()
     return KeyframeManager::times->back();
 }
 
+// The first entry not below `value`, or end. Branch-free halving: the searches of a playing clip land
+// anywhere in a long table, where a mispredicted branch per step costs more than the step itself.
+std::vector<int32_t>::const_iterator firstNotBelow(const std::vector<int32_t>& table, int64_t value)
+{
+    if (table.empty())
+        return table.end();
+    const int32_t* base = table.data();
+    std::size_t length = table.size();
+    while (length > 1) {
+        const std::size_t half = length / 2;
+        base += (base[half] < value) ? half : 0;
+        length -= half;
+    }
+    return table.begin() + ((base - table.data()) + (*base < value ? 1 : 0));
+}
+
 }  // namespace
 
 uint32_t KeyframeManager::seekToPreciseKeyframe(uint32_t time, int direction)
@@ -29,8 +45,7 @@ uint32_t KeyframeManager::seekToPreciseKeyframe(uint32_t time, int direction)
     }
     if (static_cast<int64_t>(time) < table.front())
         return static_cast<uint32_t>(table.front());
-    auto after = std::lower_bound(table.begin(), table.end(), static_cast<int64_t>(time),
-        [](int32_t entry, int64_t value) { return entry < value; });
+    auto after = firstNotBelow(table, static_cast<int64_t>(time));
     if (*after == static_cast<int64_t>(time))
         return time;
     const int64_t b = *after;
@@ -65,8 +80,7 @@ uint32_t KeyframeManager::getIndexForKeyframe(uint32_t time)
     const int64_t last = lastKeyframe();
     if (isLoopable && time > last)
         time = last <= 0 ? 0 : static_cast<uint32_t>(time % last);
-    auto found = std::lower_bound(table.begin(), table.end(), static_cast<int64_t>(time),
-        [](int32_t entry, int64_t value) { return entry < value; });
+    auto found = firstNotBelow(table, static_cast<int64_t>(time));
     if (found != table.end() && *found == static_cast<int64_t>(time))
         return static_cast<uint32_t>(found - table.begin());
     return 0;
