@@ -6,6 +6,7 @@
 #include "platform/display/geom/Point.h"
 #include "platform/display/geom/Rectangle.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -108,6 +109,8 @@ public:
     void setCacheAsBitmap(bool value) { m_cacheAsBitmap = value; }
 
     DisplayObjectContainer* parent() const { return m_parent; }
+    // Counts every change of any object's parent, so that what depends on nesting can tell it is stale.
+    static uint64_t parentGeneration() { return s_parentGeneration; }
     // The stage this object is on, or null.
     Stage* stage() const;
     // On the stage: the stage's child that holds this object (the stage for the stage); otherwise null.
@@ -166,6 +169,7 @@ private:
     std::string m_blendMode;
     bool m_cacheAsBitmap = false;
     DisplayObjectContainer* m_parent = nullptr;
+    static inline uint64_t s_parentGeneration = 0;
 };
 
 using DisplayObjectPtr = std::shared_ptr<DisplayObject>;

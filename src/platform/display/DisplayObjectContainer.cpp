@@ -11,6 +11,7 @@ DisplayObjectContainer::~DisplayObjectContainer()
 {
     for (auto& child : m_children)
         child->m_parent = nullptr;
+    ++s_parentGeneration;
 }
 
 int DisplayObjectContainer::indexOf(const DisplayObject* child) const
@@ -72,6 +73,7 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::addChildAt(const std::sha
     index = std::min(index, numChildren());
     m_children.insert(m_children.begin() + index, keep);
     keep->m_parent = this;
+    ++s_parentGeneration;
     keep->dispatchEvent(core::Event::make(DisplayObject::ATTACHED, true));
     if (keep->m_parent == this && stage())
         notifyTree(*keep, DisplayObject::ENTERED_STAGE);
@@ -96,6 +98,7 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChild(DisplayObject
     if (now >= 0) {
         m_children.erase(m_children.begin() + now);
         keep->m_parent = nullptr;
+        ++s_parentGeneration;
     }
     return keep;
 }

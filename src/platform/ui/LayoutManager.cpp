@@ -15,6 +15,7 @@ LayoutManager& LayoutManager::instance()
 
 LayoutManager::LayoutManager()
 {
+    m_sizes.deepestFirst = true;
     m_previousHook = runtime::Scheduler::setValidationPass([this] {
         validateNow();
         if (m_previousHook)
@@ -34,7 +35,7 @@ void LayoutManager::invalidateProperties(UIComponent& component)
     if (component.m_queuedProperties)
         return;
     component.m_queuedProperties = true;
-    m_properties.push_back(weakOf(component));
+    push(m_properties, component);
 }
 
 void LayoutManager::invalidateSize(UIComponent& component)
@@ -42,7 +43,7 @@ void LayoutManager::invalidateSize(UIComponent& component)
     if (component.m_queuedSize)
         return;
     component.m_queuedSize = true;
-    m_sizes.push_back(weakOf(component));
+    push(m_sizes, component);
 }
 
 void LayoutManager::invalidateDisplayList(UIComponent& component)
@@ -50,7 +51,7 @@ void LayoutManager::invalidateDisplayList(UIComponent& component)
     if (component.m_queuedDisplayList)
         return;
     component.m_queuedDisplayList = true;
-    m_displayLists.push_back(weakOf(component));
+    push(m_displayLists, component);
 }
 
 bool LayoutManager::isInvalid() const
@@ -58,37 +59,58 @@ bool LayoutManager::isInvalid() const
     return !m_properties.empty() || !m_sizes.empty() || !m_displayLists.empty();
 }
 
-std::shared_ptr<UIComponent> LayoutManager::takeNext(Queue& queue, bool deepestFirst)
+namespace {
+// True when `a` is to be validated after `b`: the heap keeps the next component on top.
+struct Later {
+    bool deepestFirst;
+    template <typename E>
+    bool operator()(const E& a, const E& b) const
+    {
+        if (a.level != b.level)
+            return deepestFirst ? a.level < b.level : a.level > b.level;
+        return a.order > b.order;
+    }
+};
+}  // namespace
+
+void LayoutManager::push(Queue& queue, UIComponent& component)
 {
-    while (!queue.empty()) {
-        std::size_t best = queue.size();
-        int bestLevel = 0;
-        for (std::size_t i = 0; i < queue.size(); ++i) {
-            auto component = queue[i].lock();
-            if (!component)
-                continue;
-            const int level = component->nestLevel();
-            if (best == queue.size() || (deepestFirst ? level > bestLevel : level < bestLevel)) {
-                best = i;
-                bestLevel = level;
+    queue.heap.push_back(Entry{weakOf(component), component.nestLevel(), m_queued++});
+    if (queue.generation == display::DisplayObject::parentGeneration())
+        std::push_heap(queue.heap.begin(), queue.heap.end(), Later{queue.deepestFirst});
+}
+
+std::shared_ptr<UIComponent> LayoutManager::takeNext(Queue& queue)
+{
+    const uint64_t generation = display::DisplayObject::parentGeneration();
+    if (queue.generation != generation) {
+        // Some parent changed since the levels were taken: take them again and rebuild the heap.
+        std::vector<Entry> live;
+        live.reserve(queue.heap.size());
+        for (auto& entry : queue.heap)
+            if (auto component = entry.component.lock()) {
+                entry.level = component->nestLevel();
+                live.push_back(std::move(entry));
             }
-        }
-        if (best == queue.size()) {
-            queue.clear();
-            return nullptr;
-        }
-        auto component = queue[best].lock();
-        queue.erase(queue.begin() + static_cast<std::ptrdiff_t>(best));
-        return component;
+        queue.heap = std::move(live);
+        std::make_heap(queue.heap.begin(), queue.heap.end(), Later{queue.deepestFirst});
+        queue.generation = generation;
+    }
+    while (!queue.heap.empty()) {
+        std::pop_heap(queue.heap.begin(), queue.heap.end(), Later{queue.deepestFirst});
+        auto component = queue.heap.back().component.lock();
+        queue.heap.pop_back();
+        if (component)
+            return component;
     }
     return nullptr;
 }
 
 void LayoutManager::touch(const std::shared_ptr<UIComponent>& component)
 {
-    for (const auto& known : m_touched)
-        if (known.lock() == component)
-            return;
+    if (component->m_touchedInPass)
+        return;
+    component->m_touchedInPass = true;
     m_touched.push_back(component);
 }
 
@@ -103,17 +125,17 @@ void LayoutManager::validateNow()
     } reset{m_validating};
 
     for (int round = 0; round < MAX_ROUNDS && isInvalid(); ++round) {
-        while (auto component = takeNext(m_properties, false)) {
+        while (auto component = takeNext(m_properties)) {
             component->m_queuedProperties = false;
             component->validateProperties();
             touch(component);
         }
-        while (auto component = takeNext(m_sizes, true)) {
+        while (auto component = takeNext(m_sizes)) {
             component->m_queuedSize = false;
             component->validateSize();
             touch(component);
         }
-        while (auto component = takeNext(m_displayLists, false)) {
+        while (auto component = takeNext(m_displayLists)) {
             component->m_queuedDisplayList = false;
             component->validateDisplayList();
             touch(component);
@@ -125,8 +147,10 @@ void LayoutManager::validateNow()
 
     std::vector<std::shared_ptr<UIComponent>> touched;
     for (const auto& weak : m_touched)
-        if (auto component = weak.lock())
+        if (auto component = weak.lock()) {
+            component->m_touchedInPass = false;
             touched.push_back(component);
+        }
     m_touched.clear();
     m_validating = false;
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/EventDispatcher.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,14 +35,28 @@ public:
 private:
     LayoutManager();
 
-    using Queue = std::vector<std::weak_ptr<UIComponent>>;
-    static std::shared_ptr<UIComponent> takeNext(Queue& queue, bool deepestFirst);
+    // Invalid components in a heap ordered by nesting level (shallowest or deepest first), then by the
+    // order they were queued in. Levels are taken when queued and taken again whenever any parent changed.
+    struct Entry {
+        std::weak_ptr<UIComponent> component;
+        int level = 0;
+        uint64_t order = 0;
+    };
+    struct Queue {
+        std::vector<Entry> heap;
+        bool deepestFirst = false;
+        uint64_t generation = 0;
+        bool empty() const { return heap.empty(); }
+    };
+    void push(Queue& queue, UIComponent& component);
+    static std::shared_ptr<UIComponent> takeNext(Queue& queue);
     void touch(const std::shared_ptr<UIComponent>& component);
 
     Queue m_properties;
     Queue m_sizes;
     Queue m_displayLists;
     std::vector<std::weak_ptr<UIComponent>> m_touched;
+    uint64_t m_queued = 0;
     bool m_validating = false;
     std::function<void()> m_previousHook;
 };

@@ -197,6 +197,7 @@ private:
     bool m_queuedProperties = false;
     bool m_queuedSize = false;
     bool m_queuedDisplayList = false;
+    bool m_touchedInPass = false;
 
     double m_width = 0;
     double m_height = 0;

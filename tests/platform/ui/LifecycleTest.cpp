@@ -182,3 +182,26 @@ TEST(UIComponentLifecycle, SizesVisibilityAndStates)
     c->setVisible(true);
     EXPECT_EQ(log, (std::vector<std::string>{"c:hide", "c:show"}));
 }
+
+TEST(UIComponentLifecycle, AComponentMovedAfterItsInvalidationValidatesAtItsNewDepth)
+{
+    test::ManualClock clock;
+    std::vector<std::string> log;
+    auto parent = std::make_shared<Recorder>("p", log);
+    auto moved = std::make_shared<Recorder>("c", log);
+    parent->initialize();
+    moved->initialize();
+    clock.advanceFrames(1);
+    log.clear();
+
+    moved->invalidateProperties();  // queued first, while it has no parent
+    parent->addChild(moved);
+    parent->invalidateProperties();
+    clock.advanceFrames(1);
+
+    std::vector<std::string> commits;
+    for (const auto& line : log)
+        if (line.find(":commit") != std::string::npos)
+            commits.push_back(line);
+    EXPECT_EQ(commits, (std::vector<std::string>{"p:commit", "c:commit"}));  // properties top-down
+}
