@@ -2,7 +2,7 @@
 #include "application/fileUploader/enums/FileUploadServer.h"
 #include "application/fileUploader/events/UploadStatusEvent.h"
 #include "foundation/applications/cms/logging/EventTracker.h"
-#include "platform/net/LoopbackFixture.h"
+#include "support/server/LoopbackTest.h"
 
 #include <gtest/gtest.h>
 

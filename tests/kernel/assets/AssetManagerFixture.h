@@ -11,7 +11,7 @@
 
 #include "kernel/support/RegistryScope.h"
 #include "services/rpc/RpcConnectionFixture.h"
-#include "support/main/ManualClock.h"
+#include "support/server/LoopbackTest.h"
 #include "support/server/LoopbackServer.h"
 
 #include <gtest/gtest.h>
@@ -37,19 +37,11 @@ inline std::string resourceFolder()
 
 // A fresh asset manager against the loopback server, with the shipped bundles, a picture decoder and
 // a record of the log.
-class AssetManagerTest : public testing::Test {
+class AssetManagerTest : public nettest::LoopbackTest {
 protected:
-    static test::LoopbackServer& server()
-    {
-        static test::LoopbackServer instance;
-        return instance;
-    }
-
     void SetUp() override
     {
-        server().setConnectionMode(test::LoopbackServer::ConnectionMode::Accept);
-        server().clearRoutes();
-        server().clearRequests();
+        LoopbackTest::SetUp();
         foundation::utils::logging::CustomLogger::setInstance(nullptr);
         auto& logger = foundation::utils::logging::CustomLogger::getInstance();
         logger.setLogLevel(foundation::utils::logging::CustomLogger::DEBUG);
@@ -66,14 +58,9 @@ protected:
         kernel::assets::AssetManager::VISTREL_GIF_HACK = false;
         foundation::utils::logging::CustomLogger::setInstance(nullptr);
         platform::resources::ResourceManager::setInstance(nullptr);
-        server().setConnectionMode(test::LoopbackServer::ConnectionMode::Refuse);
-        clock.runUntil([] { return false; }, 20);
+        LoopbackTest::TearDown();
     }
 
-    void runUntil(const std::function<bool()>& done, int ms = 5000)
-    {
-        ASSERT_TRUE(clock.runUntil(done, ms)) << "timed out";
-    }
     void settle(int ms = 200) { clock.runUntil([] { return false; }, ms); }
 
     // Counts the loaded events of a name and keeps the last detail.
@@ -102,7 +89,6 @@ protected:
         return n;
     }
 
-    test::ManualClock clock;
     test::RegistryScope registry;
     platform::runtime::Services::Scoped<platform::net::IPictureDecoder> decoder{
         std::make_shared<platform::display::PictureDecoder>()};

@@ -1,4 +1,4 @@
-#include "platform/net/LoopbackFixture.h"
+#include "support/server/LoopbackTest.h"
 
 #include "platform/core/ErrorEvent.h"
 #include "platform/core/EventTypes.h"

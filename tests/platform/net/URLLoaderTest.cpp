@@ -1,5 +1,5 @@
 #include "EventLog.h"
-#include "LoopbackFixture.h"
+#include "support/server/LoopbackTest.h"
 
 #include "platform/net/URLLoader.h"
 #include "support/main/UncaughtFailureRecorder.h"
