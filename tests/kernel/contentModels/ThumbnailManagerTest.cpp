@@ -18,6 +18,8 @@
 #include "support/main/ManualClock.h"
 #include "support/server/LoopbackServer.h"
 
+#include "support/server/LoopbackTest.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -43,19 +45,11 @@ std::string pngOf(int width, int height, uint32_t colour)
     return bodyOf(BitmapData::create(width, height, false, colour)->encodePNG());
 }
 
-class ThumbnailManagerTest : public testing::Test {
+class ThumbnailManagerTest : public nettest::LoopbackTest {
 protected:
-    static test::LoopbackServer& server()
-    {
-        static test::LoopbackServer instance;
-        return instance;
-    }
-
     void SetUp() override
     {
-        server().setConnectionMode(test::LoopbackServer::ConnectionMode::Accept);
-        server().clearRoutes();
-        server().clearRequests();
+        LoopbackTest::SetUp();
         ThumbnailManager::setInstance(nullptr);
         foundation::utils::logging::CustomLogger::setInstance(nullptr);
         auto& logger = foundation::utils::logging::CustomLogger::getInstance();
@@ -66,15 +60,12 @@ protected:
     {
         ThumbnailManager::setInstance(nullptr);
         foundation::utils::logging::CustomLogger::setInstance(nullptr);
-        server().setConnectionMode(test::LoopbackServer::ConnectionMode::Refuse);
-        clock.runUntil([] { return false; }, 20);
+        LoopbackTest::TearDown();
     }
 
     ThumbnailManager& manager() { return ThumbnailManager::instance(); }
-    void runUntil(const std::function<bool()>& done) { ASSERT_TRUE(clock.runUntil(done, 5000)) << "timed out"; }
     void settle(int ms = 300) { clock.runUntil([] { return false; }, ms); }
 
-    test::ManualClock clock;
     test::RegistryScope registry;
     Services::Scoped<IPictureDecoder> decoder{std::make_shared<PictureDecoder>()};
     std::shared_ptr<rpctest::LogRecorder> log = std::make_shared<rpctest::LogRecorder>();

@@ -11,6 +11,8 @@
 #include "support/main/ManualClock.h"
 #include "support/server/LoopbackServer.h"
 
+#include "support/server/LoopbackTest.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -34,19 +36,11 @@ struct FixedServer : IUploadServer {
     std::string uploadServer() const override { return base; }
 };
 
-class EventTrackerTest : public ::testing::Test {
+class EventTrackerTest : public nettest::LoopbackTest {
 protected:
-    static test::LoopbackServer& server()
-    {
-        static test::LoopbackServer instance;
-        return instance;
-    }
-
     void SetUp() override
     {
-        server().setConnectionMode(test::LoopbackServer::ConnectionMode::Accept);
-        server().clearRoutes();
-        server().clearRequests();
+        LoopbackTest::SetUp();
         server().answer("POST", "/events", test::Response::text(200, "ok"));
         upload->base = server().baseUrl();
         EventTracker::setUploadServer(upload);
@@ -58,8 +52,7 @@ protected:
     {
         EventTracker::setUploadServer(nullptr);
         CustomLogger::setInstance(nullptr);
-        server().setConnectionMode(test::LoopbackServer::ConnectionMode::Refuse);
-        clock.runUntil([] { return false; }, 20);
+        LoopbackTest::TearDown();
     }
 
     Variant body(std::size_t index)
@@ -69,7 +62,6 @@ protected:
         return parsed.ok() ? parsed.value() : Variant();
     }
 
-    test::ManualClock clock;
     std::shared_ptr<FixedServer> upload = std::make_shared<FixedServer>();
     std::shared_ptr<RecordingTarget> log = std::make_shared<RecordingTarget>();
 };
