@@ -1,5 +1,7 @@
 #include "platform/device/DesktopExtensionHost.h"
 
+#include "platform/device/DesktopMediaComponents.h"
+
 #include "platform/codecs/JSON.h"
 #include "platform/core/Error.h"
 
@@ -94,21 +96,6 @@ private:
     bool m_disposed = false;
 };
 
-// Media components on a desktop: no picker and no camera; every call fails.
-class DesktopMediaComponentsContext : public ExtensionContext {
-public:
-    core::Variant call(const std::string& name, const std::vector<core::Variant>&) override
-    {
-        if (m_disposed)
-            throw Error("the media components were disposed");
-        throw Error(name + " is not available on this device");
-    }
-    void dispose() override { m_disposed = true; }
-
-private:
-    bool m_disposed = false;
-};
-
 }  // namespace
 
 void ExtensionClasses::registerClass(const std::string& className, Builder builder)
@@ -130,7 +117,7 @@ std::shared_ptr<ExtensionContext> DesktopExtensionHost::createContext(
     if (extensionId == CONTACTS_EXTENSION_ID)
         return std::make_shared<DesktopContactsContext>();
     if (extensionId == MEDIA_COMPONENTS_EXTENSION_ID)
-        return std::make_shared<DesktopMediaComponentsContext>();
+        return std::make_shared<DesktopMediaComponents>();
     return nullptr;
 }
 

@@ -19,8 +19,8 @@ public:
     static core::Variant build(const std::string& className, const std::vector<core::Variant>& arguments);
 };
 
-// The native side when the application runs on a desktop: the address book is a JSON file, the
-// camera is missing and there is no device media picker.
+// The native side when the application runs on a desktop: the address book is a JSON file, the media
+// picker lists a folder (DesktopMediaComponents) and the camera is missing.
 class DesktopExtensionHost : public IExtensionHost {
 public:
     // Extension id of the contacts extension.
@@ -30,6 +30,10 @@ public:
     // The address book: a JSON array of objects keyed by column name ("_id", "display_name", "data1",
     // "photo_id", "in_visible_group"). Empty: no address book.
     static inline std::string CONTACTS_FILE;
+    // The folder of pictures and videos the media picker lists. Empty: the user's documents folder.
+    static inline std::string DEVICE_LIBRARY_FOLDER;
+    // Picked videos longer than this many seconds are handed over as a copy cut at this length.
+    static inline double TRIM_LIMIT_SECONDS = 60;
 
     std::shared_ptr<ExtensionContext> createContext(
         const std::string& extensionId, const std::string& contextType) override;
