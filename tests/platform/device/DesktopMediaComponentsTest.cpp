@@ -152,6 +152,22 @@ protected:
                 clock.advanceFrames(1);
         return done();
     }
+    // The medium plays from its first frame to the last one of its first two seconds, and stops there.
+    void expectPlaysTwoSeconds(const std::string& path)
+    {
+        Playback playback(path);
+        ASSERT_TRUE(clock.runUntil([&] { return playback.saw(platform::media::NetStatus::BUFFER_FULL); }, 10000))
+            << ::testing::PrintToString(playback.codes);
+        clock.advanceFrames(1);  // 40 ms in
+        EXPECT_EQ(playback.shownFrame(), 1);
+        clock.advance(1000);
+        EXPECT_EQ(playback.shownFrame(), 26);
+        ASSERT_TRUE(clock.runUntil([&] { return playback.saw(platform::media::NetStatus::BUFFER_FLUSH); }, 10000));
+        clock.advance(1500);
+        EXPECT_TRUE(playback.saw(platform::media::NetStatus::PLAY_STOP)) << ::testing::PrintToString(playback.codes);
+        EXPECT_EQ(playback.shownFrame(), 2 * TestMedia::FRAME_RATE - 1);
+        EXPECT_NEAR(playback.stream->time(), 2.0, 0.05);
+    }
     const Report* reported(const std::string& code) const
     {
         for (const auto& report : reports)
@@ -255,19 +271,7 @@ TEST_F(DesktopMediaComponentsTest, LongVideoIsTrimmedIntoAPlayableCopy)
     EXPECT_EQ(TestMedia::readFile(library / "clip.mp4"), TestMedia::readFile(TestMedia::mp4()));  // untouched
     EXPECT_LT(std::filesystem::file_size(trimmed), std::filesystem::file_size(TestMedia::mp4()) * 2 / 3);
 
-    // The copy plays from its first frame to the last one before the limit.
-    Playback playback(trimmed);
-    ASSERT_TRUE(clock.runUntil([&] { return playback.saw(platform::media::NetStatus::BUFFER_FULL); }, 10000))
-        << ::testing::PrintToString(playback.codes);
-    clock.advanceFrames(1);  // 40 ms in
-    EXPECT_EQ(playback.shownFrame(), 1);
-    clock.advance(1000);
-    EXPECT_EQ(playback.shownFrame(), 26);
-    ASSERT_TRUE(clock.runUntil([&] { return playback.saw(platform::media::NetStatus::BUFFER_FLUSH); }, 10000));
-    clock.advance(1500);
-    EXPECT_TRUE(playback.saw(platform::media::NetStatus::PLAY_STOP)) << ::testing::PrintToString(playback.codes);
-    EXPECT_EQ(playback.shownFrame(), 2 * TestMedia::FRAME_RATE - 1);
-    EXPECT_NEAR(playback.stream->time(), 2.0, 0.05);
+    expectPlaysTwoSeconds(trimmed);
 
     // A second trim of the same video gets a name of its own.
     reports.clear();
@@ -277,6 +281,24 @@ TEST_F(DesktopMediaComponentsTest, LongVideoIsTrimmedIntoAPlayableCopy)
     ASSERT_TRUE(drive([&] { return reported("trimmed"); }));
     EXPECT_EQ(reported("trimmed")->result.get("path").toString(),
         (storage.path() / "trimFolder" / "clip_trim_2.mp4").string());
+}
+
+TEST_F(DesktopMediaComponentsTest, TrimmedCopyKeepsTheContainer)
+{
+    DesktopExtensionHost::TRIM_LIMIT_SECONDS = 2;
+    for (const std::string extension : {"m4v", "MOV", "mkv"}) {
+        SCOPED_TRACE(extension);
+        std::filesystem::copy_file(TestMedia::mp4(), library / ("clip." + extension));
+        reports.clear();
+        open();
+        clock.advanceFrames(1);
+        pick("clip." + extension, 0);
+        ASSERT_TRUE(drive([&] { return reported("trimmed") || reported("upload_canceled"); }));
+        ASSERT_TRUE(reported("trimmed")) << reported("upload_canceled")->result.get("error").toString();
+        const auto trimmed = reported("trimmed")->result.get("path").toString();
+        EXPECT_EQ(platform::files::File(trimmed).name(), "clip_trim." + extension);
+        expectPlaysTwoSeconds(trimmed);
+    }
 }
 
 TEST_F(DesktopMediaComponentsTest, ShareCarriesAThumbnail)
