@@ -301,9 +301,20 @@ void DesktopMediaComponents::openSelector(const core::Variant& argument)
     closePicker();
     m_picker = std::make_shared<DesktopMediaPicker>(std::move(actions), libraryFiles(),
         [this](const std::string& action, const files::File& file) { onChosen(action, file); });
-    m_picker->setWidth(stage->stageWidth());
-    m_picker->setHeight(stage->stageHeight());
     ui::PopUpManager::instance().addPopUp(m_picker, nullptr, true);
+    // The picker covers the stage, also after the window changed its size.
+    m_stage = std::static_pointer_cast<display::Stage>(stage->shared_from_this());
+    auto cover = [picker = std::weak_ptr<DesktopMediaPicker>(m_picker), stage = m_stage](core::Event&) {
+        auto shown = picker.lock();
+        auto on = stage.lock();
+        if (shown && on) {
+            shown->setWidth(on->stageWidth());
+            shown->setHeight(on->stageHeight());
+        }
+    };
+    m_stageResize = stage->addEventListener(display::Stage::RESIZE, cover);
+    core::Event resized(display::Stage::RESIZE);
+    cover(resized);
     report("started", core::Variant::object({}));
 }
 
@@ -331,6 +342,9 @@ void DesktopMediaComponents::closePicker()
 {
     if (!m_picker)
         return;
+    if (auto stage = m_stage.lock())
+        stage->removeEventListener(display::Stage::RESIZE, m_stageResize);
+    m_stage.reset();
     ui::PopUpManager::instance().removePopUp(m_picker);
     m_picker.reset();
 }

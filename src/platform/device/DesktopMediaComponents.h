@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+namespace platform::display {
+class Stage;
+}
 namespace platform::files {
 class File;
 }
@@ -56,6 +59,8 @@ private:
     std::shared_ptr<char> m_alive = std::make_shared<char>(0);
     std::shared_ptr<DesktopMediaPicker> m_picker;
     std::vector<std::shared_ptr<Pick>> m_picks;
+    std::weak_ptr<display::Stage> m_stage;
+    core::Listener m_stageResize;
 };
 
 }  // namespace platform::device

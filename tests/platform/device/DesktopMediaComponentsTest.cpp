@@ -215,6 +215,10 @@ TEST_F(DesktopMediaComponentsTest, PickerListsTheLibraryOnTopAndAnswersOnLaterTu
     EXPECT_EQ(shown->buttons()[1]->label(), "Style & share");
     auto frame = stage->render();
     EXPECT_TRUE(test::pixelIs(*frame, 470, 310, 0xFFFFFFFF));  // the picker's face over the black stage
+    stage->setSize(640, 400);
+    clock.advanceFrames(1);
+    frame = stage->render();
+    EXPECT_TRUE(test::pixelIs(*frame, 630, 390, 0xFFFFFFFF));  // and over the larger one
     auto& row = *list.rendererAt(0);
     auto corner = row.localToGlobal({0, 0});
     int inked = 0;
