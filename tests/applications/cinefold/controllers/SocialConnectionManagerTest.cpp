@@ -3,6 +3,7 @@
 #include "applications/cinefold/controllers/ConnectionToken.h"
 #include "applications/cms/commands/Commands.h"
 #include "applications/cms/models/DashboardState.h"
+#include "foundation/applications/cms/logging/HostEnvironment.h"
 #include "platform/core/Text.h"
 #include "platform/device/IWebViewFactory.h"
 #include "platform/device/URLOpener.h"
@@ -135,6 +136,19 @@ TEST_F(SocialConnectTest, ThePageClosesWhenItsAddressAsksForIt)
     connect(workspace->facebook(), runs);
     auto view = webViews->last();
     ASSERT_NE(view, nullptr);
+    // The page covers the form's content, above its button row.
+    auto form = shownForm();
+    form->setWidth(300);
+    form->setHeight(500);
+    clock.runDeferred();
+    form->validateNow();
+    const auto area = view->viewPort();
+    const auto origin = form->localToGlobal({0, 0});
+    EXPECT_EQ(area.x, origin.x);
+    EXPECT_EQ(area.y, origin.y);
+    EXPECT_EQ(area.width, 300);
+    EXPECT_EQ(area.height, 500 - form->controlBarGroup()->getExplicitOrMeasuredHeight() - 90);
+
     view->navigate("https://www.facebook.com/dialog/oauth?client_id=1");
     EXPECT_NE(manager->currentForm(), nullptr);
     view->navigate(server().baseUrl() + "/socialdelegation/facebook/connect/done?close_window=true");
@@ -226,6 +240,36 @@ TEST_F(SocialConnectTest, CreatingAYoutubeChannelOpensItsPageInTheBrowser)
     execute(Commands::CREATE_YOUTUBE_CHANNEL);
     ASSERT_EQ(opener->opened.size(), 1u);
     EXPECT_EQ(opener->opened[0], "https://www.youtube.com/create_channel");
+}
+
+// The base manager asks the page that embeds the application to open the authorisation page.
+class HostPageConnectTest : public socialtest::SocialConnectionFixture<applications::cinefold::controllers::SocialConnectionManager> {
+};
+
+class RecordingHost : public foundation::applications::cms::logging::HostEnvironment {
+public:
+    bool hasHostPage() const override { return true; }
+    void callHostPage(const std::string& function, const std::vector<Variant>& args) override
+    {
+        calls.push_back(function + "(" + (args.empty() ? std::string() : args[0].toString()) + ")");
+    }
+    std::vector<std::string> calls;
+};
+
+TEST_F(HostPageConnectTest, TheHostPageOpensTheDelegationPath)
+{
+    auto host = std::make_shared<RecordingHost>();
+    foundation::applications::cms::logging::HostEnvironment::setInstance(host);
+    execute(Commands::SOCIAL_CONNECT, Variant::native(workspace->vimeo()));
+    execute(Commands::SOCIAL_CONNECT, Variant::native(workspace->youtube()));
+    foundation::applications::cms::logging::HostEnvironment::setInstance(nullptr);
+    EXPECT_EQ(host->calls, (std::vector<std::string>{"openSocialDelegation(socialdelegation/vimeo/init)",
+                               "openSocialDelegation(/socialdelegation/youtube/connect/auth)"}));
+    EXPECT_EQ(manager->polls().size(), 2u);
+    // Anything but a connection or a token with one does nothing.
+    execute(Commands::SOCIAL_CONNECT, Variant("youtube"));
+    execute(Commands::SOCIAL_CONNECT, Variant::native(std::make_shared<ConnectionToken>()));
+    EXPECT_EQ(manager->polls().size(), 2u);
 }
 
 }  // namespace
