@@ -10,6 +10,8 @@
 #include "platform/xml/XMLParseResult.h"
 #include "platform/xml/XMLWriter.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -204,6 +206,15 @@ bool holdsColon(const char* name)
     return false;
 }
 
+// Whether an attribute before `attribute` of the element has the name.
+bool namedBefore(pugi::xml_node element, pugi::xml_attribute attribute, const char* name)
+{
+    for (auto a = element.first_attribute(); objectOf(a) != objectOf(attribute); a = a.next_attribute())
+        if (std::strcmp(a.name(), name) == 0)
+            return true;
+    return false;
+}
+
 // "xmlns" and "xmlns:p" declare a namespace.
 bool isDeclarationName(const char* name)
 {
@@ -253,7 +264,6 @@ private:
     std::vector<std::pair<std::string, std::string>> m_scope;
     Failure m_failure;
     // Kept between elements, so that checking allocates little.
-    std::vector<const char*> m_names;                                         // attribute names of open elements
     std::vector<std::pair<const std::string*, std::string_view>> m_expanded;  // (URI, local name) of prefixed ones
     std::size_t m_errorIndex = 0;
     std::string m_message;
@@ -281,14 +291,14 @@ bool TreeChecker::check(pugi::xml_node element, int depth)
         return fail("invalid element name '" + std::string(written, length) + "'", element);
 
     const std::size_t scopeMark = m_scope.size();
-    const std::size_t namesMark = m_names.size();
     bool prefixed = false;
+    uint64_t initials = 0;  // a bit for the first letter of each name so far: names are compared only on a match
     for (auto a = element.first_attribute(); objectOf(a); a = a.next_attribute()) {
         const char* const name = a.name();
-        for (std::size_t i = namesMark; i < m_names.size(); ++i)
-            if (m_names[i][0] == name[0] && std::strcmp(m_names[i], name) == 0)
-                return fail("attribute '" + std::string(name) + "' appears twice", element);
-        m_names.push_back(name);
+        const uint64_t initial = uint64_t{1} << (static_cast<unsigned char>(name[0]) & 63);
+        if ((initials & initial) && namedBefore(element, a, name))
+            return fail("attribute '" + std::string(name) + "' appears twice", element);
+        initials |= initial;
         // The parsed text lies in the document's own writable buffer.
         char* const value = const_cast<char*>(a.value());
         if (!checkValue(value, name, element))
@@ -298,7 +308,6 @@ bool TreeChecker::check(pugi::xml_node element, int depth)
         else if (holdsColon(name))
             prefixed = true;
     }
-    m_names.resize(namesMark);
 
     if (!prefix.empty() && !bound(prefix))
         return fail("namespace prefix '" + std::string(prefix) + "' is not declared", element);

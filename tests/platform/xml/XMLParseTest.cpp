@@ -35,6 +35,7 @@ TEST(XMLParse, MalformedTextIsAnErrorWithMessageAndOffset)
         {"<a/>trailing", 4, 4},
         {"text<a/>", 0, 0},
         {"<a x='1' x='2'/>", 0, 1},
+        {"<a xa='1' xb='2' y='3' xa='4'/>", 0, 1},
         {"<a>&nbsp;</a>", 3, 3},
         {"<a>x & y</a>", 5, 5},
         {"<a>&#0;</a>", 3, 3},
@@ -54,6 +55,8 @@ TEST(XMLParse, MalformedTextIsAnErrorWithMessageAndOffset)
         EXPECT_GE(result.offset(), c.minOffset) << c.text << ": " << result.error();
         EXPECT_LE(result.offset(), c.maxOffset) << c.text << ": " << result.error();
     }
+    // Names that only begin alike are different names.
+    EXPECT_TRUE(XMLDocument::parse("<a xa='1' xb='2' x='3' Xa='4'/>").ok());
 }
 
 TEST(XMLParse, NoDocumentTypeDefinitionIsEverUsed)
