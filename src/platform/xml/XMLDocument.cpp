@@ -197,14 +197,6 @@ bool writtenWithReference(std::string_view text, std::size_t offset)
     return false;
 }
 
-// Names and attribute values are short: scanned inline rather than through the library's search.
-bool holdsColon(const char* name)
-{
-    for (; *name; ++name)
-        if (*name == ':')
-            return true;
-    return false;
-}
 
 // Whether an attribute before `attribute` of the element has the name.
 bool namedBefore(pugi::xml_node element, pugi::xml_attribute attribute, const char* name)
@@ -305,7 +297,7 @@ bool TreeChecker::check(pugi::xml_node element, int depth)
             return false;
         if (isDeclarationName(name))
             m_scope.emplace_back(name[5] ? std::string(name + 6) : std::string(), value);
-        else if (holdsColon(name))
+        else if (std::strchr(name, ':'))
             prefixed = true;
     }
 
@@ -347,10 +339,7 @@ bool TreeChecker::check(pugi::xml_node element, int depth)
 bool TreeChecker::checkValue(char* value, const char* name, pugi::xml_node element)
 {
     if (m_references.resolvable) {
-        const char* c = value;
-        while (*c && *c != '<')
-            ++c;
-        if (!*c)
+        if (!std::strchr(value, '<'))
             return true;
         if (m_references.standsForLess) {
             m_undecided = true;
