@@ -1,21 +1,11 @@
 #include "platform/xml/XMLAttribute.h"
 
 #include "platform/xml/NamespaceRecords.h"
+#include "platform/xml/PugiHandles.h"
 #include "platform/xml/QualifiedName.h"
 #include "platform/xml/XMLNode.h"
 
-#include <pugixml.hpp>
-
 namespace platform::xml {
-
-namespace {
-
-pugi::xml_attribute pugiAttribute(void* attribute)
-{
-    return pugi::xml_attribute(static_cast<pugi::xml_attribute_struct*>(attribute));
-}
-
-}  // namespace
 
 std::string XMLAttribute::name() const
 {

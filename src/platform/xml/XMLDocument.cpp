@@ -5,12 +5,13 @@
 
 #include "platform/core/Error.h"
 #include "platform/xml/NamespaceRecords.h"
+#include "platform/xml/PugiHandles.h"
 #include "platform/xml/QualifiedName.h"
 #include "platform/xml/XMLParseResult.h"
 #include "platform/xml/XMLWriter.h"
 
-#include <pugixml.hpp>
-
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -32,11 +33,6 @@ struct XMLDocument::Impl {
 namespace {
 
 constexpr int MAX_DEPTH = 1000;
-
-pugi::xml_node pugiNode(void* node)
-{
-    return pugi::xml_node(static_cast<pugi::xml_node_struct*>(node));
-}
 
 bool isXMLChar(unsigned long c)
 {
@@ -74,6 +70,42 @@ struct Failure {
     std::size_t offset = 0;
 };
 
+// The longest name between '&' and ';' that can resolve: "#x" and eight digits.
+constexpr std::size_t LONGEST_REFERENCE_NAME = 10;
+
+// The character that the name of a reference (what stands between '&' and ';') resolves to: one of the
+// predefined entities or a character reference to a character XML allows; 0 when it resolves to none.
+unsigned long referencedCharacter(std::string_view name)
+{
+    if (name == "amp")
+        return '&';
+    if (name == "lt")
+        return '<';
+    if (name == "gt")
+        return '>';
+    if (name == "quot")
+        return '"';
+    if (name == "apos")
+        return '\'';
+    if (name.size() < 2 || name[0] != '#')
+        return 0;
+    const bool hex = name[1] == 'x';
+    const std::string_view digits = name.substr(hex ? 2 : 1);
+    if (digits.empty() || digits.size() > 8)
+        return 0;
+    unsigned long code = 0;
+    for (char d : digits) {
+        int v = d >= '0' && d <= '9'           ? d - '0'
+                : hex && d >= 'a' && d <= 'f' ? d - 'a' + 10
+                : hex && d >= 'A' && d <= 'F' ? d - 'A' + 10
+                                              : -1;
+        if (v < 0)
+            return 0;
+        code = code * (hex ? 16 : 10) + static_cast<unsigned long>(v);
+    }
+    return isXMLChar(code) ? code : 0;
+}
+
 // Resolves the predefined entities and character references of raw text in place, leaving its new
 // length in `length`: no reference is shorter than the characters it stands for. Anything else after an
 // ampersand is an error, and so is a less-than sign in an attribute value.
@@ -83,7 +115,6 @@ bool resolveReferences(char* raw, std::size_t rawLength, bool attribute, std::si
     const std::string_view in(raw, rawLength);
     char* const out = raw;
     std::size_t w = 0;
-    const auto put = [&](char c) { out[w++] = c; };
     for (std::size_t i = 0; i < in.size(); ++i) {
         // The characters up to the next ampersand (or less-than sign) go in whole.
         std::size_t plain = i;
@@ -112,45 +143,18 @@ bool resolveReferences(char* raw, std::size_t rawLength, bool attribute, std::si
             return false;
         }
         std::string_view name = in.substr(i + 1, end - i - 1);
-        if (name == "amp")
-            put('&');
-        else if (name == "lt")
-            put('<');
-        else if (name == "gt")
-            put('>');
-        else if (name == "quot")
-            put('"');
-        else if (name == "apos")
-            put('\'');
-        else if (name.size() >= 2 && name[0] == '#') {
-            bool hex = name[1] == 'x';
-            std::string_view digits = name.substr(hex ? 2 : 1);
-            unsigned long code = 0;
-            bool valid = !digits.empty() && digits.size() <= 8;
-            for (char d : digits) {
-                int v = d >= '0' && d <= '9'           ? d - '0'
-                        : hex && d >= 'a' && d <= 'f' ? d - 'a' + 10
-                        : hex && d >= 'A' && d <= 'F' ? d - 'A' + 10
-                                                      : -1;
-                if (v < 0) {
-                    valid = false;
-                    break;
-                }
-                code = code * (hex ? 16 : 10) + static_cast<unsigned long>(v);
-            }
-            if (!valid || !isXMLChar(code)) {
-                errorIndex = i;
-                message = "invalid character reference '&" + std::string(name) + ";'";
-                return false;
-            }
-            w += appendUtf8(out + w, code);
-        } else {
+        const unsigned long code = referencedCharacter(name);
+        if (!code) {
             errorIndex = i;
-            message = name.empty() || name.find_first_of(" \t\r\n<&\"'") != std::string_view::npos
-                          ? "'&' that begins no reference"
-                          : "reference to an undeclared entity '&" + std::string(name) + ";'";
+            if (name.size() >= 2 && name[0] == '#')
+                message = "invalid character reference '&" + std::string(name) + ";'";
+            else
+                message = name.empty() || name.find_first_of(" \t\r\n<&\"'") != std::string_view::npos
+                              ? "'&' that begins no reference"
+                              : "reference to an undeclared entity '&" + std::string(name) + ";'";
             return false;
         }
+        w += appendUtf8(out + w, code);
         i = end;
     }
     out[w] = 0;
@@ -158,32 +162,72 @@ bool resolveReferences(char* raw, std::size_t rawLength, bool attribute, std::si
     return true;
 }
 
-// Attribute values and names are short: scanned inline rather than through the library's search.
-bool holdsReferenceOrLess(std::string_view value)
+// The ampersands of a whole text. Where each of them, wherever it stands, begins a reference that
+// resolves, the parser's own resolution gives what resolveReferences would: references then need no
+// second look, and only a '<' in an attribute value is left to find.
+struct ReferenceScan {
+    bool resolvable = true;
+    bool standsForLess = false;  // one of them resolves to '<', which cannot be told from a written one
+};
+
+ReferenceScan scanReferences(std::string_view text)
 {
-    for (char c : value)
-        if (c == '&' || c == '<')
+    ReferenceScan scan;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while ((p = static_cast<const char*>(std::memchr(p, '&', static_cast<std::size_t>(end - p))))) {
+        const std::size_t room = std::min<std::size_t>(static_cast<std::size_t>(end - p - 1), LONGEST_REFERENCE_NAME + 1);
+        const auto* semicolon = static_cast<const char*>(std::memchr(p + 1, ';', room));
+        const unsigned long code =
+            semicolon ? referencedCharacter(std::string_view(p + 1, static_cast<std::size_t>(semicolon - p - 1))) : 0;
+        if (!code)
+            return {false, false};
+        scan.standsForLess |= code == '<';
+        p = semicolon + 1;
+    }
+    return scan;
+}
+
+// Whether the text written at `offset`, up to the next tag, holds a reference.
+bool writtenWithReference(std::string_view text, std::size_t offset)
+{
+    for (std::size_t i = offset; i < text.size() && text[i] != '<'; ++i)
+        if (text[i] == '&')
             return true;
     return false;
 }
 
-bool holdsColon(std::string_view name)
+
+// Whether an attribute before `attribute` of the element has the name.
+bool namedBefore(pugi::xml_node element, pugi::xml_attribute attribute, const char* name)
 {
-    for (char c : name)
-        if (c == ':')
+    for (auto a = element.first_attribute(); objectOf(a) != objectOf(attribute); a = a.next_attribute())
+        if (std::strcmp(a.name(), name) == 0)
             return true;
     return false;
+}
+
+// "xmlns" and "xmlns:p" declare a namespace.
+bool isDeclarationName(const char* name)
+{
+    return name[0] == 'x' && std::strncmp(name, "xmlns", 5) == 0 && (name[5] == 0 || name[5] == ':');
 }
 
 // Checks a freshly parsed tree and brings it to the form the options ask for: references resolved,
-// namespace prefixes bound, attributes unique, texts trimmed or dropped.
+// namespace prefixes bound, attributes unique, texts trimmed or dropped. Where the parser has resolved
+// the references, a '<' in an attribute value that a reference may have made leaves the check undecided.
 class TreeChecker {
 public:
-    explicit TreeChecker(const XMLParseOptions& options) : m_options(options) {}
+    TreeChecker(const XMLParseOptions& options, const ReferenceScan& references)
+        : m_options(options), m_references(references),
+          m_checkTexts(!references.resolvable || options.trimText || options.dropWhitespaceText)
+    {
+    }
 
     bool check(pugi::xml_node element, int depth);
     bool checkText(pugi::xml_node text, pugi::xml_node parent);
     const Failure& failure() const { return m_failure; }
+    bool undecided() const { return m_undecided; }
 
 private:
     bool fail(std::string message, pugi::xml_node at, std::size_t extra = 0)
@@ -193,6 +237,7 @@ private:
         m_failure.offset = offset < 0 ? 0 : static_cast<std::size_t>(offset) + extra;
         return false;
     }
+    bool checkValue(char* value, const char* name, pugi::xml_node element);
     // The URI bound to a prefix, or null where none is or it is bound to "".
     const std::string* bound(std::string_view prefix) const
     {
@@ -205,10 +250,12 @@ private:
     }
 
     const XMLParseOptions& m_options;
+    const ReferenceScan m_references;
+    const bool m_checkTexts;  // texts have references to resolve, or are trimmed or dropped
+    bool m_undecided = false;
     std::vector<std::pair<std::string, std::string>> m_scope;
     Failure m_failure;
     // Kept between elements, so that checking allocates little.
-    std::vector<std::string_view> m_names;                                    // attribute names of open elements
     std::vector<std::pair<const std::string*, std::string_view>> m_expanded;  // (URI, local name) of prefixed ones
     std::size_t m_errorIndex = 0;
     std::string m_message;
@@ -218,44 +265,47 @@ bool TreeChecker::check(pugi::xml_node element, int depth)
 {
     if (depth > MAX_DEPTH)
         return fail("elements nested too deeply", element);
-    const std::string_view written = element.name();
-    auto elementName = QualifiedName::split(written);
-    if (elementName.prefix == "xmlns" || elementName.localName.empty() ||
-        elementName.localName.find(':') != std::string_view::npos)
-        return fail("invalid element name '" + std::string(written) + "'", element);
-
-    std::size_t scopeMark = m_scope.size();
-    const std::size_t namesMark = m_names.size();
-    bool prefixed = false;
-    for (auto a = element.first_attribute(); a; a = a.next_attribute()) {
-        const std::string_view name = a.name();
-        for (std::size_t i = namesMark; i < m_names.size(); ++i)
-            if (m_names[i] == name)
-                return fail("attribute '" + std::string(name) + "' appears twice", element);
-        m_names.push_back(name);
-        std::string_view raw = a.value();
-        if (holdsReferenceOrLess(raw)) {
-            // The parsed text lies in the document's own writable buffer.
-            std::size_t length = 0;
-            if (!resolveReferences(const_cast<char*>(raw.data()), raw.size(), true, length, m_errorIndex, m_message))
-                return fail(m_message + " in attribute '" + std::string(name) + "'", element);
-        }
-        if (name.size() >= 5 && name.compare(0, 5, "xmlns") == 0 && QualifiedName::isNamespaceDeclaration(name)) {
-            if (name.size() == 5)
-                m_scope.emplace_back("", a.value());
-            else
-                m_scope.emplace_back(std::string(name.substr(6)), a.value());
-        } else if (holdsColon(name)) {
-            prefixed = true;
+    // The name in one pass: where its first colon stands, and whether another follows.
+    const char* const written = element.name();
+    constexpr std::size_t NONE = std::string_view::npos;
+    std::size_t length = 0;
+    std::size_t colon = NONE;
+    bool secondColon = false;
+    for (; written[length]; ++length) {
+        if (written[length] == ':') {
+            secondColon |= colon != NONE;
+            if (colon == NONE)
+                colon = length;
         }
     }
-    m_names.resize(namesMark);
+    const std::string_view prefix(written, colon == NONE ? 0 : colon);
+    if (prefix == "xmlns" || length == (colon == NONE ? 0 : colon + 1) || secondColon)
+        return fail("invalid element name '" + std::string(written, length) + "'", element);
 
-    if (!elementName.prefix.empty() && !bound(elementName.prefix))
-        return fail("namespace prefix '" + std::string(elementName.prefix) + "' is not declared", element);
+    const std::size_t scopeMark = m_scope.size();
+    bool prefixed = false;
+    uint64_t initials = 0;  // a bit for the first letter of each name so far: names are compared only on a match
+    for (auto a = element.first_attribute(); objectOf(a); a = a.next_attribute()) {
+        const char* const name = a.name();
+        const uint64_t initial = uint64_t{1} << (static_cast<unsigned char>(name[0]) & 63);
+        if ((initials & initial) && namedBefore(element, a, name))
+            return fail("attribute '" + std::string(name) + "' appears twice", element);
+        initials |= initial;
+        // The parsed text lies in the document's own writable buffer.
+        char* const value = const_cast<char*>(a.value());
+        if (!checkValue(value, name, element))
+            return false;
+        if (isDeclarationName(name))
+            m_scope.emplace_back(name[5] ? std::string(name + 6) : std::string(), value);
+        else if (std::strchr(name, ':'))
+            prefixed = true;
+    }
+
+    if (!prefix.empty() && !bound(prefix))
+        return fail("namespace prefix '" + std::string(prefix) + "' is not declared", element);
     if (prefixed) {
         const std::size_t expandedMark = m_expanded.size();
-        for (auto a = element.first_attribute(); a; a = a.next_attribute()) {
+        for (auto a = element.first_attribute(); objectOf(a); a = a.next_attribute()) {
             auto name = QualifiedName::split(a.name());
             if (name.prefix.empty() || QualifiedName::isNamespaceDeclaration(a.name()))
                 continue;
@@ -270,13 +320,13 @@ bool TreeChecker::check(pugi::xml_node element, int depth)
         m_expanded.resize(expandedMark);
     }
 
-    for (auto child = element.first_child(); child;) {
-        auto next = child.next_sibling();
+    for (auto child = element.first_child(); objectOf(child);) {
+        const auto next = child.next_sibling();  // checkText may take the child out
         const auto type = child.type();
         if (type == pugi::node_element) {
             if (!check(child, depth + 1))
                 return false;
-        } else if (type == pugi::node_pcdata || type == pugi::node_cdata) {
+        } else if (m_checkTexts && (type == pugi::node_pcdata || type == pugi::node_cdata)) {
             if (!checkText(child, element))
                 return false;
         }
@@ -286,10 +336,33 @@ bool TreeChecker::check(pugi::xml_node element, int depth)
     return true;
 }
 
+bool TreeChecker::checkValue(char* value, const char* name, pugi::xml_node element)
+{
+    if (m_references.resolvable) {
+        if (!std::strchr(value, '<'))
+            return true;
+        if (m_references.standsForLess) {
+            m_undecided = true;
+            return false;
+        }
+        return fail("'<' in an attribute value in attribute '" + std::string(name) + "'", element);
+    }
+    const char* c = value;
+    while (*c && *c != '&' && *c != '<')
+        ++c;
+    if (!*c)
+        return true;
+    std::size_t length = 0;
+    if (!resolveReferences(value, std::strlen(value), true, length, m_errorIndex, m_message))
+        return fail(m_message + " in attribute '" + std::string(name) + "'", element);
+    return true;
+}
+
 bool TreeChecker::checkText(pugi::xml_node text, pugi::xml_node parent)
 {
     std::string_view value = text.value();
-    if (text.type() == pugi::node_pcdata && std::memchr(value.data(), '&', value.size())) {
+    if (!m_references.resolvable && text.type() == pugi::node_pcdata &&
+        std::memchr(value.data(), '&', value.size())) {
         std::size_t length = 0;
         if (!resolveReferences(const_cast<char*>(value.data()), value.size(), false, length, m_errorIndex, m_message))
             return fail(m_message, text, m_errorIndex);
@@ -349,6 +422,91 @@ std::size_t declarationLength(std::string_view text)
     return end == std::string_view::npos ? 0 : end + 2;
 }
 
+// What reading a text into a tree came to.
+struct Load {
+    enum class State { Done, Failed, Undecided };
+    State state = State::Done;
+    Failure failure;
+
+    static Load failed(std::string message, std::size_t offset) { return {State::Failed, {std::move(message), offset}}; }
+    static Load of(const TreeChecker& checker)
+    {
+        return {checker.undecided() ? State::Undecided : State::Failed, checker.failure()};
+    }
+};
+
+// Parses the text into the tree and checks it. With every reference resolvable the parser resolves them.
+Load loadTree(pugi::xml_document& tree, std::string_view text, const XMLParseOptions& options,
+    const ReferenceScan& references)
+{
+    // Fragment mode keeps text outside the root, so that it can be refused below.
+    unsigned flags = pugi::parse_cdata | pugi::parse_eol | pugi::parse_wconv_attribute | pugi::parse_doctype |
+                     pugi::parse_ws_pcdata | pugi::parse_fragment;
+    if (references.resolvable)
+        flags |= pugi::parse_escapes;
+    if (!options.ignoreComments)
+        flags |= pugi::parse_comments;
+    if (!options.ignoreProcessingInstructions)
+        flags |= pugi::parse_pi;
+    auto parsed = tree.load_buffer(text.data(), text.size(), flags, pugi::encoding_utf8);
+    if (!parsed)
+        return Load::failed(parsed.description(), static_cast<std::size_t>(parsed.offset));
+
+    pugi::xml_node root;
+    for (auto node = tree.first_child(); node;) {
+        auto next = node.next_sibling();
+        auto offset = [&] { return static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, node.offset_debug())); };
+        switch (node.type()) {
+        case pugi::node_element:
+            if (options.fragment) {
+                TreeChecker checker(options, references);
+                if (!checker.check(node, 1))
+                    return Load::of(checker);
+                break;
+            }
+            if (root)
+                return Load::failed("more than one root element", offset());
+            root = node;
+            break;
+        case pugi::node_pcdata:
+        case pugi::node_cdata:
+            if (options.fragment) {
+                TreeChecker checker(options, references);
+                if (!checker.checkText(node, tree))
+                    return Load::of(checker);
+                break;
+            }
+            if (node.type() == pugi::node_cdata)
+                return Load::failed("CDATA outside the root element", offset());
+            // A resolved reference may have made it blank.
+            if (!platform::core::trimView(node.value()).empty() ||
+                (references.resolvable && writtenWithReference(text, offset())))
+                return Load::failed("text outside the root element", offset());
+            tree.remove_child(node);
+            break;
+        case pugi::node_doctype:
+            if (root)
+                return Load::failed("document type declaration after the root element", offset());
+            if (std::strstr(node.value(), "<!ENTITY"))
+                return Load::failed("entity declarations are not supported", offset());
+            tree.remove_child(node);
+            break;
+        default:
+            break;
+        }
+        node = next;
+    }
+    if (options.fragment)
+        return {};
+    if (!root)
+        return Load::failed("no root element", text.size());
+
+    TreeChecker checker(options, references);
+    if (!checker.check(root, 1))
+        return Load::of(checker);
+    return {};
+}
+
 }  // namespace
 
 XMLParseResult XMLDocument::parse(std::string_view text, const XMLParseOptions& options)
@@ -359,69 +517,11 @@ XMLParseResult XMLDocument::parse(std::string_view text, const XMLParseOptions& 
         document.m_impl->declaration = std::string(text.substr(0, length));
     }
     auto& tree = document.m_impl->tree;
-    // Fragment mode keeps text outside the root, so that it can be refused below.
-    unsigned flags = pugi::parse_cdata | pugi::parse_eol | pugi::parse_wconv_attribute | pugi::parse_doctype |
-                     pugi::parse_ws_pcdata | pugi::parse_fragment;
-    if (!options.ignoreComments)
-        flags |= pugi::parse_comments;
-    if (!options.ignoreProcessingInstructions)
-        flags |= pugi::parse_pi;
-    auto parsed = tree.load_buffer(text.data(), text.size(), flags, pugi::encoding_utf8);
-    if (!parsed)
-        return XMLParseResult::failure(parsed.description(), static_cast<std::size_t>(parsed.offset));
-
-    pugi::xml_node root;
-    for (auto node = tree.first_child(); node;) {
-        auto next = node.next_sibling();
-        auto offset = [&] { return static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, node.offset_debug())); };
-        switch (node.type()) {
-        case pugi::node_element:
-            if (options.fragment) {
-                TreeChecker checker(options);
-                if (!checker.check(node, 1))
-                    return XMLParseResult::failure(checker.failure().message, checker.failure().offset);
-                break;
-            }
-            if (root)
-                return XMLParseResult::failure("more than one root element", offset());
-            root = node;
-            break;
-        case pugi::node_pcdata:
-        case pugi::node_cdata:
-            if (options.fragment) {
-                TreeChecker checker(options);
-                if (!checker.checkText(node, tree))
-                    return XMLParseResult::failure(checker.failure().message, checker.failure().offset);
-                break;
-            }
-            if (node.type() == pugi::node_cdata)
-                return XMLParseResult::failure("CDATA outside the root element", offset());
-            if (!platform::core::trimView(node.value()).empty())
-                return XMLParseResult::failure("text outside the root element", offset());
-            tree.remove_child(node);
-            break;
-        case pugi::node_doctype:
-            if (root)
-                return XMLParseResult::failure("document type declaration after the root element", offset());
-            if (std::strstr(node.value(), "<!ENTITY"))
-                return XMLParseResult::failure("entity declarations are not supported", offset());
-            tree.remove_child(node);
-            break;
-        default:
-            break;
-        }
-        node = next;
-    }
-    if (options.fragment) {
-        document.m_impl->addHolder();
-        return XMLParseResult::success(std::move(document));
-    }
-    if (!root)
-        return XMLParseResult::failure("no root element", text.size());
-
-    TreeChecker checker(options);
-    if (!checker.check(root, 1))
-        return XMLParseResult::failure(checker.failure().message, checker.failure().offset);
+    Load load = loadTree(tree, text, options, scanReferences(text));
+    if (load.state == Load::State::Undecided)
+        load = loadTree(tree, text, options, ReferenceScan{false, false});
+    if (load.state != Load::State::Done)
+        return XMLParseResult::failure(load.failure.message, load.failure.offset);
     document.m_impl->addHolder();
     return XMLParseResult::success(std::move(document));
 }

@@ -2,10 +2,9 @@
 
 #include "platform/core/Error.h"
 #include "platform/xml/NamespaceRecords.h"
+#include "platform/xml/PugiHandles.h"
 #include "platform/xml/QualifiedName.h"
 #include "platform/xml/XMLWriter.h"
-
-#include <pugixml.hpp>
 
 #include <cstring>
 #include <set>
@@ -14,20 +13,10 @@ namespace platform::xml {
 
 namespace {
 
-pugi::xml_node pugiNode(void* node)
-{
-    return pugi::xml_node(static_cast<pugi::xml_node_struct*>(node));
-}
-
 // Where detached nodes of the node's document are kept.
 pugi::xml_node holderOf(const pugi::xml_node& node)
 {
     return node.root().first_child();
-}
-
-pugi::xml_attribute pugiAttribute(void* attribute)
-{
-    return pugi::xml_attribute(static_cast<pugi::xml_attribute_struct*>(attribute));
 }
 
 bool isCharacterData(const pugi::xml_node& node)
@@ -151,22 +140,16 @@ std::string XMLNode::name() const
     return node.name();
 }
 
+// Only elements and processing instructions carry a name, and only texts, comments and processing
+// instructions a value, in the trees the parser and this layer make: each is read in one call.
 std::string_view XMLNode::nameView() const
 {
-    auto node = pugiNode(m_node);
-    const auto type = node.type();
-    if (type != pugi::node_element && type != pugi::node_pi)
-        return {};
-    return node.name();
+    return pugiNode(m_node).name();
 }
 
 std::string_view XMLNode::valueView() const
 {
-    auto node = pugiNode(m_node);
-    const auto type = node.type();
-    if (type == pugi::node_null || type == pugi::node_element)
-        return {};
-    return node.value();
+    return pugiNode(m_node).value();
 }
 
 std::string XMLNode::prefix() const
@@ -462,10 +445,8 @@ std::vector<XMLAttribute> XMLNode::attributes() const
 
 void XMLNode::visitAttributes(void (*visit)(void*, std::string_view, std::string_view), void* context) const
 {
-    auto node = pugiNode(m_node);
-    if (node.type() != pugi::node_element)
-        return;
-    for (auto a = node.first_attribute(); a; a = a.next_attribute()) {
+    // Only elements have attributes.
+    for (auto a = pugiNode(m_node).first_attribute(); objectOf(a); a = a.next_attribute()) {
         const std::string_view name = a.name();
         if (!QualifiedName::isNamespaceDeclaration(name))
             visit(context, name, a.value());
@@ -474,13 +455,8 @@ void XMLNode::visitAttributes(void (*visit)(void*, std::string_view, std::string
 
 void XMLNode::visitChildren(void (*visit)(void*, const XMLNode&), void* context) const
 {
-    // Each step is a call into the parser's library: the handle's object is taken once and tested.
-    for (auto child = pugiNode(m_node).first_child();; child = child.next_sibling()) {
-        void* object = child.internal_object();
-        if (!object)
-            break;
-        visit(context, XMLNode(m_records, object));
-    }
+    for (auto child = pugiNode(m_node).first_child(); objectOf(child); child = child.next_sibling())
+        visit(context, XMLNode(m_records, objectOf(child)));
 }
 
 std::vector<XMLAttribute> XMLNode::rawAttributes() const

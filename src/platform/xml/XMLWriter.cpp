@@ -3,11 +3,12 @@
 #include "platform/core/Text.h"
 
 #include "platform/xml/NamespaceRecords.h"
+#include "platform/xml/PugiHandles.h"
 #include "platform/xml/QualifiedName.h"
 
-#include <pugixml.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string_view>
 #include <utility>
@@ -22,55 +23,70 @@ bool isBlank(std::string_view text)
     return platform::core::trimView(text).empty();
 }
 
-bool isCharacterData(pugi::xml_node node)
+bool isCharacterData(pugi::xml_node_type type)
 {
-    return node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata;
+    return type == pugi::node_pcdata || type == pugi::node_cdata;
+}
+
+// Characters for which `escape` gives a replacement, as a table to test each character against.
+constexpr std::array<bool, 256> escapedBy(std::string_view (*escape)(char))
+{
+    std::array<bool, 256> escaped{};
+    for (int c = 0; c < 256; ++c)
+        escaped[static_cast<std::size_t>(c)] = !escape(static_cast<char>(c)).empty();
+    return escaped;
 }
 
 // Appends `text` with the characters for which `escape` gives a replacement replaced; runs of the others
 // go in whole.
-template <typename Escape>
-void appendEscaped(std::string& out, std::string_view text, Escape escape)
+template <std::string_view (*escape)(char)>
+void appendEscaped(std::string& out, std::string_view text)
 {
+    static constexpr std::array<bool, 256> escaped = escapedBy(escape);
     std::size_t plain = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const std::string_view replacement = escape(text[i]);
-        if (replacement.empty())
+        if (!escaped[static_cast<unsigned char>(text[i])])
             continue;
         out.append(text.data() + plain, i - plain);
-        out.append(replacement);
+        out.append(escape(text[i]));
         plain = i + 1;
     }
     out.append(text.data() + plain, text.size() - plain);
 }
 
+constexpr std::string_view escapeInText(char c)
+{
+    switch (c) {
+    case '&': return "&amp;";
+    case '<': return "&lt;";
+    case '>': return "&gt;";
+    case '\r': return "&#xD;";  // a raw one would read back as a line feed
+    default: return {};
+    }
+}
+
+constexpr std::string_view escapeInAttribute(char c)
+{
+    switch (c) {
+    case '&': return "&amp;";
+    case '<': return "&lt;";
+    case '"': return "&quot;";
+    // Raw ones would read back as blanks.
+    case '\t': return "&#x9;";
+    case '\n': return "&#xA;";
+    case '\r': return "&#xD;";
+    default: return {};
+    }
+}
+
 void appendEscapedText(std::string& out, std::string_view text)
 {
-    appendEscaped(out, text, [](char c) -> std::string_view {
-        switch (c) {
-        case '&': return "&amp;";
-        case '<': return "&lt;";
-        case '>': return "&gt;";
-        case '\r': return "&#xD;";  // a raw one would read back as a line feed
-        default: return {};
-        }
-    });
+    appendEscaped<escapeInText>(out, text);
 }
 
 void appendEscapedAttribute(std::string& out, std::string_view text)
 {
-    appendEscaped(out, text, [](char c) -> std::string_view {
-        switch (c) {
-        case '&': return "&amp;";
-        case '<': return "&lt;";
-        case '"': return "&quot;";
-        // Raw ones would read back as blanks.
-        case '\t': return "&#x9;";
-        case '\n': return "&#xA;";
-        case '\r': return "&#xD;";
-        default: return {};
-        }
-    });
+    appendEscaped<escapeInAttribute>(out, text);
 }
 
 void appendCData(std::string& out, std::string_view text)
@@ -139,7 +155,7 @@ private:
     void enterDocumentScope(pugi::xml_node element)
     {
         const std::size_t mark = m_document.size();
-        for (auto a = element.first_attribute(); a; a = a.next_attribute()) {
+        for (auto a = element.first_attribute(); objectOf(a); a = a.next_attribute()) {
             std::string_view prefix;
             if (declaredPrefix(a.name(), prefix))
                 m_document.push_back({a.name(), a.value()});
@@ -185,7 +201,7 @@ private:
             break;
         case pugi::node_pcdata:
         case pugi::node_cdata:
-            writeText(node, writtenText(node));
+            writeText(node.type(), writtenText(node));
             break;
         case pugi::node_comment:
             m_out += "<!--";
@@ -208,9 +224,9 @@ private:
         }
     }
 
-    void writeText(pugi::xml_node node, std::string_view text)
+    void writeText(pugi::xml_node_type type, std::string_view text)
     {
-        if (node.type() == pugi::node_pcdata)
+        if (type == pugi::node_pcdata)
             appendEscapedText(m_out, text);
         else
             appendCData(m_out, text);
@@ -224,7 +240,7 @@ private:
         const std::size_t scopeMark = m_scope.size();
         const std::size_t documentMark = m_document.size();
         bool prefixedAttributes = false;
-        for (auto a = element.first_attribute(); a; a = a.next_attribute()) {
+        for (auto a = element.first_attribute(); objectOf(a); a = a.next_attribute()) {
             const std::string_view attributeName = a.name();
             const std::string_view value = a.value();
             m_out += ' ';
@@ -245,34 +261,38 @@ private:
         std::reverse(m_document.begin() + static_cast<std::ptrdiff_t>(documentMark), m_document.end());
 
         const std::string_view elementPrefix = QualifiedName::split(name).prefix;
-        std::string_view uri = recorded(element.internal_object());
+        std::string_view uri = recorded(objectOf(element));
         declareIfUnbound(elementPrefix, uri.data() ? uri : lookup(elementPrefix));
         if (prefixedAttributes) {
-            for (auto a = element.first_attribute(); a; a = a.next_attribute()) {
+            for (auto a = element.first_attribute(); objectOf(a); a = a.next_attribute()) {
                 const std::string_view attributeName = a.name();
                 const std::string_view prefix = QualifiedName::split(attributeName).prefix;
                 if (prefix.empty() || QualifiedName::isNamespaceDeclaration(attributeName))
                     continue;
-                uri = recorded(a.internal_object());
+                uri = recorded(objectOf(a));
                 declareIfUnbound(prefix, uri.data() ? uri : lookup(prefix));
             }
         }
 
+        // Children other than character data put each child on a line of its own, when indenting.
         bool complex = false;
-        for (auto child = element.first_child(); child; child = child.next_sibling())
-            if (!isCharacterData(child)) {
-                complex = true;
-                break;
-            }
+        if (m_options.indent) {
+            for (auto child = element.first_child(); objectOf(child); child = child.next_sibling())
+                if (!isCharacterData(child.type())) {
+                    complex = true;
+                    break;
+                }
+        }
 
         bool open = false;
-        for (auto child = element.first_child(); child; child = child.next_sibling()) {
-            const bool characters = isCharacterData(child);
+        for (auto child = element.first_child(); objectOf(child); child = child.next_sibling()) {
+            const auto type = child.type();
+            const bool characters = isCharacterData(type);
             std::string_view text;
             if (characters) {
                 // Texts that write as nothing are no content; in an indented block, blank texts are only layout.
                 text = writtenText(child);
-                if (text.empty() || (complex && m_options.indent && child.type() == pugi::node_pcdata && isBlank(text)))
+                if (text.empty() || (complex && type == pugi::node_pcdata && isBlank(text)))
                     continue;
             }
             if (!open) {
@@ -282,7 +302,7 @@ private:
             if (complex)
                 newLine(level + 1);
             if (characters)
-                writeText(child, text);
+                writeText(type, text);
             else
                 writeNode(child, level + 1);
         }
@@ -351,7 +371,7 @@ void XMLWriter::append(std::string& out, const XMLNode& node, const XMLWriteOpti
         return;
     static const NamespaceRecords none;
     TreeWriter writer(out, options, node.m_records ? *node.m_records : none, XMLNode::DETACHED_HOLDER);
-    writer.write(pugi::xml_node(static_cast<pugi::xml_node_struct*>(node.m_node)));
+    writer.write(pugiNode(node.m_node));
 }
 
 }  // namespace platform::xml

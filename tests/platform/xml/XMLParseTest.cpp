@@ -35,6 +35,7 @@ TEST(XMLParse, MalformedTextIsAnErrorWithMessageAndOffset)
         {"<a/>trailing", 4, 4},
         {"text<a/>", 0, 0},
         {"<a x='1' x='2'/>", 0, 1},
+        {"<a xa='1' xb='2' y='3' xa='4'/>", 0, 1},
         {"<a>&nbsp;</a>", 3, 3},
         {"<a>x & y</a>", 5, 5},
         {"<a>&#0;</a>", 3, 3},
@@ -54,6 +55,8 @@ TEST(XMLParse, MalformedTextIsAnErrorWithMessageAndOffset)
         EXPECT_GE(result.offset(), c.minOffset) << c.text << ": " << result.error();
         EXPECT_LE(result.offset(), c.maxOffset) << c.text << ": " << result.error();
     }
+    // Names that only begin alike are different names.
+    EXPECT_TRUE(XMLDocument::parse("<a xa='1' xb='2' x='3' Xa='4'/>").ok());
 }
 
 TEST(XMLParse, NoDocumentTypeDefinitionIsEverUsed)
@@ -166,4 +169,53 @@ TEST(XMLParse, DocumentsInVariantsPrintAndCopyThemselves)
     platform::core::Variant copy = value.deepCopy();
     EXPECT_FALSE(platform::core::Variant::strictEquals(copy, value));
     EXPECT_EQ(copy.toString(), value.toString());
+}
+
+TEST(XMLParse, ReferencesReadAlikeWhateverElseTheTextHolds)
+{
+    // A bare ampersand in a comment is plain text, but it changes how the references of the rest are
+    // resolved: each document must read, and fail, the same with and without one in front.
+    const std::string stray = "<!--&-->";
+    XMLParseOptions trimming;
+    trimming.trimText = true;
+    XMLParseOptions dropping;
+    dropping.dropWhitespaceText = true;
+    XMLParseOptions fragment;
+    fragment.fragment = true;
+    struct Case {
+        const char* text;
+        XMLParseOptions options;
+    };
+    const Case cases[] = {
+        {"<a t=\"&lt;&amp;&gt;&quot;&apos;&#65;&#x42;&#10;\">&lt;b&gt; &amp; &#xE9;&#x1F600;<![CDATA[&amp;]]>"
+         "<?pi &amp;?><!--&amp;--></a>", {}},
+        {"<a v=\"x\ty&#9;&#13;\">&amp;lt; &#38;#65;<b w='&lt;'>&#x3C;</b></a>", {}},
+        {"<a xmlns:p=\"urn:&amp;\" p:v=\"&#x31;\"><p:b/></a>", {}},
+        {"<a> &#32; <b>&#10;</b>\r\n&#13;<c> x&#9;</c></a>", trimming},
+        {"<a> &#32; <b>&#10;</b>\r\n<c> </c></a>", dropping},
+        {" &#32;x<a>&amp;</a>&lt;", fragment},
+        // Failures, where the references decide whether there is one.
+        {"<a v='&lt;' w='x<y'/>", {}},
+        {"<a w='x<y' v='&lt;'/>", {}},
+        {"<a/>&#32;", {}},
+        {"&#x20;<a/>", {}},
+        {"<a/>&amp;", {}},
+        {"<a>&amp; &#0;</a>", {}},
+        {"<a>&#x110000;</a>", {}},
+        {"<a v='&#xD800;'/>", {}},
+        {"<a>&amp;&unknown;</a>", {}},
+    };
+    for (const auto& c : cases) {
+        auto plain = XMLDocument::parse(c.text, c.options);
+        auto behind = XMLDocument::parse(stray + c.text, c.options);
+        EXPECT_EQ(plain.ok(), behind.ok()) << c.text << ": " << plain.error() << behind.error();
+        if (plain.ok() != behind.ok())
+            continue;
+        if (plain.ok()) {
+            EXPECT_EQ(stray + plain.document().toString(), behind.document().toString()) << c.text;
+        } else {
+            EXPECT_EQ(plain.error(), behind.error()) << c.text;
+            EXPECT_EQ(plain.offset() + stray.size(), behind.offset()) << c.text;
+        }
+    }
 }

@@ -162,6 +162,19 @@ TEST(XMLQuery, ViewsAndVisitorsAgreeWithTheCopyingReads)
     EXPECT_EQ(nodes, 7u);
     EXPECT_EQ(visited, (std::vector<std::string>{"z=1&2", "t:a=", "u:b=3"}));
 
+    // Nodes made by changes rather than by the parser.
+    auto made = doc.createElement("t:m", MAKER);
+    made.setAttribute("k", "v");
+    made.appendChild(doc.createTextNode("text"));
+    made.appendChild(doc.root().firstElement("d").copy());
+    doc.root().appendChild(made);
+    nodes = 0;
+    check(made, check);
+    check(made.copy(), check);
+    EXPECT_EQ(nodes, 8u);
+    made.setText("only");
+    check(made, check);
+
     XMLNode none;
     int calls = 0;
     none.forEachAttribute([&](std::string_view, std::string_view) { ++calls; });
