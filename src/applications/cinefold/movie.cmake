@@ -1,8 +1,10 @@
 # The movie model: layers, the sequence-manager contract, the timeline view model, transition effects, the
 # export vocabulary and imported comic images, with the contracts of the editors that fill its dormant paths.
 set(MOVIE_SOURCES
+    controls/comiqoImporter/ComiqoImports.cpp controls/comiqoImporter/ComiqoImports.h
     data/LayerData.cpp data/LayerData.h
     data/MediaClipCollection.cpp data/MediaClipCollection.h
+    enums/ExportTypes.h
     enums/SMILNamespaces.h
     events/SMILManagerEvent.cpp events/SMILManagerEvent.h
     managers/ISMILManager.h
@@ -11,7 +13,9 @@ set(MOVIE_SOURCES
     managers/SMILManagerConstants.h
     managers/SMILManagerRegistry.cpp managers/SMILManagerRegistry.h
     timeline/CinefoldFactory.h
-    timeline/MovieSlideManager.h)
+    timeline/MovieSlideManager.h
+    transitions/TransitionRegistry.cpp transitions/TransitionRegistry.h
+    transitions/types/BasicTransition.cpp transitions/types/BasicTransition.h)
 # The drawing framework's contracts that the movie model and the editors meet through.
 set(MOVIE_DRAWING_CONTRACTS
     controllers/IEditorController.h
