@@ -60,6 +60,12 @@ TEST(ComiqoImports, AddReplaceAndRemove)
     ComiqoImports::addImage("page", nullptr);  // nothing to store: the picture stays
     EXPECT_EQ(ComiqoImports::getImage("page"), second);
 
+    // A picture without pixels is kept, without a thumbnail.
+    auto empty = std::make_shared<Bitmap>();
+    ComiqoImports::addImage("page", empty);
+    EXPECT_EQ(ComiqoImports::getImage("page"), empty);
+    EXPECT_EQ(ComiqoImports::getThumbnail("page"), nullptr);
+
     ComiqoImports::removeImage("page");
     EXPECT_FALSE(ComiqoImports::contains("page"));
     EXPECT_EQ(ComiqoImports::getImage("page"), nullptr);
