@@ -25,7 +25,8 @@ set(MOVIE_SOURCES
     timeline/VideoFrameSteps.h
     transitions/TransitionRegistry.cpp transitions/TransitionRegistry.h
     transitions/types/BasicTransition.cpp transitions/types/BasicTransition.h)
-# The drawing framework's contracts that the movie model and the editors meet through.
+# The drawing framework's contracts that the movie model and the editors meet through, header-only so that the
+# framework's own target can take them over.
 set(MOVIE_DRAWING_CONTRACTS
     controllers/IEditorController.h
     data/LayerObject.h
@@ -40,7 +41,7 @@ set(MOVIE_DRAWING_CONTRACTS
     managers/SlideManager.h
     serialization/Deserializer.h
     serialization/Serializer.h
-    utils/Random.cpp utils/Random.h
+    utils/Random.h
     views/ArtCanvas.h)
 list(TRANSFORM MOVIE_DRAWING_CONTRACTS PREPEND "${PROJECT_SOURCE_DIR}/src/riaFramework/")
 add_library(applications_cinefold_movie STATIC ${MOVIE_SOURCES} ${MOVIE_DRAWING_CONTRACTS})
