@@ -24,7 +24,9 @@ set(MOVIE_SOURCES
     timeline/UsedClipsManager.cpp timeline/UsedClipsManager.h
     timeline/VideoFrameSteps.h
     transitions/TransitionRegistry.cpp transitions/TransitionRegistry.h
-    transitions/types/BasicTransition.cpp transitions/types/BasicTransition.h)
+    transitions/types/AnimationLoadInfo.h
+    transitions/types/BasicTransition.cpp transitions/types/BasicTransition.h
+    transitions/types/SWFTransition.cpp transitions/types/SWFTransition.h)
 # The drawing framework's contracts that the movie model and the editors meet through, header-only so that the
 # framework's own target can take them over.
 set(MOVIE_DRAWING_CONTRACTS

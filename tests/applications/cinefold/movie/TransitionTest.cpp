@@ -1,5 +1,7 @@
 #include "applications/cinefold/transitions/TransitionRegistry.h"
 #include "applications/cinefold/transitions/types/BasicTransition.h"
+#include "applications/cinefold/transitions/types/SWFTransition.h"
+#include "kernel/content/IFrameAnimation.h"
 #include "kernel/contentModels/ImageModel.h"
 #include "kernel/dataModel/ObjectFactory.h"
 #include "platform/display/BitmapData.h"
@@ -12,7 +14,9 @@
 #include <vector>
 
 using applications::cinefold::transitions::TransitionRegistry;
+using applications::cinefold::transitions::types::AnimationLoadInfo;
 using applications::cinefold::transitions::types::BasicTransition;
+using applications::cinefold::transitions::types::SWFTransition;
 using platform::display::BitmapData;
 using platform::display::DisplayObject;
 using platform::display::Sprite;
@@ -187,20 +191,13 @@ TEST(TransitionRegistry, EffectsAndPicturesByKey)
     EXPECT_EQ(registry.getTransition("cross_fade"), nullptr);
     EXPECT_TRUE(registry.transitions().empty());
 
-    // Without a maker of animation effects nothing is stored, nor for an id that names none.
-    registry.registerSWFTransition("picture", "swf_star");
-    EXPECT_EQ(registry.getTransition("picture"), nullptr);
-    int made = 0;
-    TransitionRegistry::setSWFTransitionMaker([&] {
-        ++made;
-        return std::make_shared<BasicTransition>();
-    });
+    // An id that names no animated transition stores nothing.
     registry.registerSWFTransition("picture", "wipe_left");
     EXPECT_EQ(registry.getTransition("picture"), nullptr);
     registry.registerSWFTransition("picture", "star_swf");
-    EXPECT_NE(registry.getTransition("picture"), nullptr);
-    EXPECT_EQ(made, 1);
-    TransitionRegistry::setSWFTransitionMaker(nullptr);
+    auto animated = std::dynamic_pointer_cast<SWFTransition>(registry.getTransition("picture"));
+    ASSERT_NE(animated, nullptr);
+    EXPECT_FALSE(animated->isLoaded());
     registry.unregisterTransition("picture");
 
     auto model = kernel::dataModel::ObjectFactory::create<kernel::contentModels::ImageModel>(
@@ -209,4 +206,126 @@ TEST(TransitionRegistry, EffectsAndPicturesByKey)
     EXPECT_EQ(registry.getTransitionModel("wipePicture"), model);
     EXPECT_EQ(registry.getTransitionModel("other"), nullptr);
     registry.transitionModels().clear();
+}
+
+namespace {
+
+// An animation clip of the asset: frames counted from 1, each drawn in its own shade of grey.
+class Movie : public Sprite, public kernel::content::IFrameAnimation {
+public:
+    Movie(std::string name, int frames) : m_frames(frames)
+    {
+        setName(std::move(name));
+        gotoAndStop(1);
+    }
+    int totalFrames() const override { return m_frames; }
+    void gotoAndStop(int frame) override
+    {
+        current = frame;
+        shown.push_back(frame);
+    }
+
+    int current = 0;
+    std::vector<int> shown;
+
+private:
+    int m_frames;
+};
+
+// A mask clip that covers the left half of a 100 x 100 stage.
+std::shared_ptr<Movie> halfMask(int frames)
+{
+    auto mask = std::make_shared<Movie>("mask_mc", frames);
+    mask->graphics().beginFill(0xFFFFFF, 1);
+    mask->graphics().drawRect(0, 0, 50, 100);
+    mask->graphics().endFill();
+    return mask;
+}
+
+class VisibleSWFTransition : public SWFTransition {
+public:
+    using SWFTransition::container;
+};
+
+class SWFTransitionTest : public BasicTransitionTest {
+protected:
+    void SetUp() override
+    {
+        BasicTransitionTest::SetUp();
+        root = std::make_shared<Sprite>();
+        mask = halfMask(30);
+        overlay = std::make_shared<Movie>("anim_mc", 20);
+        root->addChild(mask);
+        root->addChild(overlay);
+        root->addChild(std::make_shared<Sprite>());
+    }
+
+    std::shared_ptr<Sprite> root;
+    std::shared_ptr<Movie> mask, overlay;
+    VisibleSWFTransition animated;
+};
+
+}  // namespace
+
+TEST_F(SWFTransitionTest, BeforeItsAnimationHasLoadedBothSidesHide)
+{
+    animated.applyTransition(left, right, 0.5);
+    EXPECT_FALSE(left->visible());
+    EXPECT_FALSE(right->visible());
+    EXPECT_FALSE(animated.isApplied());
+    EXPECT_EQ(left->parent(), stage.get());
+    EXPECT_EQ(right->parent(), elsewhere.get());
+    EXPECT_EQ(stage->numChildren(), 3);
+}
+
+TEST_F(SWFTransitionTest, ProgressPicksTheFrame)
+{
+    animated.registerSWF({root, 100, 100});
+    EXPECT_TRUE(animated.isLoaded());
+    EXPECT_EQ(animated.frames(), 30);
+    EXPECT_EQ(root->numChildren(), 1);
+    EXPECT_EQ(mask->parent(), nullptr);
+
+    std::vector<int> maskFrames, overlayFrames;
+    for (double progress : {0.0, 0.05, 0.5, 1.0}) {
+        animated.applyTransition(left, right, progress);
+        maskFrames.push_back(mask->current);
+        overlayFrames.push_back(overlay->current);
+    }
+    EXPECT_EQ(maskFrames, (std::vector<int>{1, 1, 14, 29}));
+    // The overlay has 20 frames: the same steps wrap around it.
+    EXPECT_EQ(overlayFrames, (std::vector<int>{1, 1, 14, 9}));
+}
+
+TEST_F(SWFTransitionTest, TheMaskClipShowsTheRightSideWhereItIsDrawn)
+{
+    animated.registerSWF({root, 100, 100});
+    left->setVisible(true);
+    animated.applyTransition(left, right, 0.5);
+    EXPECT_EQ(animated.container()->numChildren(), 4);
+
+    // The 100 x 100 stage is scaled to the 640 x 360 box: its left half shows the right side, the rest the left.
+    auto image = render();
+    EXPECT_EQ(image->getPixel32(160, 180), RIGHT_COLOR);
+    EXPECT_EQ(image->getPixel32(480, 180), LEFT_COLOR);
+    EXPECT_EQ(image->getPixel32(40, 180), GROUND);
+
+    animated.removeTransition(left, right);
+    ASSERT_EQ(animated.isApplied(), false);
+    EXPECT_EQ(animated.container()->numChildren(), 2);
+    EXPECT_EQ(mask->parent()->parent(), nullptr);
+    EXPECT_EQ(stage->getChildAt(1), left);
+    EXPECT_EQ(stage->getChildAt(2), right);
+}
+
+TEST_F(SWFTransitionTest, AnAnimationWithoutItsClipsDoesWhatTheBaseDoes)
+{
+    auto empty = std::make_shared<Sprite>();
+    animated.registerSWF({empty, 100, 100});
+    EXPECT_TRUE(animated.isLoaded());
+    EXPECT_EQ(animated.frames(), 0);
+    animated.applyTransition(left, right, 0.7);
+    EXPECT_TRUE(animated.isApplied());
+    EXPECT_EQ(render()->getPixel32(320, 180), RIGHT_COLOR);
+    EXPECT_EQ(render()->getPixel32(40, 180), GROUND);
 }
