@@ -120,7 +120,7 @@ protected:
 
 TEST_F(ExportManagerTest, RequestCarriesTheTokenAndTheCurrentProject)
 {
-    camera::managers::ExportManager::CLIPART_ID = "12";
+    root->values[camera::managers::ExportManager::CLIPART_ID] = "12";
     auto token = std::make_shared<ExportToken>("clip", 20);
     token->addDestination("homepage");
     token->addDestination("youtube", true);
@@ -145,7 +145,6 @@ TEST_F(ExportManagerTest, RequestCarriesTheTokenAndTheCurrentProject)
     EXPECT_EQ(token->id(), "job-1");
     EXPECT_EQ(jobs(), 1);
     EXPECT_TRUE(manager->exportTimer().running());
-    camera::managers::ExportManager::CLIPART_ID.clear();
 
     // With no current project, the project the job was made in.
     workspace->setCurrentProject(nullptr);
