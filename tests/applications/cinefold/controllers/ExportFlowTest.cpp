@@ -372,4 +372,62 @@ TEST_F(ExportFlowTest, ASurveyTakesThePlaceOfTheEnqueueNotice)
     EXPECT_EQ(factory->notice->error(), "");
 }
 
+TEST_F(ExportFlowTest, ARejectionShowsTheFailureWindowOrNotice)
+{
+    configure()->setExportOptions({"homepage"});
+    std::vector<std::string> executed;
+    using foundation::applications::cms::commands::CommandFactory;
+    struct Recorder {
+        std::vector<std::string>* log;
+        void connect(const Variant& connection)
+        {
+            log->push_back(connection.asNative<applications::cms::models::connections::Connection>() ? "socialConnect youtube" : "socialConnect");
+        }
+        void channel() { log->push_back("createYoutubeChannel"); }
+    } recorder{&executed};
+    workspace->commandManager()->registerCommand(CommandFactory::create("socialConnect", &recorder, &Recorder::connect));
+    workspace->commandManager()->registerCommand(CommandFactory::create("createYoutubeChannel", &recorder, &Recorder::channel));
+
+    struct Case {
+        std::string reason;
+        bool window;
+        std::string okRuns;
+    };
+    const std::vector<Case> cases = {
+        {"YTAcctLightweight", true, "createYoutubeChannel"},
+        {"YTAcct", true, ""},
+        {"YTAcctInvalid", true, "socialConnect youtube"},
+        {"busy", false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        executed.clear();
+        workspace->m_youtube->setActive(true);
+        endpoint().enqueue("enqueueMovieExportJob", test::AmfAnswer::result(Variant("<r><exportRejected>" + c.reason + "</exportRejected></r>")));
+        runExport(movie());
+        waitForAnswers();
+        const std::string key = "EnqueueMovieJob_" + c.reason;
+        EXPECT_EQ(jobs(), 0);
+        EXPECT_EQ(onScreen(factory->confirmation), c.window);
+        EXPECT_EQ(onScreen(factory->notice), !c.window);
+        if (!c.window) {
+            factory->notice->validateNow();
+            EXPECT_EQ(factory->notice->messageLabel()->text(), cap(key));
+            EXPECT_EQ(factory->notice->error(), cap("ExportFailure"));
+            press(factory->notice, factory->notice->okButton());
+            continue;
+        }
+        auto window = factory->confirmation;
+        window->validateNow();
+        EXPECT_EQ(window->title(), cap("ExportFailure"));
+        EXPECT_EQ(window->messageLabel()->text(), cap(key));
+        EXPECT_EQ(window->okCaption(), cap("UpdateNow"));
+        EXPECT_EQ(window->cancelCaption(), cap("Cancel"));
+        EXPECT_EQ(workspace->m_youtube->active(), c.reason != "YTAcctInvalid");
+        press(window, window->okButton());
+        EXPECT_FALSE(onScreen(window));
+        EXPECT_EQ(executed, c.okRuns.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.okRuns});
+    }
+}
+
 }  // namespace

@@ -143,4 +143,30 @@ TEST_F(ExportManagerTest, StatusReplyRegistersUnknownJobs)
     EXPECT_TRUE(manager->exportTimer().running());
 }
 
+TEST_F(ExportManagerTest, PollingSwitches)
+{
+    // With polling off an enqueued job is not followed.
+    manager->setPollStatus(false);
+    auto unfollowed = exportWith("<r><exportEnqueued>job-a</exportEnqueued></r>");
+    waitForAnswers();
+    EXPECT_EQ(unfollowed->id(), "");
+    EXPECT_EQ(jobs(), 0);
+    EXPECT_FALSE(manager->exportTimer().running());
+
+    manager->setPollStatus(true);
+    auto followed = exportWith("<r><exportEnqueued>job-b</exportEnqueued></r>");
+    waitForAnswers();
+    ASSERT_TRUE(manager->exportTimer().running());
+
+    // While prevented, ticks ask nothing; the first tick after clearing asks again.
+    manager->setPreventPollStatus(true);
+    clock.advance(10000);
+    settle(100);
+    EXPECT_TRUE(statusQueries().empty());
+    manager->setPreventPollStatus(false);
+    clock.advance(5000);
+    runUntil([&] { return statusQueries().size() == 1; });
+    EXPECT_NE(statusQueries()[0].find("exports=job-b&"), std::string::npos);
+}
+
 }  // namespace
