@@ -17,6 +17,7 @@ text::TextFormat TextStyles::format(const UIComponent& component)
     f.color = component.getStyle("color").toColor(0x000000);
     f.bold = component.getStyle("fontWeight").toText() == "bold";
     f.italic = component.getStyle("fontStyle").toText() == "italic";
+    f.underline = component.getStyle("textDecoration").toText() == "underline";
     const std::string align = component.getStyle("textAlign").toText();
     if (align == text::TextFormatAlign::CENTER || align == text::TextFormatAlign::RIGHT
         || align == text::TextFormatAlign::JUSTIFY)

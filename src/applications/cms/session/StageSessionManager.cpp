@@ -9,6 +9,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
 #include "platform/device/WebViewEvent.h"
+#include "platform/net/URLOrigin.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Stage.h"
 #include "platform/runtime/KeyboardEvent.h"
@@ -26,64 +27,6 @@ namespace {
 
 const std::string STAGE_CONNECT = "stageConnect";
 const std::string FACEBOOK_MARK = "#_=_";
-
-struct Origin {
-    std::string scheme;
-    std::string host;
-    int port = -1;
-    bool operator==(const Origin&) const = default;
-};
-
-std::string lower(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
-
-// Scheme, host and port of an absolute address; none for anything else.
-std::optional<Origin> originOf(const std::string& address)
-{
-    const auto schemeEnd = address.find("://");
-    if (schemeEnd == std::string::npos || schemeEnd == 0)
-        return std::nullopt;
-    Origin origin;
-    origin.scheme = lower(address.substr(0, schemeEnd));
-    if (!std::isalpha(static_cast<unsigned char>(origin.scheme[0]))
-        || !std::all_of(origin.scheme.begin(), origin.scheme.end(),
-            [](unsigned char c) { return std::isalnum(c) || c == '+' || c == '-' || c == '.'; }))
-        return std::nullopt;
-    const auto authorityStart = schemeEnd + 3;
-    const auto authorityEnd = address.find_first_of("/?#\\", authorityStart);
-    std::string authority = address.substr(authorityStart, authorityEnd - authorityStart);
-    if (const auto at = authority.rfind('@'); at != std::string::npos)
-        authority = authority.substr(at + 1);
-    std::string port;
-    if (!authority.empty() && authority.front() == '[') {
-        const auto close = authority.find(']');
-        if (close == std::string::npos)
-            return std::nullopt;
-        origin.host = authority.substr(0, close + 1);
-        const std::string rest = authority.substr(close + 1);
-        if (!rest.empty() && rest.front() != ':')
-            return std::nullopt;
-        port = rest.empty() ? std::string() : rest.substr(1);
-    } else {
-        const auto colon = authority.rfind(':');
-        origin.host = authority.substr(0, colon);
-        port = colon == std::string::npos ? std::string() : authority.substr(colon + 1);
-    }
-    origin.host = lower(origin.host);
-    if (origin.host.empty())
-        return std::nullopt;
-    if (port.empty()) {
-        origin.port = origin.scheme == "http" ? 80 : origin.scheme == "https" ? 443 : -1;
-    } else {
-        if (port.size() > 5 || !std::all_of(port.begin(), port.end(), [](unsigned char c) { return std::isdigit(c); }))
-            return std::nullopt;
-        origin.port = std::stoi(port);
-    }
-    return origin;
-}
 
 // The address as it may be logged: nothing of a resume key's value.
 std::string loggable(const std::string& address)
@@ -223,9 +166,7 @@ void StageSessionManager::handleLocationChange(WebViewEvent& event)
 
 bool StageSessionManager::isOnContentServer(const std::string& address)
 {
-    const auto server = originOf(hostName());
-    const auto page = originOf(address);
-    return server && page && *server == *page;
+    return platform::net::URLOrigin::same(hostName(), address);
 }
 
 void StageSessionManager::onConnectionReady(platform::core::Event& event)
