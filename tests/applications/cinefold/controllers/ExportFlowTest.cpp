@@ -2,6 +2,8 @@
 
 #include "applications/cinefold/controllers/ExportForm.h"
 #include "applications/cinefold/controllers/ExportManager.h"
+#include "applications/cinefold/controllers/SocialConnectionManager.h"
+#include "applications/cinefold/dialogs/VerificationEmailForm.h"
 #include "applications/cinefold/controllers/VerificationToken.h"
 #include "applications/cms/forms/IExportFormProvider.h"
 #include "applications/cms/forms/INotificationForm.h"
@@ -428,6 +430,35 @@ TEST_F(ExportFlowTest, ARejectionShowsTheFailureWindowOrNotice)
         EXPECT_FALSE(onScreen(window));
         EXPECT_EQ(executed, c.okRuns.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.okRuns});
     }
+}
+
+TEST_F(ExportFlowTest, TheConnectionManagerLetsOnlyAVerifiedUserExport)
+{
+    configure({"verify_email_before_export"})->setExportOptions({"homepage"});
+    applications::cinefold::controllers::SocialConnectionManager verifier(workspace, &connection(), projectManager, nullptr);
+    auto user = workspace->users()->currentUser();
+    ASSERT_TRUE(user);
+
+    // Not verified: the verification form, titled for the export, and nothing sent.
+    user->setEmailVerified(false);
+    user->setAcceptsSpam(true);
+    runExport(movie());
+    settle(50);
+    auto form = std::dynamic_pointer_cast<applications::cinefold::dialogs::VerificationEmailForm>(verifier.currentForm());
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(onScreen(form));
+    EXPECT_EQ(form->title(), cap("ExportMovie"));
+    EXPECT_TRUE(callsOf("enqueueMovieExportJob").empty());
+    verifier.handleCancelAnyForm();
+
+    // Verified and accepting mail: the export goes on at once.
+    user->setEmailVerified(true);
+    endpoint().enqueue("enqueueMovieExportJob", test::AmfAnswer::result(Variant("<r><exportEnqueued>job-1</exportEnqueued></r>")));
+    auto token = movie();
+    runExport(token);
+    waitForAnswers();
+    EXPECT_EQ(callsOf("enqueueMovieExportJob").size(), 1u);
+    EXPECT_EQ(token->id(), "job-1");
 }
 
 }  // namespace
