@@ -1,8 +1,13 @@
 #include "applications/cinefold/controllers/ExportFixture.h"
 #include "camera/managers/ExportManager.h"
+#include "foundation/utils/logging/CustomLogger.h"
+#include "platform/logging/ILogTarget.h"
+#include "platform/logging/LogEvent.h"
 #include "platform/runtime/Timer.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -167,6 +172,36 @@ TEST_F(ExportManagerTest, PollingSwitches)
     clock.advance(5000);
     runUntil([&] { return statusQueries().size() == 1; });
     EXPECT_NE(statusQueries()[0].find("exports=job-b&"), std::string::npos);
+}
+
+class LogLines : public platform::logging::ILogTarget {
+public:
+    void logEvent(const platform::logging::LogEvent& event) override { messages.push_back(event.formattedMessage()); }
+    bool has(const std::string& part) const
+    {
+        return std::any_of(messages.begin(), messages.end(), [&](const auto& m) { return m.find(part) != std::string::npos; });
+    }
+    std::vector<std::string> messages;
+};
+
+TEST_F(ExportManagerTest, AFailedStatusQueryIsLoggedAndTheNextTickAsksAgain)
+{
+    auto log = std::make_shared<LogLines>();
+    foundation::utils::logging::CustomLogger::getInstance().addTarget(log);
+    auto token = exportWith("<r><exportEnqueued>job-a</exportEnqueued></r>");
+    waitForAnswers();
+
+    server().setConnectionMode(test::LoopbackServer::ConnectionMode::CloseAtOnce);
+    clock.advance(5000);
+    runUntil([&] { return log->has("Failed to get exports status! Reason: "); });
+    EXPECT_TRUE(manager->exportTimer().running());
+    EXPECT_EQ(jobs(), 1);
+
+    server().setConnectionMode(test::LoopbackServer::ConnectionMode::Accept);
+    setStatusReply("<exports><export><jobId>job-a</jobId><percentDone>70</percentDone><status>RUNNING</status></export></exports>");
+    clock.advance(5000);
+    runUntil([&] { return token->progress() == 70; });
+    foundation::utils::logging::CustomLogger::getInstance().removeTarget(log);
 }
 
 }  // namespace
