@@ -1,6 +1,7 @@
 #include "camera/managers/ExportManager.h"
 
 #include "applications/cms/models/IExportContext.h"
+#include "foundation/utils/logging/CustomLogger.h"
 #include "platform/runtime/Timer.h"
 
 #include <vector>
@@ -19,7 +20,14 @@ void ExportManager::handleThrottle(const std::string& state)
 
 void ExportManager::handleEnsureEmailVerificationBeforeExport(const platform::core::Variant& token)
 {
-    applications::cinefold::controllers::ExportManager::handleEnsureEmailVerificationBeforeExport(token);
+    // The share screen has set everything: no verification, no content check, no form.
+    takeToken(token);
+    if (!currentExport()) {
+        foundation::utils::logging::CustomLogger::getInstance(this).fatal(
+            "{EXPORT_INVALID_STATE} Invalid state during *handleExport* - current export is null");
+        return;
+    }
+    handleExport(currentExport());
 }
 
 void ExportManager::onExportMessage(platform::core::Event& answer)

@@ -35,6 +35,16 @@ std::string childText(const XMLNode& node, std::string_view name)
     return child ? child.text() : std::string();
 }
 
+// The stored item's id a status reply carries, as the store-start reply or the upload server writes it;
+// empty when it carries none.
+std::string storedItemId(const XMLNode& root)
+{
+    for (std::string_view name : {"contentItemId", "contentItemID"})
+        if (XMLNode id = root.firstDescendant(name))
+            return platform::core::trim(id.text());
+    return {};
+}
+
 }  // namespace
 
 FileStoreClient::FileStoreClient(services::rpc::RPCConnection& rpcConnection, IFIleUploadProgressPtr progress)
@@ -297,6 +307,7 @@ void FileStoreClient::parseStoreStatusResult(const platform::xml::XMLDocument& d
             active->setStatus(FileUploadConstants::CAPTION_FINISHED_FILE);
             sendProgress(active, 100);
             auto finished = std::make_shared<FileStoreClientEvent>(FileStoreClientEvent::FILE_STORE_FINISHED);
+            finished->info = storedItemId(root);
             finished->ticket = active;
             dispatchEvent(finished);
             storeFile();

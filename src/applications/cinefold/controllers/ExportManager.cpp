@@ -3,9 +3,13 @@
 #include "application/fileUploader/com/UploadStatusManager.h"
 #include "application/fileUploader/enums/FileUploadServer.h"
 #include "application/fileUploader/events/UploadStatusEvent.h"
+#include "applications/cinefold/controllers/VerificationToken.h"
+#include "applications/cms/CMSApplication.h"
 #include "applications/cms/commands/Commands.h"
 #include "applications/cms/forms/ICMSFormFactory.h"
+#include "applications/cms/forms/IExportFormProvider.h"
 #include "applications/cms/forms/INotificationForm.h"
+#include "applications/cms/forms/ISurveyFormFactory.h"
 #include "applications/cms/managers/IProjectManager.h"
 #include "applications/cms/models/DashboardState.h"
 #include "applications/cms/models/EditorFlags.h"
@@ -13,6 +17,11 @@
 #include "applications/cms/models/IProjectContext.h"
 #include "applications/cms/models/ISocialConnectionContext.h"
 #include "foundation/applications/cms/commands/CommandFactory.h"
+#include "foundation/applications/cms/logging/EventTrackerFactory.h"
+#include "foundation/applications/cms/logging/Events.h"
+#include "foundation/applications/cms/logging/WebStatsEventTracker.h"
+#include "foundation/kernel/instance/InstanceConfiguratorRegistry.h"
+#include "foundation/kernel/instance/InstanceConstants.h"
 #include "foundation/kernel/captions/CaptionManager.h"
 #include "foundation/utils/logging/CustomLogger.h"
 #include "gui/forms/IAutoCloseForm.h"
@@ -29,6 +38,8 @@ namespace applications::cinefold::controllers {
 
 using application::fileUploader::events::UploadStatusEvent;
 using foundation::kernel::captions::CaptionManager;
+using foundation::kernel::instance::InstanceConfiguratorRegistry;
+using foundation::kernel::instance::InstanceConstants;
 using foundation::utils::logging::CustomLogger;
 using platform::core::Event;
 using platform::core::Variant;
@@ -52,9 +63,16 @@ bool hasChild(const platform::xml::XMLNode& element, const std::string& name)
     return false;
 }
 
-bool isEnded(const std::string& status)
+bool hasFeature(const std::string& id)
 {
-    return status == ExportToken::COMPLETED || status == ExportToken::FAILED || status == ExportToken::PARTIAL_SUCCESS;
+    const auto& configuration = InstanceConfiguratorRegistry::instance();
+    return configuration && configuration->hasFeature(id);
+}
+
+std::string applicationParameter(const std::string& name)
+{
+    auto root = applications::cms::CMSApplication::root();
+    return root ? root->parameter(name) : std::string();
 }
 
 }  // namespace
@@ -121,18 +139,96 @@ std::shared_ptr<cms::models::Project> ExportManager::currentProject() const
     return projects ? projects->currentProject() : nullptr;
 }
 
-void ExportManager::handleEnsureEmailVerificationBeforeExport(const Variant& token)
+void ExportManager::takeToken(const Variant& token)
 {
     if (auto given = token.asNative<ExportToken>())
         m_currentExport = given;
     else if (auto base = std::dynamic_pointer_cast<ExportToken>(token.asNative<cms::models::ExportToken>()))
         m_currentExport = base;
-    if (!m_currentExport) {
-        CustomLogger::getInstance(this).fatal(
-            "{EXPORT_INVALID_STATE} Invalid state during *handleExport* - current export is null");
+}
+
+std::shared_ptr<cms::forms::IExportFormProvider> ExportManager::exportFormFactory() const
+{
+    return std::dynamic_pointer_cast<cms::forms::IExportFormProvider>(formFactory());
+}
+
+void ExportManager::handleEnsureEmailVerificationBeforeExport(const Variant& token)
+{
+    takeToken(token);
+    if (!hasFeature(InstanceConstants::VERIFY_EMAIL_BEFORE_EXPORT)) {
+        handleExportQualityForm();
         return;
     }
-    handleExport(m_currentExport);
+    auto commands = m_context ? m_context->commandManager() : nullptr;
+    if (!commands)
+        return;
+    // The verification runs the content check itself once nothing needs verifying.
+    std::weak_ptr<int> alive = m_lifetime;
+    auto verification = std::make_shared<VerificationToken>(CaptionManager::getCaption("ExportMovie"), "", [this, alive] {
+        if (!alive.expired())
+            handleExportQualityForm();
+    });
+    commands->execute(cms::commands::Commands::VERIFY_EMAIL, Variant::native(verification));
+}
+
+void ExportManager::handleExportQualityForm(const ExportTokenPtr& token)
+{
+    auto& log = CustomLogger::getInstance(this);
+    log.debug("Presenting the user with possibility to choose export quality");
+    if (token)
+        m_currentExport = token;
+    if (!m_currentExport) {
+        CustomLogger::getInstance(this).fatal(
+            "{EXPORT_INVALID_STATE} Invalid state during *handleExportTypeForm* - current export is null");
+        return;
+    }
+    if (m_currentExport->duration == 0) {
+        handleNoDuration();
+        return;
+    }
+    handleExportForm(m_currentExport);
+}
+
+void ExportManager::handleNoDuration()
+{
+    handleSuccessfulOrPendingExport(CaptionManager::getCaption("ExportNoContent"), CaptionManager::getCaption("ExportFailure"));
+}
+
+void ExportManager::handleExportForm(const ExportTokenPtr& token)
+{
+    if (token)
+        m_currentExport = token;
+    if (!m_currentExport) {
+        CustomLogger::getInstance(this).fatal(
+            "{EXPORT_INVALID_STATE} Invalid state during *handleExportForm* - current export is null");
+        return;
+    }
+    beforeExport();
+    const auto& configuration = InstanceConfiguratorRegistry::instance();
+    if (configuration && configuration->exportOptions().size() == 1) {
+        m_currentExport->clearDestinations();
+        m_currentExport->addDestination(configuration->exportOptions().front(),
+            !configuration->hasFeature(InstanceConstants::CAMPAIGN_EXPORT_DEFAULT_PRIVACY_PUBLIC));
+        if (!configuration->exportResolutions().empty())
+            m_currentExport->quality = configuration->exportResolutions().front();
+        if (!configuration->hasFeature(InstanceConstants::CAMPAIGN_EXPORT)) {
+            handleExport(m_currentExport);
+            return;
+        }
+    }
+    CustomLogger::getInstance(this).warn("Export form shown");
+    auto factory = formFactory();
+    auto form = factory ? factory->exportForm() : nullptr;
+    if (!form) {
+        CustomLogger::getInstance(this).error("{EXPORT_INVALID_STATE} No export form to show");
+        return;
+    }
+    auto shown = m_currentExport;
+    form->setValue(Variant::native(shown));
+    popup(form, [this, shown](const Variant& value) {
+        auto edited = value.asNative<ExportToken>();
+        handleExport(edited ? edited : shown);
+    });
 }
 
 Variant ExportManager::requestFor(const ExportToken& token) const
@@ -150,14 +246,14 @@ Variant ExportManager::requestFor(const ExportToken& token) const
         {"contentItemId", token.contentItemId()},
         {"collaborationSpaceId", collaborationSpaceId},
         {"exportDestination", token.destination()},
-        {"clipartId", CLIPART_ID},
-        {"clipartUrl", CLOUDFRONT_CLIPART_URL},
+        {"clipartId", applicationParameter(CLIPART_ID)},
+        {"clipartUrl", applicationParameter(CLOUDFRONT_CLIPART_URL)},
         {"exportToFacebook", token.shareOnFacebook},
         {"exportToTwitter", token.shareOnTwitter},
         {"twitterFBMessage", token.shareMessage},
         {"overrideExportQuality", token.quality},
         {"useTheme", token.useTheme},
-        {"instanceName", INSTANCE_NAME},
+        {"instanceName", InstanceConfiguratorRegistry::instance() ? InstanceConfiguratorRegistry::instance()->instanceName() : std::string()},
     });
 }
 
@@ -168,10 +264,23 @@ void ExportManager::handleExport(const ExportTokenPtr& token)
     m_currentExport = token;
     CustomLogger::getInstance(this).warn("Export started");
     auto request = requestFor(*token);
+    namespace logging = foundation::applications::cms::logging;
+    const bool hasComment = !platform::core::trim(token->shareMessage).empty();
+    logging::EventTrackerFactory::instance().track(logging::Events::CATEGORY_SHARE, logging::Events::EVENT_EXPORT,
+        Variant::object({
+            {"resolution", token->quality},
+            {"targets", token->destination()},
+            {"shareOnFacebook", token->shareOnFacebook},
+            {"shareOnTwitter", token->shareOnTwitter},
+            {"hasComment", hasComment},
+            {"useTheme", token->useTheme},
+        }));
     m_pending.push_back({token});
     m_projectManager->export_(request);
     if (m_context && m_context->dashboardState())
         m_context->dashboardState()->setFlag(cms::models::EditorFlags::VIDEO_EXPORTED, true);
+    logging::WebStatsEventTracker::track(logging::WebStatsEventTracker::CATEGORY_ACTION,
+        logging::WebStatsEventTracker::ACTION_EXPORT, token->destination());
     handleAfterExportForm();
 }
 
@@ -186,9 +295,12 @@ void ExportManager::onExportMessage(Event& event)
         token = m_pending.front().token;
         m_pending.pop_front();
     }
-    if (answer->success())
-        handleSuccessfulOrPendingExport(CaptionManager::getCaption(answer->message()));
-    else
+    if (answer->success()) {
+        auto surveys = std::dynamic_pointer_cast<cms::forms::ISurveyFormFactory>(formFactory());
+        auto surveyManager = surveys ? surveys->surveyManager() : nullptr;
+        if (!surveyManager || !surveyManager->survey("export"))
+            handleSuccessfulOrPendingExport(CaptionManager::getCaption(answer->message()));
+    } else
         handleFailedExport(answer->message());
     if (!token)
         return;

@@ -14,6 +14,9 @@
 namespace application::fileUploader::com {
 class IUploadStatusManager;
 }
+namespace applications::cms::forms {
+class IExportFormProvider;
+}
 namespace applications::cms::managers {
 class IProjectManager;
 }
@@ -33,10 +36,9 @@ class ExportManager : public cms::controllers::CMSPopupController, public cms::I
 public:
     static inline const std::string SHOW_DETAILED_EXPORTS = "showDetailedExports";
     static inline const double POLL_INTERVAL = 5000;
-    // Application parameters sent with every request.
-    static inline std::string CLIPART_ID;
-    static inline std::string CLOUDFRONT_CLIPART_URL;
-    static inline std::string INSTANCE_NAME = "default";
+    // The application parameters sent with every request.
+    static inline const std::string CLIPART_ID = "CLIPART_ID";
+    static inline const std::string CLOUDFRONT_CLIPART_URL = "CLOUDFRONT_CLIPART_URL";
 
     ExportManager(std::shared_ptr<cms::models::AbstractCMSContext> context, services::rpc::RPCConnection* connection,
         std::shared_ptr<cms::managers::IProjectManager> projectManager, bool pollStatus = true);
@@ -53,10 +55,19 @@ public:
 
     void startPolling() override;
 
-    // The command "export": the request follows at once.
-    virtual void handleEnsureEmailVerificationBeforeExport(const platform::core::Variant& token);
+    // The command "export": verification when the installation asks for it, then the content check.
+    virtual void handleEnsureEmailVerificationBeforeExport(const platform::core::Variant& token = {});
+    // The content check: a movie without length is refused, otherwise the form step follows.
+    virtual void handleExportQualityForm(const ExportTokenPtr& token = nullptr);
+    virtual void beforeExport() {}
+    // The single-destination shortcut, else the export form.
+    virtual void handleExportForm(const ExportTokenPtr& token = nullptr);
     virtual void handleExport(const ExportTokenPtr& token);
+    virtual void handleAfterExportForm() { handleCancelAnyForm(); }
+    virtual void handleNoDuration();
     const ExportTokenPtr& currentExport() const { return m_currentExport; }
+    // The form factory as the source of the export form, or null.
+    std::shared_ptr<cms::forms::IExportFormProvider> exportFormFactory() const;
     const platform::runtime::Timer& exportTimer() const { return *m_exportTimer; }
 
     // The request map for a job.
@@ -65,9 +76,10 @@ public:
 protected:
     virtual void onExportMessage(platform::core::Event& answer);
     virtual void onExportStatusComplete(platform::core::Event& event);
-    void handleSuccessfulOrPendingExport(const std::string& message, const std::string& error = {});
+    virtual void handleSuccessfulOrPendingExport(const std::string& message, const std::string& error = {});
     void handleFailedExport(const std::string& messageKey);
-    void handleAfterExportForm() { handleCancelAnyForm(); }
+    // Makes a token given as a command argument the current export.
+    void takeToken(const platform::core::Variant& token);
 
     std::unique_ptr<platform::runtime::Timer> m_exportTimer;
 
@@ -92,6 +104,8 @@ private:
     ExportTokenPtr m_currentExport;
     // Requests sent and not yet answered, oldest first: each answer belongs to the oldest.
     std::deque<Request> m_pending;
+    // Lets a verification callback that outlives the manager do nothing.
+    std::shared_ptr<int> m_lifetime = std::make_shared<int>(0);
 };
 
 }  // namespace applications::cinefold::controllers

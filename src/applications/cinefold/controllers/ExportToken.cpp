@@ -1,13 +1,25 @@
 #include "applications/cinefold/controllers/ExportToken.h"
 
+#include "applications/cms/models/CMSFile.h"
 #include "platform/core/PropertyChangeEvent.h"
 #include "platform/core/Text.h"
+
+#include <cmath>
 
 namespace applications::cinefold::controllers {
 
 using platform::core::Variant;
 
 ExportToken::ExportToken(std::string name, double contentItemId) : m_contentItemId(contentItemId), m_name(std::move(name)) {}
+
+std::shared_ptr<ExportToken> ExportToken::create(const cms::models::CMSFile& file)
+{
+    const auto& item = file.data();
+    auto token = std::make_shared<ExportToken>(file.name(), item ? item->contentItemId() : std::nan(""));
+    if (item)
+        token->duration = item->duration();
+    return token;
+}
 
 void ExportToken::changed(const std::string& property, Variant oldValue, Variant newValue)
 {

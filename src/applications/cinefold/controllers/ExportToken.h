@@ -9,6 +9,10 @@
 #include <utility>
 #include <vector>
 
+namespace applications::cms::models {
+class CMSFile;
+}
+
 namespace applications::cinefold::controllers {
 
 // One export job: what to export, where to, and how the status service last described it.
@@ -23,6 +27,8 @@ public:
     static inline const std::string REJECTED = "rejected";
 
     ExportToken(std::string name, double contentItemId);
+    // A token for a workspace file: its name, its item's id and length.
+    static std::shared_ptr<ExportToken> create(const cms::models::CMSFile& file);
 
     std::string id() const override { return m_id; }
     void setId(std::string id) { m_id = std::move(id); }

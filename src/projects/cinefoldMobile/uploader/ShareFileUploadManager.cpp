@@ -122,6 +122,7 @@ void ShareFileUploadManager::onFileStoreFinished(platform::core::Event& event)
     if (!(id > 0)) {
         // Without the stored item's id there is nothing to share.
         CustomLogger::getInstance(this).error("Stored file without an item id, not shared: " + entry->name());
+        dropPublishOf(entry);
         endWithError(entry);
         return;
     }

@@ -1,126 +1,40 @@
-#include "application/fileUploader/enums/FileUploadServer.h"
-#include "applications/cinefold/controllers/ExportToken.h"
-#include "applications/cms/commands/Commands.h"
-#include "applications/cms/managers/FileManager.h"
-#include "applications/cms/managers/ProjectManager.h"
-#include "applications/cms/managers/ManagerFixture.h"
-#include "applications/cms/models/ExportContext.h"
-#include "applications/cms/models/IProjectContext.h"
-#include "applications/cms/models/Project.h"
+#include "applications/cinefold/controllers/ExportFixture.h"
 #include "camera/managers/ExportManager.h"
-#include "foundation/applications/cms/commands/CommandManager.h"
-#include "platform/codecs/Base64.h"
+#include "foundation/utils/logging/CustomLogger.h"
+#include "platform/logging/ILogTarget.h"
+#include "platform/logging/LogEvent.h"
 #include "platform/runtime/Timer.h"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <map>
-#include <mutex>
+#include <algorithm>
 
 namespace {
 
 using applications::cinefold::controllers::ExportToken;
-using applications::cms::models::Project;
-using managertest::map;
 using platform::core::Variant;
 
-// The workspace as the mobile application shapes it: export jobs, a current project, commands.
-class ExportWorkspace : public applications::cms::models::ExportContext, public applications::cms::models::IProjectContext {
-public:
-    std::shared_ptr<Project> currentProject() const override { return m_project; }
-    void setCurrentProject(std::shared_ptr<Project> project) override { m_project = std::move(project); }
-
+class ExportManagerTest : public exporttest::ExportFixture {
 protected:
-    std::shared_ptr<ICommandManager> createCommandManager() override
-    {
-        return std::make_shared<foundation::applications::cms::commands::CommandManager>();
-    }
-
-private:
-    std::shared_ptr<Project> m_project;
-};
-
-std::string decode(const Variant& value)
-{
-    auto bytes = platform::codecs::Base64::decode(value.toString()).value();
-    return std::string(bytes.begin(), bytes.end());
-}
-
-class ExportManagerTest : public managertest::ManagerFixture {
-protected:
-    ExportManagerTest() { context = workspace; }
-
     void SetUp() override
     {
-        ManagerFixture::SetUp();
-        setContext(5);
-        auto item = std::make_shared<applications::cms::models::CMSFile::ContentItem>();
-        item->addMeta("collspaceId", 56.0);
-        item->addMeta("collspaceName", "holiday");
-        workspace->setCurrentProject(std::make_shared<Project>(item));
-        application::fileUploader::enums::FileUploadServer::UPLOAD_SERVER = server().url("/upload");
-        server().handle("GET", "/upload/status", [this](const test::Request& request) {
-            std::lock_guard lock(m_mutex);
-            m_statusQueries.push_back(request.query);
-            test::Response response;
-            response.headers = {{"Content-Type", "text/xml"}};
-            response.body = m_statusReply;
-            return response;
-        });
-        fileManager = std::make_shared<applications::cms::managers::FileManager>(connection(), nullptr);
-        projectManager = std::make_shared<applications::cms::managers::ProjectManager>(fileManager, connection());
+        ExportFixture::SetUp();
         manager = std::make_shared<camera::managers::ExportManager>(workspace, &connection(), projectManager);
     }
     void TearDown() override
     {
         manager.reset();
-        projectManager.reset();
-        fileManager.reset();
-        server().removeRoute("GET", "/upload/status");
-        ManagerFixture::TearDown();
+        ExportFixture::TearDown();
     }
 
-    void setStatusReply(std::string xml)
-    {
-        std::lock_guard lock(m_mutex);
-        m_statusReply = std::move(xml);
-    }
-    std::vector<std::string> statusQueries()
-    {
-        std::lock_guard lock(m_mutex);
-        return m_statusQueries;
-    }
-    // Runs "export" and answers the enqueue call with `answer`.
-    std::shared_ptr<ExportToken> exportWith(const std::string& answer, const std::string& name = "clip")
-    {
-        auto token = std::make_shared<ExportToken>(name, 20);
-        endpoint().enqueue("enqueueMovieExportJob", test::AmfAnswer::result(Variant(answer)));
-        workspace->commandManager()->execute(applications::cms::commands::Commands::EXPORT, Variant::native(token));
-        return token;
-    }
-    std::map<std::string, std::string> lastRequest()
-    {
-        auto calls = callsOf("enqueueMovieExportJob");
-        std::map<std::string, std::string> decoded;
-        for (const auto& [key, value] : calls.back().arguments.asArray().at(0).asObject())
-            decoded[decode(Variant(key))] = decode(value);
-        return decoded;
-    }
-    int jobs() const { return workspace->exports()->length(); }
-
-    std::shared_ptr<ExportWorkspace> workspace = std::make_shared<ExportWorkspace>();
-    std::shared_ptr<applications::cms::managers::FileManager> fileManager;
-    std::shared_ptr<applications::cms::managers::ProjectManager> projectManager;
     std::shared_ptr<camera::managers::ExportManager> manager;
-    std::mutex m_mutex;
-    std::vector<std::string> m_statusQueries;
-    std::string m_statusReply = "<exports/>";
 };
 
 TEST_F(ExportManagerTest, RequestCarriesTheTokenAndTheCurrentProject)
 {
-    camera::managers::ExportManager::CLIPART_ID = "12";
+    root->values[camera::managers::ExportManager::CLIPART_ID] = "12";
+    // The application's manager sends at once, also where the installation asks for verification.
+    configure({"verify_email_before_export"})->setInstanceName("lumacut_camera_app");
     auto token = std::make_shared<ExportToken>("clip", 20);
     token->addDestination("homepage");
     token->addDestination("youtube", true);
@@ -140,12 +54,12 @@ TEST_F(ExportManagerTest, RequestCarriesTheTokenAndTheCurrentProject)
     EXPECT_EQ(sent["useTheme"], "true");
     EXPECT_EQ(sent["overrideExportQuality"], "720p");
     EXPECT_EQ(sent["clipartId"], "12");
+    EXPECT_EQ(sent["instanceName"], "lumacut_camera_app");
     EXPECT_EQ(sent["exportToFacebook"], "false");
     EXPECT_EQ(sent.size(), 13u);
     EXPECT_EQ(token->id(), "job-1");
     EXPECT_EQ(jobs(), 1);
     EXPECT_TRUE(manager->exportTimer().running());
-    camera::managers::ExportManager::CLIPART_ID.clear();
 
     // With no current project, the project the job was made in.
     workspace->setCurrentProject(nullptr);
@@ -232,6 +146,62 @@ TEST_F(ExportManagerTest, StatusReplyRegistersUnknownJobs)
     EXPECT_EQ(job->contentItemId(), 9);
     EXPECT_EQ(job->duration, 3000);
     EXPECT_TRUE(manager->exportTimer().running());
+}
+
+TEST_F(ExportManagerTest, PollingSwitches)
+{
+    // With polling off an enqueued job is not followed.
+    manager->setPollStatus(false);
+    auto unfollowed = exportWith("<r><exportEnqueued>job-a</exportEnqueued></r>");
+    waitForAnswers();
+    EXPECT_EQ(unfollowed->id(), "");
+    EXPECT_EQ(jobs(), 0);
+    EXPECT_FALSE(manager->exportTimer().running());
+
+    manager->setPollStatus(true);
+    auto followed = exportWith("<r><exportEnqueued>job-b</exportEnqueued></r>");
+    waitForAnswers();
+    ASSERT_TRUE(manager->exportTimer().running());
+
+    // While prevented, ticks ask nothing; the first tick after clearing asks again.
+    manager->setPreventPollStatus(true);
+    clock.advance(10000);
+    settle(100);
+    EXPECT_TRUE(statusQueries().empty());
+    manager->setPreventPollStatus(false);
+    clock.advance(5000);
+    runUntil([&] { return statusQueries().size() == 1; });
+    EXPECT_NE(statusQueries()[0].find("exports=job-b&"), std::string::npos);
+}
+
+class LogLines : public platform::logging::ILogTarget {
+public:
+    void logEvent(const platform::logging::LogEvent& event) override { messages.push_back(event.formattedMessage()); }
+    bool has(const std::string& part) const
+    {
+        return std::any_of(messages.begin(), messages.end(), [&](const auto& m) { return m.find(part) != std::string::npos; });
+    }
+    std::vector<std::string> messages;
+};
+
+TEST_F(ExportManagerTest, AFailedStatusQueryIsLoggedAndTheNextTickAsksAgain)
+{
+    auto log = std::make_shared<LogLines>();
+    foundation::utils::logging::CustomLogger::getInstance().addTarget(log);
+    auto token = exportWith("<r><exportEnqueued>job-a</exportEnqueued></r>");
+    waitForAnswers();
+
+    server().setConnectionMode(test::LoopbackServer::ConnectionMode::CloseAtOnce);
+    clock.advance(5000);
+    runUntil([&] { return log->has("Failed to get exports status! Reason: "); });
+    EXPECT_TRUE(manager->exportTimer().running());
+    EXPECT_EQ(jobs(), 1);
+
+    server().setConnectionMode(test::LoopbackServer::ConnectionMode::Accept);
+    setStatusReply("<exports><export><jobId>job-a</jobId><percentDone>70</percentDone><status>RUNNING</status></export></exports>");
+    clock.advance(5000);
+    runUntil([&] { return token->progress() == 70; });
+    foundation::utils::logging::CustomLogger::getInstance().removeTarget(log);
 }
 
 }  // namespace

@@ -98,4 +98,67 @@ TEST_F(ShareChain, RejectedExportEndsWithAnError)
     EXPECT_FALSE(exporter->exportTimer().running());
 }
 
+TEST_F(ShareChain, AStoreFinishedByStatusPollingSharesTheItemTheReplyNames)
+{
+    struct Case {
+        std::string statusReply;
+        double sharedId;  // 0: nothing may be shared
+    };
+    const std::vector<Case> cases = {
+        {"<storeFileStatus><status><done>true</done><progress>100</progress><contentItemId>8</contentItemId></status></storeFileStatus>", 8},
+        {"<storeFileStatus><status><done>true</done><contentItemID> 9 </contentItemID></status></storeFileStatus>", 9},
+        // No id in the reply: item 0 is never shared, and the publish waiting for the share is dropped.
+        {"<storeFileStatus><status><done>true</done><progress>100</progress></status></storeFileStatus>", 0},
+    };
+    int round = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.statusReply);
+        endpoint().enqueue("getFileUploadTickets", routes.ticketsAnswer(1));
+        endpoint().enqueue("storeFileStart", UploadRoutes::storeFileStartPending());
+        endpoint().enqueue("getStoreFileStatus", AmfAnswer::result(c.statusReply));
+        endpoint().enqueue("shareMediaItemWithCollaborationSpace", AmfAnswer::result(true));
+        platform::files::File file(makeFile("clip" + std::to_string(++round) + ".mp4", 300));
+        auto token = publish(file, false);
+        const auto sharesBefore = callsOf("shareMediaItemWithCollaborationSpace").size();
+        share->uploadFile(file);
+        drive([&] { return !progress->list->items.empty() && progress->list->items.back()->name() == file.name(); });
+        auto mine = progress->list->items.back();
+        if (c.sharedId > 0) {
+            drive([&] { return mine->status() == cap("Shared"); });
+            auto shared = callsOf("shareMediaItemWithCollaborationSpace");
+            ASSERT_EQ(shared.size(), sharesBefore + 1);
+            EXPECT_EQ(shared.back().arguments.at(1).toNumber(), c.sharedId);
+            EXPECT_EQ(share->entryOf(token), mine);
+        } else {
+            ASSERT_TRUE(application::fileUploader::FileUploadManager::CAPTION_ERROR.empty());  // captions not loaded here
+            drive([&] { return mine->status() == cap("Error"); });
+            settle(100);
+            EXPECT_EQ(callsOf("shareMediaItemWithCollaborationSpace").size(), sharesBefore);
+            EXPECT_FALSE(share->publishFor(file));
+            EXPECT_FALSE(share->entryOf(token));
+        }
+    }
+}
+
+TEST_F(ShareChain, AFailedStoreDropsItsPublish)
+{
+    endpoint().enqueue("getFileUploadTickets", routes.ticketsAnswer(1));
+    endpoint().enqueue("storeFileStart", UploadRoutes::storeFileStartPending());
+    endpoint().enqueue("getStoreFileStatus", AmfAnswer::result("<error>storage full</error>"));
+    platform::files::File file(makeFile("clip.mp4", 300));
+    auto token = publish(file, true);
+    share->uploadFile(file);
+    follow();
+
+    drive([&] { return status() == application::fileUploader::enums::FileUploadConstants::CAPTION_STORING_FAILED; });
+    EXPECT_FALSE(share->publishFor(file));
+    // A Publish pressed afterwards finds nothing to carry out.
+    share->clearPublish(token);
+    settle(100);
+    EXPECT_TRUE(callsOf("shareMediaItemWithCollaborationSpace").empty());
+    EXPECT_TRUE(callsOf("getContentItemObjectData").empty());
+    EXPECT_EQ(saver->saves, 0);
+    drive([&] { return shareBatchEnds >= 1; });
+}
+
 }  // namespace
