@@ -5,9 +5,9 @@ set(DOCUMENT_SOURCES
     serialization/ExactClipTimes.h
     serialization/LayerInfo.h
     serialization/SerializationEvent.h
-    #serialization/Serializer.cpp serialization/Serializer.h
+    serialization/Serializer.cpp serialization/Serializer.h
     )
 add_library(applications_cinefold_document STATIC ${DOCUMENT_SOURCES})
 target_include_directories(applications_cinefold_document PUBLIC "${PROJECT_SOURCE_DIR}/src")
-target_link_libraries(applications_cinefold_document PUBLIC applications_cinefold_movie
+target_link_libraries(applications_cinefold_document PUBLIC applications_cinefold_themes applications_cinefold_movie
     riaFramework_filters kernel services_rpc foundation platform_ui platform_xml platform_core)

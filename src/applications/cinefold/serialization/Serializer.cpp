@@ -2,7 +2,16 @@
 
 #include "applications/cinefold/serialization/ExactClipTimes.h"
 #include "applications/cinefold/serialization/SerializationEvent.h"
-#include "applications/cinefold/serialization/SerializerDeps.h"
+#include "applications/cinefold/controls/comiqoImporter/ComiqoImports.h"
+#include "applications/cinefold/data/LayerData.h"
+#include "applications/cinefold/data/MediaClipCollection.h"
+#include "applications/cinefold/gui/Settings.h"
+#include "applications/cinefold/managers/ISMILManager.h"
+#include "applications/cinefold/managers/LayerManager.h"
+#include "applications/cinefold/managers/SMILManagerConstants.h"
+#include "applications/cinefold/managers/SMILManagerRegistry.h"
+#include "applications/cinefold/managers/ThemesManager.h"
+#include "applications/cinefold/transitions/TransitionRegistry.h"
 #include "foundation/utils/TimeFormatter.h"
 #include "foundation/utils/logging/CustomLogger.h"
 #include "kernel/contentModels/ContentModelLoader.h"
@@ -17,6 +26,8 @@
 #include "kernel/transitions/TransitionMediaClip.h"
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
 #include "platform/runtime/UID.h"
 #include "platform/ui/CursorManager.h"
 #include "platform/xml/XMLDocument.h"
@@ -44,6 +55,9 @@ using kernel::contentModels::StreamModel;
 using kernel::contentModels::VideoModel;
 using kernel::dataModel::ObjectFactory;
 using platform::xml::XMLNode;
+using Constants = managers::SMILManagerConstants;
+using managers::LayerManager;
+using controls::comiqoImporter::ComiqoImports;
 
 namespace {
 
@@ -147,8 +161,8 @@ Serializer& Serializer::getInstance()
 
 Serializer::Serializer()
 {
-    m_smilManager = smilRegistryManager();
-    m_themesManager = &themesManager();
+    m_smilManager = managers::SMILManagerRegistry::instance().smil();
+    m_themesManager = &managers::ThemesManager::getInstance();
 }
 
 Serializer::~Serializer()
@@ -187,7 +201,7 @@ std::string Serializer::serialize()
 
     Write write;
     write.prefix = prefix;
-    for (const auto& layer : layerList())
+    for (const auto& layer : LayerManager::getInstance().layers())
         if (layer)
             writeLayer(write, *layer);
 
@@ -220,35 +234,38 @@ std::string Serializer::serialize()
 
 Serializer::Clips Serializer::getLayerData(const Layer& layer)
 {
-    return clipsOfLayer(m_smilManager.get(), layer);
+    if (!m_smilManager || !m_smilManager->dataProvider())
+        return {};
+    m_smilManager->setDataProviderLayerIdFilter(layer.id());
+    return m_smilManager->dataProvider()->toArray();
 }
 
 void Serializer::prepareSMIL(XMLNode& root)
 {
     root.setAttribute(NS_TOVRAND, TOVRAND_PREFIX + ":themeContentItemId",
-        core::numberToString(m_themesManager ? currentThemeId(*m_themesManager) : 0));
+        core::numberToString(m_themesManager ? m_themesManager->currentThemeId() : 0));
 }
 
 void Serializer::writeLayer(Write& write, const Layer& layer)
 {
     Clips clips = getLayerData(layer);
-    const bool overlapping = layerOverlapping(layer);
+    const bool overlapping = layer.overlapping();
     const char* kind = overlapping ? "par" : "seq";
     auto& out = write.body;
     newLine(out, 3);
     out += '<';
     out += kind;
-    if (layerHasSound(layer)) {
-        write.own("layerVolume", static_cast<double>(layerVolume(layer)));
-        write.own("layerMute", layerMute(layer));
-        write.own("layerSolo", layerSolo(layer));
+    if (layer.hasSound()) {
+        write.own("layerVolume", static_cast<double>(layer.volume()));
+        write.own("layerMute", layer.mute());
+        write.own("layerSolo", layer.solo());
     }
-    write.own("layerLock", layerLock(layer));
-    write.own("layerColor", layerColor(layer));
-    write.own("layerTitle", core::escape(layerLabel(layer)));
-    write.own("layerType", layerType(layer));
-    write.own("altered", layerAltered(layer));
-    if (layerPreciseType(layer) == THEME_AUDIO_LAYER)
+    write.own("layerLock", layer.lock());
+    write.own("layerColor", layer.color());
+    write.own("layerTitle", core::escape(layer.label()));
+    write.own("layerType", layer.type());
+    write.own("altered", layer.altered());
+    if (layer.preciseType() == Constants::THEME_AUDIO_LAYER)
         write.own("isThemeMusic", "true");
 
     std::stable_sort(clips.begin(), clips.end(),
@@ -288,7 +305,7 @@ void Serializer::writeClip(Write& write, const MediaClip& clip, bool overlapping
     // A drawing, and a picture with an imported picture behind it, are written under the name of
     // their file resource.
     std::string writtenName = clip.logicalName();
-    if (element == &NODE_REF || (element == &NODE_IMAGE && importedPicture(clip.logicalName())))
+    if (element == &NODE_REF || (element == &NODE_IMAGE && ComiqoImports::contains(clip.logicalName())))
         writtenName = updateFileResources(write, clip);
 
     auto& out = write.body;
@@ -421,7 +438,10 @@ std::string Serializer::updateFileResources(Write& write, const MediaClip& clip)
     model->setTitle(clip.label());
     model->setContentType(contentType);
     if (contentType != CT_DRAWING)
-        fillImportedPicture(*model, clip.logicalName());
+        if (auto picture = ComiqoImports::getImage(clip.logicalName()); picture && picture->bitmapData()) {
+            model->setData(core::Variant::bytes(picture->bitmapData()->encodePNG()));
+            model->setExtension("png");
+        }
     write.fileResources[model->logicalName()] = model;
     write.clipNames[clip.uid()] = model->logicalName();
     return model->logicalName();
@@ -478,7 +498,7 @@ uint32_t clockValue(std::string_view text)
 
 std::string mapped(const std::string& layerId)
 {
-    return layerId == "GRAPHICS_LAYER" ? SVG_LAYER : layerId;
+    return layerId == "GRAPHICS_LAYER" ? Constants::SVG_LAYER : layerId;
 }
 
 }  // namespace
@@ -500,7 +520,7 @@ void Serializer::deSerialize(const std::string& text)
     auto parsed = platform::xml::XMLDocument::parse(text);
     if (!parsed)
         throw platform::Error("{SMIL_PARSE_ERROR} " + parsed.error());
-    m_smilManager = smilRegistryManager();
+    m_smilManager = managers::SMILManagerRegistry::instance().smil();
     const XMLNode root = parsed.document().root();
 
     Read read;
@@ -520,7 +540,7 @@ void Serializer::deSerialize(const std::string& text)
     }
 
     if (m_themesManager)
-        setCurrentThemeId(*m_themesManager, correctThemeId(*m_themesManager, rootAttributes.number("themeContentItemId")));
+        m_themesManager->setCurrentThemeId(m_themesManager->correctId(rootAttributes.number("themeContentItemId")));
     if (auto type = rootAttributes.get("type"); !type.empty())
         gui::Settings::TYPE = std::string(type);
     if (auto creator = rootAttributes.get("creator"); !creator.empty())
@@ -534,17 +554,17 @@ void Serializer::deSerialize(const std::string& text)
         return;
     }
     std::vector<XMLNode> layerElements = container.elements();
-    auto& layers = layerList();
+    auto& layers = LayerManager::getInstance().layers();
     if (layerElements.size() > layers.size()) {
         std::optional<std::string> type;
         if (gui::Settings::TYPE == gui::Settings::AUDIO) {
-            type = AUDIO_LAYER;
-            if (m_smilManager && syncTypeOf(*m_smilManager) == TIME_SYNC) {
+            type = Constants::AUDIO_LAYER;
+            if (m_smilManager && m_smilManager->syncType() == Constants::TIME_SYNC) {
                 clean();
                 std::vector<XMLNode> kept;
                 for (auto& element : layerElements) {
                     const Attributes attributes(element, read.prefix);
-                    if (!attributes.get("layerId").empty() || attributes.get("layerType") == SVG_LAYER)
+                    if (!attributes.get("layerId").empty() || attributes.get("layerType") == Constants::SVG_LAYER)
                         element.remove();
                     else
                         kept.push_back(element);
@@ -552,21 +572,21 @@ void Serializer::deSerialize(const std::string& text)
                 layerElements = std::move(kept);
             }
         }
-        createNewLayers(layerElements.size(), type);
+        LayerManager::getInstance().createNewLayers(static_cast<int>(layerElements.size()), type);
     }
     if (layerElements.size() == 2 || layerElements.size() == 3)
-        createLayersFromXML(layerElements);
+        LayerManager::getInstance().createLayersFromXML(layerElements);
 
     {
         ExactClipTimes exact;
-        auto& list = layerList();
+        auto& list = LayerManager::getInstance().layers();
         for (std::size_t n = 0; n < layerElements.size() && n < list.size(); ++n)
             if (list[n])
                 readLayer(read, layerElements[n], *list[n]);
     }
 
     if (m_smilManager)
-        setClipList(*m_smilManager, read.clips);
+        m_smilManager->setDataProvider(std::make_shared<data::MediaClipCollection>(read.clips));
     m_readClips = read.clips;
 
     dispatchEvent(std::make_shared<SerializationEvent>(SerializationEvent::ITEMS_CREATED));
@@ -582,46 +602,46 @@ void Serializer::readLayer(Read& read, const XMLNode& element, Layer& layer)
 {
     read.offset = 0;
     read.overlapping = element.hasName("par");
-    setLayerOverlapping(layer, read.overlapping);
+    layer.setOverlapping(read.overlapping);
     if (!read.overlapping)
-        setLayerAllowDelete(layer, false);
+        layer.setAllowDelete(false);
     read.layerLock.reset();
 
     const Attributes attributes(element, read.prefix);
     if (auto id = attributes.get("layerId"); !id.empty()) {
-        if (m_smilManager && syncTypeOf(*m_smilManager) == VIDEO_SYNC) {
-            setLayerType(layer, mapped(std::string(id)));
-            setLayerAllowedTypes(layer);
+        if (m_smilManager && m_smilManager->syncType() == Constants::VIDEO_SYNC) {
+            layer.setType(mapped(std::string(id)));
+            LayerManager::getInstance().setLayerAllowedTypes(layer);
         }
     }
-    if (layerHasSound(layer)) {
+    if (layer.hasSound()) {
         if (const auto* volume = attributes.find("layerVolume"))
-            setLayerVolume(layer, static_cast<uint32_t>(core::parseNumber(*volume)));
+            layer.setVolume(static_cast<uint32_t>(core::parseNumber(*volume)));
         if (attributes.isTrue("layerMute"))
-            setLayerMute(layer, true);
+            layer.setMute(true);
         if (const auto* solo = attributes.find("layerSolo")) {
             const bool isSolo = *solo == "true";
-            setLayerSolo(layer, isSolo);
+            layer.setSolo(isSolo);
             if (isSolo && m_smilManager)
-                setSoloVolume(*m_smilManager, true);
+                m_smilManager->setSoloVolume(true);
         }
     }
     if (const auto* lock = attributes.find("layerLock")) {
-        setLayerLock(layer, *lock == "true");
+        layer.setLock(*lock == "true");
         read.layerLock = *lock == "true";
     }
     if (const auto* color = attributes.find("layerColor"))
-        setLayerColor(layer, static_cast<double>(static_cast<uint32_t>(core::parseLeadingInt(*color, 10))));
+        layer.setColor(static_cast<double>(static_cast<uint32_t>(core::parseLeadingInt(*color, 10))));
     if (const auto* title = attributes.find("layerTitle"))
-        setLayerLabel(layer, core::unescape(*title));
+        layer.setLabel(core::unescape(*title));
     if (const auto* type = attributes.find("layerType")) {
-        setLayerType(layer, std::string(*type));
-        setLayerAllowedTypes(layer);
+        layer.setType(std::string(*type));
+        LayerManager::getInstance().setLayerAllowedTypes(layer);
     }
     if (const auto* altered = attributes.find("altered"))
-        setLayerAltered(layer, *altered == "true");
+        layer.setAltered(*altered == "true");
     if (attributes.isTrue("isThemeMusic"))
-        setLayerPreciseType(layer, THEME_AUDIO_LAYER);
+        layer.setPreciseType(Constants::THEME_AUDIO_LAYER);
 
     std::size_t index = 0;
     element.forEachChild([&](const XMLNode& child) {
@@ -639,7 +659,7 @@ void Serializer::readClip(Read& read, const XMLNode& element, std::size_t index,
         previous = ObjectFactory::getObjectByLogicalNameAs<AbstractMediaModel>(read.clips.back()->logicalName());
 
     std::string logicalName(attributes.get("logicalName"));
-    if (logicalName == LAST_FRAME)
+    if (logicalName == Constants::LAST_FRAME)
         return;
     read.contentItemId = -1;
     if (const auto* id = attributes.find("contentItemId"))
@@ -665,7 +685,7 @@ void Serializer::readClip(Read& read, const XMLNode& element, std::size_t index,
     const bool isTransition = image && !image->transition().empty();
     if (isTransition) {
         auto transitionClip = std::make_shared<kernel::transitions::TransitionMediaClip>(logicalName, uid);
-        transitionClip->setTransition(transitionFor(image->transition()));
+        transitionClip->setTransition(transitions::TransitionRegistry::instance().getTransition(image->transition()));
         clip = transitionClip;
     } else {
         clip = std::make_shared<MediaClip>(logicalName, uid);
@@ -748,7 +768,7 @@ void Serializer::readClip(Read& read, const XMLNode& element, std::size_t index,
         clip->updateGraphPointsAtPosition(clip->outPoint());
     }
 
-    const std::string_view elementName = element.localNameView();
+    const std::string elementName = element.localName();
     bool isRef = false;
     if (elementName == NODE_VIDEO) {
         clip->setContentType(CT_VIDEO_FLASH);
@@ -774,8 +794,8 @@ void Serializer::readClip(Read& read, const XMLNode& element, std::size_t index,
         }
     }
 
-    clip->setLayerId(layerId(layer));
-    clip->setLayerType(layerType(layer));
+    clip->setLayerId(layer.id());
+    clip->setLayerType(layer.type());
     read.clips.push_back(clip);
 
     if (!model && !isRef) {
@@ -813,7 +833,11 @@ void Serializer::finishRead()
         platform::ui::CursorManager::instance().removeBusyCursor();
         m_busy = false;
     }
-    Clips clips = m_smilManager ? allClips(*m_smilManager) : m_readClips;
+    Clips clips = m_readClips;
+    if (m_smilManager && m_smilManager->dataProvider()) {
+        m_smilManager->setDataProviderLayerTypeFilter(Constants::ALL_LAYERS);
+        clips = m_smilManager->dataProvider()->toArray();
+    }
     {
         ExactClipTimes exact;
         MediaClipPtr previous;
@@ -836,6 +860,8 @@ void Serializer::finishRead()
                 if (clip->outPoint() > length)
                     clip->setOutPoint(length);
             }
+            if (clip->layerType() != Constants::VIDEO_LAYER)
+                previous = nullptr;
             auto previousTransition = std::dynamic_pointer_cast<kernel::transitions::TransitionMediaClip>(previous);
             if (previousTransition && previousTransition->totalDuration() > clip->inPoint()) {
                 if (clip->inPoint() < MediaClip::MINIMUM_DURATION)
@@ -862,7 +888,7 @@ void Serializer::finishRead()
             }
             if (createInstances)
                 createInstances(clip);
-            previous = clip->layerType() == VIDEO_LAYER ? clip : nullptr;
+            previous = clip->layerType() == Constants::VIDEO_LAYER ? clip : nullptr;
         }
     }
     m_readClips.clear();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "applications/cinefold/enums/SMILNamespaces.h"
+#include "applications/cinefold/managers/ISMILManager.h"
 #include "applications/cinefold/serialization/LayerInfo.h"
 #include "kernel/content/MediaClip.h"
 #include "kernel/contentModels/AbstractMediaModel.h"
@@ -21,9 +23,8 @@ namespace applications::cinefold::data {
 class LayerData;
 }
 namespace applications::cinefold::managers {
-class ISMILManager;
 class ThemesManager;
-}  // namespace applications::cinefold::managers
+}
 
 namespace applications::cinefold::serialization {
 
@@ -37,9 +38,9 @@ public:
     static inline const std::string NODE_IMAGE = "img";
     static inline const std::string NODE_AUDIO = "audio";
     static inline const std::string NODE_REF = "ref";
-    static inline const std::string NS_SMIL = "http://www.w3.org/2005/SMIL21/Language";
+    static inline const std::string& NS_SMIL = enums::SMILNamespaces::NS_SMIL;
     // The maker's namespace of the project attributes; a setting, the same for writing and reading.
-    static inline std::string NS_TOVRAND = "http://ns.cinefold.net/movie/1.0";
+    static inline std::string& NS_TOVRAND = enums::SMILNamespaces::NS_TOVRAND;
     static inline const std::string TOVRAND_PREFIX = "tovrand";
     static inline const std::string DECLARATION = "<?xml version='1.0' encoding='ISO-8859-1'?>";
 
@@ -99,6 +100,7 @@ private:
     managers::ThemesManager* m_themesManager = nullptr;
     std::map<std::string, LayerInfo> m_layersToPopulate;
     std::shared_ptr<kernel::contentModels::ContentModelLoader> m_loader;
+    Clips m_readClips;  // the clips of the running read
     RestrictionCheck m_checkRestriction;
     std::string m_defaultTransition = "transition_cross_fade";
     bool m_busy = false;

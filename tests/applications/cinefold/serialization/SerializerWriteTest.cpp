@@ -1,0 +1,131 @@
+#include "SMILFixture.h"
+
+#include "applications/cinefold/data/MediaClipCollection.h"
+#include "applications/cinefold/serialization/Serializer.h"
+#include "kernel/contentModels/ContentModelLoader.h"
+#include "kernel/contentModels/ImageModel.h"
+#include "kernel/contentModels/SoundModel.h"
+#include "kernel/contentModels/VideoModel.h"
+#include "kernel/dataModel/ObjectFactory.h"
+#include "platform/xml/XMLDocument.h"
+#include "platform/xml/XMLParseResult.h"
+#include "riaFramework/filters/ColorCorrectionFilter.h"
+
+#include <gtest/gtest.h>
+
+using applications::cinefold::data::MediaClipCollection;
+using applications::cinefold::managers::LayerManager;
+using applications::cinefold::serialization::Serializer;
+using kernel::content::MediaClip;
+using kernel::content::MediaClipPtr;
+using kernel::dataModel::ObjectFactory;
+
+namespace {
+
+class SMILWriter : public smiltest::SMILFixture {
+protected:
+    void TearDown() override
+    {
+        kernel::contentModels::ContentModelLoader::setHostName("");
+        SMILFixture::TearDown();
+    }
+
+    MediaClipPtr clip(const std::string& name, const std::string& uid, uint32_t start, uint32_t in, uint32_t out,
+        const std::shared_ptr<LayerData>& layer)
+    {
+        auto made = std::make_shared<MediaClip>(name, uid);
+        made->setStartTime(start);
+        made->setInPoint(in);
+        made->setOutPoint(out);
+        made->setLayerId(layer->id());
+        made->setLayerType(layer->type());
+        clips.push_back(made);
+        return made;
+    }
+    void useClips() { sequence->setDataProvider(std::make_shared<MediaClipCollection>(clips)); }
+
+    std::vector<MediaClipPtr> clips;
+};
+
+}  // namespace
+
+TEST_F(SMILWriter, EscapesTitlesAndWritesColoursVolumesEffectsAndModelFacts)
+{
+    using namespace kernel::contentModels;
+    ContentModelLoader::setHostName("http://cdn.test");
+    auto picture = ObjectFactory::create<ImageModel>("", "pic_a", "A", "", "content_image");
+    picture->setContentItemId(11);
+    auto video = ObjectFactory::create<VideoModel>("", "vid_b", "B", "", "content_video_h264");
+    video->setMediaURL("http://cdn.test/media/vid_b.mp4?v=http://cdn.test");
+    video->setContentItemId(12);
+    video->setCopyRight("\xC2\xA9 Ann & Co");
+    video->setIsLoopable(true);
+    video->setDuration(120000);
+    video->setSourceFileId(9);
+    auto sound = ObjectFactory::create<SoundModel>("", "snd_c", "C", "", "content_sound");
+    sound->setDuration(8000);
+
+    auto graphics = std::make_shared<LayerData>("SVG_LAYER", "Graphics & text", true, false,
+        std::vector<std::string>{}, -1, true);
+    auto sequenceLayer = std::make_shared<LayerData>("VIDEO_LAYER", "\xC3\x85se", false, true,
+        std::vector<std::string>{}, 0x2A4F20, false);
+    sequenceLayer->setVolume(80);
+    sequenceLayer->setMute(true);
+    sequenceLayer->setAltered(true);
+    auto sounds = std::make_shared<LayerData>("AUDIO_LAYER", "\xCE\xA9mega", true, true,
+        std::vector<std::string>{}, 0x20596E, false);
+    LayerManager::getInstance().setLayers({graphics, sequenceLayer, sounds});
+
+    auto colour = std::make_shared<riaFramework::filters::ColorCorrectionFilter>(10, -20, 0.75, 30);
+    colour->setPosition(0);
+    colour->setDuration(2500);
+    colour->setStartValue(0);
+    colour->setEndValue(1);
+    auto a = clip("pic_a", "uid-a", 0, 1500, 4000, sequenceLayer);
+    a->setVolume(0.5);
+    a->setFilters({colour});
+    auto b = clip("vid_b", "uid-b", 2500, 0, 59999, sequenceLayer);
+    b->setVolume(0.333);
+    auto c = clip("snd_c", "uid-c", 3000, 0, 1000, sounds);
+    c->setFilters({colour->clone()});
+    auto d = clip("snd_c", "uid-d", 0, 250, 1250, sounds);
+    d->setMute(true);
+    clip("txt_e", "uid-e", 0, 0, 1000, sounds)->setContentType("content_text");
+    useClips();
+
+    const std::string text = Serializer().serialize();
+    EXPECT_EQ(text, smiltest::golden("titles_and_values.smil"));
+
+    // The same text as the exact XML writer prints the parsed document.
+    auto parsed = platform::xml::XMLDocument::parse(text);
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(parsed.document().toString({Serializer::DECLARATION, true, false}), text);
+}
+
+TEST_F(SMILWriter, WritesTimesFromOneHourOnWithTheirHours)
+{
+    auto video = ObjectFactory::create<kernel::contentModels::VideoModel>("", "long_take", "", "", "content_video_h264");
+    video->setDuration(8000000);
+    auto music = ObjectFactory::create<kernel::contentModels::SoundModel>("", "long_song", "", "", "content_sound");
+    music->setDuration(8000000);
+    auto sequenceLayer = std::make_shared<LayerData>("VIDEO_LAYER", "Video", false, true, std::vector<std::string>{}, 0, false);
+    auto sounds = std::make_shared<LayerData>("AUDIO_LAYER", "Audio", true, true, std::vector<std::string>{}, 0, false);
+    LayerManager::getInstance().setLayers({sequenceLayer, sounds});
+    // 61 minutes of the take from 1:02:03.456 on; the song starts at the hour.
+    clip("long_take", "uid-long", 0, 3723456, 3723456 + 3660000, sequenceLayer);
+    clip("long_song", "uid-song", 3600000, 0, 61000, sounds);
+    useClips();
+
+    EXPECT_EQ(Serializer().serialize(), smiltest::golden("long_clip.smil"));
+}
+
+TEST_F(SMILWriter, WritesOnlyTheLayerContainerWithoutLayers)
+{
+    LayerManager::getInstance().setLayers({});
+    applications::cinefold::managers::ThemesManager::getInstance().setCurrentThemeId(77);
+    Settings::CREATOR = "";
+    EXPECT_EQ(Serializer().serialize(),
+        "<?xml version='1.0' encoding='ISO-8859-1'?><smil xmlns=\"http://www.w3.org/2005/SMIL21/Language\" "
+        "xmlns:tovrand=\"" + Serializer::NS_TOVRAND + "\" tovrand:type=\"video\" tovrand:creator=\"\" "
+        "tovrand:themeContentItemId=\"77\">\n  <head/>\n  <body>\n    <par/>\n  </body>\n</smil>");
+}
