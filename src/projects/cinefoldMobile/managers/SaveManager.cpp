@@ -158,7 +158,7 @@ void SaveManager::saveShare(const models::ShareTokenPtr& token)
     exporter->export_(root);
 }
 
-SaveManager::ExporterPtr SaveManager::takeExporter(platform::core::Event& event)
+models::ShareTokenPtr SaveManager::takeToken(platform::core::Event& event, double& savedEditId)
 {
     auto found = std::find_if(m_exporters.begin(), m_exporters.end(),
         [&](const ExporterPtr& exporter) { return exporter.get() == event.currentTarget(); });
@@ -170,33 +170,32 @@ SaveManager::ExporterPtr SaveManager::takeExporter(platform::core::Event& event)
     exporter->removeEventListener(StructureExportEvent::EXPORT_FAILED, this, &SaveManager::onExportFailed);
     // The exporter is still dispatching: it goes on a later turn.
     platform::runtime::Scheduler::callLater([exporter] {});
-    return exporter;
+    const auto& root = exporter->organizationModel();
+    auto token = m_tokens.find(root.get());
+    if (token == m_tokens.end())
+        return nullptr;
+    auto taken = token->second;
+    m_tokens.erase(token);
+    savedEditId = root->contentItemId();
+    return taken;
 }
 
 void SaveManager::onExportDone(platform::core::Event& event)
 {
-    auto exporter = takeExporter(event);
-    if (!exporter)
+    double savedEditId = -1;
+    auto token = takeToken(event, savedEditId);
+    if (!token)
         return;
-    auto found = m_tokens.find(exporter->organizationModel().get());
-    if (found == m_tokens.end())
-        return;
-    auto token = found->second;
-    m_tokens.erase(found);
-    token->savedEditId = exporter->organizationModel()->contentItemId();
+    token->savedEditId = savedEditId;
     token->dispatchEvent(models::ShareToken::COMPLETE);
 }
 
 void SaveManager::onExportFailed(platform::core::Event& event)
 {
-    auto exporter = takeExporter(event);
-    if (!exporter)
+    double savedEditId = -1;
+    auto token = takeToken(event, savedEditId);
+    if (!token)
         return;
-    auto found = m_tokens.find(exporter->organizationModel().get());
-    if (found == m_tokens.end())
-        return;
-    auto token = found->second;
-    m_tokens.erase(found);
     // The share did not become a movie project: the chain must not report it as shared.
     CustomLogger::getInstance(this).error("{SAVE_SHARE_FAILED} The movie project of " + token->name + " could not be stored");
     token->saveFailed = true;

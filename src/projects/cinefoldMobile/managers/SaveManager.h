@@ -44,8 +44,9 @@ private:
 
     void onExportDone(platform::core::Event& event);
     void onExportFailed(platform::core::Event& event);
-    // The exporter that sent the event, no longer listened to and released on a later turn.
-    ExporterPtr takeExporter(platform::core::Event& event);
+    // The token stored for the event's exporter, forgotten, with the stored root's id; the exporter is
+    // no longer listened to and goes on a later turn.
+    models::ShareTokenPtr takeToken(platform::core::Event& event, double& savedEditId);
 
     std::shared_ptr<Serializer> m_serializer;
     services::rpc::RPCConnection* m_rpcConnection;

@@ -66,7 +66,7 @@ TEST_F(SMILWriter, EscapesTitlesAndWritesColoursVolumesEffectsAndModelFacts)
     sound->setDuration(8000);
 
     auto graphics = std::make_shared<LayerData>("SVG_LAYER", "Graphics & text", true, false,
-        std::vector<std::string>{}, -1, true);
+        std::vector<std::string>{}, 0x00FF2A, true);
     auto sequenceLayer = std::make_shared<LayerData>("VIDEO_LAYER", "\xC3\x85se", false, true,
         std::vector<std::string>{}, 0x2A4F20, false);
     sequenceLayer->setVolume(80);
