@@ -1,6 +1,9 @@
 #include "applications/cinefold/managers/ImageManager.h"
 
+#include "applications/cinefold/controls/comiqoImporter/ComiqoImports.h"
 #include "applications/cinefold/gui/Settings.h"
+#include "applications/cinefold/transitions/ISWFTransition.h"
+#include "applications/cinefold/transitions/TransitionRegistry.h"
 #include "foundation/utils/BasicEvent.h"
 #include "foundation/utils/DrawUtils.h"
 #include "gui/pictureManager/GIFSprite.h"
@@ -8,6 +11,8 @@
 #include "kernel/assets/AssetManager.h"
 #include "kernel/content/NewContentImage.h"
 #include "kernel/contentModels/AbstractMediaModel.h"
+#include "kernel/contentModels/ImageModel.h"
+#include "kernel/transitions/ITransitionManager.h"
 #include "kernel/dataModel/ObjectFactory.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/media/GIFPlayer.h"
@@ -93,8 +98,8 @@ void ImageManager::loadAssetToImage(const TargetPtr& target, double width, doubl
     auto model = kernel::dataModel::ObjectFactory::getObjectByLogicalNameAs<kernel::contentModels::AbstractMediaModel>(name);
     if (map)
         m_imagesMap[name].push_back({target, width, height});
-    if (comicImage(name)) {
-        deliver(name, comicImage(name), true);
+    if (auto picture = comicImage(name)) {
+        deliver(name, picture, true);
         return;
     }
     // The asset manager may deliver inside the request.
@@ -186,24 +191,30 @@ void ImageManager::deliver(const std::string& name, const std::shared_ptr<Displa
     }
 }
 
+void ImageManager::handOffToTransition(const std::string& name, platform::core::Event& event)
+{
+    if (!m_transitionManager)
+        return;
+    auto model = kernel::dataModel::ObjectFactory::getObjectByLogicalNameAs<kernel::contentModels::ImageModel>(name);
+    if (!model || model->transition().empty())
+        return;
+    auto transition = std::dynamic_pointer_cast<transitions::ISWFTransition>(
+        transitions::TransitionRegistry::instance().getTransition(name));
+    if (!transition || transition->isLoaded())
+        return;
+    m_transitionManager->onSwfTransitionLoaded(event);
+}
+
+std::shared_ptr<DisplayObject> ImageManager::comicImage(const std::string& name) const
+{
+    return controls::comiqoImporter::ComiqoImports::getImage(name);
+}
+
 void ImageManager::onAssetsLoadingStopped(platform::core::Event&)
 {
     for (const auto& [name, records] : m_imagesMap)
         unsubscribe(name);
     m_imagesMap.clear();
-}
-
-}  // namespace applications::cinefold::managers
-
-namespace applications::cinefold::managers {
-
-std::shared_ptr<platform::display::DisplayObject> ImageManager::comicImage(const std::string&) const
-{
-    return nullptr;
-}
-
-void ImageManager::handOffToTransition(const std::string&, platform::core::Event&)
-{
 }
 
 }  // namespace applications::cinefold::managers

@@ -1,6 +1,9 @@
 #include "applications/cinefold/managers/ThemesManager.h"
 
+#include "applications/cinefold/data/LayerData.h"
 #include "applications/cinefold/managers/ImageManager.h"
+#include "applications/cinefold/managers/SMILManagerConstants.h"
+#include "foundation/kernel/captions/CaptionManager.h"
 #include "applications/cinefold/events/ThemesEvent.h"
 #include "foundation/utils/DrawUtils.h"
 #include "foundation/utils/logging/CustomLogger.h"
@@ -22,9 +25,9 @@
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Shape.h"
 #include "platform/runtime/FrameSource.h"
-#include "platform/runtime/Random.h"
 #include "platform/runtime/Scheduler.h"
 #include "riaFramework/filters/ColorCorrectionFilter.h"
+#include "riaFramework/utils/Random.h"
 #include "services/rpc/RPCConnection.h"
 #include "services/rpc/models/FlexApplicationContext.h"
 
@@ -292,7 +295,7 @@ ThemeDataPtr ThemesManager::getRandomPreset(const ThemeGroupPtr& group)
     if (!group || group->themes().empty())
         return nullptr;
     const auto count = group->themes().size();
-    auto index = static_cast<std::size_t>(platform::runtime::Random::range(0, static_cast<double>(count)));
+    auto index = static_cast<std::size_t>(riaFramework::utils::Random::next(0, static_cast<double>(count)));
     if (index >= count)
         index = count - 1;
     const std::string title = group->title();
@@ -605,6 +608,18 @@ std::vector<std::shared_ptr<kernel::content::MediaClip>> ThemesManager::createMu
     auto start = points.empty() ? std::make_shared<Point>(0, 1) : points.front();
     last.setGraphPoints({start, std::make_shared<Point>(out - fade, 1), std::make_shared<Point>(out, 0)});
     return clips;
+}
+
+std::shared_ptr<data::LayerData> ThemesManager::createMusicLayer() const
+{
+    auto layer = std::make_shared<data::LayerData>(SMILManagerConstants::AUDIO_LAYER,
+        foundation::kernel::captions::CaptionManager::getCaption("ThemeAudioLayer"), true, true,
+        std::vector<std::string>{"content_sound", "content_sound_recording"}, 0, false, false, false);
+    layer->setVolume(100);
+    layer->setMute(false);
+    layer->setSolo(false);
+    layer->setPreciseType(SMILManagerConstants::THEME_AUDIO_LAYER);
+    return layer;
 }
 
 }  // namespace applications::cinefold::managers
