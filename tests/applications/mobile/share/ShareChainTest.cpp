@@ -60,12 +60,16 @@ private:
 class SaverDouble : public projects::cinefoldMobile::managers::ISaveManager {
 public:
     double savedEditId = 99;
+    bool fails = false;  // the store of the movie project fails
     int saves = 0;
     void saveShare(const projects::cinefoldMobile::models::ShareTokenPtr& token) override
     {
         ++saves;
-        platform::runtime::Scheduler::callLater([token, id = savedEditId] {
-            token->savedEditId = id;
+        platform::runtime::Scheduler::callLater([token, id = savedEditId, failed = fails] {
+            if (failed)
+                token->saveFailed = true;
+            else
+                token->savedEditId = id;
             token->dispatchEvent(ShareToken::COMPLETE);
         });
     }
@@ -219,6 +223,24 @@ TEST_F(ShareChain, ProxyIdIsSharedAndSavesWithoutProjectEndShared)
     token->enabled = true;
     share->clearPublish(token);
     drive([&] { return saver->saves == 1 && status() == cap("Shared") && !share->entryOf(token); });
+    EXPECT_TRUE(callsOf("enqueueMovieExportJob").empty());
+}
+
+TEST_F(ShareChain, AFailedSaveEndsWithAnErrorInsteadOfShared)
+{
+    saver->fails = true;
+    endpoint().enqueue("getFileUploadTickets", routes.ticketsAnswer(1));
+    endpoint().answer("storeFileStart", UploadRoutes::storeFileStartDone(7));
+    endpoint().enqueue("shareMediaItemWithCollaborationSpace", AmfAnswer::result(true));
+    endpoint().enqueue("getContentItemObjectData", AmfAnswer::result(managertest::itemMap(7, "clip.mp4")));
+    platform::files::File file(makeFile("clip.mp4", 300));
+    auto token = publish(file, true);
+    share->uploadFile(file);
+    follow();
+
+    drive([&] { return saver->saves == 1 && !share->entryOf(token); });
+    EXPECT_EQ(status(), cap("Error"));
+    EXPECT_EQ(statuses.back(), cap("Error"));
     EXPECT_TRUE(callsOf("enqueueMovieExportJob").empty());
 }
 
