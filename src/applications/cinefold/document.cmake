@@ -3,7 +3,6 @@
 set(DOCUMENT_SOURCES
     modules/CinefoldExporter.cpp modules/CinefoldExporter.h
     serialization/ExactClipTimes.h
-    serialization/LayerInfo.h
     serialization/SerializationEvent.h
     serialization/Serializer.cpp serialization/Serializer.h
     )

@@ -1,7 +1,10 @@
 #include "applications/cinefold/modules/CinefoldExporter.h"
 
+#include "applications/cinefold/controls/comiqoImporter/ComiqoImports.h"
+
 #include "kernel/contentModels/AbstractMediaModel.h"
 #include "kernel/contentModels/ImageModel.h"
+#include "platform/display/BitmapData.h"
 #include "kernel/contentModels/ManifestPageModel.h"
 #include "kernel/dataModel/IStructureRoot.h"
 #include "kernel/dataModel/Node.h"
@@ -57,6 +60,9 @@ void CinefoldExporter::prepareStructureForSave(kernel::dataModel::IStructureRoot
                 for (const auto& [name, model] : *resource->fileResources()) {
                     if (!model)
                         continue;
+                    if (std::dynamic_pointer_cast<kernel::contentModels::ImageModel>(model))
+                        if (auto thumbnail = controls::comiqoImporter::ComiqoImports::getThumbnail(name))
+                            model->setThumbnailBitmapData(thumbnail);
                     auto item = ObjectFactory::create<ManifestPageModel>(ITEM_OBJECT_TYPE);
                     item->setResourceUId(model->uid());
                     collected.push_back(item);

@@ -185,7 +185,6 @@ void Serializer::clean()
         m_fileResources.clear();
         m_clipNames.clear();
     }
-    m_layersToPopulate.clear();
 }
 
 std::string Serializer::serialize()

@@ -2,7 +2,6 @@
 
 #include "applications/cinefold/enums/SMILNamespaces.h"
 #include "applications/cinefold/managers/ISMILManager.h"
-#include "applications/cinefold/serialization/LayerInfo.h"
 #include "kernel/content/MediaClip.h"
 #include "kernel/contentModels/AbstractMediaModel.h"
 #include "platform/core/EventDispatcher.h"
@@ -62,15 +61,13 @@ public:
     const FileResources& fileResources() const { return m_fileResources; }
     // Forgets the current ones first.
     void setFileResources(FileResources resources);
-    // Drops the file resources from the registry and forgets pending drawing layers.
+    // Drops the file resources from the registry.
     void clean();
 
     // Reads a document: "itemsCreated" once the clips are built, "serializationFinished" at the end.
     void deSerialize(const std::string& text);
     void setCheckRestriction(RestrictionCheck check) { m_checkRestriction = std::move(check); }
     InstanceCallback createInstances;
-
-    const std::map<std::string, LayerInfo>& pendingLayers() const { return m_layersToPopulate; }
 
 protected:
     // The clips of one layer.
@@ -98,7 +95,6 @@ private:
     std::map<std::string, std::string> m_clipNames;  // clip uid -> file resource logical name
     std::shared_ptr<managers::ISMILManager> m_smilManager;
     managers::ThemesManager* m_themesManager = nullptr;
-    std::map<std::string, LayerInfo> m_layersToPopulate;
     std::shared_ptr<kernel::contentModels::ContentModelLoader> m_loader;
     Clips m_readClips;  // the clips of the running read
     RestrictionCheck m_checkRestriction;

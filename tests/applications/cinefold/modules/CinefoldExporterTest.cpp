@@ -1,10 +1,13 @@
 #include "applications/cinefold/modules/CinefoldExporter.h"
+#include "applications/cinefold/controls/comiqoImporter/ComiqoImports.h"
 #include "kernel/contentModels/AbstractManifestResourceModel.h"
 #include "kernel/contentModels/ImageModel.h"
 #include "kernel/contentModels/ManifestPageModel.h"
 #include "kernel/contentModels/SVGModel.h"
 #include "kernel/dataModel/ObjectFactory.h"
 #include "kernel/integration/StructureExportEvent.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
 #include "services/rpc/RPCResultDispatch.h"
 #include "services/rpc/models/FlexApplicationContext.h"
 
@@ -168,6 +171,9 @@ TEST_F(CinefoldExporterTest, GathersTheFileResourcesAndTheEarlierPagesInOneSyste
 
     // Storing again: the same system node now holds one item page per file resource.
     movie.smil->setFileResources(AbstractMediaModel::FileResources{{"content_item_1", drawing}, {"comic_1", picture}});
+    using applications::cinefold::controls::comiqoImporter::ComiqoImports;
+    ComiqoImports::addImage("comic_1",
+        std::make_shared<platform::display::Bitmap>(platform::display::BitmapData::create(96, 54, false, 0xFF204060)));
     auto exporter = makeExporter(results, "second");
     endpoint().enqueue(STORE, test::AmfAnswer::result(stored(901, "b")));
     exporter->export_(movie.root);
@@ -176,6 +182,10 @@ TEST_F(CinefoldExporterTest, GathersTheFileResourcesAndTheEarlierPagesInOneSyste
     ASSERT_EQ(pages.size(), 3u);
     EXPECT_EQ(movie.systemTargets(), (std::vector<std::string>{"item:Comic", "item:Drawing"}));
     EXPECT_NE(endpoint().call(1).arguments.at(6).asString().find("isSystemNode=\"true\""), std::string::npos);
+    // An imported picture goes with its thumbnail.
+    EXPECT_EQ(picture->thumbnailBitmapData(), ComiqoImports::getThumbnail("comic_1"));
+    EXPECT_TRUE(picture->thumbnailBitmapData());
+    ComiqoImports::removeImage("comic_1");
 }
 
 TEST_F(CinefoldExporterTest, EachExporterTakesOnlyTheAnswerOfItsOwnCall)

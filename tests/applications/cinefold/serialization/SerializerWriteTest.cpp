@@ -1,5 +1,6 @@
 #include "SMILFixture.h"
 
+#include "applications/cinefold/controls/comiqoImporter/ComiqoImports.h"
 #include "applications/cinefold/data/MediaClipCollection.h"
 #include "applications/cinefold/serialization/Serializer.h"
 #include "kernel/contentModels/ContentModelLoader.h"
@@ -7,11 +8,15 @@
 #include "kernel/contentModels/SoundModel.h"
 #include "kernel/contentModels/VideoModel.h"
 #include "kernel/dataModel/ObjectFactory.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
 #include "platform/xml/XMLDocument.h"
 #include "platform/xml/XMLParseResult.h"
 #include "riaFramework/filters/ColorCorrectionFilter.h"
 
 #include <gtest/gtest.h>
+
+#include <regex>
 
 using applications::cinefold::data::MediaClipCollection;
 using applications::cinefold::managers::LayerManager;
@@ -128,4 +133,49 @@ TEST_F(SMILWriter, WritesOnlyTheLayerContainerWithoutLayers)
         "<?xml version='1.0' encoding='ISO-8859-1'?><smil xmlns=\"http://www.w3.org/2005/SMIL21/Language\" "
         "xmlns:tovrand=\"" + Serializer::NS_TOVRAND + "\" tovrand:type=\"video\" tovrand:creator=\"\" "
         "tovrand:themeContentItemId=\"77\">\n  <head/>\n  <body>\n    <par/>\n  </body>\n</smil>");
+}
+
+TEST_F(SMILWriter, KeepsTheFileResourcesOfImportedPicturesAndDrawingsFromOneWriteToTheNext)
+{
+    using applications::cinefold::controls::comiqoImporter::ComiqoImports;
+    ComiqoImports::addImage("comic_1",
+        std::make_shared<platform::display::Bitmap>(platform::display::BitmapData::create(40, 30, false, 0xFF102030)));
+    auto graphics = std::make_shared<LayerData>("SVG_LAYER", "Graphics", true, false, std::vector<std::string>{}, 0, false);
+    auto pictures = std::make_shared<LayerData>("VIDEO_LAYER", "Video", false, true, std::vector<std::string>{}, 0, false);
+    LayerManager::getInstance().setLayers({graphics, pictures});
+    auto drawing = clip("sketch", "draw-1", 0, 0, 3000, graphics);
+    drawing->setContentType("content_drawing");
+    drawing->setFilters({std::make_shared<riaFramework::filters::ColorCorrectionFilter>(1, 2, 3, 4)});
+    clip("comic_1", "pic-1", 0, 0, 2000, pictures)->setContentType("content_image");
+    clip("plain_picture", "pic-2", 0, 0, 2000, pictures)->setContentType("content_image");
+    useClips();
+
+    Serializer serializer;
+    const std::string first = serializer.serialize();
+    const auto resources = serializer.fileResources();
+    ASSERT_EQ(resources.size(), 2u);
+    auto comic = resources.at("comic_1");
+    EXPECT_EQ(comic->contentType(), "content_image");
+    EXPECT_EQ(comic->extension(), "png");
+    const auto& png = comic->data().asBytes();
+    ASSERT_GE(png.size(), 4u);
+    EXPECT_EQ(png[1], 'P');
+    std::string drawingName;
+    for (const auto& [name, model] : resources)
+        if (name != "comic_1")
+            drawingName = name;
+    EXPECT_TRUE(std::regex_match(drawingName, std::regex("content_item_\\d{4}-\\d{1,2}-\\d{1,2}_[0-9A-F-]{36}")))
+        << drawingName;
+    EXPECT_NE(first.find("<ref tovrand:objectType=\"content_drawing\" tovrand:logicalName=\"" + drawingName + "\""),
+        std::string::npos);
+    EXPECT_EQ(first.find("effects"), std::string::npos);  // a drawing carries none
+    EXPECT_NE(first.find("tovrand:logicalName=\"plain_picture\""), std::string::npos);
+
+    // The drawing keeps its name and its model; the resources leave the registry with clean().
+    EXPECT_EQ(serializer.serialize(), first);
+    EXPECT_EQ(serializer.fileResources().at(drawingName), resources.at(drawingName));
+    serializer.clean();
+    EXPECT_TRUE(serializer.fileResources().empty());
+    EXPECT_FALSE(ObjectFactory::getObjectByLogicalName(drawingName));
+    ComiqoImports::removeImage("comic_1");
 }
