@@ -3,6 +3,7 @@
 #include "platform/core/Text.h"
 
 #include <cmath>
+#include <cstdio>
 
 namespace foundation::utils {
 
@@ -56,6 +57,18 @@ std::string TimeFormatter::decimalFormater(double time)
 {
     if (time <= 0)
         return "00:00.000";
+    // Whole milliseconds, the usual case, by integer arithmetic: the same text without the exact decimal.
+    if (time == std::trunc(time) && time < 9007199254740992.0) {
+        const auto ms = static_cast<uint64_t>(time);
+        char text[32];
+        const uint64_t hours = ms / 3600000;
+        int at = 0;
+        if (ms >= ONE_HOUR)
+            at = std::snprintf(text, sizeof text, "%02llu:", static_cast<unsigned long long>(hours));
+        std::snprintf(text + at, sizeof text - at, "%02u:%02u.%03u", static_cast<unsigned>(ms / 60000 % 60),
+            static_cast<unsigned>(ms / 1000 % 60), static_cast<unsigned>(ms % 1000));
+        return text;
+    }
     double s = time / 1000;
     std::string seconds = core::toFixed(std::fmod(s, 60), 3);
     if (seconds.size() < 6)

@@ -147,7 +147,15 @@ struct Serializer::Write {
         appendEscaped(body, value);
         body += '"';
     }
-    void own(std::string_view name, double value) { own(name, core::numberToString(value)); }
+    void own(std::string_view name, double value)
+    {
+        body += ' ';
+        body += prefix;
+        body += name;
+        body += "=\"";
+        core::appendNumber(body, value);
+        body += '"';
+    }
     void own(std::string_view name, bool value) { own(name, std::string_view(boolText(value))); }
     void own(std::string_view name, const char* value) { own(name, std::string_view(value)); }
     void own(std::string_view name, const std::string& value) { own(name, std::string_view(value)); }
@@ -349,20 +357,26 @@ void Serializer::writeClip(Write& write, const MediaClip& clip, bool overlapping
     out += '>';
     const std::size_t opened = out.size();
     const std::string& p = write.prefix;
-    if (clip.propertyGraph()) {
-        const auto points = clip.graphPoints();
+    if (const auto& graph = clip.propertyGraph(); graph && graph->graphPoints()) {
+        const auto& points = *graph->graphPoints();
         if (!points.empty()) {
             newLine(out, 5);
-            out += '<' + p + "GraphPoints>";
+            out += '<';
+            out += p;
+            out += "GraphPoints>";
             for (const auto& point : points) {
                 newLine(out, 6);
-                out += '<' + p + "GraphPoint";
+                out += '<';
+                out += p;
+                out += "GraphPoint";
                 write.own("time", point->x);
                 write.own("value", point->y);
                 out += "/>";
             }
             newLine(out, 5);
-            out += "</" + p + "GraphPoints>";
+            out += "</";
+            out += p;
+            out += "GraphPoints>";
         }
     }
     const auto& filters = clip.filters();
@@ -653,9 +667,6 @@ void Serializer::readLayer(Read& read, const XMLNode& element, Layer& layer)
 void Serializer::readClip(Read& read, const XMLNode& element, std::size_t index, Layer& layer)
 {
     const Attributes attributes(element, read.prefix);
-    std::shared_ptr<AbstractMediaModel> previous;
-    if (index > 0 && !read.clips.empty())
-        previous = ObjectFactory::getObjectByLogicalNameAs<AbstractMediaModel>(read.clips.back()->logicalName());
 
     std::string logicalName(attributes.get("logicalName"));
     if (logicalName == Constants::LAST_FRAME)
@@ -674,9 +685,10 @@ void Serializer::readClip(Read& read, const XMLNode& element, std::size_t index,
     if (auto video = std::dynamic_pointer_cast<VideoModel>(model)) {
         kernel::syncronization::KeyframeManager::times = video->times();
         kernel::syncronization::KeyframeManager::isLoopable = video->isLoopable();
-    } else if (model && model->contentType() == CT_IMAGE_TRANSITION && previous &&
-               previous->contentType() == CT_IMAGE_TRANSITION) {
-        return;
+    } else if (model && model->contentType() == CT_IMAGE_TRANSITION && index > 0 && !read.clips.empty()) {
+        auto previous = ObjectFactory::getObjectByLogicalNameAs<AbstractMediaModel>(read.clips.back()->logicalName());
+        if (previous && previous->contentType() == CT_IMAGE_TRANSITION)
+            return;
     }
 
     const std::string uid(attributes.get("uid"));
@@ -690,6 +702,8 @@ void Serializer::readClip(Read& read, const XMLNode& element, std::size_t index,
         clip = std::make_shared<MediaClip>(logicalName, uid);
     }
     clip->setIndex(static_cast<uint32_t>(index));
+    // The envelope is set once the times are known.
+    clip->setUpdatePointsOnResize(false);
 
     const uint32_t in = attributes.hasClipBegin && attributes.clipBegin.size() > 4
                             ? clockValue(attributes.clipBegin.substr(4))
@@ -765,7 +779,10 @@ void Serializer::readClip(Read& read, const XMLNode& element, std::size_t index,
         clip->setPropertyGraph(std::move(envelope));
         clip->updateGraphPointsAtPosition(clip->inPoint());
         clip->updateGraphPointsAtPosition(clip->outPoint());
+    } else {
+        clip->createPropertyGraph();
     }
+    clip->setUpdatePointsOnResize(true);
 
     const std::string elementName = element.localName();
     bool isRef = false;
