@@ -3,7 +3,8 @@
 #include "platform/core/Text.h"
 
 #include <cmath>
-#include <cstdio>
+#include <algorithm>
+#include <charconv>
 
 namespace foundation::utils {
 
@@ -60,14 +61,24 @@ std::string TimeFormatter::decimalFormater(double time)
     // Whole milliseconds, the usual case, by integer arithmetic: the same text without the exact decimal.
     if (time == std::trunc(time) && time < 9007199254740992.0) {
         const auto ms = static_cast<uint64_t>(time);
-        char text[32];
-        const uint64_t hours = ms / 3600000;
-        int at = 0;
-        if (ms >= ONE_HOUR)
-            at = std::snprintf(text, sizeof text, "%02llu:", static_cast<unsigned long long>(hours));
-        std::snprintf(text + at, sizeof text - at, "%02u:%02u.%03u", static_cast<unsigned>(ms / 60000 % 60),
-            static_cast<unsigned>(ms / 1000 % 60), static_cast<unsigned>(ms % 1000));
-        return text;
+        auto digits = [](std::string& out, uint64_t value, int width) {
+            char buffer[24];
+            auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+            out.append(static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, width - (end - buffer))), '0');
+            out.append(buffer, static_cast<std::size_t>(end - buffer));
+        };
+        std::string clock;
+        clock.reserve(16);
+        if (time >= ONE_HOUR) {
+            digits(clock, ms / 3600000, 2);
+            clock += ':';
+        }
+        digits(clock, ms / 60000 % 60, 2);
+        clock += ':';
+        digits(clock, ms / 1000 % 60, 2);
+        clock += '.';
+        digits(clock, ms % 1000, 3);
+        return clock;
     }
     double s = time / 1000;
     std::string seconds = core::toFixed(std::fmod(s, 60), 3);

@@ -864,12 +864,11 @@ void Serializer::finishRead()
             if (model && model->logicalName() != clip->logicalName())
                 clip->setLogicalName(model->logicalName());
             auto stream = std::dynamic_pointer_cast<StreamModel>(model);
-            const bool sound = std::dynamic_pointer_cast<kernel::contentModels::SoundModel>(model) != nullptr;
-            auto video = std::dynamic_pointer_cast<VideoModel>(model);
-            if (std::dynamic_pointer_cast<SVGModel>(model) || std::dynamic_pointer_cast<ImageModel>(model)) {
-                if (clip->outPoint() > clip->duration())
-                    clip->setDuration(clip->outPoint());
-            } else if (stream && (sound || (video && !video->isLoopable()))) {
+            if (!stream) {
+                if (model && (std::dynamic_pointer_cast<SVGModel>(model) || std::dynamic_pointer_cast<ImageModel>(model)))
+                    if (clip->outPoint() > clip->duration())
+                        clip->setDuration(clip->outPoint());
+            } else if (!stream->isLoopable() || std::dynamic_pointer_cast<kernel::contentModels::SoundModel>(stream)) {
                 const uint32_t length = stream->duration();
                 if (clip->inPoint() > length)
                     clip->setInPoint(length > MediaClip::MINIMUM_DURATION ? length - MediaClip::MINIMUM_DURATION : 0);
