@@ -10,6 +10,8 @@
 #include "kernel/integration/StructureImportEvent.h"
 #include "kernel/support/RegistryScope.h"
 #include "platform/display/BitmapData.h"
+#include "platform/display/PictureDecoder.h"
+#include "platform/runtime/Services.h"
 #include "support/media/TestMedia.h"
 #include "support/server/LoopbackTest.h"
 
@@ -93,6 +95,8 @@ protected:
     }
 
     test::RegistryScope registry;
+    platform::runtime::Services::Scoped<platform::net::IPictureDecoder> decoder{
+        std::make_shared<platform::display::PictureDecoder>()};
 
 private:
     std::vector<std::string> m_saved;
