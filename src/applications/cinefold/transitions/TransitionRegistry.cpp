@@ -1,29 +1,15 @@
 #include "applications/cinefold/transitions/TransitionRegistry.h"
 
+#include "applications/cinefold/transitions/types/SWFTransition.h"
 #include "kernel/content/TransitionTypes.h"
 #include "kernel/contentModels/ImageModel.h"
 
 namespace applications::cinefold::transitions {
 
-namespace {
-
-TransitionRegistry::AnimationTransitionMaker& animationMaker()
-{
-    static TransitionRegistry::AnimationTransitionMaker maker;
-    return maker;
-}
-
-}  // namespace
-
 TransitionRegistry& TransitionRegistry::instance()
 {
     static TransitionRegistry registry;
     return registry;
-}
-
-void TransitionRegistry::setSWFTransitionMaker(AnimationTransitionMaker maker)
-{
-    animationMaker() = std::move(maker);
 }
 
 void TransitionRegistry::registerTransition(const std::string& key,
@@ -39,10 +25,8 @@ void TransitionRegistry::unregisterTransition(const std::string& key)
 
 void TransitionRegistry::registerSWFTransition(const std::string& key, const std::string& id)
 {
-    if (id.find(kernel::content::TransitionTypes::SWF) == std::string::npos || !animationMaker())
-        return;
-    if (auto transition = animationMaker()())
-        m_transitions[key] = std::move(transition);
+    if (id.find(kernel::content::TransitionTypes::SWF) != std::string::npos)
+        m_transitions[key] = std::make_shared<types::SWFTransition>();
 }
 
 void TransitionRegistry::registerTransitionModel(const std::shared_ptr<kernel::contentModels::ImageModel>& model)

@@ -2,7 +2,6 @@
 
 #include "kernel/transitions/ITransition.h"
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -20,24 +19,18 @@ class TransitionRegistry {
 public:
     using Transitions = std::map<std::string, std::shared_ptr<kernel::transitions::ITransition>, std::less<>>;
     using TransitionModels = std::map<std::string, std::shared_ptr<kernel::contentModels::ImageModel>, std::less<>>;
-    // Makes the effect of a loaded animation.
-    using AnimationTransitionMaker = std::function<std::shared_ptr<kernel::transitions::ITransition>()>;
 
     static TransitionRegistry& instance();
 
     void registerTransition(const std::string& key, std::shared_ptr<kernel::transitions::ITransition> transition);
     void unregisterTransition(const std::string& key);
-    // Stores a new animation effect under the key when the id names an animated transition (contains "swf")
-    // and a maker of such effects is installed.
+    // Stores a new animation effect under the key when the id names an animated transition (contains "swf").
     void registerSWFTransition(const std::string& key, const std::string& id);
     void registerTransitionModel(const std::shared_ptr<kernel::contentModels::ImageModel>& model);
     std::shared_ptr<kernel::transitions::ITransition> getTransition(const std::string& key) const;
     std::shared_ptr<kernel::contentModels::ImageModel> getTransitionModel(const std::string& logicalName) const;
     Transitions& transitions() { return m_transitions; }
     TransitionModels& transitionModels() { return m_transitionModels; }
-
-    // The preview player installs the maker of its animation effect.
-    static void setSWFTransitionMaker(AnimationTransitionMaker maker);
 
 private:
     TransitionRegistry() = default;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "kernel/filters/EasingFunctionRegistry.h"
 #include "kernel/transitions/ITransition.h"
 
-#include <functional>
 #include <memory>
 
 namespace platform::display {
@@ -21,7 +21,7 @@ namespace applications::cinefold::transitions::types {
 class BasicTransition : public kernel::transitions::ITransition {
 public:
     using DisplayObjectPtr = std::shared_ptr<platform::display::DisplayObject>;
-    using EaseFunction = std::function<double(double, double, double, double)>;
+    using EaseFunction = kernel::filters::EasingFunctionRegistry::Function;
 
     // Marks the layers of the effect for bitmap caching.
     static inline bool USE_BITMAP_CACHING = true;
