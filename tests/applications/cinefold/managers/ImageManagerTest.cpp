@@ -2,7 +2,6 @@
 
 #include "applications/cinefold/controls/comiqoImporter/ComiqoImports.h"
 #include "applications/cinefold/gui/Settings.h"
-#include "applications/cinefold/transitions/ISWFTransition.h"
 #include "applications/cinefold/transitions/TransitionRegistry.h"
 #include "kernel/content/NewContentImage.h"
 #include "kernel/contentModels/ImageModel.h"

@@ -129,6 +129,14 @@ struct Surface {
         root->addChild(overlays);
     }
 
+    // The holders take the colour treatment; the overlays go below them, into 400 x 240 at y 60.
+    void attach(ThemesManager& themes) const
+    {
+        themes.setFilterContainers({sequence, media});
+        themes.setSwfContainer(overlays);
+        themes.setContainerBounds(platform::display::geom::Rectangle(0, 60, 400, 240));
+    }
+
     std::shared_ptr<platform::display::BitmapData> render() const
     {
         auto canvas = platform::display::BitmapData::create(400, 300, false, WHITE);
@@ -141,9 +149,7 @@ TEST_F(ThemesManagerTest, AnAppliedThemeColoursBothHoldersAndStacksItsFittedOver
 {
     Surface surface;
     auto& themes = ThemesManager::getInstance();
-    themes.setFilterContainers({surface.sequence, surface.media});
-    themes.setSwfContainer(surface.overlays);
-    themes.setContainerBounds(platform::display::geom::Rectangle(0, 60, 400, 240));
+    surface.attach(themes);
 
     load(40415998);
     // The music had to buffer, so the change was announced before the load completed.
@@ -186,9 +192,7 @@ TEST_F(ThemesManagerTest, AShowAskedForDuringALoadColoursAtOnceAndPlacesOverlays
 {
     Surface surface;
     auto& themes = ThemesManager::getInstance();
-    themes.setFilterContainers({surface.sequence, surface.media});
-    themes.setSwfContainer(surface.overlays);
-    themes.setContainerBounds(platform::display::geom::Rectangle(0, 60, 400, 240));
+    surface.attach(themes);
 
     themes.setCurrentTheme(theme(8));
     EXPECT_TRUE(themes.isLoading());
