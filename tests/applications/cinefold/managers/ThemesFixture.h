@@ -64,6 +64,16 @@ protected:
         LoopbackTest::TearDown();
     }
 
+    // The catalogue's first theme of that id, or none.
+    static applications::cinefold::data::ThemeDataPtr theme(double id)
+    {
+        for (const auto& group : ThemesManager::getInstance().themes())
+            for (const auto& t : group->themes())
+                if (t->contentItemId() == id)
+                    return t;
+        return nullptr;
+    }
+
     static std::string imageBucket(const std::string& path) { return ProxyConstants::PROXY_BUCKET_IMAGES + path; }
     static std::string audioBucket(const std::string& path) { return ProxyConstants::PROXY_BUCKET_AUDIO + path; }
 

@@ -75,14 +75,6 @@ protected:
         ThemesFixture::TearDown();
     }
 
-    ThemeDataPtr theme(double id) const
-    {
-        for (const auto& t : ThemesManager::getInstance().themes()[0]->themes())
-            if (t->contentItemId() == id)
-                return t;
-        return nullptr;
-    }
-
     // Makes the theme current and waits for its completion event.
     void load(double id)
     {
