@@ -2,8 +2,8 @@
 
 #include "applications/cinefold/controls/comiqoImporter/ComiqoImports.h"
 #include "applications/cinefold/gui/Settings.h"
-#include "applications/cinefold/transitions/ISWFTransition.h"
 #include "applications/cinefold/transitions/TransitionRegistry.h"
+#include "applications/cinefold/transitions/types/SWFTransition.h"
 #include "foundation/utils/BasicEvent.h"
 #include "foundation/utils/DrawUtils.h"
 #include "gui/pictureManager/GIFSprite.h"
@@ -198,7 +198,7 @@ void ImageManager::handOffToTransition(const std::string& name, platform::core::
     auto model = kernel::dataModel::ObjectFactory::getObjectByLogicalNameAs<kernel::contentModels::ImageModel>(name);
     if (!model || model->transition().empty())
         return;
-    auto transition = std::dynamic_pointer_cast<transitions::ISWFTransition>(
+    auto transition = std::dynamic_pointer_cast<transitions::types::SWFTransition>(
         transitions::TransitionRegistry::instance().getTransition(name));
     if (!transition || transition->isLoaded())
         return;

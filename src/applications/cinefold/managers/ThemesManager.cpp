@@ -403,7 +403,8 @@ void ThemesManager::onMusicBufferFull(platform::core::Event& event)
     auto* stream = event.currentTarget();
     if (stream)
         stream->removeEventListener(CustomMediaEvent::MEDIA_PLAYING_BUFFER_FULL, this, &ThemesManager::onMusicBufferFull);
-    if (!m_themeMusic || stream != static_cast<platform::core::IEventDispatcher*>(m_themeMusic.get()))
+    // The same object may be reached through different dispatcher bases: compare whole objects.
+    if (!m_themeMusic || !stream || dynamic_cast<void*>(stream) != dynamic_cast<void*>(m_themeMusic.get()))
         return;
     m_loadingMusic = false;
     onLoad();

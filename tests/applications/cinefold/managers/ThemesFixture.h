@@ -10,6 +10,8 @@
 #include "kernel/integration/StructureImportEvent.h"
 #include "kernel/support/RegistryScope.h"
 #include "platform/display/BitmapData.h"
+#include "platform/display/PictureDecoder.h"
+#include "platform/runtime/Services.h"
 #include "support/media/TestMedia.h"
 #include "support/server/LoopbackTest.h"
 
@@ -62,6 +64,16 @@ protected:
         LoopbackTest::TearDown();
     }
 
+    // The catalogue's first theme of that id, or none.
+    static applications::cinefold::data::ThemeDataPtr theme(double id)
+    {
+        for (const auto& group : ThemesManager::getInstance().themes())
+            for (const auto& t : group->themes())
+                if (t->contentItemId() == id)
+                    return t;
+        return nullptr;
+    }
+
     static std::string imageBucket(const std::string& path) { return ProxyConstants::PROXY_BUCKET_IMAGES + path; }
     static std::string audioBucket(const std::string& path) { return ProxyConstants::PROXY_BUCKET_AUDIO + path; }
 
@@ -93,6 +105,8 @@ protected:
     }
 
     test::RegistryScope registry;
+    platform::runtime::Services::Scoped<platform::net::IPictureDecoder> decoder{
+        std::make_shared<platform::display::PictureDecoder>()};
 
 private:
     std::vector<std::string> m_saved;
