@@ -11,6 +11,7 @@
 #include "applications/cinefold/managers/SMILManagerConstants.h"
 #include "applications/cinefold/managers/SMILManagerRegistry.h"
 #include "applications/cinefold/managers/ThemesManager.h"
+#include "applications/cinefold/timeline/UsedClipsManager.h"
 #include "applications/cinefold/transitions/TransitionRegistry.h"
 #include "foundation/utils/TimeFormatter.h"
 #include "foundation/utils/logging/CustomLogger.h"
@@ -601,6 +602,13 @@ void Serializer::deSerialize(const std::string& text)
     if (m_smilManager)
         m_smilManager->setDataProvider(std::make_shared<data::MediaClipCollection>(read.clips));
     m_readClips = read.clips;
+    if (auto& used = timeline::UsedClipsManager::getInstance(); used.initialized()) {
+        std::vector<std::string> names;
+        names.reserve(read.clips.size());
+        for (const auto& clip : read.clips)
+            names.push_back(clip->logicalName());
+        used.addClips(names);
+    }
 
     dispatchEvent(std::make_shared<SerializationEvent>(SerializationEvent::ITEMS_CREATED));
     CustomLogger::getInstance(this).debug(

@@ -3,6 +3,7 @@
 #include "applications/cinefold/data/MediaClipCollection.h"
 #include "applications/cinefold/serialization/SerializationEvent.h"
 #include "applications/cinefold/serialization/Serializer.h"
+#include "applications/cinefold/timeline/UsedClipsManager.h"
 #include "kernel/contentModels/ContentModelLoader.h"
 #include "kernel/contentModels/ImageModel.h"
 #include "kernel/contentModels/SoundModel.h"
@@ -140,6 +141,9 @@ TEST_F(SMILReader, PlacesClipsOfSequenceAndParallelLayers)
 {
     for (const auto* name : {"a", "b", "c", "d"})
         video(name, 8000000);
+    auto& used = applications::cinefold::timeline::UsedClipsManager::getInstance();
+    used.setInitialized(true);
+    const int countedBefore = used.count("b");
     read("<seq tovrand:layerType=\"VIDEO_LAYER\">" + clipText("video", "a", "dur=\"00:04.000\"") +
          clipText("video", "b", "clipBegin=\"npt=00:01.001\" dur=\"00:06.000\"") +
          clipText("video", "c", "begin=\"00:01.000\" dur=\"01:00:00.001\"") + "</seq>" +
@@ -157,6 +161,8 @@ TEST_F(SMILReader, PlacesClipsOfSequenceAndParallelLayers)
         EXPECT_EQ(all[i]->outPoint(), expected[i][2]);
         EXPECT_EQ(all[i]->contentType(), "content_video_flash");
     }
+    EXPECT_EQ(used.count("b"), countedBefore + 1);  // the used-clips count takes the read clips
+    used.setInitialized(false);
     auto& layers = LayerManager::getInstance().layers();
     ASSERT_EQ(layers.size(), 2u);
     EXPECT_FALSE(layers[0]->overlapping());
