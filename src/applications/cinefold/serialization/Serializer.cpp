@@ -827,8 +827,10 @@ void Serializer::readClip(Read& read, const XMLNode& element, std::size_t index,
                                                            ? "contentItemId=" + core::numberToString(read.contentItemId)
                                                            : "logicalName=" + logicalName);
         if (auto proxy = ContentModelLoader::createMediaModel(
-                clip->contentType(), logicalName, "", address, "", false, read.contentItemId))
+                clip->contentType(), logicalName, "", address, "", false, read.contentItemId)) {
             read.modelsToLoad.push_back(proxy);
+            m_proxies[logicalName] = proxy;
+        }
     }
     if (!read.overlapping)
         read.offset += clip->totalDuration();
@@ -869,6 +871,10 @@ void Serializer::finishRead()
             if (!clip)
                 continue;
             auto model = ObjectFactory::getObjectByLogicalNameAs<AbstractMediaModel>(clip->logicalName());
+            // A loaded model may have taken its stored name, under which the registry now lists it.
+            if (!model)
+                if (auto proxy = m_proxies.find(clip->logicalName()); proxy != m_proxies.end())
+                    model = proxy->second;
             if (model && model->logicalName() != clip->logicalName())
                 clip->setLogicalName(model->logicalName());
             auto stream = std::dynamic_pointer_cast<StreamModel>(model);
@@ -915,6 +921,7 @@ void Serializer::finishRead()
         }
     }
     m_readClips.clear();
+    m_proxies.clear();
     CustomLogger::getInstance(this).debug("Deserialization finished.");
     dispatchEvent(std::make_shared<SerializationEvent>(SerializationEvent::SERIALIZATION_FINISHED));
 }

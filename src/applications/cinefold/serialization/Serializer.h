@@ -97,6 +97,7 @@ private:
     managers::ThemesManager* m_themesManager = nullptr;
     std::shared_ptr<kernel::contentModels::ContentModelLoader> m_loader;
     Clips m_readClips;  // the clips of the running read
+    std::map<std::string, std::shared_ptr<kernel::contentModels::AbstractMediaModel>> m_proxies;  // made by it
     RestrictionCheck m_checkRestriction;
     std::string m_defaultTransition = "transition_cross_fade";
     bool m_busy = false;

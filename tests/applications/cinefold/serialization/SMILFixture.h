@@ -24,13 +24,15 @@ namespace smiltest {
 
 // A sequence manager in the holder, an empty registry, the project settings and the layer list put back
 // afterwards, and clip times kept to the millisecond while clips are built.
-class SMILFixture : public testing::Test {
+template <class Base = testing::Test>
+class SMILFixtureOn : public Base {
 protected:
     using LayerData = applications::cinefold::data::LayerData;
     using Settings = applications::cinefold::gui::Settings;
 
     void SetUp() override
     {
+        Base::SetUp();
         sequence = std::make_shared<applications::cinefold::managers::SMILManagerBase>();
         applications::cinefold::managers::SMILManagerRegistry::instance().setSmil(sequence);
         applications::cinefold::managers::ThemesManager::getInstance().setCurrentThemeId(0);
@@ -48,6 +50,7 @@ protected:
         applications::cinefold::managers::ThemesManager::getInstance().setCurrentThemeId(0);
         Settings::TYPE = m_type;
         Settings::CREATOR = m_creator;
+        Base::TearDown();
     }
 
     std::shared_ptr<applications::cinefold::managers::SMILManagerBase> sequence;
@@ -56,5 +59,7 @@ protected:
 private:
     std::string m_type, m_creator;
 };
+
+using SMILFixture = SMILFixtureOn<>;
 
 }  // namespace smiltest

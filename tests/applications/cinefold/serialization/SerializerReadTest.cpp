@@ -1,4 +1,5 @@
 #include "SMILFixture.h"
+#include "support/server/LoopbackTest.h"
 
 #include "applications/cinefold/data/MediaClipCollection.h"
 #include "applications/cinefold/serialization/SerializationEvent.h"
@@ -35,14 +36,14 @@ class SMILReader : public smiltest::SMILFixture {
 protected:
     void SetUp() override
     {
-        SMILFixture::SetUp();
+        smiltest::SMILFixture::SetUp();
         for (const auto& type : {SerializationEvent::ITEMS_CREATED, SerializationEvent::SERIALIZATION_FINISHED})
             serializer.addEventListener(type, [this](platform::core::Event& event) { events.push_back(event.type()); });
     }
     void TearDown() override
     {
         models::ContentModelLoader::setHostName("");
-        SMILFixture::TearDown();
+        smiltest::SMILFixture::TearDown();
     }
 
 public:
@@ -267,4 +268,46 @@ TEST_F(SMILReader, AnAudioProjectInTimeSyncDropsGraphicsAndIdentifiedLayers)
         EXPECT_EQ(layer->type(), "AUDIO_LAYER");
         EXPECT_EQ(layer->label(), "Voice over");
     }
+}
+
+namespace {
+
+class SMILReaderLoading : public smiltest::SMILFixtureOn<nettest::LoopbackTest> {};
+
+}  // namespace
+
+TEST_F(SMILReaderLoading, LoadsTheMediaItKnowsNotBeforeTheReadEnds)
+{
+    std::vector<std::string> targets;
+    server().handle("GET", "/content/xml", [&](const test::Request& request) {
+        targets.push_back(request.target);
+        // The item asked for by id answers with its stored name.
+        const std::string name = request.target.find("contentItemId=55") != std::string::npos ? "stored_55" : "by_name";
+        return test::Response::text(200, "<item><title>Found</title><logicalTitle>" + name +
+            "</logicalTitle><URL>media/found.flv</URL></item>", "text/xml");
+    });
+    models::ContentModelLoader::setHostName(server().url(""));
+    Serializer serializer;
+    std::vector<std::string> events;
+    for (const auto& type : {SerializationEvent::ITEMS_CREATED, SerializationEvent::SERIALIZATION_FINISHED})
+        serializer.addEventListener(type, [&](platform::core::Event& event) { events.push_back(event.type()); });
+
+    serializer.deSerialize(HEAD + "<seq tovrand:layerType=\"VIDEO_LAYER\">" +
+                           clipText("video", "by_id", "dur=\"00:04.000\"", " tovrand:contentItemId=\"55\"") +
+                           clipText("video", "by_name", "dur=\"00:02.000\"") + "</seq>" + TAIL);
+    EXPECT_EQ(events, (std::vector<std::string>{"itemsCreated"}));
+    runUntil([&] { return events.size() == 2; });
+    EXPECT_EQ(events.back(), "serializationFinished");
+    EXPECT_EQ(targets, (std::vector<std::string>{"/content/xml?contentItemId=55", "/content/xml?logicalName=by_name"}));
+    auto model = ObjectFactory::getObjectByLogicalNameAs<models::AbstractMediaModel>("stored_55");
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model->contentItemId(), 55);
+    EXPECT_TRUE(model->contentLoaded());
+    // The clip follows its model's stored name.
+    const auto clips = sequence->dataProvider()->source();
+    ASSERT_EQ(clips.size(), 2u);
+    EXPECT_EQ(clips[0]->logicalName(), "stored_55");
+    EXPECT_EQ(clips[1]->logicalName(), "by_name");
+    server().removeRoute("GET", "/content/xml");
+    models::ContentModelLoader::setHostName("");
 }

@@ -32,7 +32,7 @@ protected:
     void TearDown() override
     {
         kernel::contentModels::ContentModelLoader::setHostName("");
-        SMILFixture::TearDown();
+        smiltest::SMILFixture::TearDown();
     }
 
     MediaClipPtr clip(const std::string& name, const std::string& uid, uint32_t start, uint32_t in, uint32_t out,
