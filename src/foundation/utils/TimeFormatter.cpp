@@ -3,6 +3,8 @@
 #include "platform/core/Text.h"
 
 #include <cmath>
+#include <algorithm>
+#include <charconv>
 
 namespace foundation::utils {
 
@@ -56,6 +58,28 @@ std::string TimeFormatter::decimalFormater(double time)
 {
     if (time <= 0)
         return "00:00.000";
+    // Whole milliseconds, the usual case, by integer arithmetic: the same text without the exact decimal.
+    if (time == std::trunc(time) && time < 9007199254740992.0) {
+        const auto ms = static_cast<uint64_t>(time);
+        auto digits = [](std::string& out, uint64_t value, int width) {
+            char buffer[24];
+            auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+            out.append(static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, width - (end - buffer))), '0');
+            out.append(buffer, static_cast<std::size_t>(end - buffer));
+        };
+        std::string clock;
+        clock.reserve(16);
+        if (time >= ONE_HOUR) {
+            digits(clock, ms / 3600000, 2);
+            clock += ':';
+        }
+        digits(clock, ms / 60000 % 60, 2);
+        clock += ':';
+        digits(clock, ms / 1000 % 60, 2);
+        clock += '.';
+        digits(clock, ms % 1000, 3);
+        return clock;
+    }
     double s = time / 1000;
     std::string seconds = core::toFixed(std::fmod(s, 60), 3);
     if (seconds.size() < 6)

@@ -107,6 +107,12 @@ AssetManager& AssetManager::getInstance()
     return *manager;
 }
 
+std::shared_ptr<AssetManager> AssetManager::sharedInstance()
+{
+    getInstance();
+    return installed();
+}
+
 void AssetManager::setInstance(std::shared_ptr<AssetManager> manager)
 {
     installed() = std::move(manager);

@@ -68,6 +68,8 @@ public:
     // The installed instance; a plain manager is made on first use.
     static AssetManager& getInstance();
     static void setInstance(std::shared_ptr<AssetManager> manager);
+    // The installed instance as its owners hold it; made on first use as getInstance does.
+    static std::shared_ptr<AssetManager> sharedInstance();
 
     static std::string eventLoadedName(const std::string& logicalName) { return "loaded_" + logicalName; }
     static std::string eventLoadedInstance(const std::string& name) { return "loaded_" + name; }

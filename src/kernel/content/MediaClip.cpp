@@ -29,6 +29,9 @@ uint32_t MediaClip::snapped(uint32_t value)
 
 void MediaClip::dispatchClipEvent(const std::string& type)
 {
+    // Clips are built in bulk by readers: no event is made while nobody listens.
+    if (!hasEventListener(type))
+        return;
     dispatchEvent(MediaClipEvent::make(type));
 }
 

@@ -341,6 +341,13 @@ void appendNumber(std::string& out, double value)
         out += value < 0 ? "-Infinity" : "Infinity";
         return;
     }
+    // Whole numbers that a double holds exactly print as their digits.
+    if (std::fabs(value) < 9007199254740992.0 && value == std::trunc(value)) {
+        char whole[24];
+        auto end = std::to_chars(whole, whole + sizeof whole, static_cast<int64_t>(value)).ptr;
+        out.append(whole, static_cast<std::size_t>(end - whole));
+        return;
+    }
 
     // Shortest round-trip digits as "d.ddde±x", then laid out by the number-to-text rule.
     char buffer[64];

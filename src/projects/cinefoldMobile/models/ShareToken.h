@@ -22,6 +22,8 @@ public:
     std::shared_ptr<applications::cinefold::controllers::ExportToken> exportToken;
     double projectFolderId = NAN;
     double savedEditId = NAN;
+    // The save ended without storing the movie project it should have stored.
+    bool saveFailed = false;
     std::string logicalName;
     bool enabled = false;
     bool active = true;

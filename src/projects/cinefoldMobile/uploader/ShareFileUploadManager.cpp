@@ -205,6 +205,10 @@ void ShareFileUploadManager::onSaveComplete(platform::core::Event& event)
     token->removeEventListener(ShareToken::COMPLETE, this, &ShareFileUploadManager::onSaveComplete);
     auto entry = m_byToken[token];
     m_byToken.erase(token);
+    if (token->saveFailed) {
+        endWithError(entry);
+        return;
+    }
     if (!(token->savedEditId > 0) || !token->exportToken) {
         entry->setStatus(CaptionManager::getCaption("Shared"));
         checkAllFinished();

@@ -63,12 +63,16 @@ private:
 class SaverDouble : public projects::cinefoldMobile::managers::ISaveManager {
 public:
     double savedEditId = 99;
+    bool fails = false;  // the store of the movie project fails
     int saves = 0;
     void saveShare(const projects::cinefoldMobile::models::ShareTokenPtr& token) override
     {
         ++saves;
-        platform::runtime::Scheduler::callLater([token, id = savedEditId] {
-            token->savedEditId = id;
+        platform::runtime::Scheduler::callLater([token, id = savedEditId, failed = fails] {
+            if (failed)
+                token->saveFailed = true;
+            else
+                token->savedEditId = id;
             token->dispatchEvent(ShareToken::COMPLETE);
         });
     }

@@ -64,6 +64,24 @@ TEST_F(ShareChain, ProxyIdIsSharedAndSavesWithoutProjectEndShared)
     EXPECT_TRUE(callsOf("enqueueMovieExportJob").empty());
 }
 
+TEST_F(ShareChain, AFailedSaveEndsWithAnErrorInsteadOfShared)
+{
+    saver->fails = true;
+    endpoint().enqueue("getFileUploadTickets", routes.ticketsAnswer(1));
+    endpoint().answer("storeFileStart", UploadRoutes::storeFileStartDone(7));
+    endpoint().enqueue("shareMediaItemWithCollaborationSpace", AmfAnswer::result(true));
+    endpoint().enqueue("getContentItemObjectData", AmfAnswer::result(managertest::itemMap(7, "clip.mp4")));
+    platform::files::File file(makeFile("clip.mp4", 300));
+    auto token = publish(file, true);
+    share->uploadFile(file);
+    follow();
+
+    drive([&] { return saver->saves == 1 && !share->entryOf(token); });
+    EXPECT_EQ(status(), cap("Error"));
+    EXPECT_EQ(statuses.back(), cap("Error"));
+    EXPECT_TRUE(callsOf("enqueueMovieExportJob").empty());
+}
+
 TEST_F(ShareChain, FailedShareEndsWithAnErrorAndDropsThePublish)
 {
     endpoint().enqueue("getFileUploadTickets", routes.ticketsAnswer(1));

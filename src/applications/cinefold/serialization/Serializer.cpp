@@ -1,0 +1,929 @@
+#include "applications/cinefold/serialization/Serializer.h"
+
+#include "applications/cinefold/serialization/ExactClipTimes.h"
+#include "applications/cinefold/serialization/SerializationEvent.h"
+#include "applications/cinefold/controls/comiqoImporter/ComiqoImports.h"
+#include "applications/cinefold/data/LayerData.h"
+#include "applications/cinefold/data/MediaClipCollection.h"
+#include "applications/cinefold/gui/Settings.h"
+#include "applications/cinefold/managers/ISMILManager.h"
+#include "applications/cinefold/managers/LayerManager.h"
+#include "applications/cinefold/managers/SMILManagerConstants.h"
+#include "applications/cinefold/managers/SMILManagerRegistry.h"
+#include "applications/cinefold/managers/ThemesManager.h"
+#include "applications/cinefold/timeline/UsedClipsManager.h"
+#include "applications/cinefold/transitions/TransitionRegistry.h"
+#include "foundation/utils/TimeFormatter.h"
+#include "foundation/utils/logging/CustomLogger.h"
+#include "kernel/contentModels/ContentModelLoader.h"
+#include "kernel/contentModels/ImageModel.h"
+#include "kernel/contentModels/SVGModel.h"
+#include "kernel/contentModels/SoundModel.h"
+#include "kernel/contentModels/StreamModel.h"
+#include "kernel/contentModels/VideoModel.h"
+#include "kernel/dataModel/ObjectFactory.h"
+#include "kernel/filters/IRealTimeUpdatebleFilter.h"
+#include "kernel/syncronization/KeyframeManager.h"
+#include "kernel/transitions/TransitionMediaClip.h"
+#include "platform/core/Error.h"
+#include "platform/core/Text.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
+#include "platform/runtime/UID.h"
+#include "platform/ui/CursorManager.h"
+#include "platform/xml/XMLDocument.h"
+#include "platform/xml/XMLParseResult.h"
+#include "riaFramework/filters/FilterRegistry.h"
+#include "riaFramework/filters/IColorFilter.h"
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+
+namespace applications::cinefold::serialization {
+
+namespace core = platform::core;
+using foundation::utils::TimeFormatter;
+using foundation::utils::logging::CustomLogger;
+using kernel::content::MediaClip;
+using kernel::content::MediaClipPtr;
+using kernel::content::PropertyGraph;
+using kernel::contentModels::AbstractMediaModel;
+using kernel::contentModels::ContentModelLoader;
+using kernel::contentModels::ImageModel;
+using kernel::contentModels::SVGModel;
+using kernel::contentModels::StreamModel;
+using kernel::contentModels::VideoModel;
+using kernel::dataModel::ObjectFactory;
+using platform::xml::XMLNode;
+using Constants = managers::SMILManagerConstants;
+using managers::LayerManager;
+using controls::comiqoImporter::ComiqoImports;
+
+namespace {
+
+const std::string CT_VIDEO = "content_video";
+const std::string CT_IMAGE = "content_image";
+const std::string CT_IMAGE_TRANSITION = "content_image_transition";
+const std::string CT_SOUND = "content_sound";
+const std::string CT_DRAWING = "content_drawing";
+const std::string CT_VIDEO_FLASH = "content_video_flash";
+
+bool contains(std::string_view text, std::string_view part)
+{
+    return text.find(part) != std::string_view::npos;
+}
+
+const char* boolText(bool value)
+{
+    return value ? "true" : "false";
+}
+
+// Attribute values as the exact XML writer escapes them.
+void appendEscaped(std::string& out, std::string_view text)
+{
+    std::size_t plain = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        std::string_view replacement;
+        switch (text[i]) {
+        case '&': replacement = "&amp;"; break;
+        case '<': replacement = "&lt;"; break;
+        case '"': replacement = "&quot;"; break;
+        case '\t': replacement = "&#x9;"; break;
+        case '\n': replacement = "&#xA;"; break;
+        case '\r': replacement = "&#xD;"; break;
+        default: continue;
+        }
+        out.append(text.data() + plain, i - plain);
+        out.append(replacement);
+        plain = i + 1;
+    }
+    out.append(text.data() + plain, text.size() - plain);
+}
+
+void newLine(std::string& out, int level)
+{
+    out += '\n';
+    out.append(static_cast<std::size_t>(level) * 2, ' ');
+}
+
+std::string clock(double ms)
+{
+    return TimeFormatter::decimalFormater(ms);
+}
+
+// "Y-M-D" of the local date, without leading zeros.
+std::string dateText()
+{
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    return std::to_string(local.tm_year + 1900) + "-" + std::to_string(local.tm_mon + 1) + "-" +
+           std::to_string(local.tm_mday);
+}
+
+}  // namespace
+
+// The text of one write and the maps it builds.
+struct Serializer::Write {
+    std::string body;  // the layer elements
+    std::string prefix;  // "tovrand:"
+    FileResources fileResources;
+    std::map<std::string, std::string> clipNames;
+
+    void attribute(std::string_view name, std::string_view value)
+    {
+        body += ' ';
+        body += name;
+        body += "=\"";
+        appendEscaped(body, value);
+        body += '"';
+    }
+    void own(std::string_view name, std::string_view value)
+    {
+        body += ' ';
+        body += prefix;
+        body += name;
+        body += "=\"";
+        appendEscaped(body, value);
+        body += '"';
+    }
+    void own(std::string_view name, double value)
+    {
+        body += ' ';
+        body += prefix;
+        body += name;
+        body += "=\"";
+        core::appendNumber(body, value);
+        body += '"';
+    }
+    void own(std::string_view name, bool value) { own(name, std::string_view(boolText(value))); }
+    void own(std::string_view name, const char* value) { own(name, std::string_view(value)); }
+    void own(std::string_view name, const std::string& value) { own(name, std::string_view(value)); }
+};
+
+Serializer& Serializer::getInstance()
+{
+    static Serializer instance;
+    return instance;
+}
+
+Serializer::Serializer()
+{
+    m_smilManager = managers::SMILManagerRegistry::instance().smil();
+    m_themesManager = &managers::ThemesManager::getInstance();
+}
+
+Serializer::~Serializer()
+{
+    m_loader.reset();
+}
+
+void Serializer::setFileResources(FileResources resources)
+{
+    clean();
+    m_fileResources = std::move(resources);
+}
+
+void Serializer::clean()
+{
+    if (!m_fileResources.empty()) {
+        for (const auto& [name, model] : m_fileResources)
+            if (model)
+                ObjectFactory::removeObject(model->uid());
+        m_fileResources.clear();
+        m_clipNames.clear();
+    }
+}
+
+std::string Serializer::serialize()
+{
+    platform::xml::XMLDocument document;
+    XMLNode root = document.createElement("smil", NS_SMIL);
+    document.setRoot(root);
+    root.declareNamespace("", NS_SMIL);
+    root.declareNamespace(TOVRAND_PREFIX, NS_TOVRAND);
+    const std::string prefix = TOVRAND_PREFIX + ":";
+    root.setAttribute(NS_TOVRAND, prefix + "type", gui::Settings::TYPE);
+    root.setAttribute(NS_TOVRAND, prefix + "creator", core::escape(gui::Settings::CREATOR));
+
+    Write write;
+    write.prefix = prefix;
+    for (const auto& layer : LayerManager::getInstance().layers())
+        if (layer)
+            writeLayer(write, *layer);
+
+    prepareSMIL(root);
+
+    std::string text = DECLARATION;
+    text.reserve(text.size() + write.body.size() + 256);
+    text += "<smil";
+    for (const auto& attribute : root.rawAttributes()) {
+        text += ' ';
+        text += attribute.name();
+        text += "=\"";
+        appendEscaped(text, attribute.value());
+        text += '"';
+    }
+    text += ">\n  <head/>\n  <body>\n    <par";
+    if (write.body.empty()) {
+        text += "/>";
+    } else {
+        text += '>';
+        text += write.body;
+        text += "\n    </par>";
+    }
+    text += "\n  </body>\n</smil>";
+
+    m_fileResources = std::move(write.fileResources);
+    m_clipNames = std::move(write.clipNames);
+    return text;
+}
+
+Serializer::Clips Serializer::getLayerData(const Layer& layer)
+{
+    if (!m_smilManager || !m_smilManager->dataProvider())
+        return {};
+    m_smilManager->setDataProviderLayerIdFilter(layer.id());
+    return m_smilManager->dataProvider()->toArray();
+}
+
+void Serializer::prepareSMIL(XMLNode& root)
+{
+    root.setAttribute(NS_TOVRAND, TOVRAND_PREFIX + ":themeContentItemId",
+        core::numberToString(m_themesManager ? m_themesManager->currentThemeId() : 0));
+}
+
+void Serializer::writeLayer(Write& write, const Layer& layer)
+{
+    Clips clips = getLayerData(layer);
+    const bool overlapping = layer.overlapping();
+    const char* kind = overlapping ? "par" : "seq";
+    auto& out = write.body;
+    newLine(out, 3);
+    out += '<';
+    out += kind;
+    if (layer.hasSound()) {
+        write.own("layerVolume", static_cast<double>(layer.volume()));
+        write.own("layerMute", layer.mute());
+        write.own("layerSolo", layer.solo());
+    }
+    write.own("layerLock", layer.lock());
+    write.own("layerColor", layer.color());
+    write.own("layerTitle", core::escape(layer.label()));
+    write.own("layerType", layer.type());
+    write.own("altered", layer.altered());
+    if (layer.preciseType() == Constants::THEME_AUDIO_LAYER)
+        write.own("isThemeMusic", "true");
+
+    std::stable_sort(clips.begin(), clips.end(),
+        [](const MediaClipPtr& a, const MediaClipPtr& b) { return a->startTime() < b->startTime(); });
+    const std::size_t open = out.size();
+    out += '>';
+    const std::size_t opened = out.size();
+    for (const auto& clip : clips)
+        if (clip)
+            writeClip(write, *clip, overlapping);
+    if (out.size() == opened) {
+        out.resize(open);
+        out += "/>";
+        return;
+    }
+    newLine(out, 3);
+    out += "</";
+    out += kind;
+    out += '>';
+}
+
+void Serializer::writeClip(Write& write, const MediaClip& clip, bool overlapping)
+{
+    const std::string contentType = clip.contentType();
+    const std::string* element = nullptr;
+    if (contains(contentType, CT_VIDEO))
+        element = &NODE_VIDEO;
+    else if (contains(contentType, CT_IMAGE))
+        element = &NODE_IMAGE;
+    else if (contains(contentType, CT_SOUND))
+        element = &NODE_AUDIO;
+    else if (contains(contentType, CT_DRAWING))
+        element = &NODE_REF;
+    else
+        return;
+
+    // A drawing, and a picture with an imported picture behind it, are written under the name of
+    // their file resource.
+    std::string writtenName = clip.logicalName();
+    if (element == &NODE_REF || (element == &NODE_IMAGE && ComiqoImports::contains(clip.logicalName())))
+        writtenName = updateFileResources(write, clip);
+
+    auto& out = write.body;
+    newLine(out, 4);
+    out += '<';
+    out += *element;
+    write.own("objectType", contentType);
+    write.own("logicalName", writtenName);
+    write.own("uid", clip.uid());
+    write.own("volume", core::toFixed(clip.volume(), 2));
+    write.own("mute", clip.mute());
+    auto model = ObjectFactory::getObjectByLogicalNameAs<AbstractMediaModel>(clip.logicalName());
+    if (model) {
+        if (!model->mediaURL().empty()) {
+            std::string url = model->mediaURL();
+            const std::string& host = ContentModelLoader::hostName();
+            if (!host.empty())
+                if (auto at = url.find(host); at != std::string::npos)
+                    url.erase(at, host.size());
+            write.own("src", url);
+        }
+        if (model->contentItemId() != -1)
+            write.own("contentItemId", model->contentItemId());
+        if (!model->copyRight().empty())
+            write.own("copyright", model->copyRight());
+    }
+    if (clip.inPoint() != 0)
+        write.attribute("clipBegin", "npt=" + clock(clip.inPoint()));
+    if (overlapping)
+        write.attribute("begin", clock(clip.startTime()));
+    write.attribute("dur", clock(clip.totalDuration()));
+    if (element == &NODE_VIDEO) {
+        if (auto video = std::dynamic_pointer_cast<VideoModel>(model)) {
+            write.own("isLoopable", video->isLoopable());
+            write.own("realDuration", static_cast<double>(video->duration()));
+            if (!std::isnan(video->sourceFileId()))
+                write.own("sourceFileId", video->sourceFileId());
+        }
+    }
+
+    const std::size_t open = out.size();
+    out += '>';
+    const std::size_t opened = out.size();
+    const std::string& p = write.prefix;
+    if (const auto& graph = clip.propertyGraph(); graph && graph->graphPoints()) {
+        const auto& points = *graph->graphPoints();
+        if (!points.empty()) {
+            newLine(out, 5);
+            out += '<';
+            out += p;
+            out += "GraphPoints>";
+            for (const auto& point : points) {
+                newLine(out, 6);
+                out += '<';
+                out += p;
+                out += "GraphPoint";
+                write.own("time", point->x);
+                write.own("value", point->y);
+                out += "/>";
+            }
+            newLine(out, 5);
+            out += "</";
+            out += p;
+            out += "GraphPoints>";
+        }
+    }
+    const auto& filters = clip.filters();
+    if ((element == &NODE_VIDEO || element == &NODE_IMAGE) && !filters.empty()) {
+        newLine(out, 5);
+        out += '<' + p + "effects>";
+        for (const auto& filter : filters) {
+            if (!filter)
+                continue;
+            newLine(out, 6);
+            out += '<' + p + "effect";
+            write.own("id", filter->id());
+            write.own("position", filter->position());
+            write.own("duration", filter->duration());
+            write.own("startValue", filter->startValue());
+            write.own("endValue", filter->endValue());
+            write.own("easingFunction", filter->easingFunction());
+            if (auto color = std::dynamic_pointer_cast<riaFramework::filters::IColorFilter>(filter)) {
+                write.own("brightness", color->brightness());
+                write.own("contrast", color->contrast());
+                write.own("saturation", color->saturation());
+                write.own("hue", color->hue());
+            }
+            if (auto live = std::dynamic_pointer_cast<kernel::filters::IRealTimeUpdatebleFilter>(filter)) {
+                const auto focal = live->focalPoint();
+                write.own("focalPointX", focal.x);
+                write.own("focalPointY", focal.y);
+                write.own("zoomDirection", live->zoomDirection());
+            }
+            out += "/>";
+        }
+        newLine(out, 5);
+        out += "</" + p + "effects>";
+    }
+    if (out.size() == opened) {
+        out.resize(open);
+        out += "/>";
+        return;
+    }
+    newLine(out, 4);
+    out += "</";
+    out += *element;
+    out += '>';
+}
+
+std::string Serializer::updateFileResources(Write& write, const MediaClip& clip)
+{
+    const std::string contentType = clip.contentType();
+    std::shared_ptr<AbstractMediaModel> model;
+    // A clip known from an earlier write keeps its model, found under its file resource's name.
+    auto named = m_clipNames.find(clip.uid());
+    if (named != m_clipNames.end()) {
+        auto kept = m_fileResources.find(named->second);
+        if (kept == m_fileResources.end())
+            kept = m_fileResources.find(clip.logicalName());
+        if (kept != m_fileResources.end())
+            model = kept->second;
+    }
+    if (!model) {
+        std::string name;
+        if (named != m_clipNames.end())
+            name = named->second;
+        else if (contentType == CT_DRAWING)
+            name = "content_item_" + dateText() + "_" + platform::runtime::UID::create();
+        else
+            name = clip.logicalName();
+        if (contentType == CT_DRAWING)
+            model = ObjectFactory::create<SVGModel>("", name, "", "", contentType);
+        else
+            model = ObjectFactory::create<ImageModel>("", name, "", "", contentType);
+    }
+    model->setTitle(clip.label());
+    model->setContentType(contentType);
+    if (contentType != CT_DRAWING)
+        if (auto picture = ComiqoImports::getImage(clip.logicalName()); picture && picture->bitmapData()) {
+            model->setData(core::Variant::bytes(picture->bitmapData()->encodePNG()));
+            model->setExtension("png");
+        }
+    write.fileResources[model->logicalName()] = model;
+    write.clipNames[clip.uid()] = model->logicalName();
+    return model->logicalName();
+}
+
+}  // namespace applications::cinefold::serialization
+
+namespace applications::cinefold::serialization {
+
+namespace {
+
+// The maker's attributes of an element by local name, and the three timing attributes.
+struct Attributes {
+    std::vector<std::pair<std::string_view, std::string_view>> own;
+    std::string_view clipBegin, begin, dur;
+    bool hasClipBegin = false, hasBegin = false;
+
+    Attributes(const XMLNode& element, std::string_view prefix)
+    {
+        element.forEachAttribute([&](std::string_view name, std::string_view value) {
+            if (name.size() > prefix.size() && name.substr(0, prefix.size()) == prefix) {
+                own.emplace_back(name.substr(prefix.size()), value);
+            } else if (name == "clipBegin") {
+                clipBegin = value;
+                hasClipBegin = true;
+            } else if (name == "begin") {
+                begin = value;
+                hasBegin = true;
+            } else if (name == "dur") {
+                dur = value;
+            }
+        });
+    }
+    const std::string_view* find(std::string_view name) const
+    {
+        for (const auto& [key, value] : own)
+            if (key == name)
+                return &value;
+        return nullptr;
+    }
+    std::string_view get(std::string_view name) const
+    {
+        const auto* value = find(name);
+        return value ? *value : std::string_view();
+    }
+    bool isTrue(std::string_view name) const { return get(name) == "true"; }
+    double number(std::string_view name) const { return core::parseNumber(get(name)); }
+};
+
+uint32_t clockValue(std::string_view text)
+{
+    return TimeFormatter::timeFromDecimalFormat(text);
+}
+
+std::string mapped(const std::string& layerId)
+{
+    return layerId == "GRAPHICS_LAYER" ? Constants::SVG_LAYER : layerId;
+}
+
+}  // namespace
+
+// The state of one read while it is built.
+struct Serializer::Read {
+    std::string prefix;  // the prefix bound to the maker's namespace, with its colon
+    Clips clips;
+    std::vector<ContentModelLoader::ModelPtr> modelsToLoad;
+    double contentItemId = -1;
+    double offset = 0;
+    bool overlapping = false;
+    std::optional<bool> layerLock;
+};
+
+void Serializer::deSerialize(const std::string& text)
+{
+    CustomLogger::getInstance(this).debug("Starting deserialization.");
+    auto parsed = platform::xml::XMLDocument::parse(text);
+    if (!parsed)
+        throw platform::Error("{SMIL_PARSE_ERROR} " + parsed.error());
+    m_smilManager = managers::SMILManagerRegistry::instance().smil();
+    const XMLNode root = parsed.document().root();
+
+    Read read;
+    read.prefix = TOVRAND_PREFIX + ":";
+    for (const auto& [prefix, uri] : root.namespaceDeclarations())
+        if (uri == NS_TOVRAND && !prefix.empty())
+            read.prefix = prefix + ":";
+    const Attributes rootAttributes(root, read.prefix);
+
+    if (m_checkRestriction) {
+        const auto* code = rootAttributes.find("restrictionCode");
+        if (m_checkRestriction(code ? std::string(*code) : std::string("undefined"))) {
+            dispatchEvent(std::make_shared<SerializationEvent>(SerializationEvent::ITEMS_CREATED));
+            finishRead();
+            return;
+        }
+    }
+
+    if (m_themesManager)
+        m_themesManager->setCurrentThemeId(m_themesManager->correctId(rootAttributes.number("themeContentItemId")));
+    if (auto type = rootAttributes.get("type"); !type.empty())
+        gui::Settings::TYPE = std::string(type);
+    if (auto creator = rootAttributes.get("creator"); !creator.empty())
+        gui::Settings::CREATOR = core::unescape(creator);
+
+    const XMLNode container = root.hasName("par") ? root : root.firstDescendant("par");
+    if (!container) {
+        // Nothing to read: the caller still learns that the read has ended.
+        dispatchEvent(std::make_shared<SerializationEvent>(SerializationEvent::ITEMS_CREATED));
+        finishRead();
+        return;
+    }
+    std::vector<XMLNode> layerElements = container.elements();
+    auto& layers = LayerManager::getInstance().layers();
+    if (layerElements.size() > layers.size()) {
+        std::optional<std::string> type;
+        if (gui::Settings::TYPE == gui::Settings::AUDIO) {
+            type = Constants::AUDIO_LAYER;
+            if (m_smilManager && m_smilManager->syncType() == Constants::TIME_SYNC) {
+                clean();
+                std::vector<XMLNode> kept;
+                for (auto& element : layerElements) {
+                    const Attributes attributes(element, read.prefix);
+                    if (!attributes.get("layerId").empty() || attributes.get("layerType") == Constants::SVG_LAYER)
+                        element.remove();
+                    else
+                        kept.push_back(element);
+                }
+                layerElements = std::move(kept);
+            }
+        }
+        LayerManager::getInstance().createNewLayers(static_cast<int>(layerElements.size()), type);
+    }
+    if (layerElements.size() == 2 || layerElements.size() == 3)
+        LayerManager::getInstance().createLayersFromXML(layerElements);
+
+    {
+        ExactClipTimes exact;
+        auto& list = LayerManager::getInstance().layers();
+        for (std::size_t n = 0; n < layerElements.size() && n < list.size(); ++n)
+            if (list[n])
+                readLayer(read, layerElements[n], *list[n]);
+    }
+
+    if (m_smilManager)
+        m_smilManager->setDataProvider(std::make_shared<data::MediaClipCollection>(read.clips));
+    m_readClips = read.clips;
+    if (auto& used = timeline::UsedClipsManager::getInstance(); used.initialized()) {
+        std::vector<std::string> names;
+        names.reserve(read.clips.size());
+        for (const auto& clip : read.clips)
+            names.push_back(clip->logicalName());
+        used.addClips(names);
+    }
+
+    dispatchEvent(std::make_shared<SerializationEvent>(SerializationEvent::ITEMS_CREATED));
+    CustomLogger::getInstance(this).debug(
+        "Need to load " + std::to_string(read.modelsToLoad.size()) + " resources.");
+    if (!read.modelsToLoad.empty())
+        loadResources(read);
+    else
+        finishRead();
+}
+
+void Serializer::readLayer(Read& read, const XMLNode& element, Layer& layer)
+{
+    read.offset = 0;
+    read.overlapping = element.hasName("par");
+    layer.setOverlapping(read.overlapping);
+    if (!read.overlapping)
+        layer.setAllowDelete(false);
+    read.layerLock.reset();
+
+    const Attributes attributes(element, read.prefix);
+    if (auto id = attributes.get("layerId"); !id.empty()) {
+        if (m_smilManager && m_smilManager->syncType() == Constants::VIDEO_SYNC) {
+            layer.setType(mapped(std::string(id)));
+            LayerManager::getInstance().setLayerAllowedTypes(layer);
+        }
+    }
+    if (layer.hasSound()) {
+        if (const auto* volume = attributes.find("layerVolume"))
+            layer.setVolume(static_cast<uint32_t>(core::parseNumber(*volume)));
+        if (attributes.isTrue("layerMute"))
+            layer.setMute(true);
+        if (const auto* solo = attributes.find("layerSolo")) {
+            const bool isSolo = *solo == "true";
+            layer.setSolo(isSolo);
+            if (isSolo && m_smilManager)
+                m_smilManager->setSoloVolume(true);
+        }
+    }
+    if (const auto* lock = attributes.find("layerLock")) {
+        layer.setLock(*lock == "true");
+        read.layerLock = *lock == "true";
+    }
+    if (const auto* color = attributes.find("layerColor"))
+        layer.setColor(static_cast<double>(static_cast<uint32_t>(core::parseLeadingInt(*color, 10))));
+    if (const auto* title = attributes.find("layerTitle"))
+        layer.setLabel(core::unescape(*title));
+    if (const auto* type = attributes.find("layerType")) {
+        layer.setType(std::string(*type));
+        LayerManager::getInstance().setLayerAllowedTypes(layer);
+    }
+    if (const auto* altered = attributes.find("altered"))
+        layer.setAltered(*altered == "true");
+    if (attributes.isTrue("isThemeMusic"))
+        layer.setPreciseType(Constants::THEME_AUDIO_LAYER);
+
+    std::size_t index = 0;
+    element.forEachChild([&](const XMLNode& child) {
+        if (child.isElement())
+            readClip(read, child, index++, layer);
+    });
+    read.layerLock.reset();
+}
+
+void Serializer::readClip(Read& read, const XMLNode& element, std::size_t index, Layer& layer)
+{
+    const Attributes attributes(element, read.prefix);
+
+    std::string logicalName(attributes.get("logicalName"));
+    if (logicalName == Constants::LAST_FRAME)
+        return;
+    read.contentItemId = -1;
+    if (const auto* id = attributes.find("contentItemId"))
+        read.contentItemId = core::parseLeadingInt(*id, 10);
+    auto model = ObjectFactory::getObjectByLogicalNameAs<AbstractMediaModel>(logicalName);
+    const std::string_view objectType = attributes.get("objectType");
+    if (objectType == CT_IMAGE_TRANSITION && !model) {
+        logicalName = m_defaultTransition;
+        model = ObjectFactory::getObjectByLogicalNameAs<AbstractMediaModel>(logicalName);
+        read.contentItemId = model ? model->contentItemId() : -1;
+    }
+    auto image = std::dynamic_pointer_cast<ImageModel>(model);
+    if (auto video = std::dynamic_pointer_cast<VideoModel>(model)) {
+        kernel::syncronization::KeyframeManager::times = video->times();
+        kernel::syncronization::KeyframeManager::isLoopable = video->isLoopable();
+    } else if (model && model->contentType() == CT_IMAGE_TRANSITION && index > 0 && !read.clips.empty()) {
+        auto previous = ObjectFactory::getObjectByLogicalNameAs<AbstractMediaModel>(read.clips.back()->logicalName());
+        if (previous && previous->contentType() == CT_IMAGE_TRANSITION)
+            return;
+    }
+
+    const std::string uid(attributes.get("uid"));
+    MediaClipPtr clip;
+    const bool isTransition = image && !image->transition().empty();
+    if (isTransition) {
+        auto transitionClip = std::make_shared<kernel::transitions::TransitionMediaClip>(logicalName, uid);
+        transitionClip->setTransition(transitions::TransitionRegistry::instance().getTransition(image->transition()));
+        clip = transitionClip;
+    } else {
+        clip = std::make_shared<MediaClip>(logicalName, uid);
+    }
+    clip->setIndex(static_cast<uint32_t>(index));
+    // The envelope is set once the times are known.
+    clip->setUpdatePointsOnResize(false);
+
+    const uint32_t in = attributes.hasClipBegin && attributes.clipBegin.size() > 4
+                            ? clockValue(attributes.clipBegin.substr(4))
+                            : 0;
+    const double start = (attributes.hasBegin ? clockValue(attributes.begin) : 0) + read.offset;
+    const uint32_t length = clockValue(attributes.dur);
+    clip->setInPoint(in);
+    clip->setStartTime(static_cast<uint32_t>(start));
+    clip->setOutPoint(in + length);
+    if (auto stream = std::dynamic_pointer_cast<StreamModel>(model);
+        stream && stream->isLoopable() && clip->outPoint() > clip->duration())
+        clip->setDuration(clip->outPoint());
+    if (clip->totalDuration() == 0)
+        return;
+
+    if (const auto* volume = attributes.find("volume"))
+        clip->setVolume(core::parseNumber(*volume));
+    if (attributes.isTrue("mute"))
+        clip->setMute(true);
+    if (read.layerLock)
+        clip->setIsLocked(*read.layerLock);
+
+    kernel::filters::Filters filters;
+    XMLNode graph;
+    element.forEachChild([&](const XMLNode& child) {
+        if (!child.isElement())
+            return;
+        const std::string_view name = child.nameView();
+        if (name.size() > read.prefix.size() && name.substr(read.prefix.size()) == "GraphPoints") {
+            if (!graph)
+                graph = child;
+            return;
+        }
+        if (name.size() <= read.prefix.size() || name.substr(read.prefix.size()) != "effects")
+            return;
+        child.forEachChild([&](const XMLNode& effect) {
+            if (!effect.isElement())
+                return;
+            const Attributes values(effect, read.prefix);
+            auto filter = riaFramework::filters::FilterRegistry::createFilter(std::string(values.get("id")));
+            if (!filter)
+                return;
+            filter->setPosition(values.number("position"));
+            filter->setDuration(values.number("duration"));
+            filter->setStartValue(values.number("startValue"));
+            filter->setEndValue(values.number("endValue"));
+            filter->setEasingFunction(std::string(values.get("easingFunction")));
+            if (auto color = std::dynamic_pointer_cast<riaFramework::filters::IColorFilter>(filter)) {
+                color->setBrightness(values.number("brightness"));
+                color->setContrast(values.number("contrast"));
+                color->setSaturation(values.number("saturation"));
+                color->setHue(values.number("hue"));
+            }
+            if (auto live = std::dynamic_pointer_cast<kernel::filters::IRealTimeUpdatebleFilter>(filter)) {
+                live->setFocalPoint({values.number("focalPointX"), values.number("focalPointY")});
+                live->setZoomDirection(std::string(values.get("zoomDirection")));
+            }
+            filters.push_back(std::move(filter));
+        });
+    });
+    clip->setFilters(std::move(filters));
+    if (graph) {
+        PropertyGraph::Points points;
+        graph.forEachChild([&](const XMLNode& point) {
+            if (!point.isElement())
+                return;
+            const Attributes values(point, read.prefix);
+            points.push_back(std::make_shared<PropertyGraph::Point>(values.number("time"), values.number("value")));
+        });
+        std::stable_sort(points.begin(), points.end(), [](const auto& a, const auto& b) { return a->x < b->x; });
+        auto envelope = std::make_shared<PropertyGraph>(clip->inPoint(), clip->outPoint());
+        envelope->setGraphPoints(std::move(points));
+        clip->setPropertyGraph(std::move(envelope));
+        clip->updateGraphPointsAtPosition(clip->inPoint());
+        clip->updateGraphPointsAtPosition(clip->outPoint());
+    } else {
+        clip->createPropertyGraph();
+    }
+    clip->setUpdatePointsOnResize(true);
+
+    const std::string elementName = element.localName();
+    bool isRef = false;
+    if (elementName == NODE_VIDEO) {
+        clip->setContentType(CT_VIDEO_FLASH);
+    } else if (elementName == NODE_IMAGE) {
+        clip->setContentType(isTransition ? CT_IMAGE_TRANSITION : CT_IMAGE);
+    } else if (elementName == NODE_AUDIO) {
+        clip->setContentType(CT_SOUND);
+    } else if (elementName == NODE_REF) {
+        isRef = true;
+        if (objectType == CT_DRAWING)
+            clip->setContentType(CT_DRAWING);
+    }
+    if (isRef && objectType == CT_DRAWING) {
+        auto drawing = m_fileResources.find(logicalName);
+        if (drawing == m_fileResources.end() || !drawing->second)
+            return;
+        auto& drawingModel = *drawing->second;
+        if (!drawingModel.data().isUndefined() && !drawingModel.data().isNull()) {
+            m_clipNames[clip->uid()] = drawingModel.logicalName();
+            const std::string& title = drawingModel.title();
+            if (auto cut = title.find("__"); cut != std::string::npos)
+                drawingModel.setTitle(title.substr(0, cut));
+        }
+    }
+
+    clip->setLayerId(layer.id());
+    clip->setLayerType(layer.type());
+    read.clips.push_back(clip);
+
+    if (!model && !isRef) {
+        const std::string address = "/content/xml?" + (read.contentItemId > 0
+                                                           ? "contentItemId=" + core::numberToString(read.contentItemId)
+                                                           : "logicalName=" + logicalName);
+        if (auto proxy = ContentModelLoader::createMediaModel(
+                clip->contentType(), logicalName, "", address, "", false, read.contentItemId)) {
+            read.modelsToLoad.push_back(proxy);
+            m_proxies[logicalName] = proxy;
+        }
+    }
+    if (!read.overlapping)
+        read.offset += clip->totalDuration();
+}
+
+void Serializer::loadResources(Read& read)
+{
+    platform::ui::CursorManager::instance().setBusyCursor();
+    m_busy = true;
+    m_loader = std::make_shared<ContentModelLoader>();
+    m_loader->addEventListener(ContentModelLoader::RESOURCES_LOADED, this, &Serializer::onResourcesLoaded);
+    m_loader->loadResources(read.modelsToLoad);
+}
+
+void Serializer::onResourcesLoaded(platform::core::Event&)
+{
+    if (m_loader)
+        m_loader->removeEventListener(ContentModelLoader::RESOURCES_LOADED, this, &Serializer::onResourcesLoaded);
+    CustomLogger::getInstance(this).debug("Resources loaded.");
+    finishRead();
+}
+
+void Serializer::finishRead()
+{
+    if (m_busy) {
+        platform::ui::CursorManager::instance().removeBusyCursor();
+        m_busy = false;
+    }
+    Clips clips = m_readClips;
+    if (m_smilManager && m_smilManager->dataProvider()) {
+        m_smilManager->setDataProviderLayerTypeFilter(Constants::ALL_LAYERS);
+        clips = m_smilManager->dataProvider()->toArray();
+    }
+    {
+        ExactClipTimes exact;
+        MediaClipPtr previous;
+        for (const auto& clip : clips) {
+            if (!clip)
+                continue;
+            auto model = ObjectFactory::getObjectByLogicalNameAs<AbstractMediaModel>(clip->logicalName());
+            // A loaded model may have taken its stored name, under which the registry now lists it.
+            if (!model)
+                if (auto proxy = m_proxies.find(clip->logicalName()); proxy != m_proxies.end())
+                    model = proxy->second;
+            if (model && model->logicalName() != clip->logicalName())
+                clip->setLogicalName(model->logicalName());
+            auto stream = std::dynamic_pointer_cast<StreamModel>(model);
+            if (!stream) {
+                if (model && (std::dynamic_pointer_cast<SVGModel>(model) || std::dynamic_pointer_cast<ImageModel>(model)))
+                    if (clip->outPoint() > clip->duration())
+                        clip->setDuration(clip->outPoint());
+            } else if (!stream->isLoopable() || std::dynamic_pointer_cast<kernel::contentModels::SoundModel>(stream)) {
+                const uint32_t length = stream->duration();
+                if (clip->inPoint() > length)
+                    clip->setInPoint(length > MediaClip::MINIMUM_DURATION ? length - MediaClip::MINIMUM_DURATION : 0);
+                if (clip->outPoint() > length)
+                    clip->setOutPoint(length);
+            }
+            if (clip->layerType() != Constants::VIDEO_LAYER)
+                previous = nullptr;
+            auto previousTransition = std::dynamic_pointer_cast<kernel::transitions::TransitionMediaClip>(previous);
+            if (previousTransition && previousTransition->totalDuration() > clip->inPoint()) {
+                if (clip->inPoint() < MediaClip::MINIMUM_DURATION)
+                    clip->setInPoint(MediaClip::MINIMUM_DURATION);
+                previousTransition->setOutPoint(previousTransition->inPoint() + clip->inPoint());
+            }
+            auto transition = std::dynamic_pointer_cast<kernel::transitions::TransitionMediaClip>(clip);
+            if (transition && previous && previous->durationLimit()) {
+                const double left = previous->duration() - previous->outPoint();
+                if (left < transition->totalDuration()) {
+                    const double limit = previous->duration() - MediaClip::MINIMUM_DURATION;
+                    if (previous->outPoint() > limit)
+                        previous->setOutPoint(static_cast<uint32_t>(std::max(0.0, limit)));
+                    if (previous->outPoint() < previous->inPoint())
+                        previous->setInPoint(previous->outPoint() > MediaClip::MINIMUM_DURATION
+                                                 ? previous->outPoint() - MediaClip::MINIMUM_DURATION
+                                                 : 0);
+                    const double leftNow = previous->duration() - previous->outPoint();
+                    transition->setInPoint(static_cast<uint32_t>(
+                        std::max(0.0, transition->inPoint() + transition->totalDuration() - leftNow)));
+                    if (transition->outPoint() < transition->inPoint() + MediaClip::MINIMUM_DURATION)
+                        transition->setOutPoint(transition->inPoint() + MediaClip::MINIMUM_DURATION);
+                }
+            }
+            if (createInstances)
+                createInstances(clip);
+            previous = clip->layerType() == Constants::VIDEO_LAYER ? clip : nullptr;
+        }
+    }
+    m_readClips.clear();
+    m_proxies.clear();
+    CustomLogger::getInstance(this).debug("Deserialization finished.");
+    dispatchEvent(std::make_shared<SerializationEvent>(SerializationEvent::SERIALIZATION_FINISHED));
+}
+
+}  // namespace applications::cinefold::serialization

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "applications/cinefold/enums/SMILNamespaces.h"
+#include "applications/cinefold/managers/ISMILManager.h"
+#include "kernel/content/MediaClip.h"
+#include "kernel/contentModels/AbstractMediaModel.h"
+#include "platform/core/EventDispatcher.h"
+#include "platform/xml/XMLNode.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kernel::contentModels {
+class ContentModelLoader;
+}
+namespace applications::cinefold::data {
+class LayerData;
+}
+namespace applications::cinefold::managers {
+class ThemesManager;
+}
+
+namespace applications::cinefold::serialization {
+
+// Writes the movie's layers and clips as the SMIL project document and reads such a document back
+// into layers, clips and media models. Keeps the project's file resources (drawings and imported
+// pictures named by the document) from one write to the next.
+class Serializer : public platform::core::EventDispatcher {
+    PLATFORM_CLASS_NAME("applications.cinefold.serialization::Serializer", platform::core::EventDispatcher)
+public:
+    static inline const std::string NODE_VIDEO = "video";
+    static inline const std::string NODE_IMAGE = "img";
+    static inline const std::string NODE_AUDIO = "audio";
+    static inline const std::string NODE_REF = "ref";
+    static inline const std::string& NS_SMIL = enums::SMILNamespaces::NS_SMIL;
+    // The maker's namespace of the project attributes; a setting, the same for writing and reading.
+    static inline std::string& NS_TOVRAND = enums::SMILNamespaces::NS_TOVRAND;
+    static inline const std::string TOVRAND_PREFIX = "tovrand";
+    static inline const std::string DECLARATION = "<?xml version='1.0' encoding='ISO-8859-1'?>";
+
+    using Clips = std::vector<kernel::content::MediaClipPtr>;
+    using FileResources = kernel::contentModels::AbstractMediaModel::FileResources;
+    using Layer = data::LayerData;
+    using RestrictionCheck = std::function<bool(const std::string&)>;
+    using InstanceCallback = std::function<void(const kernel::content::MediaClipPtr&)>;
+
+    // The process-wide serializer, made on the first call.
+    static Serializer& getInstance();
+
+    Serializer();
+    ~Serializer() override;
+
+    // The document of the layer list and its clips.
+    std::string serialize();
+
+    const FileResources& fileResources() const { return m_fileResources; }
+    // Forgets the current ones first.
+    void setFileResources(FileResources resources);
+    // Drops the file resources from the registry.
+    void clean();
+
+    // Reads a document: "itemsCreated" once the clips are built, "serializationFinished" at the end.
+    void deSerialize(const std::string& text);
+    void setCheckRestriction(RestrictionCheck check) { m_checkRestriction = std::move(check); }
+    InstanceCallback createInstances;
+
+protected:
+    // The clips of one layer.
+    virtual Clips getLayerData(const Layer& layer);
+    // Sees the finished root before it is printed.
+    virtual void prepareSMIL(platform::xml::XMLNode& root);
+    const std::shared_ptr<managers::ISMILManager>& smilManager() const { return m_smilManager; }
+
+private:
+    struct Write;
+    struct Read;
+
+    void writeLayer(Write& write, const Layer& layer);
+    void writeClip(Write& write, const kernel::content::MediaClip& clip, bool overlapping);
+    // The file resource of a clip, made or reused; its logical name.
+    std::string updateFileResources(Write& write, const kernel::content::MediaClip& clip);
+
+    void readLayer(Read& read, const platform::xml::XMLNode& element, Layer& layer);
+    void readClip(Read& read, const platform::xml::XMLNode& element, std::size_t index, Layer& layer);
+    void loadResources(Read& read);
+    void onResourcesLoaded(platform::core::Event& event);
+    void finishRead();
+
+    FileResources m_fileResources;
+    std::map<std::string, std::string> m_clipNames;  // clip uid -> file resource logical name
+    std::shared_ptr<managers::ISMILManager> m_smilManager;
+    managers::ThemesManager* m_themesManager = nullptr;
+    std::shared_ptr<kernel::contentModels::ContentModelLoader> m_loader;
+    Clips m_readClips;  // the clips of the running read
+    std::map<std::string, std::shared_ptr<kernel::contentModels::AbstractMediaModel>> m_proxies;  // made by it
+    RestrictionCheck m_checkRestriction;
+    std::string m_defaultTransition = "transition_cross_fade";
+    bool m_busy = false;
+};
+
+}  // namespace applications::cinefold::serialization

@@ -1,0 +1,181 @@
+#include "SMILFixture.h"
+
+#include "applications/cinefold/controls/comiqoImporter/ComiqoImports.h"
+#include "applications/cinefold/data/MediaClipCollection.h"
+#include "applications/cinefold/serialization/Serializer.h"
+#include "kernel/contentModels/ContentModelLoader.h"
+#include "kernel/contentModels/ImageModel.h"
+#include "kernel/contentModels/SoundModel.h"
+#include "kernel/contentModels/VideoModel.h"
+#include "kernel/dataModel/ObjectFactory.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
+#include "platform/xml/XMLDocument.h"
+#include "platform/xml/XMLParseResult.h"
+#include "riaFramework/filters/ColorCorrectionFilter.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+using applications::cinefold::data::MediaClipCollection;
+using applications::cinefold::managers::LayerManager;
+using applications::cinefold::serialization::Serializer;
+using kernel::content::MediaClip;
+using kernel::content::MediaClipPtr;
+using kernel::dataModel::ObjectFactory;
+
+namespace {
+
+class SMILWriter : public smiltest::SMILFixture {
+protected:
+    void TearDown() override
+    {
+        kernel::contentModels::ContentModelLoader::setHostName("");
+        smiltest::SMILFixture::TearDown();
+    }
+
+    MediaClipPtr clip(const std::string& name, const std::string& uid, uint32_t start, uint32_t in, uint32_t out,
+        const std::shared_ptr<LayerData>& layer)
+    {
+        auto made = std::make_shared<MediaClip>(name, uid);
+        made->setStartTime(start);
+        made->setInPoint(in);
+        made->setOutPoint(out);
+        made->setLayerId(layer->id());
+        made->setLayerType(layer->type());
+        clips.push_back(made);
+        return made;
+    }
+    void useClips() { sequence->setDataProvider(std::make_shared<MediaClipCollection>(clips)); }
+
+    std::vector<MediaClipPtr> clips;
+};
+
+}  // namespace
+
+TEST_F(SMILWriter, EscapesTitlesAndWritesColoursVolumesEffectsAndModelFacts)
+{
+    using namespace kernel::contentModels;
+    ContentModelLoader::setHostName("http://cdn.test");
+    auto picture = ObjectFactory::create<ImageModel>("", "pic_a", "A", "", "content_image");
+    picture->setContentItemId(11);
+    auto video = ObjectFactory::create<VideoModel>("", "vid_b", "B", "", "content_video_h264");
+    video->setMediaURL("http://cdn.test/media/vid_b.mp4?v=http://cdn.test");
+    video->setContentItemId(12);
+    video->setCopyRight("\xC2\xA9 Ann & Co");
+    video->setIsLoopable(true);
+    video->setDuration(120000);
+    video->setSourceFileId(9);
+    auto sound = ObjectFactory::create<SoundModel>("", "snd_c", "C", "", "content_sound");
+    sound->setDuration(8000);
+
+    auto graphics = std::make_shared<LayerData>("SVG_LAYER", "Graphics & text", true, false,
+        std::vector<std::string>{}, 0x00FF2A, true);
+    auto sequenceLayer = std::make_shared<LayerData>("VIDEO_LAYER", "\xC3\x85se", false, true,
+        std::vector<std::string>{}, 0x2A4F20, false);
+    sequenceLayer->setVolume(80);
+    sequenceLayer->setMute(true);
+    sequenceLayer->setAltered(true);
+    auto sounds = std::make_shared<LayerData>("AUDIO_LAYER", "\xCE\xA9mega", true, true,
+        std::vector<std::string>{}, 0x20596E, false);
+    LayerManager::getInstance().setLayers({graphics, sequenceLayer, sounds});
+
+    auto colour = std::make_shared<riaFramework::filters::ColorCorrectionFilter>(10, -20, 0.75, 30);
+    colour->setPosition(0);
+    colour->setDuration(2500);
+    colour->setStartValue(0);
+    colour->setEndValue(1);
+    auto a = clip("pic_a", "uid-a", 0, 1500, 4000, sequenceLayer);
+    a->setVolume(0.5);
+    a->setFilters({colour});
+    auto b = clip("vid_b", "uid-b", 2500, 0, 59999, sequenceLayer);
+    b->setVolume(0.333);
+    auto c = clip("snd_c", "uid-c", 3000, 0, 1000, sounds);
+    c->setFilters({colour->clone()});
+    auto d = clip("snd_c", "uid-d", 0, 250, 1250, sounds);
+    d->setMute(true);
+    clip("txt_e", "uid-e", 0, 0, 1000, sounds)->setContentType("content_text");
+    useClips();
+
+    const std::string text = Serializer().serialize();
+    EXPECT_EQ(text, smiltest::golden("titles_and_values.smil"));
+
+    // The same text as the exact XML writer prints the parsed document.
+    auto parsed = platform::xml::XMLDocument::parse(text);
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(parsed.document().toString({Serializer::DECLARATION, true, false}), text);
+}
+
+TEST_F(SMILWriter, WritesTimesFromOneHourOnWithTheirHours)
+{
+    auto video = ObjectFactory::create<kernel::contentModels::VideoModel>("", "long_take", "", "", "content_video_h264");
+    video->setDuration(8000000);
+    auto music = ObjectFactory::create<kernel::contentModels::SoundModel>("", "long_song", "", "", "content_sound");
+    music->setDuration(8000000);
+    auto sequenceLayer = std::make_shared<LayerData>("VIDEO_LAYER", "Video", false, true, std::vector<std::string>{}, 0, false);
+    auto sounds = std::make_shared<LayerData>("AUDIO_LAYER", "Audio", true, true, std::vector<std::string>{}, 0, false);
+    LayerManager::getInstance().setLayers({sequenceLayer, sounds});
+    // 61 minutes of the take from 1:02:03.456 on; the song starts at the hour.
+    clip("long_take", "uid-long", 0, 3723456, 3723456 + 3660000, sequenceLayer);
+    clip("long_song", "uid-song", 3600000, 0, 61000, sounds);
+    useClips();
+
+    EXPECT_EQ(Serializer().serialize(), smiltest::golden("long_clip.smil"));
+}
+
+TEST_F(SMILWriter, WritesOnlyTheLayerContainerWithoutLayers)
+{
+    LayerManager::getInstance().setLayers({});
+    applications::cinefold::managers::ThemesManager::getInstance().setCurrentThemeId(77);
+    Settings::CREATOR = "";
+    EXPECT_EQ(Serializer().serialize(),
+        "<?xml version='1.0' encoding='ISO-8859-1'?><smil xmlns=\"http://www.w3.org/2005/SMIL21/Language\" "
+        "xmlns:tovrand=\"" + Serializer::NS_TOVRAND + "\" tovrand:type=\"video\" tovrand:creator=\"\" "
+        "tovrand:themeContentItemId=\"77\">\n  <head/>\n  <body>\n    <par/>\n  </body>\n</smil>");
+}
+
+TEST_F(SMILWriter, KeepsTheFileResourcesOfImportedPicturesAndDrawingsFromOneWriteToTheNext)
+{
+    using applications::cinefold::controls::comiqoImporter::ComiqoImports;
+    ComiqoImports::addImage("comic_1",
+        std::make_shared<platform::display::Bitmap>(platform::display::BitmapData::create(40, 30, false, 0xFF102030)));
+    auto graphics = std::make_shared<LayerData>("SVG_LAYER", "Graphics", true, false, std::vector<std::string>{}, 0, false);
+    auto pictures = std::make_shared<LayerData>("VIDEO_LAYER", "Video", false, true, std::vector<std::string>{}, 0, false);
+    LayerManager::getInstance().setLayers({graphics, pictures});
+    auto drawing = clip("sketch", "draw-1", 0, 0, 3000, graphics);
+    drawing->setContentType("content_drawing");
+    drawing->setFilters({std::make_shared<riaFramework::filters::ColorCorrectionFilter>(1, 2, 3, 4)});
+    clip("comic_1", "pic-1", 0, 0, 2000, pictures)->setContentType("content_image");
+    clip("plain_picture", "pic-2", 0, 0, 2000, pictures)->setContentType("content_image");
+    useClips();
+
+    Serializer serializer;
+    const std::string first = serializer.serialize();
+    const auto resources = serializer.fileResources();
+    ASSERT_EQ(resources.size(), 2u);
+    auto comic = resources.at("comic_1");
+    EXPECT_EQ(comic->contentType(), "content_image");
+    EXPECT_EQ(comic->extension(), "png");
+    const auto& png = comic->data().asBytes();
+    ASSERT_GE(png.size(), 4u);
+    EXPECT_EQ(png[1], 'P');
+    std::string drawingName;
+    for (const auto& [name, model] : resources)
+        if (name != "comic_1")
+            drawingName = name;
+    EXPECT_TRUE(std::regex_match(drawingName, std::regex("content_item_\\d{4}-\\d{1,2}-\\d{1,2}_[0-9A-F-]{36}")))
+        << drawingName;
+    EXPECT_NE(first.find("<ref tovrand:objectType=\"content_drawing\" tovrand:logicalName=\"" + drawingName + "\""),
+        std::string::npos);
+    EXPECT_EQ(first.find("effects"), std::string::npos);  // a drawing carries none
+    EXPECT_NE(first.find("tovrand:logicalName=\"plain_picture\""), std::string::npos);
+
+    // The drawing keeps its name and its model; the resources leave the registry with clean().
+    EXPECT_EQ(serializer.serialize(), first);
+    EXPECT_EQ(serializer.fileResources().at(drawingName), resources.at(drawingName));
+    serializer.clean();
+    EXPECT_TRUE(serializer.fileResources().empty());
+    EXPECT_FALSE(ObjectFactory::getObjectByLogicalName(drawingName));
+    ComiqoImports::removeImage("comic_1");
+}
