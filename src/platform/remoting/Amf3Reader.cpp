@@ -116,24 +116,33 @@ std::string Amf3Reader::readString()
     return text;
 }
 
-const Variant& Amf3Reader::objectAt(uint32_t index) const
+const Variant& Amf3Reader::objectAt(uint32_t index)
 {
     if (index >= m_objects.size())
         throw AmfError("object reference " + std::to_string(index) + " out of range (" + std::to_string(m_objects.size())
             + " objects)");
-    return m_objects[index];
+    const Variant& found = m_objects[index];
+    if (!m_tracking && (found.isObject() || found.isArray() || found.isList())) {
+        // The first reference to a container may close a cycle: from now on the graph keeps them all.
+        m_tracking = true;
+        for (const Variant& value : m_objects)
+            m_graph->add(value);
+    }
+    return found;
 }
 
 std::size_t Amf3Reader::addObject(Variant value)
 {
-    m_graph->add(value);
+    if (m_tracking)
+        m_graph->add(value);
     m_objects.push_back(std::move(value));
     return m_objects.size() - 1;
 }
 
 void Amf3Reader::setObject(std::size_t slot, const Variant& value)
 {
-    m_graph->add(value);
+    if (m_tracking)
+        m_graph->add(value);
     m_objects[slot] = value;
 }
 

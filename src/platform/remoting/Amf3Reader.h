@@ -24,7 +24,8 @@ class CompactMessageReader;
 // out of range, lengths beyond the data, nesting beyond MAX_DEPTH, an unknown externalizable class)
 // is an error, never a crash. A value may refer to itself: the containers a reader makes go into its
 // DecodedGraph, which cuts the cycles nobody holds when its last holder (the reader, or whoever took
-// graph()) goes.
+// graph()) goes. Only a reference to a container can close a cycle, so until the first one the
+// containers stay out of the graph.
 class Amf3Reader {
 public:
     static constexpr int MAX_DEPTH = 256;
@@ -65,7 +66,8 @@ private:
     uint32_t readU29();
     std::string readString();
     void chargeText(std::size_t bytes);
-    const core::Variant& objectAt(uint32_t index) const;
+    // Starts tracking the containers when the reference is to one.
+    const core::Variant& objectAt(uint32_t index);
     // The object table slot of a value whose contents follow.
     std::size_t addObject(core::Variant value);
     void setObject(std::size_t slot, const core::Variant& value);
@@ -84,6 +86,7 @@ private:
     std::vector<core::Variant> m_objects;
     std::vector<Traits> m_traits;
     std::size_t m_textBudget;
+    bool m_tracking = false;  // the containers go into the graph
 };
 
 }  // namespace platform::remoting
