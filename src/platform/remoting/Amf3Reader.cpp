@@ -78,26 +78,7 @@ void Amf3Reader::reset()
     m_traits.clear();
 }
 
-uint32_t Amf3Reader::readU29()
-{
-    uint32_t value = 0;
-    for (int i = 0; i < 3; ++i) {
-        const uint8_t byte = m_in.u8();
-        if (!(byte & 0x80))
-            return (value << 7) | byte;
-        value = (value << 7) | (byte & 0x7F);
-    }
-    return (value << 8) | m_in.u8();
-}
-
-void Amf3Reader::chargeText(std::size_t bytes)
-{
-    if (bytes > m_textBudget)
-        throw AmfError("decoded texts exceed the size limit");
-    m_textBudget -= bytes;
-}
-
-std::string Amf3Reader::readString()
+const Variant* Amf3Reader::readTextEntry(std::string_view& inPlace)
 {
     const uint32_t header = readU29();
     if (!(header & 1)) {
@@ -105,15 +86,33 @@ std::string Amf3Reader::readString()
         if (index >= m_strings.size())
             throw AmfError("string reference " + std::to_string(index) + " out of range ("
                 + std::to_string(m_strings.size()) + " strings)");
-        chargeText(m_strings[index].size());
-        return m_strings[index];
+        chargeText(m_strings[index].asString().size());
+        return &m_strings[index];
     }
-    const uint32_t length = header >> 1;
-    std::string text = m_in.text(length);
-    chargeText(text.size());
-    if (!text.empty())
+    inPlace = m_in.view(header >> 1);
+    chargeText(inPlace.size());
+    return nullptr;
+}
+
+Variant Amf3Reader::readText()
+{
+    std::string_view inPlace;
+    if (const Variant* entry = readTextEntry(inPlace))
+        return *entry;
+    Variant text(inPlace);
+    if (!inPlace.empty())
         m_strings.push_back(text);
     return text;
+}
+
+std::string Amf3Reader::readString()
+{
+    std::string_view inPlace;
+    if (const Variant* entry = readTextEntry(inPlace))
+        return entry->asString();
+    if (!inPlace.empty())
+        m_strings.emplace_back(inPlace);
+    return std::string(inPlace);
 }
 
 const Variant& Amf3Reader::objectAt(uint32_t index)
@@ -169,7 +168,7 @@ Variant Amf3Reader::readValue(int depth)
     case Amf3Marker::DOUBLE:
         return m_in.float64();
     case Amf3Marker::STRING:
-        return readString();
+        return readText();
     case Amf3Marker::XML_DOCUMENT:
     case Amf3Marker::XML:
         return readXML(static_cast<Amf3Marker>(marker) == Amf3Marker::XML_DOCUMENT);
@@ -256,7 +255,7 @@ Variant Amf3Reader::readObject(int depth)
     } else {
         Traits read;
         read.externalizable = (header & 4) != 0;
-        read.className = readString();
+        read.className = readText();
         if (!read.externalizable) {
             read.dynamic = (header & 8) != 0;
             const uint32_t sealedCount = header >> 4;
@@ -267,6 +266,7 @@ Variant Amf3Reader::readObject(int depth)
                 for (const std::string& earlier : read.sealedNames)
                     if (earlier == name)
                         read.distinctNames = false;
+                read.namesSize += name.size();
                 read.sealedNames.push_back(std::move(name));
             }
         }
@@ -275,20 +275,20 @@ Variant Amf3Reader::readObject(int depth)
     }
     // The traits table may grow while the members are read: the traits are looked up by index each time.
     if (m_traits[traitsIndex].externalizable) {
-        const std::string className = m_traits[traitsIndex].className;
+        const std::string className = m_traits[traitsIndex].className.asString();
         return readExternal(className, depth);
     }
 
     Variant object = Variant::object();
     VariantObject& fields = object.asObject();
-    fields.setClassName(m_traits[traitsIndex].className);
+    fields.shareClassName(m_traits[traitsIndex].className);
     addObject(object);
     const std::size_t sealedCount = m_traits[traitsIndex].sealedNames.size();
     m_in.need(sealedCount);  // every value takes at least one byte
     fields.reserve(sealedCount);
     const bool distinct = m_traits[traitsIndex].distinctNames;
+    chargeText(m_traits[traitsIndex].namesSize);  // every object has its own copies of the names
     for (std::size_t i = 0; i < sealedCount; ++i) {
-        chargeText(m_traits[traitsIndex].sealedNames[i].size());
         Variant member = readValue(depth + 1);
         if (distinct)
             fields.add(m_traits[traitsIndex].sealedNames[i], std::move(member));

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 namespace platform::remoting {
 
@@ -66,10 +67,12 @@ public:
         std::memcpy(&value, &bits, sizeof value);
         return value;
     }
-    std::string text(std::size_t length)
+    std::string text(std::size_t length) { return std::string(view(length)); }
+    // The next `length` bytes in place.
+    std::string_view view(std::size_t length)
     {
         need(length);
-        std::string result(reinterpret_cast<const char*>(m_data + m_position), length);
+        std::string_view result(reinterpret_cast<const char*>(m_data + m_position), length);
         m_position += length;
         return result;
     }
