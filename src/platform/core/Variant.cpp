@@ -58,26 +58,36 @@ std::size_t bytesOf(std::size_t sizeClass)
     return (sizeClass + 1) * GRAIN;
 }
 
-// Under the address sanitizer a kept block is out of bounds, as freed memory would be; its link
-// stays readable for the list.
-void poison(Free* free, std::size_t bytes)
+// Under the address sanitizer a kept block is out of bounds, as freed memory would be.
+void poisonBlock(void* block, std::size_t bytes)
 {
 #ifdef VARIANT_POOL_POISONS
-    ASAN_POISON_MEMORY_REGION(reinterpret_cast<char*>(free) + sizeof(Free), bytes - sizeof(Free));
+    ASAN_POISON_MEMORY_REGION(block, bytes);
 #else
-    (void)free;
+    (void)block;
     (void)bytes;
 #endif
 }
 
-void unpoison(Free* free, std::size_t bytes)
+void unpoisonBlock(void* block, std::size_t bytes)
 {
 #ifdef VARIANT_POOL_POISONS
-    ASAN_UNPOISON_MEMORY_REGION(free, bytes);
+    ASAN_UNPOISON_MEMORY_REGION(block, bytes);
 #else
-    (void)free;
+    (void)block;
     (void)bytes;
 #endif
+}
+
+// A free block's link stays readable for the list.
+void poison(Free* free, std::size_t bytes)
+{
+    poisonBlock(reinterpret_cast<char*>(free) + sizeof(Free), bytes - sizeof(Free));
+}
+
+void unpoison(Free* free, std::size_t bytes)
+{
+    unpoisonBlock(free, bytes);
 }
 
 struct ListsCleanup {
@@ -146,10 +156,107 @@ struct Pooled : detail::VariantBlock {
 };
 struct TextBlock : Pooled {
     std::string text;
+    TextBlock* nextKept = nullptr;
 };
 struct ArrayBlock : Pooled {
     Variant::Array items;
+    ArrayBlock* nextKept = nullptr;
 };
+
+// Dropped text and array blocks of one thread, kept whole with the storage of their characters
+// or elements for the next value of their kind. At most KEPT blocks, none with more than
+// `largest` of storage; the thread's end deletes them.
+template <class Block>
+struct Shelf {
+    static constexpr std::size_t KEPT = 8192;
+    Block* first;
+    std::size_t count;
+};
+thread_local Shelf<TextBlock> t_texts;
+thread_local Shelf<ArrayBlock> t_arrays;
+thread_local bool t_shelvesSet = false;
+thread_local bool t_shelvesGone = false;
+
+template <class Block>
+void emptyShelf(Shelf<Block>& shelf)
+{
+    while (Block* block = shelf.first) {
+        detail::unpoisonBlock(block, sizeof(detail::VariantBlock));
+        shelf.first = block->nextKept;
+        delete block;
+    }
+    shelf.count = 0;
+}
+
+struct ShelvesCleanup {
+    ~ShelvesCleanup()
+    {
+        t_shelvesGone = true;
+        emptyShelf(t_texts);
+        emptyShelf(t_arrays);
+    }
+};
+
+// A kept block, or a new one.
+template <class Block>
+Block* takeBlock(Shelf<Block>& shelf)
+{
+    Block* block = shelf.first;
+    if (!block)
+        return new Block{};
+    detail::unpoisonBlock(block, sizeof(detail::VariantBlock));
+    shelf.first = block->nextKept;
+    --shelf.count;
+    block->nextKept = nullptr;
+    block->refs = 1;
+    return block;
+}
+
+// Keeps an emptied block when there is room; deletes it otherwise.
+template <class Block>
+void keepBlock(Shelf<Block>& shelf, Block* block, bool small)
+{
+    if (!small || shelf.count >= Shelf<Block>::KEPT || t_shelvesGone) {
+        delete block;
+        return;
+    }
+    if (!t_shelvesSet) {
+        thread_local ShelvesCleanup cleanup;
+        t_shelvesSet = true;
+    }
+    block->nextKept = shelf.first;
+    shelf.first = block;
+    ++shelf.count;
+    // Only the count is out of bounds: the leak checker must still see what the block holds.
+    detail::poisonBlock(block, sizeof(detail::VariantBlock));
+}
+
+constexpr std::size_t KEPT_TEXT_CAPACITY = 256;
+constexpr std::size_t KEPT_ARRAY_CAPACITY = 32;
+
+void dropText(TextBlock* block)
+{
+    const bool small = block->text.capacity() <= KEPT_TEXT_CAPACITY;
+    if (small)
+        block->text.clear();
+    keepBlock(t_texts, block, small);
+}
+
+void dropArray(ArrayBlock* block)
+{
+    const bool small = block->items.capacity() <= KEPT_ARRAY_CAPACITY;
+    if (small)
+        block->items.clear();  // may drop further blocks: the shelf is touched only after
+    keepBlock(t_arrays, block, small);
+}
+
+ArrayBlock* arrayBlock(Variant::Array&& items)
+{
+    ArrayBlock* block = takeBlock(t_arrays);
+    if (!items.empty() || items.capacity() > block->items.capacity())
+        block->items = std::move(items);
+    return block;
+}
 struct ObjectBlock : Pooled {
     VariantObject object;
 };
@@ -496,12 +603,16 @@ Variant::Variant(const char* text)
 
 Variant::Variant(std::string text) : m_kind(Kind::STRING)
 {
-    m_value.block = new TextBlock{{}, std::move(text)};
+    TextBlock* block = takeBlock(t_texts);
+    block->text = std::move(text);
+    m_value.block = block;
 }
 
 Variant::Variant(std::string_view text) : m_kind(Kind::STRING)
 {
-    m_value.block = new TextBlock{{}, std::string(text)};
+    TextBlock* block = takeBlock(t_texts);
+    block->text.assign(text);
+    m_value.block = block;
 }
 
 Variant Variant::holding(Kind kind, detail::VariantBlock* block)
@@ -516,9 +627,9 @@ void Variant::destroy()
 {
     detail::VariantBlock* block = m_value.block;
     switch (m_kind) {
-    case Kind::STRING: delete static_cast<TextBlock*>(block); break;
+    case Kind::STRING: dropText(static_cast<TextBlock*>(block)); break;
     case Kind::ARRAY:
-    case Kind::LIST: delete static_cast<ArrayBlock*>(block); break;
+    case Kind::LIST: dropArray(static_cast<ArrayBlock*>(block)); break;
     case Kind::OBJECT: delete static_cast<ObjectBlock*>(block); break;
     case Kind::BYTES: delete static_cast<BytesBlock*>(block); break;
     case Kind::XML: delete static_cast<XMLBlock*>(block); break;
@@ -537,12 +648,12 @@ Variant Variant::date(double msSinceEpoch)
 
 Variant Variant::array(Array items)
 {
-    return holding(Kind::ARRAY, new ArrayBlock{{}, std::move(items)});
+    return holding(Kind::ARRAY, arrayBlock(std::move(items)));
 }
 
 Variant Variant::list(Array items)
 {
-    return holding(Kind::LIST, new ArrayBlock{{}, std::move(items)});
+    return holding(Kind::LIST, arrayBlock(std::move(items)));
 }
 
 Variant Variant::object()
