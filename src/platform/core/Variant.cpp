@@ -1130,10 +1130,7 @@ void VariantObject::append(Name&& name, Variant value)
         rebuildIndex();
 }
 
-void VariantObject::add(const std::string& name, Variant value)
-{
-    append(name, std::move(value));
-}
+template void VariantObject::append<const std::string&>(const std::string&, Variant);
 
 bool VariantObject::remove(std::string_view name)
 {

@@ -345,7 +345,13 @@ public:
     // Room for this many fields without reallocation.
     void reserve(std::size_t count) { m_fields.reserve(count); }
     // Adds a field that the caller knows the object lacks, without looking for it.
-    void add(const std::string& name, Variant value);
+    void add(const std::string& name, Variant value)
+    {
+        if (m_index.empty() && m_fields.size() + 1 < INDEX_FROM)
+            m_fields.emplace_back(name, std::move(value));
+        else
+            append(name, std::move(value));
+    }
     void clear()
     {
         m_fields.clear();

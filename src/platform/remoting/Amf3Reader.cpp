@@ -27,6 +27,14 @@ std::string keyText(const Variant& key)
     return "[object " + std::string(key.kindName()) + "]";
 }
 
+// "string reference 3 out of range (2 strings)"
+[[noreturn, gnu::cold, gnu::noinline]] void outOfRange(
+    const char* table, std::size_t index, std::size_t size, const char* entries)
+{
+    throw AmfError(std::string(table) + " reference " + std::to_string(index) + " out of range ("
+        + std::to_string(size) + " " + entries + ")");
+}
+
 }  // namespace
 
 Amf3Reader::Amf3Reader(AmfByteReader& input, std::shared_ptr<DecodedGraph> graph)
@@ -84,8 +92,7 @@ const Variant* Amf3Reader::readTextEntry(std::string_view& inPlace)
     if (!(header & 1)) {
         const uint32_t index = header >> 1;
         if (index >= m_strings.size())
-            throw AmfError("string reference " + std::to_string(index) + " out of range ("
-                + std::to_string(m_strings.size()) + " strings)");
+            outOfRange("string", index, m_strings.size(), "strings");
         chargeText(m_strings[index].asString().size());
         return &m_strings[index];
     }
@@ -118,8 +125,7 @@ std::string Amf3Reader::readString()
 const Variant& Amf3Reader::objectAt(uint32_t index)
 {
     if (index >= m_objects.size())
-        throw AmfError("object reference " + std::to_string(index) + " out of range (" + std::to_string(m_objects.size())
-            + " objects)");
+        outOfRange("object", index, m_objects.size(), "objects");
     const Variant& found = m_objects[index];
     if (!m_tracking && (found.isObject() || found.isArray() || found.isList())) {
         // The first reference to a container may close a cycle: from now on the graph keeps them all.
@@ -250,8 +256,7 @@ Variant Amf3Reader::readObject(int depth)
     if (!(header & 2)) {
         traitsIndex = header >> 2;
         if (traitsIndex >= m_traits.size())
-            throw AmfError("traits reference " + std::to_string(traitsIndex) + " out of range ("
-                + std::to_string(m_traits.size()) + " traits)");
+            outOfRange("traits", traitsIndex, m_traits.size(), "traits");
     } else {
         Traits read;
         read.externalizable = (header & 4) != 0;
@@ -291,7 +296,7 @@ Variant Amf3Reader::readObject(int depth)
     for (std::size_t i = 0; i < sealedCount; ++i) {
         Variant member = readValue(depth + 1);
         if (distinct)
-            fields.add(m_traits[traitsIndex].sealedNames[i], std::move(member));
+            fields.add(m_traits[traitsIndex].sealedNames[i], std::move(member));  // without a look-up
         else
             fields.set(m_traits[traitsIndex].sealedNames[i], std::move(member));
     }

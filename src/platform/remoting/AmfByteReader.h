@@ -2,6 +2,7 @@
 
 #include "platform/remoting/AmfError.h"
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -59,9 +60,10 @@ public:
     double float64()
     {
         need(8);
-        uint64_t bits = 0;
-        for (int i = 0; i < 8; ++i)
-            bits = (bits << 8) | m_data[m_position + i];
+        uint64_t bits;
+        std::memcpy(&bits, m_data + m_position, sizeof bits);
+        if constexpr (std::endian::native == std::endian::little)
+            bits = __builtin_bswap64(bits);
         m_position += 8;
         double value;
         std::memcpy(&value, &bits, sizeof value);
