@@ -162,10 +162,14 @@ struct ArrayBlock : Pooled {
     Variant::Array items;
     ArrayBlock* nextKept = nullptr;
 };
+struct ObjectBlock : Pooled {
+    VariantObject object;
+    ObjectBlock* nextKept = nullptr;
+};
 
-// Dropped text and array blocks of one thread, kept whole with the storage of their characters
-// or elements for the next value of their kind. At most KEPT blocks, none with more than
-// `largest` of storage; the thread's end deletes them.
+// Dropped text, array and object blocks of one thread, kept whole with the storage of their
+// characters, elements or fields for the next value of their kind. At most KEPT blocks of a kind,
+// none with much storage; the thread's end deletes them.
 template <class Block>
 struct Shelf {
     static constexpr std::size_t KEPT = 8192;
@@ -174,6 +178,7 @@ struct Shelf {
 };
 thread_local Shelf<TextBlock> t_texts;
 thread_local Shelf<ArrayBlock> t_arrays;
+thread_local Shelf<ObjectBlock> t_objects;
 thread_local bool t_shelvesSet = false;
 thread_local bool t_shelvesGone = false;
 
@@ -194,6 +199,7 @@ struct ShelvesCleanup {
         t_shelvesGone = true;
         emptyShelf(t_texts);
         emptyShelf(t_arrays);
+        emptyShelf(t_objects);
     }
 };
 
@@ -233,6 +239,7 @@ void keepBlock(Shelf<Block>& shelf, Block* block, bool small)
 
 constexpr std::size_t KEPT_TEXT_CAPACITY = 256;
 constexpr std::size_t KEPT_ARRAY_CAPACITY = 32;
+constexpr std::size_t KEPT_OBJECT_CAPACITY = 32;
 
 void dropText(TextBlock* block)
 {
@@ -250,6 +257,15 @@ void dropArray(ArrayBlock* block)
     keepBlock(t_arrays, block, small);
 }
 
+void dropObject(ObjectBlock* block, bool small)
+{
+    if (small) {
+        block->object.clear();
+        block->object.shareClassName(Variant());
+    }
+    keepBlock(t_objects, block, small);
+}
+
 ArrayBlock* arrayBlock(Variant::Array&& items)
 {
     ArrayBlock* block = takeBlock(t_arrays);
@@ -257,9 +273,6 @@ ArrayBlock* arrayBlock(Variant::Array&& items)
         block->items = std::move(items);
     return block;
 }
-struct ObjectBlock : Pooled {
-    VariantObject object;
-};
 struct BytesBlock : Pooled {
     Variant::Bytes bytes;
 };
@@ -611,7 +624,7 @@ Variant::Variant(std::string text) : m_kind(Kind::STRING)
 Variant::Variant(std::string_view text) : m_kind(Kind::STRING)
 {
     TextBlock* block = takeBlock(t_texts);
-    block->text.assign(text);
+    block->text.append(text);  // the kept block's text is empty
     m_value.block = block;
 }
 
@@ -630,7 +643,11 @@ void Variant::destroy()
     case Kind::STRING: dropText(static_cast<TextBlock*>(block)); break;
     case Kind::ARRAY:
     case Kind::LIST: dropArray(static_cast<ArrayBlock*>(block)); break;
-    case Kind::OBJECT: delete static_cast<ObjectBlock*>(block); break;
+    case Kind::OBJECT: {
+        auto* object = static_cast<ObjectBlock*>(block);
+        dropObject(object, object->object.m_fields.capacity() <= KEPT_OBJECT_CAPACITY);
+        break;
+    }
     case Kind::BYTES: delete static_cast<BytesBlock*>(block); break;
     case Kind::XML: delete static_cast<XMLBlock*>(block); break;
     case Kind::NATIVE: delete static_cast<NativeBlock*>(block); break;
@@ -658,7 +675,7 @@ Variant Variant::list(Array items)
 
 Variant Variant::object()
 {
-    return holding(Kind::OBJECT, new ObjectBlock{});
+    return holding(Kind::OBJECT, takeBlock(t_objects));
 }
 
 Variant Variant::object(std::initializer_list<Field> fields)

@@ -365,6 +365,8 @@ public:
     const_iterator end() const { return m_fields.end(); }
 
 private:
+    friend class Variant;  // keeps dropped objects with their field storage
+
     // Large objects find their fields through a hash index.
     static constexpr std::size_t INDEX_FROM = 32;
     struct NameHash {

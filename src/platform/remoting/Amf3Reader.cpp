@@ -86,7 +86,7 @@ void Amf3Reader::reset()
     m_traits.clear();
 }
 
-const Variant* Amf3Reader::readTextEntry(std::string_view& inPlace)
+inline const Variant* Amf3Reader::readTextEntry(std::string_view& inPlace)
 {
     const uint32_t header = readU29();
     if (!(header & 1)) {
