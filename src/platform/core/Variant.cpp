@@ -520,49 +520,6 @@ Variant step(const Variant& from, std::string_view name)
     return from.get(name);
 }
 
-struct Copier {
-    std::map<const void*, Variant> copies;
-
-    Variant copy(const Variant& value)
-    {
-        if (!value.isReference() || value.isNative())
-            return value;
-        auto found = copies.find(value.identity());
-        if (found != copies.end())
-            return found->second;
-        switch (value.kind()) {
-        case Variant::Kind::ARRAY:
-        case Variant::Kind::LIST: {
-            Variant out = value.isList() ? Variant::list() : Variant::array();
-            copies.emplace(value.identity(), out);
-            Variant::Array& target = out.asArray();
-            for (const auto& item : value.asArray())
-                target.push_back(copy(item));
-            return out;
-        }
-        case Variant::Kind::OBJECT: {
-            Variant out = Variant::typedObject(value.asObject().className());
-            copies.emplace(value.identity(), out);
-            for (const auto& [name, field] : value.asObject())
-                out.set(name, copy(field));
-            return out;
-        }
-        case Variant::Kind::BYTES: {
-            Variant out = Variant::bytes(value.asBytes());
-            copies.emplace(value.identity(), out);
-            return out;
-        }
-        case Variant::Kind::XML: {
-            Variant out = g_xmlHooks.clone ? Variant::xml(g_xmlHooks.clone(*value.asXML())) : value;
-            copies.emplace(value.identity(), out);
-            return out;
-        }
-        default:
-            return value;
-        }
-    }
-};
-
 bool deepEqualsImpl(const Variant& a, const Variant& b, std::set<std::pair<const void*, const void*>>& assumed)
 {
     if (!a.isReference() || !b.isReference() || a.isNative() || b.isNative() || a.isXML() || b.isXML()) {
@@ -1019,9 +976,58 @@ void Variant::push(Variant value)
     asArray().push_back(std::move(value));
 }
 
+struct VariantCopier {
+    std::map<const void*, Variant> copies;
+
+    Variant copy(const Variant& value)
+    {
+        // A copy shares no counted part with the original, so that it may go to another thread;
+        // a native object itself stays shared.
+        if (value.isString())
+            return Variant(value.asString());
+        if (value.isNative())
+            return Variant::fromNative(value.asNativeRecord());
+        if (!value.isReference())
+            return value;
+        auto found = copies.find(value.identity());
+        if (found != copies.end())
+            return found->second;
+        switch (value.kind()) {
+        case Variant::Kind::ARRAY:
+        case Variant::Kind::LIST: {
+            Variant out = value.isList() ? Variant::list() : Variant::array();
+            copies.emplace(value.identity(), out);
+            Variant::Array& target = out.asArray();
+            for (const auto& item : value.asArray())
+                target.push_back(copy(item));
+            return out;
+        }
+        case Variant::Kind::OBJECT: {
+            Variant out = Variant::typedObject(value.asObject().className());
+            copies.emplace(value.identity(), out);
+            for (const auto& [name, field] : value.asObject())
+                out.set(name, copy(field));
+            return out;
+        }
+        case Variant::Kind::BYTES: {
+            Variant out = Variant::bytes(value.asBytes());
+            copies.emplace(value.identity(), out);
+            return out;
+        }
+        case Variant::Kind::XML: {
+            Variant out = Variant::xml(g_xmlHooks.clone ? g_xmlHooks.clone(*value.asXML()) : value.asXML());
+            copies.emplace(value.identity(), out);
+            return out;
+        }
+        default:
+            return value;
+        }
+    }
+};
+
 Variant Variant::deepCopy() const
 {
-    Copier copier;
+    VariantCopier copier;
     return copier.copy(*this);
 }
 

@@ -303,6 +303,8 @@ private:
         detail::VariantBlock* block = nullptr;  // a text or a reference kind
     };
 
+    friend struct VariantCopier;
+
     static Variant fromNative(Native native);
     static Variant holding(Kind kind, detail::VariantBlock* block);
 

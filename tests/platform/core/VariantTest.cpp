@@ -566,3 +566,19 @@ TEST(Variant, ValuesMadeAndDroppedOnOtherThreadsStayWhole)
     EXPECT_EQ(a[3], std::string(40, 'a') + "30");
     EXPECT_EQ(b[19], std::string(40, 'b') + "190");
 }
+
+TEST(Variant, DeepCopiesShareNoCountWithTheOriginal)
+{
+    // A deep copy may be handed to another thread: nothing it holds is counted with the original.
+    auto native = std::make_shared<Both>();
+    const Variant original = Variant::typedObject("T", {{"text", std::string(50, 'x')}, {"native", Variant::native(native)},
+        {"list", Variant::array({"a", Variant::bytes({1})})}});
+    const long nativeShares = original.get("native").shareCount();
+    Variant copy = original.deepCopy();
+    EXPECT_EQ(original.get("native").shareCount(), nativeShares);
+    EXPECT_EQ(copy.get("native").shareCount(), 2) << "the copy and the test's get";
+    EXPECT_EQ(copy.get("native"), original.get("native")) << "the native object itself stays shared";
+    EXPECT_NE(&copy.get("text").asString(), &original.get("text").asString());
+    EXPECT_NE(&copy.get("list").at(0).asString(), &original.get("list").at(0).asString());
+    EXPECT_TRUE(Variant::deepEquals(copy, original));
+}
