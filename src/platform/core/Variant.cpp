@@ -32,7 +32,7 @@ namespace {
 constexpr std::size_t GRAIN = 16;
 constexpr std::size_t LARGEST = 1024;
 constexpr std::size_t CLASSES = LARGEST / GRAIN;
-constexpr std::size_t KEPT_BYTES = 4u << 20;  // at most, on one free list
+constexpr std::size_t KEPT_BYTES = 1u << 20;  // at most, on one free list
 
 // Free lists of one thread, one per size class of GRAIN bytes up to LARGEST. Plain data, so that
 // reaching them costs no initialisation check; the lists are emptied when the thread ends.
@@ -172,7 +172,7 @@ struct ObjectBlock : Pooled {
 // none with much storage; the thread's end deletes them.
 template <class Block>
 struct Shelf {
-    static constexpr std::size_t KEPT = 8192;
+    static constexpr std::size_t KEPT = 4096;
     Block* first;
     std::size_t count;
 };
@@ -237,9 +237,9 @@ void keepBlock(Shelf<Block>& shelf, Block* block, bool small)
     detail::poisonBlock(block, sizeof(detail::VariantBlock));
 }
 
-constexpr std::size_t KEPT_TEXT_CAPACITY = 256;
-constexpr std::size_t KEPT_ARRAY_CAPACITY = 32;
-constexpr std::size_t KEPT_OBJECT_CAPACITY = 32;
+constexpr std::size_t KEPT_TEXT_CAPACITY = 128;
+constexpr std::size_t KEPT_ARRAY_CAPACITY = 16;
+constexpr std::size_t KEPT_OBJECT_CAPACITY = 16;
 
 void dropText(TextBlock* block)
 {
