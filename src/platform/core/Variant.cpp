@@ -12,11 +12,282 @@
 #include <set>
 #include <utility>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define VARIANT_POOL_POISONS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VARIANT_POOL_POISONS 1
+#endif
+#endif
+#ifdef VARIANT_POOL_POISONS
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace platform::core {
+
+namespace detail {
+
+namespace {
+
+constexpr std::size_t GRAIN = 16;
+constexpr std::size_t LARGEST = 1024;
+constexpr std::size_t CLASSES = LARGEST / GRAIN;
+constexpr std::size_t KEPT_BYTES = 1u << 20;  // at most, on one free list
+
+// Free lists of one thread, one per size class of GRAIN bytes up to LARGEST. Plain data, so that
+// reaching them costs no initialisation check; the lists are emptied when the thread ends.
+struct Free {
+    Free* next;
+};
+struct FreeLists {
+    Free* first[CLASSES];
+    std::size_t count[CLASSES];
+};
+thread_local FreeLists t_lists;
+thread_local bool t_cleanupSet = false;
+// Set when the thread's lists were emptied at its end; what is freed after (statics) goes to the heap.
+thread_local bool t_listsGone = false;
+
+std::size_t classOf(std::size_t bytes)
+{
+    return (bytes + GRAIN - 1) / GRAIN - 1;
+}
+
+std::size_t bytesOf(std::size_t sizeClass)
+{
+    return (sizeClass + 1) * GRAIN;
+}
+
+// Under the address sanitizer a kept block is out of bounds, as freed memory would be.
+void poisonBlock(void* block, std::size_t bytes)
+{
+#ifdef VARIANT_POOL_POISONS
+    ASAN_POISON_MEMORY_REGION(block, bytes);
+#else
+    (void)block;
+    (void)bytes;
+#endif
+}
+
+void unpoisonBlock(void* block, std::size_t bytes)
+{
+#ifdef VARIANT_POOL_POISONS
+    ASAN_UNPOISON_MEMORY_REGION(block, bytes);
+#else
+    (void)block;
+    (void)bytes;
+#endif
+}
+
+// A free block's link stays readable for the list.
+void poison(Free* free, std::size_t bytes)
+{
+    poisonBlock(reinterpret_cast<char*>(free) + sizeof(Free), bytes - sizeof(Free));
+}
+
+void unpoison(Free* free, std::size_t bytes)
+{
+    unpoisonBlock(free, bytes);
+}
+
+struct ListsCleanup {
+    ~ListsCleanup()
+    {
+        t_listsGone = true;
+        for (std::size_t c = 0; c < CLASSES; ++c) {
+            while (Free* free = t_lists.first[c]) {
+                unpoison(free, bytesOf(c));
+                t_lists.first[c] = free->next;
+                ::operator delete(free);
+            }
+            t_lists.count[c] = 0;
+        }
+    }
+};
+
+void setCleanup()
+{
+    thread_local ListsCleanup cleanup;
+    t_cleanupSet = true;
+}
+
+}  // namespace
+
+void* takeVariantMemory(std::size_t bytes)
+{
+    if (bytes == 0 || bytes > LARGEST)
+        return ::operator new(bytes);
+    const std::size_t sizeClass = classOf(bytes);
+    Free* free = t_lists.first[sizeClass];
+    if (!free)
+        return ::operator new(bytesOf(sizeClass));
+    unpoison(free, bytesOf(sizeClass));
+    t_lists.first[sizeClass] = free->next;
+    --t_lists.count[sizeClass];
+    return free;
+}
+
+void giveVariantMemory(void* memory, std::size_t bytes) noexcept
+{
+    const std::size_t sizeClass = classOf(bytes);
+    if (bytes == 0 || bytes > LARGEST || t_listsGone || (t_lists.count[sizeClass] + 1) * bytesOf(sizeClass) > KEPT_BYTES) {
+        ::operator delete(memory);
+        return;
+    }
+    if (!t_cleanupSet)
+        setCleanup();
+    Free* free = static_cast<Free*>(memory);
+    free->next = t_lists.first[sizeClass];
+    t_lists.first[sizeClass] = free;
+    ++t_lists.count[sizeClass];
+    poison(free, bytesOf(sizeClass));
+}
+
+}  // namespace detail
 
 namespace {
 
 Variant::XMLHooks g_xmlHooks;
+
+// The parts kept apart from a Variant, each behind its count, in the Variants' own memory.
+struct Pooled : detail::VariantBlock {
+    static void* operator new(std::size_t bytes) { return detail::takeVariantMemory(bytes); }
+    static void operator delete(void* memory, std::size_t bytes) { detail::giveVariantMemory(memory, bytes); }
+};
+struct TextBlock : Pooled {
+    std::string text;
+    TextBlock* nextKept = nullptr;
+};
+struct ArrayBlock : Pooled {
+    Variant::Array items;
+    ArrayBlock* nextKept = nullptr;
+};
+struct ObjectBlock : Pooled {
+    VariantObject object;
+    ObjectBlock* nextKept = nullptr;
+};
+
+// Dropped text, array and object blocks of one thread, kept whole with the storage of their
+// characters, elements or fields for the next value of their kind. At most KEPT blocks of a kind,
+// none with much storage; the thread's end deletes them.
+template <class Block>
+struct Shelf {
+    static constexpr std::size_t KEPT = 4096;
+    Block* first;
+    std::size_t count;
+};
+thread_local Shelf<TextBlock> t_texts;
+thread_local Shelf<ArrayBlock> t_arrays;
+thread_local Shelf<ObjectBlock> t_objects;
+thread_local bool t_shelvesSet = false;
+thread_local bool t_shelvesGone = false;
+
+template <class Block>
+void emptyShelf(Shelf<Block>& shelf)
+{
+    while (Block* block = shelf.first) {
+        detail::unpoisonBlock(block, sizeof(detail::VariantBlock));
+        shelf.first = block->nextKept;
+        delete block;
+    }
+    shelf.count = 0;
+}
+
+struct ShelvesCleanup {
+    ~ShelvesCleanup()
+    {
+        t_shelvesGone = true;
+        emptyShelf(t_texts);
+        emptyShelf(t_arrays);
+        emptyShelf(t_objects);
+    }
+};
+
+// A kept block, or a new one.
+template <class Block>
+Block* takeBlock(Shelf<Block>& shelf)
+{
+    Block* block = shelf.first;
+    if (!block)
+        return new Block{};
+    detail::unpoisonBlock(block, sizeof(detail::VariantBlock));
+    shelf.first = block->nextKept;
+    --shelf.count;
+    block->nextKept = nullptr;
+    block->refs = 1;
+    return block;
+}
+
+// Keeps an emptied block when there is room; deletes it otherwise.
+template <class Block>
+void keepBlock(Shelf<Block>& shelf, Block* block, bool small)
+{
+    if (!small || shelf.count >= Shelf<Block>::KEPT || t_shelvesGone) {
+        delete block;
+        return;
+    }
+    if (!t_shelvesSet) {
+        thread_local ShelvesCleanup cleanup;
+        t_shelvesSet = true;
+    }
+    block->nextKept = shelf.first;
+    shelf.first = block;
+    ++shelf.count;
+    // Only the count is out of bounds: the leak checker must still see what the block holds.
+    detail::poisonBlock(block, sizeof(detail::VariantBlock));
+}
+
+constexpr std::size_t KEPT_TEXT_CAPACITY = 128;
+constexpr std::size_t KEPT_ARRAY_CAPACITY = 16;
+constexpr std::size_t KEPT_OBJECT_CAPACITY = 16;
+
+void dropText(TextBlock* block)
+{
+    const bool small = block->text.capacity() <= KEPT_TEXT_CAPACITY;
+    if (small)
+        block->text.clear();
+    keepBlock(t_texts, block, small);
+}
+
+void dropArray(ArrayBlock* block)
+{
+    const bool small = block->items.capacity() <= KEPT_ARRAY_CAPACITY;
+    if (small)
+        block->items.clear();  // may drop further blocks: the shelf is touched only after
+    keepBlock(t_arrays, block, small);
+}
+
+void dropObject(ObjectBlock* block, bool small)
+{
+    if (small) {
+        block->object.clear();
+        block->object.shareClassName(Variant());
+    }
+    keepBlock(t_objects, block, small);
+}
+
+ArrayBlock* arrayBlock(Variant::Array&& items)
+{
+    ArrayBlock* block = takeBlock(t_arrays);
+    if (!items.empty() || items.capacity() > block->items.capacity())
+        block->items = std::move(items);
+    return block;
+}
+struct BytesBlock : Pooled {
+    Variant::Bytes bytes;
+};
+struct XMLBlock : Pooled {
+    std::shared_ptr<xml::XMLDocument> document;
+};
+struct NativeBlock : Pooled {
+    Variant::Native native;
+};
+
+const std::string& emptyText()
+{
+    static const std::string empty;
+    return empty;
+}
 
 [[noreturn]] void wrongKind(const Variant& value, std::string_view wanted)
 {
@@ -249,49 +520,6 @@ Variant step(const Variant& from, std::string_view name)
     return from.get(name);
 }
 
-struct Copier {
-    std::map<const void*, Variant> copies;
-
-    Variant copy(const Variant& value)
-    {
-        if (!value.isReference() || value.isNative())
-            return value;
-        auto found = copies.find(value.identity());
-        if (found != copies.end())
-            return found->second;
-        switch (value.kind()) {
-        case Variant::Kind::ARRAY:
-        case Variant::Kind::LIST: {
-            Variant out = value.isList() ? Variant::list() : Variant::array();
-            copies.emplace(value.identity(), out);
-            Variant::Array& target = out.asArray();
-            for (const auto& item : value.asArray())
-                target.push_back(copy(item));
-            return out;
-        }
-        case Variant::Kind::OBJECT: {
-            Variant out = Variant::typedObject(value.asObject().className());
-            copies.emplace(value.identity(), out);
-            for (const auto& [name, field] : value.asObject())
-                out.set(name, copy(field));
-            return out;
-        }
-        case Variant::Kind::BYTES: {
-            Variant out = Variant::bytes(value.asBytes());
-            copies.emplace(value.identity(), out);
-            return out;
-        }
-        case Variant::Kind::XML: {
-            Variant out = g_xmlHooks.clone ? Variant::xml(g_xmlHooks.clone(*value.asXML())) : value;
-            copies.emplace(value.identity(), out);
-            return out;
-        }
-        default:
-            return value;
-        }
-    }
-};
-
 bool deepEqualsImpl(const Variant& a, const Variant& b, std::set<std::pair<const void*, const void*>>& assumed)
 {
     if (!a.isReference() || !b.isReference() || a.isNative() || b.isNative() || a.isXML() || b.isXML()) {
@@ -337,43 +565,74 @@ bool deepEqualsImpl(const Variant& a, const Variant& b, std::set<std::pair<const
 
 Variant::Variant(const char* text)
 {
-    if (text) {
-        m_kind = Kind::STRING;
-        m_data = std::string(text);
-    } else {
+    if (text)
+        *this = Variant(std::string(text));
+    else
         m_kind = Kind::NULL_VALUE;
-    }
 }
 
-Variant Variant::makeReference(Kind kind, Storage data)
+Variant::Variant(std::string text) : m_kind(Kind::STRING)
+{
+    TextBlock* block = takeBlock(t_texts);
+    block->text = std::move(text);
+    m_value.block = block;
+}
+
+Variant::Variant(std::string_view text) : m_kind(Kind::STRING)
+{
+    TextBlock* block = takeBlock(t_texts);
+    block->text.append(text);  // the kept block's text is empty
+    m_value.block = block;
+}
+
+Variant Variant::holding(Kind kind, detail::VariantBlock* block)
 {
     Variant out;
     out.m_kind = kind;
-    out.m_data = std::move(data);
+    out.m_value.block = block;
     return out;
+}
+
+void Variant::destroy()
+{
+    detail::VariantBlock* block = m_value.block;
+    switch (m_kind) {
+    case Kind::STRING: dropText(static_cast<TextBlock*>(block)); break;
+    case Kind::ARRAY:
+    case Kind::LIST: dropArray(static_cast<ArrayBlock*>(block)); break;
+    case Kind::OBJECT: {
+        auto* object = static_cast<ObjectBlock*>(block);
+        dropObject(object, object->object.m_fields.capacity() <= KEPT_OBJECT_CAPACITY);
+        break;
+    }
+    case Kind::BYTES: delete static_cast<BytesBlock*>(block); break;
+    case Kind::XML: delete static_cast<XMLBlock*>(block); break;
+    case Kind::NATIVE: delete static_cast<NativeBlock*>(block); break;
+    default: break;
+    }
 }
 
 Variant Variant::date(double msSinceEpoch)
 {
     Variant out;
     out.m_kind = Kind::DATE;
-    out.m_data = msSinceEpoch;
+    out.m_value.number = msSinceEpoch;
     return out;
 }
 
 Variant Variant::array(Array items)
 {
-    return makeReference(Kind::ARRAY, std::make_shared<Array>(std::move(items)));
+    return holding(Kind::ARRAY, arrayBlock(std::move(items)));
 }
 
 Variant Variant::list(Array items)
 {
-    return makeReference(Kind::LIST, std::make_shared<Array>(std::move(items)));
+    return holding(Kind::LIST, arrayBlock(std::move(items)));
 }
 
 Variant Variant::object()
 {
-    return makeReference(Kind::OBJECT, std::make_shared<VariantObject>());
+    return holding(Kind::OBJECT, takeBlock(t_objects));
 }
 
 Variant Variant::object(std::initializer_list<Field> fields)
@@ -383,27 +642,29 @@ Variant Variant::object(std::initializer_list<Field> fields)
 
 Variant Variant::typedObject(std::string className, std::initializer_list<Field> fields)
 {
-    auto object = std::make_shared<VariantObject>(std::move(className));
+    Variant out = object();
+    VariantObject& object = out.asObject();
+    object.setClassName(std::move(className));
     for (const auto& [name, value] : fields)
-        object->set(name, value);
-    return makeReference(Kind::OBJECT, std::move(object));
+        object.set(name, value);
+    return out;
 }
 
 Variant Variant::bytes(Bytes data)
 {
-    return makeReference(Kind::BYTES, std::make_shared<Bytes>(std::move(data)));
+    return holding(Kind::BYTES, new BytesBlock{{}, std::move(data)});
 }
 
 Variant Variant::xml(std::shared_ptr<xml::XMLDocument> document)
 {
     if (!document)
         return nullptr;
-    return makeReference(Kind::XML, std::move(document));
+    return holding(Kind::XML, new XMLBlock{{}, std::move(document)});
 }
 
 Variant Variant::fromNative(Native native)
 {
-    return makeReference(Kind::NATIVE, std::make_shared<const Native>(std::move(native)));
+    return holding(Kind::NATIVE, new NativeBlock{{}, std::move(native)});
 }
 
 std::string_view Variant::kindName() const
@@ -431,29 +692,29 @@ bool Variant::asBoolean() const
 {
     if (m_kind != Kind::BOOLEAN)
         wrongKind(*this, "a boolean");
-    return std::get<bool>(m_data);
+    return m_value.boolean;
 }
 
 int32_t Variant::asInt() const
 {
     if (m_kind != Kind::INT)
         wrongKind(*this, "an int");
-    return std::get<int32_t>(m_data);
+    return m_value.integer;
 }
 
 uint32_t Variant::asUint() const
 {
     if (m_kind != Kind::UINT)
         wrongKind(*this, "a uint");
-    return std::get<uint32_t>(m_data);
+    return m_value.unsignedInteger;
 }
 
 double Variant::asNumber() const
 {
     switch (m_kind) {
-    case Kind::INT: return std::get<int32_t>(m_data);
-    case Kind::UINT: return std::get<uint32_t>(m_data);
-    case Kind::NUMBER: return std::get<double>(m_data);
+    case Kind::INT: return m_value.integer;
+    case Kind::UINT: return m_value.unsignedInteger;
+    case Kind::NUMBER: return m_value.number;
     default: wrongKind(*this, "a number");
     }
 }
@@ -462,60 +723,60 @@ const std::string& Variant::asString() const
 {
     if (m_kind != Kind::STRING)
         wrongKind(*this, "a string");
-    return std::get<std::string>(m_data);
+    return static_cast<const TextBlock*>(m_value.block)->text;
 }
 
 double Variant::asDate() const
 {
     if (m_kind != Kind::DATE)
         wrongKind(*this, "a date");
-    return std::get<double>(m_data);
+    return m_value.number;
 }
 
 Variant::Array& Variant::asArray() const
 {
     if (m_kind != Kind::ARRAY && m_kind != Kind::LIST)
         wrongKind(*this, "an array or list");
-    return *std::get<std::shared_ptr<Array>>(m_data);
+    return static_cast<ArrayBlock*>(m_value.block)->items;
 }
 
 VariantObject& Variant::asObject() const
 {
     if (m_kind != Kind::OBJECT)
         wrongKind(*this, "an object");
-    return *std::get<std::shared_ptr<VariantObject>>(m_data);
+    return static_cast<ObjectBlock*>(m_value.block)->object;
 }
 
 Variant::Bytes& Variant::asBytes() const
 {
     if (m_kind != Kind::BYTES)
         wrongKind(*this, "bytes");
-    return *std::get<std::shared_ptr<Bytes>>(m_data);
+    return static_cast<BytesBlock*>(m_value.block)->bytes;
 }
 
 const std::shared_ptr<xml::XMLDocument>& Variant::asXML() const
 {
     if (m_kind != Kind::XML)
         wrongKind(*this, "an XML document");
-    return std::get<std::shared_ptr<xml::XMLDocument>>(m_data);
+    return static_cast<XMLBlock*>(m_value.block)->document;
 }
 
 const Variant::Native& Variant::asNativeRecord() const
 {
     if (m_kind != Kind::NATIVE)
         wrongKind(*this, "a native object");
-    return *std::get<std::shared_ptr<const Native>>(m_data);
+    return static_cast<NativeBlock*>(m_value.block)->native;
 }
 
 const void* Variant::identity() const
 {
     switch (m_kind) {
     case Kind::ARRAY:
-    case Kind::LIST: return std::get<std::shared_ptr<Array>>(m_data).get();
-    case Kind::OBJECT: return std::get<std::shared_ptr<VariantObject>>(m_data).get();
-    case Kind::BYTES: return std::get<std::shared_ptr<Bytes>>(m_data).get();
-    case Kind::XML: return std::get<std::shared_ptr<xml::XMLDocument>>(m_data).get();
-    case Kind::NATIVE: return std::get<std::shared_ptr<const Native>>(m_data)->address;
+    case Kind::LIST: return &static_cast<const ArrayBlock*>(m_value.block)->items;
+    case Kind::OBJECT: return &static_cast<const ObjectBlock*>(m_value.block)->object;
+    case Kind::BYTES: return &static_cast<const BytesBlock*>(m_value.block)->bytes;
+    case Kind::XML: return static_cast<const XMLBlock*>(m_value.block)->document.get();
+    case Kind::NATIVE: return static_cast<const NativeBlock*>(m_value.block)->native.address;
     default: return nullptr;
     }
 }
@@ -525,14 +786,14 @@ bool Variant::toBoolean() const
     switch (m_kind) {
     case Kind::UNDEFINED:
     case Kind::NULL_VALUE: return false;
-    case Kind::BOOLEAN: return std::get<bool>(m_data);
-    case Kind::INT: return std::get<int32_t>(m_data) != 0;
-    case Kind::UINT: return std::get<uint32_t>(m_data) != 0;
+    case Kind::BOOLEAN: return m_value.boolean;
+    case Kind::INT: return m_value.integer != 0;
+    case Kind::UINT: return m_value.unsignedInteger != 0;
     case Kind::NUMBER: {
-        double d = std::get<double>(m_data);
+        double d = m_value.number;
         return d != 0 && !std::isnan(d);
     }
-    case Kind::STRING: return !std::get<std::string>(m_data).empty();
+    case Kind::STRING: return !asString().empty();
     default: return true;
     }
 }
@@ -542,12 +803,12 @@ double Variant::toNumber() const
     switch (m_kind) {
     case Kind::UNDEFINED: return std::numeric_limits<double>::quiet_NaN();
     case Kind::NULL_VALUE: return 0;
-    case Kind::BOOLEAN: return std::get<bool>(m_data) ? 1 : 0;
+    case Kind::BOOLEAN: return m_value.boolean ? 1 : 0;
     case Kind::INT:
     case Kind::UINT:
     case Kind::NUMBER: return asNumber();
-    case Kind::STRING: return parseNumber(std::get<std::string>(m_data));
-    case Kind::DATE: return std::get<double>(m_data);
+    case Kind::STRING: return parseNumber(asString());
+    case Kind::DATE: return m_value.number;
     default: return parseNumber(toString());
     }
 }
@@ -555,9 +816,9 @@ double Variant::toNumber() const
 uint32_t Variant::toUint() const
 {
     if (m_kind == Kind::UINT)
-        return std::get<uint32_t>(m_data);
+        return m_value.unsignedInteger;
     if (m_kind == Kind::INT)
-        return static_cast<uint32_t>(std::get<int32_t>(m_data));
+        return static_cast<uint32_t>(m_value.integer);
     double d = toNumber();
     if (!std::isfinite(d))
         return 0;
@@ -570,7 +831,7 @@ uint32_t Variant::toUint() const
 int32_t Variant::toInt() const
 {
     if (m_kind == Kind::INT)
-        return std::get<int32_t>(m_data);
+        return m_value.integer;
     return static_cast<int32_t>(toUint());
 }
 
@@ -579,12 +840,12 @@ std::string Variant::toString() const
     switch (m_kind) {
     case Kind::UNDEFINED: return "undefined";
     case Kind::NULL_VALUE: return "null";
-    case Kind::BOOLEAN: return std::get<bool>(m_data) ? "true" : "false";
-    case Kind::INT: return std::to_string(std::get<int32_t>(m_data));
-    case Kind::UINT: return std::to_string(std::get<uint32_t>(m_data));
-    case Kind::NUMBER: return numberToString(std::get<double>(m_data));
-    case Kind::STRING: return std::get<std::string>(m_data);
-    case Kind::DATE: return dateToString(std::get<double>(m_data));
+    case Kind::BOOLEAN: return m_value.boolean ? "true" : "false";
+    case Kind::INT: return std::to_string(m_value.integer);
+    case Kind::UINT: return std::to_string(m_value.unsignedInteger);
+    case Kind::NUMBER: return numberToString(m_value.number);
+    case Kind::STRING: return asString();
+    case Kind::DATE: return dateToString(m_value.number);
     case Kind::ARRAY:
     case Kind::LIST: {
         std::string out;
@@ -620,14 +881,9 @@ std::string Variant::toDebugString() const
 
 long Variant::shareCount() const
 {
-    return std::visit(
-        [](const auto& held) -> long {
-            if constexpr (requires { held.use_count(); })
-                return held.use_count();
-            else
-                return 0;
-        },
-        m_data);
+    if (m_kind == Kind::XML)  // holders of the document outside Variants count too
+        return m_value.block->refs + static_cast<const XMLBlock*>(m_value.block)->document.use_count() - 1;
+    return m_kind >= Kind::ARRAY ? m_value.block->refs : 0;
 }
 
 Variant Variant::get(std::string_view name) const
@@ -720,9 +976,58 @@ void Variant::push(Variant value)
     asArray().push_back(std::move(value));
 }
 
+struct VariantCopier {
+    std::map<const void*, Variant> copies;
+
+    Variant copy(const Variant& value)
+    {
+        // A copy shares no counted part with the original, so that it may go to another thread;
+        // a native object itself stays shared.
+        if (value.isString())
+            return Variant(value.asString());
+        if (value.isNative())
+            return Variant::fromNative(value.asNativeRecord());
+        if (!value.isReference())
+            return value;
+        auto found = copies.find(value.identity());
+        if (found != copies.end())
+            return found->second;
+        switch (value.kind()) {
+        case Variant::Kind::ARRAY:
+        case Variant::Kind::LIST: {
+            Variant out = value.isList() ? Variant::list() : Variant::array();
+            copies.emplace(value.identity(), out);
+            Variant::Array& target = out.asArray();
+            for (const auto& item : value.asArray())
+                target.push_back(copy(item));
+            return out;
+        }
+        case Variant::Kind::OBJECT: {
+            Variant out = Variant::typedObject(value.asObject().className());
+            copies.emplace(value.identity(), out);
+            for (const auto& [name, field] : value.asObject())
+                out.set(name, copy(field));
+            return out;
+        }
+        case Variant::Kind::BYTES: {
+            Variant out = Variant::bytes(value.asBytes());
+            copies.emplace(value.identity(), out);
+            return out;
+        }
+        case Variant::Kind::XML: {
+            Variant out = Variant::xml(g_xmlHooks.clone ? g_xmlHooks.clone(*value.asXML()) : value.asXML());
+            copies.emplace(value.identity(), out);
+            return out;
+        }
+        default:
+            return value;
+        }
+    }
+};
+
 Variant Variant::deepCopy() const
 {
-    Copier copier;
+    VariantCopier copier;
     return copier.copy(*this);
 }
 
@@ -791,6 +1096,21 @@ const Variant::XMLHooks& Variant::xmlHooks()
     return g_xmlHooks;
 }
 
+const std::string& VariantObject::className() const
+{
+    return m_className.isString() ? m_className.asString() : emptyText();
+}
+
+void VariantObject::setClassName(std::string className)
+{
+    m_className = className.empty() ? Variant() : Variant(std::move(className));
+}
+
+void VariantObject::shareClassName(const Variant& text)
+{
+    m_className = text.isString() && !text.asString().empty() ? text : Variant();
+}
+
 Variant* VariantObject::find(std::string_view name)
 {
     return const_cast<Variant*>(std::as_const(*this).find(name));
@@ -820,17 +1140,20 @@ void VariantObject::set(std::string name, Variant value)
         *found = std::move(value);
         return;
     }
-    add(std::move(name), std::move(value));
+    append(std::move(name), std::move(value));
 }
 
-void VariantObject::add(std::string name, Variant value)
+template <class Name>
+void VariantObject::append(Name&& name, Variant value)
 {
     if (!m_index.empty())
         m_index.emplace(name, m_fields.size());
-    m_fields.emplace_back(std::move(name), std::move(value));
+    m_fields.emplace_back(std::forward<Name>(name), std::move(value));
     if (m_index.empty() && m_fields.size() >= INDEX_FROM)
         rebuildIndex();
 }
+
+template void VariantObject::append<const std::string&>(const std::string&, Variant);
 
 bool VariantObject::remove(std::string_view name)
 {

@@ -40,6 +40,34 @@ const void* objectAddress(const T* p)
     else
         return static_cast<const void*>(p);
 }
+
+// The head of every part of a Variant kept apart from it (texts and the reference kinds): how many
+// Variants share it. Variants stay on the UI thread, so the count is a plain one.
+struct VariantBlock {
+    long refs = 1;
+};
+
+// Memory for the parts of Variants: small sizes come from free lists kept per thread, so that
+// building and dropping many values does not go through the general heap each time.
+void* takeVariantMemory(std::size_t bytes);
+void giveVariantMemory(void* memory, std::size_t bytes) noexcept;
+
+template <class T>
+struct VariantAllocator {
+    using value_type = T;
+    VariantAllocator() = default;
+    template <class U>
+    VariantAllocator(const VariantAllocator<U>&) noexcept
+    {
+    }
+    T* allocate(std::size_t count) { return static_cast<T*>(takeVariantMemory(count * sizeof(T))); }
+    void deallocate(T* memory, std::size_t count) noexcept { giveVariantMemory(memory, count * sizeof(T)); }
+    template <class U>
+    bool operator==(const VariantAllocator<U>&) const noexcept
+    {
+        return true;
+    }
+};
 }  // namespace detail
 
 // A dynamically typed value: undefined, null, Boolean, int, uint, number, text (UTF-8), date (ms since
@@ -47,6 +75,7 @@ const void* objectAddress(const T* p)
 // object. Arrays, lists, objects, bytes and XML are references: copies share the container, strict
 // equality compares identity, and deepCopy() makes an independent copy. The other kinds are values.
 // Containers are reference counted: a container that holds itself stays alive until the cycle is cut.
+// Copies of a text share its characters. Variants are not for sharing between threads.
 class Variant {
 public:
     enum class Kind : uint8_t {
@@ -87,10 +116,10 @@ public:
 
     Variant() = default;  // undefined
     Variant(std::nullptr_t) : m_kind(Kind::NULL_VALUE) {}
-    Variant(bool value) : m_kind(Kind::BOOLEAN), m_data(value) {}
-    Variant(int32_t value) : m_kind(Kind::INT), m_data(value) {}
-    Variant(uint32_t value) : m_kind(Kind::UINT), m_data(value) {}
-    Variant(double value) : m_kind(Kind::NUMBER), m_data(value) {}
+    Variant(bool value) : m_kind(Kind::BOOLEAN) { m_value.boolean = value; }
+    Variant(int32_t value) : m_kind(Kind::INT) { m_value.integer = value; }
+    Variant(uint32_t value) : m_kind(Kind::UINT) { m_value.unsignedInteger = value; }
+    Variant(double value) : m_kind(Kind::NUMBER) { m_value.number = value; }
     Variant(float value) : Variant(static_cast<double>(value)) {}
     // Wider integers: int or uint when the value fits, number otherwise.
     template <detail::OtherInteger T>
@@ -109,8 +138,36 @@ public:
         }
     }
     Variant(const char* text);  // a null pointer gives null
-    Variant(std::string text) : m_kind(Kind::STRING), m_data(std::move(text)) {}
-    Variant(std::string_view text) : m_kind(Kind::STRING), m_data(std::string(text)) {}
+    Variant(std::string text);
+    Variant(std::string_view text);
+
+    Variant(const Variant& other) noexcept : m_kind(other.m_kind), m_value(other.m_value) { retain(); }
+    Variant(Variant&& other) noexcept : m_kind(other.m_kind), m_value(other.m_value)
+    {
+        other.m_kind = Kind::UNDEFINED;
+    }
+    // The other value may live inside the one replaced: it is taken before the old one goes.
+    Variant& operator=(const Variant& other) noexcept
+    {
+        const Kind kind = other.m_kind;
+        const Payload value = other.m_value;
+        other.retain();
+        release();
+        m_kind = kind;
+        m_value = value;
+        return *this;
+    }
+    Variant& operator=(Variant&& other) noexcept
+    {
+        const Kind kind = other.m_kind;
+        const Payload value = other.m_value;
+        other.m_kind = Kind::UNDEFINED;
+        release();
+        m_kind = kind;
+        m_value = value;
+        return *this;
+    }
+    ~Variant() { release(); }
 
     static Variant undefined() { return {}; }
     static Variant null() { return nullptr; }
@@ -238,25 +295,46 @@ public:
     static const XMLHooks& xmlHooks();
 
 private:
-    using Storage = std::variant<std::monostate, bool, int32_t, uint32_t, double, std::string,
-        std::shared_ptr<Array>, std::shared_ptr<VariantObject>, std::shared_ptr<Bytes>,
-        std::shared_ptr<xml::XMLDocument>, std::shared_ptr<const Native>>;
+    union Payload {
+        bool boolean;
+        int32_t integer;
+        uint32_t unsignedInteger;
+        double number;  // also a date
+        detail::VariantBlock* block = nullptr;  // a text or a reference kind
+    };
+
+    friend struct VariantCopier;
 
     static Variant fromNative(Native native);
-    static Variant makeReference(Kind kind, Storage data);
+    static Variant holding(Kind kind, detail::VariantBlock* block);
+
+    bool holdsBlock() const { return m_kind == Kind::STRING || m_kind >= Kind::ARRAY; }
+    void retain() const
+    {
+        if (holdsBlock())
+            ++m_value.block->refs;
+    }
+    void release()
+    {
+        if (holdsBlock() && --m_value.block->refs == 0)
+            destroy();
+    }
+    void destroy();
 
     Kind m_kind = Kind::UNDEFINED;
-    Storage m_data;
+    Payload m_value;
 };
 
 // The fields of an object in insertion order, and its class name ("" for a plain object).
 class VariantObject {
 public:
     VariantObject() = default;
-    explicit VariantObject(std::string className) : m_className(std::move(className)) {}
+    explicit VariantObject(std::string className) { setClassName(std::move(className)); }
 
-    const std::string& className() const { return m_className; }
-    void setClassName(std::string className) { m_className = std::move(className); }
+    const std::string& className() const;
+    void setClassName(std::string className);
+    // Takes the class name from a text value, sharing its characters; anything else clears it.
+    void shareClassName(const Variant& text);
 
     std::size_t size() const { return m_fields.size(); }
     bool empty() const { return m_fields.empty(); }
@@ -269,7 +347,13 @@ public:
     // Room for this many fields without reallocation.
     void reserve(std::size_t count) { m_fields.reserve(count); }
     // Adds a field that the caller knows the object lacks, without looking for it.
-    void add(std::string name, Variant value);
+    void add(const std::string& name, Variant value)
+    {
+        if (m_index.empty() && m_fields.size() + 1 < INDEX_FROM)
+            m_fields.emplace_back(name, std::move(value));
+        else
+            append(name, std::move(value));
+    }
     void clear()
     {
         m_fields.clear();
@@ -277,11 +361,14 @@ public:
     }
     std::vector<std::string> keys() const;
 
-    using const_iterator = std::vector<Variant::Field>::const_iterator;
+    using Fields = std::vector<Variant::Field, detail::VariantAllocator<Variant::Field>>;
+    using const_iterator = Fields::const_iterator;
     const_iterator begin() const { return m_fields.begin(); }
     const_iterator end() const { return m_fields.end(); }
 
 private:
+    friend class Variant;  // keeps dropped objects with their field storage
+
     // Large objects find their fields through a hash index.
     static constexpr std::size_t INDEX_FROM = 32;
     struct NameHash {
@@ -289,9 +376,11 @@ private:
         std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
     };
     void rebuildIndex();
+    template <class Name>
+    void append(Name&& name, Variant value);
 
-    std::string m_className;
-    std::vector<Variant::Field> m_fields;
+    Variant m_className;  // a text, or undefined for none
+    Fields m_fields;
     std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> m_index;
 };
 

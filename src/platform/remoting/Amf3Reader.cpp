@@ -27,6 +27,14 @@ std::string keyText(const Variant& key)
     return "[object " + std::string(key.kindName()) + "]";
 }
 
+// "string reference 3 out of range (2 strings)"
+[[noreturn, gnu::cold, gnu::noinline]] void outOfRange(
+    const char* table, std::size_t index, std::size_t size, const char* entries)
+{
+    throw AmfError(std::string(table) + " reference " + std::to_string(index) + " out of range ("
+        + std::to_string(size) + " " + entries + ")");
+}
+
 }  // namespace
 
 Amf3Reader::Amf3Reader(AmfByteReader& input, std::shared_ptr<DecodedGraph> graph)
@@ -78,62 +86,68 @@ void Amf3Reader::reset()
     m_traits.clear();
 }
 
-uint32_t Amf3Reader::readU29()
-{
-    uint32_t value = 0;
-    for (int i = 0; i < 3; ++i) {
-        const uint8_t byte = m_in.u8();
-        if (!(byte & 0x80))
-            return (value << 7) | byte;
-        value = (value << 7) | (byte & 0x7F);
-    }
-    return (value << 8) | m_in.u8();
-}
-
-void Amf3Reader::chargeText(std::size_t bytes)
-{
-    if (bytes > m_textBudget)
-        throw AmfError("decoded texts exceed the size limit");
-    m_textBudget -= bytes;
-}
-
-std::string Amf3Reader::readString()
+inline const Variant* Amf3Reader::readTextEntry(std::string_view& inPlace)
 {
     const uint32_t header = readU29();
     if (!(header & 1)) {
         const uint32_t index = header >> 1;
         if (index >= m_strings.size())
-            throw AmfError("string reference " + std::to_string(index) + " out of range ("
-                + std::to_string(m_strings.size()) + " strings)");
-        chargeText(m_strings[index].size());
-        return m_strings[index];
+            outOfRange("string", index, m_strings.size(), "strings");
+        chargeText(m_strings[index].asString().size());
+        return &m_strings[index];
     }
-    const uint32_t length = header >> 1;
-    std::string text = m_in.text(length);
-    chargeText(text.size());
-    if (!text.empty())
+    inPlace = m_in.view(header >> 1);
+    chargeText(inPlace.size());
+    return nullptr;
+}
+
+Variant Amf3Reader::readText()
+{
+    std::string_view inPlace;
+    if (const Variant* entry = readTextEntry(inPlace))
+        return *entry;
+    Variant text(inPlace);
+    if (!inPlace.empty())
         m_strings.push_back(text);
     return text;
 }
 
-const Variant& Amf3Reader::objectAt(uint32_t index) const
+std::string Amf3Reader::readString()
+{
+    std::string_view inPlace;
+    if (const Variant* entry = readTextEntry(inPlace))
+        return entry->asString();
+    if (!inPlace.empty())
+        m_strings.emplace_back(inPlace);
+    return std::string(inPlace);
+}
+
+const Variant& Amf3Reader::objectAt(uint32_t index)
 {
     if (index >= m_objects.size())
-        throw AmfError("object reference " + std::to_string(index) + " out of range (" + std::to_string(m_objects.size())
-            + " objects)");
-    return m_objects[index];
+        outOfRange("object", index, m_objects.size(), "objects");
+    const Variant& found = m_objects[index];
+    if (!m_tracking && (found.isObject() || found.isArray() || found.isList())) {
+        // The first reference to a container may close a cycle: from now on the graph keeps them all.
+        m_tracking = true;
+        for (const Variant& value : m_objects)
+            m_graph->add(value);
+    }
+    return found;
 }
 
 std::size_t Amf3Reader::addObject(Variant value)
 {
-    m_graph->add(value);
+    if (m_tracking)
+        m_graph->add(value);
     m_objects.push_back(std::move(value));
     return m_objects.size() - 1;
 }
 
 void Amf3Reader::setObject(std::size_t slot, const Variant& value)
 {
-    m_graph->add(value);
+    if (m_tracking)
+        m_graph->add(value);
     m_objects[slot] = value;
 }
 
@@ -160,7 +174,7 @@ Variant Amf3Reader::readValue(int depth)
     case Amf3Marker::DOUBLE:
         return m_in.float64();
     case Amf3Marker::STRING:
-        return readString();
+        return readText();
     case Amf3Marker::XML_DOCUMENT:
     case Amf3Marker::XML:
         return readXML(static_cast<Amf3Marker>(marker) == Amf3Marker::XML_DOCUMENT);
@@ -242,12 +256,11 @@ Variant Amf3Reader::readObject(int depth)
     if (!(header & 2)) {
         traitsIndex = header >> 2;
         if (traitsIndex >= m_traits.size())
-            throw AmfError("traits reference " + std::to_string(traitsIndex) + " out of range ("
-                + std::to_string(m_traits.size()) + " traits)");
+            outOfRange("traits", traitsIndex, m_traits.size(), "traits");
     } else {
         Traits read;
         read.externalizable = (header & 4) != 0;
-        read.className = readString();
+        read.className = readText();
         if (!read.externalizable) {
             read.dynamic = (header & 8) != 0;
             const uint32_t sealedCount = header >> 4;
@@ -258,6 +271,7 @@ Variant Amf3Reader::readObject(int depth)
                 for (const std::string& earlier : read.sealedNames)
                     if (earlier == name)
                         read.distinctNames = false;
+                read.namesSize += name.size();
                 read.sealedNames.push_back(std::move(name));
             }
         }
@@ -266,23 +280,23 @@ Variant Amf3Reader::readObject(int depth)
     }
     // The traits table may grow while the members are read: the traits are looked up by index each time.
     if (m_traits[traitsIndex].externalizable) {
-        const std::string className = m_traits[traitsIndex].className;
+        const std::string className = m_traits[traitsIndex].className.asString();
         return readExternal(className, depth);
     }
 
     Variant object = Variant::object();
     VariantObject& fields = object.asObject();
-    fields.setClassName(m_traits[traitsIndex].className);
+    fields.shareClassName(m_traits[traitsIndex].className);
     addObject(object);
     const std::size_t sealedCount = m_traits[traitsIndex].sealedNames.size();
     m_in.need(sealedCount);  // every value takes at least one byte
     fields.reserve(sealedCount);
     const bool distinct = m_traits[traitsIndex].distinctNames;
+    chargeText(m_traits[traitsIndex].namesSize);  // every object has its own copies of the names
     for (std::size_t i = 0; i < sealedCount; ++i) {
-        chargeText(m_traits[traitsIndex].sealedNames[i].size());
         Variant member = readValue(depth + 1);
         if (distinct)
-            fields.add(m_traits[traitsIndex].sealedNames[i], std::move(member));
+            fields.add(m_traits[traitsIndex].sealedNames[i], std::move(member));  // without a look-up
         else
             fields.set(m_traits[traitsIndex].sealedNames[i], std::move(member));
     }

@@ -3,12 +3,14 @@
 #include "platform/codecs/Result.h"
 #include "platform/core/Variant.h"
 #include "platform/remoting/AmfByteReader.h"
+#include "platform/remoting/AmfError.h"
 #include "platform/remoting/DecodedGraph.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform::remoting {
@@ -24,7 +26,8 @@ class CompactMessageReader;
 // out of range, lengths beyond the data, nesting beyond MAX_DEPTH, an unknown externalizable class)
 // is an error, never a crash. A value may refer to itself: the containers a reader makes go into its
 // DecodedGraph, which cuts the cycles nobody holds when its last holder (the reader, or whoever took
-// graph()) goes.
+// graph()) goes. Only a reference to a container can close a cycle, so until the first one the
+// containers stay out of the graph.
 class Amf3Reader {
 public:
     static constexpr int MAX_DEPTH = 256;
@@ -52,20 +55,31 @@ private:
     friend class CompactMessageReader;
 
     struct Traits {
-        std::string className;
+        core::Variant className;  // a text, shared by the objects of these traits
         bool externalizable = false;
         bool dynamic = false;
         std::vector<std::string> sealedNames;
         bool distinctNames = true;  // no sealed name twice: members can be added without a look-up
+        std::size_t namesSize = 0;  // of all sealed names
     };
 
     core::Variant readValue(int depth);
     // Empties the containers in the object table from `from` on.
     void discardFrom(std::size_t from);
     uint32_t readU29();
+    // The table entry that the next text refers to, or null when the text follows in place.
+    const core::Variant* readTextEntry(std::string_view& inPlace);
+    // A text, sharing the characters of the string table's entry when it is a reference.
+    core::Variant readText();
     std::string readString();
-    void chargeText(std::size_t bytes);
-    const core::Variant& objectAt(uint32_t index) const;
+    void chargeText(std::size_t bytes)
+    {
+        if (bytes > m_textBudget)
+            throw AmfError("decoded texts exceed the size limit");
+        m_textBudget -= bytes;
+    }
+    // Starts tracking the containers when the reference is to one.
+    const core::Variant& objectAt(uint32_t index);
     // The object table slot of a value whose contents follow.
     std::size_t addObject(core::Variant value);
     void setObject(std::size_t slot, const core::Variant& value);
@@ -80,10 +94,37 @@ private:
 
     AmfByteReader& m_in;
     std::shared_ptr<DecodedGraph> m_graph;  // outlives the tables below
-    std::vector<std::string> m_strings;
+    std::vector<core::Variant> m_strings;  // texts
     std::vector<core::Variant> m_objects;
     std::vector<Traits> m_traits;
     std::size_t m_textBudget;
+    bool m_tracking = false;  // the containers go into the graph
 };
+
+inline uint32_t Amf3Reader::readU29()
+{
+    if (m_in.remaining() >= 4) {
+        // Enough input for the longest form: no bounds checks byte by byte.
+        const uint8_t* p = m_in.data() + m_in.position();
+        uint32_t value = 0;
+        for (std::size_t i = 0; i < 3; ++i) {
+            if (!(p[i] & 0x80)) {
+                m_in.skip(i + 1);
+                return (value << 7) | p[i];
+            }
+            value = (value << 7) | (p[i] & 0x7F);
+        }
+        m_in.skip(4);
+        return (value << 8) | p[3];
+    }
+    uint32_t value = 0;
+    for (int i = 0; i < 3; ++i) {
+        const uint8_t byte = m_in.u8();
+        if (!(byte & 0x80))
+            return (value << 7) | byte;
+        value = (value << 7) | (byte & 0x7F);
+    }
+    return (value << 8) | m_in.u8();
+}
 
 }  // namespace platform::remoting

@@ -2,11 +2,13 @@
 
 #include "platform/remoting/AmfError.h"
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 namespace platform::remoting {
 
@@ -58,18 +60,21 @@ public:
     double float64()
     {
         need(8);
-        uint64_t bits = 0;
-        for (int i = 0; i < 8; ++i)
-            bits = (bits << 8) | m_data[m_position + i];
+        uint64_t bits;
+        std::memcpy(&bits, m_data + m_position, sizeof bits);
+        if constexpr (std::endian::native == std::endian::little)
+            bits = __builtin_bswap64(bits);
         m_position += 8;
         double value;
         std::memcpy(&value, &bits, sizeof value);
         return value;
     }
-    std::string text(std::size_t length)
+    std::string text(std::size_t length) { return std::string(view(length)); }
+    // The next `length` bytes in place.
+    std::string_view view(std::size_t length)
     {
         need(length);
-        std::string result(reinterpret_cast<const char*>(m_data + m_position), length);
+        std::string_view result(reinterpret_cast<const char*>(m_data + m_position), length);
         m_position += length;
         return result;
     }

@@ -8,6 +8,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 // This binary does not link the xml module; a stand-in document lets the hooks be exercised.
@@ -501,4 +502,83 @@ TEST(Variant, DebugTextWritesSharedContainersOnceAndStaysBounded)
         deep.asArray().clear();
         deep = inner;
     }
+}
+
+TEST(Variant, AssigningAPartOfTheReplacedValueKeepsThePart)
+{
+    // The only holder of the array is the value being replaced: the element must survive it.
+    Variant holder = Variant::array({Variant::array({"kept"}), "text"});
+    holder = holder.at(0);
+    ASSERT_TRUE(holder.isArray());
+    EXPECT_EQ(holder.at(0).asString(), "kept");
+
+    holder = Variant::object({{"inner", Variant::object({{"x", 1}})}});
+    holder = std::move(*holder.asObject().find("inner"));
+    EXPECT_EQ(holder.get("x").asInt(), 1);
+
+    Variant text = "a text longer than the short form holds";
+    text = text;
+    EXPECT_EQ(text.asString(), "a text longer than the short form holds");
+    Variant moved = std::move(text);
+    EXPECT_TRUE(text.isUndefined()) << "a moved-from value is undefined";
+    EXPECT_EQ(moved.asString(), "a text longer than the short form holds");
+}
+
+TEST(Variant, CopiedTextsAndClassNamesStayValues)
+{
+    Variant text = std::string(100, 'x');
+    Variant copy = text;
+    EXPECT_EQ(text.shareCount(), 0) << "texts are values";
+    copy = "other";
+    EXPECT_EQ(text.asString(), std::string(100, 'x'));
+
+    platform::core::VariantObject first;
+    first.shareClassName(Variant("com.example.Shared"));
+    platform::core::VariantObject second;
+    second.shareClassName(Variant(first.className()));
+    first.setClassName("com.example.Renamed");
+    EXPECT_EQ(second.className(), "com.example.Shared");
+    second.shareClassName(Variant(3));
+    EXPECT_EQ(second.className(), "") << "only a text names a class";
+}
+
+TEST(Variant, ValuesMadeAndDroppedOnOtherThreadsStayWhole)
+{
+    // Each thread keeps its own memory for values; a thread that ends gives it back.
+    auto work = [](int seed, std::vector<std::string>* out) {
+        std::vector<Variant> kept;
+        for (int round = 0; round < 200; ++round) {
+            Variant object = Variant::typedObject("T", {{"n", round}, {"text", std::string(40, char('a' + seed))}});
+            object.set("list", Variant::array({round, "x"}));
+            if (round % 10 == 0)
+                kept.push_back(object);
+        }
+        for (const Variant& value : kept)
+            out->push_back(value.get("text").asString() + std::to_string(value.get("list").at(0).asInt()));
+    };
+    std::vector<std::string> a, b;
+    std::thread first(work, 0, &a);
+    std::thread second(work, 1, &b);
+    first.join();
+    second.join();
+    ASSERT_EQ(a.size(), 20u);
+    ASSERT_EQ(b.size(), 20u);
+    EXPECT_EQ(a[3], std::string(40, 'a') + "30");
+    EXPECT_EQ(b[19], std::string(40, 'b') + "190");
+}
+
+TEST(Variant, DeepCopiesShareNoCountWithTheOriginal)
+{
+    // A deep copy may be handed to another thread: nothing it holds is counted with the original.
+    auto native = std::make_shared<Both>();
+    const Variant original = Variant::typedObject("T", {{"text", std::string(50, 'x')}, {"native", Variant::native(native)},
+        {"list", Variant::array({"a", Variant::bytes({1})})}});
+    const long nativeShares = original.get("native").shareCount();
+    Variant copy = original.deepCopy();
+    EXPECT_EQ(original.get("native").shareCount(), nativeShares);
+    EXPECT_EQ(copy.get("native").shareCount(), 2) << "the copy and the test's get";
+    EXPECT_EQ(copy.get("native"), original.get("native")) << "the native object itself stays shared";
+    EXPECT_NE(&copy.get("text").asString(), &original.get("text").asString());
+    EXPECT_NE(&copy.get("list").at(0).asString(), &original.get("list").at(0).asString());
+    EXPECT_TRUE(Variant::deepEquals(copy, original));
 }

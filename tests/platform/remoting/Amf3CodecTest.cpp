@@ -298,3 +298,32 @@ TEST(Amf3Codec, WriterRefusesWhatCannotTravel)
     }
     EXPECT_FALSE(Amf3Writer::encode(deep).ok());
 }
+
+TEST(Amf3Codec, ObjectsOfOneTraitsStayApart)
+{
+    // Three objects of one class: the second by traits reference, the third nested in the first's
+    // member while the traits table grows. Names and texts are shared in the string table only.
+    const std::string longText(40, 't');
+    Variant inner = Variant::typedObject("com.example.Item", {{"name", longText}, {"child", nullptr}});
+    Variant outer = Variant::typedObject("com.example.Item", {{"name", longText}, {"child", inner}});
+    Variant other = Variant::typedObject("com.example.Other", {{"name", "o"}});
+    const Variant value = Variant::array({outer, other, Variant::typedObject("com.example.Item", {{"name", "b"}, {"child", 7}})});
+
+    Variant decoded = decode(encode(value));
+    ASSERT_TRUE(Variant::deepEquals(decoded, value)) << decoded.toDebugString();
+    Variant first = decoded.at(0);
+    Variant nested = first.get("child");
+    Variant third = decoded.at(2);
+    EXPECT_FALSE(Variant::strictEquals(first, nested));
+
+    first.asObject().setClassName("com.example.Renamed");
+    first.set("name", "changed");
+    first.set("added", 1);
+    nested.remove("child");
+    EXPECT_EQ(nested.asObject().className(), "com.example.Item");
+    EXPECT_EQ(third.asObject().className(), "com.example.Item");
+    EXPECT_EQ(nested.get("name").asString(), longText);
+    EXPECT_EQ(third.keys(), (std::vector<std::string>{"name", "child"}));
+    EXPECT_EQ(nested.keys(), (std::vector<std::string>{"name"}));
+    EXPECT_EQ(decoded.at(1).asObject().className(), "com.example.Other");
+}
