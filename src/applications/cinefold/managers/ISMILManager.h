@@ -77,7 +77,7 @@ public:
     virtual void onNextVideo(kernel::events::CustomMediaEvent& event) = 0;
     // Step -1: previous clip of the video layer, 1: next clip, 0: a keyframe at the time, 2: the time itself.
     virtual void updateVideoFrame(int step, double time = std::numeric_limits<double>::quiet_NaN(),
-        const std::shared_ptr<gui::controls::IMediaContainer>& container = nullptr, bool first = false,
+        const std::shared_ptr<::gui::controls::IMediaContainer>& container = nullptr, bool first = false,
         bool second = true) = 0;
     virtual uint32_t getLayerDurationByType(const std::string& type) = 0;
 

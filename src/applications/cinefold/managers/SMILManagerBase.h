@@ -65,7 +65,7 @@ public:
     void onLoadingFinished(foundation::utils::BasicEvent&) override {}
     void onNextVideo(kernel::events::CustomMediaEvent&) override {}
     void updateVideoFrame(int, double = std::numeric_limits<double>::quiet_NaN(),
-        const std::shared_ptr<gui::controls::IMediaContainer>& = nullptr, bool = false, bool = true) override
+        const std::shared_ptr<::gui::controls::IMediaContainer>& = nullptr, bool = false, bool = true) override
     {
     }
     uint32_t getLayerDurationByType(const std::string& type) override;
