@@ -82,7 +82,8 @@ std::size_t ImageManager::waitingFor(const std::string& logicalName) const
 
 void ImageManager::unsubscribe(const std::string& name)
 {
-    m_assetManager->removeEventListener(AssetManager::eventLoadedName(name), this, &ImageManager::onAssetLoaded);
+    if (m_assetManager)
+        m_assetManager->removeEventListener(AssetManager::eventLoadedName(name), this, &ImageManager::onAssetLoaded);
 }
 
 void ImageManager::updateImageUrlPath(const std::string& logicalName, const platform::core::Variant&)

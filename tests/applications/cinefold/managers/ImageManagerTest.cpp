@@ -3,6 +3,9 @@
 #include "applications/cinefold/controls/comiqoImporter/ComiqoImports.h"
 #include "applications/cinefold/gui/Settings.h"
 #include "applications/cinefold/transitions/TransitionRegistry.h"
+#include "applications/cinefold/transitions/types/SWFTransition.h"
+#include "foundation/utils/BasicEvent.h"
+#include "kernel/assets/AssetContent.h"
 #include "kernel/content/NewContentImage.h"
 #include "kernel/contentModels/ImageModel.h"
 #include "kernel/dataModel/ObjectFactory.h"
@@ -19,6 +22,30 @@ using themestest::ImageManager;
 namespace {
 
 const uint32_t RED = 0xFFFF0000;
+
+// Stands in for the preview player's transition manager, which only a host with an editor factory has:
+// records the pictures handed to it.
+class RecordingTransitionManager : public platform::core::EventDispatcher,
+                                   public virtual kernel::transitions::ITransitionManager {
+public:
+    PLATFORM_FORWARD_EVENT_DISPATCHER(platform::core::EventDispatcher)
+    std::vector<std::string> handed;
+    void onSwfTransitionLoaded(platform::core::Event& event) override
+    {
+        auto* loaded = dynamic_cast<foundation::utils::BasicEvent*>(&event);
+        handed.push_back(event.type() + (loaded && kernel::assets::AssetContent::display(loaded->detail()) ? " holder" : ""));
+    }
+    void previewTransition(const std::shared_ptr<kernel::transitions::TransitionMediaClip>&) override {}
+    void playTransition(const std::shared_ptr<kernel::transitions::TransitionMediaClip>&, double) override {}
+    void stopTransition() override {}
+    void applyTransition(const std::shared_ptr<kernel::transitions::TransitionMediaClip>&, double, bool, bool) override {}
+    void removeTransition(const std::shared_ptr<void>&) override {}
+    void checkForClone(const std::shared_ptr<kernel::transitions::TransitionMediaClip>&) override {}
+    void loadAssetToTransition(const std::string&) override {}
+    bool isActive() const override { return false; }
+    void setIsActive(bool) override {}
+    bool isSeeking() const override { return false; }
+};
 
 class ImageManagerTest : public themestest::ThemesFixture {
 protected:
@@ -230,6 +257,32 @@ TEST_F(ImageManagerTest, ImportedComicPicturesAreShownWithoutLoading)
     EXPECT_NEAR(t.image->height(), 150, 0.01);
     clock.runUntil([] { return false; }, 50);
     EXPECT_EQ(requestsFor("/cdn/images/p/comic.png"), 0u);
+}
+
+TEST_F(ImageManagerTest, AnAnimatedTransitionPictureGoesToTheTransitionManagerUntilItsAnimationHasLoaded)
+{
+    using applications::cinefold::transitions::TransitionRegistry;
+    using applications::cinefold::transitions::types::SWFTransition;
+    auto transitions = std::make_shared<RecordingTransitionManager>();
+    auto model = picture("fx", 320, 180, "/p/fade.swf");
+    model->setTransition("transitions/fade.swf");
+    servePicture("/p/fade.swf", themestest::pictureBytes(32, 18, 32, RED), "application/x-shockwave-flash");
+    auto effect = std::make_shared<SWFTransition>();
+    TransitionRegistry::instance().registerTransition("fx", effect);
+
+    auto loadOnce = [&] {
+        auto t = target("fx");
+        images().loadAssetToImage(t.image, 320, 180);
+        runUntil([&] { return *t.loaded == 1; });
+    };
+    loadOnce();  // no transition manager: nothing handed over
+    images().setTransitionManager(transitions);
+    loadOnce();
+    EXPECT_EQ(transitions->handed, std::vector<std::string>{"loaded_fx holder"});
+    effect->registerSWF({});
+    loadOnce();  // a loaded animation is not handed over again
+    EXPECT_EQ(transitions->handed.size(), 1u);
+    TransitionRegistry::instance().unregisterTransition("fx");
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 
 using applications::cinefold::data::ThemeDataPtr;
 using applications::cinefold::events::ThemesEvent;
+using themestest::ImageManager;
 using themestest::ThemesManager;
 using themestest::ThemesPackage;
 
@@ -220,6 +221,19 @@ TEST_F(ThemesManagerTest, ChangesOfTheCurrentTheme)
     EXPECT_EQ(themes.currentTheme(), nullptr);
     EXPECT_EQ(themes.currentThemeId(), 12345);
     EXPECT_EQ(themes.getMusicForId(40415998)->logicalName(), "music_1");
+}
+
+TEST_F(ThemesManagerTest, AnEarlierThemesOverlaysDoNotCompleteALaterTheme)
+{
+    auto& themes = ThemesManager::getInstance();
+    themes.setCurrentTheme(theme(8));
+    EXPECT_TRUE(themes.isLoading());
+    themes.setCurrentTheme(theme(7));
+    EXPECT_EQ(events, (std::vector<std::string>{"changed none > 8", "complete", "changed 8 > 7"}));
+    // The first theme's overlay still arrives; it ends no load.
+    runUntil([] { return ImageManager::getInstance().waitingFor("ovl_c") == 0; });
+    clock.runUntil([] { return false; }, 50);
+    EXPECT_EQ(events.size(), 3u);
 }
 
 TEST_F(ThemesManagerTest, AnIdSetBeforeThePackageArrivesBecomesCurrentOnceItIsRead)
