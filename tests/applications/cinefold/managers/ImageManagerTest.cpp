@@ -13,6 +13,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/media/GIFPlayer.h"
 #include "platform/ui/ClassFactory.h"
+#include "applications/cinefold/managers/RecordingTransitionManager.h"
 #include "support/display/GIFWriter.h"
 
 using kernel::content::NewContentImage;
@@ -22,30 +23,6 @@ using themestest::ImageManager;
 namespace {
 
 const uint32_t RED = 0xFFFF0000;
-
-// Stands in for the preview player's transition manager, which only a host with an editor factory has:
-// records the pictures handed to it.
-class RecordingTransitionManager : public platform::core::EventDispatcher,
-                                   public virtual kernel::transitions::ITransitionManager {
-public:
-    PLATFORM_FORWARD_EVENT_DISPATCHER(platform::core::EventDispatcher)
-    std::vector<std::string> handed;
-    void onSwfTransitionLoaded(platform::core::Event& event) override
-    {
-        auto* loaded = dynamic_cast<foundation::utils::BasicEvent*>(&event);
-        handed.push_back(event.type() + (loaded && kernel::assets::AssetContent::display(loaded->detail()) ? " holder" : ""));
-    }
-    void previewTransition(const std::shared_ptr<kernel::transitions::TransitionMediaClip>&) override {}
-    void playTransition(const std::shared_ptr<kernel::transitions::TransitionMediaClip>&, double) override {}
-    void stopTransition() override {}
-    void applyTransition(const std::shared_ptr<kernel::transitions::TransitionMediaClip>&, double, bool, bool) override {}
-    void removeTransition(const std::shared_ptr<void>&) override {}
-    void checkForClone(const std::shared_ptr<kernel::transitions::TransitionMediaClip>&) override {}
-    void loadAssetToTransition(const std::string&) override {}
-    bool isActive() const override { return false; }
-    void setIsActive(bool) override {}
-    bool isSeeking() const override { return false; }
-};
 
 class ImageManagerTest : public themestest::ThemesFixture {
 protected:
@@ -263,7 +240,7 @@ TEST_F(ImageManagerTest, AnAnimatedTransitionPictureGoesToTheTransitionManagerUn
 {
     using applications::cinefold::transitions::TransitionRegistry;
     using applications::cinefold::transitions::types::SWFTransition;
-    auto transitions = std::make_shared<RecordingTransitionManager>();
+    auto transitions = std::make_shared<themestest::RecordingTransitionManager>();
     auto model = picture("fx", 320, 180, "/p/fade.swf");
     model->setTransition("transitions/fade.swf");
     servePicture("/p/fade.swf", themestest::pictureBytes(32, 18, 32, RED), "application/x-shockwave-flash");
