@@ -29,6 +29,7 @@ public:
 
     // The live list.
     Layers& layers() { return m_layers; }
+    const Layers& layers() const { return m_layers; }
     void setLayers(Layers value);
     // Inserts at 0 up to the length (the length appends); further out nothing changes.
     void addItemAt(const data::LayerDataPtr& layer, int index);

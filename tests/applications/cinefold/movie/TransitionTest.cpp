@@ -177,6 +177,16 @@ TEST_F(BasicTransitionTest, RemovalWithoutApplicationStacksTheSides)
     EXPECT_TRUE(effect.steps.empty());
 }
 
+TEST_F(BasicTransitionTest, AMissingSideChangesNothing)
+{
+    effect.applyTransition(left, nullptr, 0.5);
+    effect.applyTransition(nullptr, right, 0.5);
+    EXPECT_FALSE(effect.isApplied());
+    EXPECT_TRUE(effect.steps.empty());
+    EXPECT_EQ(left->parent(), stage.get());
+    EXPECT_EQ(right->parent(), elsewhere.get());
+}
+
 TEST(TransitionRegistry, EffectsAndPicturesByKey)
 {
     auto& registry = TransitionRegistry::instance();
