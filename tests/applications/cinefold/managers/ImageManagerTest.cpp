@@ -196,6 +196,29 @@ TEST_F(ImageManagerTest, AStopWhileAGIFDecodesDeliversNothing)
     assets.removeEventListener("loaded_anim", seen);
 }
 
+TEST_F(ImageManagerTest, AnUnreadableGIFCompletesItsTargetWithoutAPicture)
+{
+    kernel::assets::AssetManager::VISTREL_GIF_HACK = true;
+    picture("broken", 320, 180, "/p/broken.gif");
+    servePicture("/p/broken.gif", "GIF89a but nothing after", "image/gif");
+    auto t = target("broken");
+    bool done = false;
+    auto batch = images().addEventListener(ImageManager::ASSETS_LOADED, [&](platform::core::Event&) { done = true; });
+    bool bytesArrived = false;
+    auto& assets = kernel::assets::AssetManager::getInstance();
+    auto seen = assets.addEventListener("loaded_broken", [&](platform::core::Event&) { bytesArrived = true; });
+    images().loadAssetsToImages({t.image}, 640, 360);
+    runUntil([&] { return bytesArrived; });
+    assets.removeEventListener("loaded_broken", seen);
+    EXPECT_EQ(*t.loaded, 0);
+    clock.runDeferred();
+    EXPECT_EQ(*t.loaded, 1);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(t.image->numChildren(), 0);
+    EXPECT_FALSE(t.image->isInitialized());
+    images().removeEventListener(ImageManager::ASSETS_LOADED, batch);
+}
+
 TEST_F(ImageManagerTest, ANameWithoutAssetGetsTheMissingPictureOnlyWhenOneIsSet)
 {
     auto waiting = target("unknown");
