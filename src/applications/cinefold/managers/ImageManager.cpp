@@ -6,6 +6,7 @@
 #include "applications/cinefold/transitions/types/SWFTransition.h"
 #include "foundation/utils/BasicEvent.h"
 #include "foundation/utils/DrawUtils.h"
+#include "foundation/utils/logging/CustomLogger.h"
 #include "gui/pictureManager/GIFSprite.h"
 #include "kernel/assets/AssetContent.h"
 #include "kernel/assets/AssetManager.h"
@@ -14,6 +15,7 @@
 #include "kernel/contentModels/ImageModel.h"
 #include "kernel/transitions/ITransitionManager.h"
 #include "kernel/dataModel/ObjectFactory.h"
+#include "platform/core/EventTypes.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/media/GIFPlayer.h"
 #include "platform/ui/ClassFactory.h"
@@ -70,8 +72,10 @@ ImageManager::~ImageManager()
         source->removeEventListener(AssetManager::ASSETS_LOADING_STOPPED, this, &ImageManager::onAssetsLoadingStopped);
     for (const auto& [name, records] : m_imagesMap)
         unsubscribe(name);
-    for (const auto& player : m_decoding)
+    for (const auto& player : m_decoding) {
         player->removeEventListener(GIFPlayer::COMPLETE, this, &ImageManager::onGIFFrame);
+        player->removeEventListener(platform::core::EventTypes::IO_FAILURE, this, &ImageManager::onGIFFrame);
+    }
 }
 
 std::size_t ImageManager::waitingFor(const std::string& logicalName) const
@@ -82,7 +86,8 @@ std::size_t ImageManager::waitingFor(const std::string& logicalName) const
 
 void ImageManager::unsubscribe(const std::string& name)
 {
-    m_assetManager->removeEventListener(AssetManager::eventLoadedName(name), this, &ImageManager::onAssetLoaded);
+    if (m_assetManager)
+        m_assetManager->removeEventListener(AssetManager::eventLoadedName(name), this, &ImageManager::onAssetLoaded);
 }
 
 void ImageManager::updateImageUrlPath(const std::string& logicalName, const platform::core::Variant&)
@@ -140,6 +145,7 @@ void ImageManager::onAssetLoaded(platform::core::Event& event)
         auto player = std::make_shared<GIFPlayer>();
         player->setName(name);
         player->addEventListener(GIFPlayer::COMPLETE, this, &ImageManager::onGIFFrame);
+        player->addEventListener(platform::core::EventTypes::IO_FAILURE, this, &ImageManager::onGIFFrame);
         m_decoding.push_back(player);
         player->loadBytes(gif->data().value_or(std::vector<uint8_t>{}));
     } else {
@@ -154,6 +160,7 @@ void ImageManager::onGIFFrame(platform::core::Event& event)
     if (!player)
         return;
     player->removeEventListener(GIFPlayer::COMPLETE, this, &ImageManager::onGIFFrame);
+    player->removeEventListener(platform::core::EventTypes::IO_FAILURE, this, &ImageManager::onGIFFrame);
     std::shared_ptr<GIFPlayer> kept;
     for (auto it = m_decoding.begin(); it != m_decoding.end(); ++it)
         if (it->get() == player) {
@@ -161,8 +168,15 @@ void ImageManager::onGIFFrame(platform::core::Event& event)
             m_decoding.erase(it);
             break;
         }
-    if (kept)
+    if (!kept)
+        return;
+    if (event.type() == GIFPlayer::COMPLETE) {
         deliver(kept->name(), kept, true);
+        return;
+    }
+    // Bytes that hold no GIF complete the target without a picture, so that nothing waits for it.
+    foundation::utils::logging::CustomLogger::getInstance(this).warn("Could not read the animated picture " + kept->name());
+    deliver(kept->name(), nullptr, false);
 }
 
 void ImageManager::deliver(const std::string& name, const std::shared_ptr<DisplayObject>& picture, bool fit)

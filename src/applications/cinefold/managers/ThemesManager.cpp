@@ -353,6 +353,8 @@ void ThemesManager::setCurrentTheme(ThemeDataPtr theme)
 
 void ThemesManager::loadTheme(const ThemeData& theme)
 {
+    // The end of an earlier theme's batch no longer concerns this load.
+    m_imageManager->removeEventListener(ImageManager::ASSETS_LOADED, this, &ThemesManager::onAssetsLoaded);
     std::vector<ImageManager::TargetPtr> toLoad;
     const auto& overlays = theme.layers();
     for (auto it = overlays.rbegin(); it != overlays.rend(); ++it) {

@@ -1,5 +1,8 @@
 #include "applications/cinefold/commands/ChangeThemeCommand.h"
+#include "applications/cinefold/data/ModelLocator.h"
+#include "applications/cinefold/managers/RecordingTransitionManager.h"
 #include "applications/cinefold/managers/ThemesFixture.h"
+#include "applications/cinefold/timeline/ITimelineEditor.h"
 
 #include "foundation/applications/cms/logging/EventTracker.h"
 #include "foundation/applications/cms/logging/EventTrackerFactory.h"
@@ -195,6 +198,47 @@ TEST_F(ChangeThemeCommandTest, UndoRestoresTheThemeThatWasCurrent)
     runUntil([&] { return eventsPosted() == 3; });  // undo records no usage event
     clock.runUntil([] { return false; }, 50);
     EXPECT_EQ(eventsPosted(), 3u);
+}
+
+struct Viewer : applications::cinefold::timeline::ITimelineResourceViewer {
+    std::shared_ptr<themestest::RecordingTransitionManager> transitions = std::make_shared<themestest::RecordingTransitionManager>();
+    std::shared_ptr<kernel::transitions::ITransitionManager> transitionManager() const override { return transitions; }
+};
+
+struct Editor : applications::cinefold::timeline::ITimelineEditor {
+    std::shared_ptr<Viewer> viewer = std::make_shared<Viewer>();
+    std::shared_ptr<applications::cinefold::timeline::ITimelineResourceViewer> resourceViewer() const override
+    {
+        return viewer;
+    }
+};
+
+TEST_F(ChangeThemeCommandTest, AnEditorsTransitionPreviewIsDrawnAgainAfterTheChange)
+{
+    auto& locator = applications::cinefold::data::ModelLocator::getInstance();
+    auto fade = std::make_shared<kernel::transitions::TransitionMediaClip>("fade");
+    fade->setStartTime(1000);
+    locator.setActiveClip(fade);
+    locator.setMarkerPosition(1600);
+    auto editor = std::make_shared<Editor>();
+
+    auto& themes = ThemesManager::getInstance();
+    std::make_shared<ChangeThemeCommand>(themes, theme(8), editor)->execute();
+    EXPECT_TRUE(editor->viewer->transitions->applied.empty());  // drawn again once the theme is shown
+    waitForCompletions(1);
+    EXPECT_EQ(editor->viewer->transitions->applied, std::vector<std::string>{"fade at 600"});
+    EXPECT_EQ(std::dynamic_pointer_cast<kernel::content::NewContentImage>(overlays->getChildAt(0))->position(), 1600u);
+
+    std::make_shared<ChangeThemeCommand>(themes, nullptr, editor)->execute();  // at once without a theme
+    EXPECT_EQ(editor->viewer->transitions->applied.size(), 2u);
+
+    // Only a transition clip is drawn again.
+    locator.setActiveClip(std::make_shared<kernel::content::MediaClip>("clip"));
+    std::make_shared<ChangeThemeCommand>(themes, theme(9), editor)->execute();
+    waitForCompletions(2);
+    EXPECT_EQ(editor->viewer->transitions->applied.size(), 2u);
+    locator.setActiveClip(nullptr);
+    locator.setMarkerPosition(0);
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include "applications/cinefold/controls/comiqoImporter/ComiqoImports.h"
 #include "applications/cinefold/gui/Settings.h"
 #include "applications/cinefold/transitions/TransitionRegistry.h"
+#include "applications/cinefold/transitions/types/SWFTransition.h"
+#include "foundation/utils/BasicEvent.h"
+#include "kernel/assets/AssetContent.h"
 #include "kernel/content/NewContentImage.h"
 #include "kernel/contentModels/ImageModel.h"
 #include "kernel/dataModel/ObjectFactory.h"
@@ -10,6 +13,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/media/GIFPlayer.h"
 #include "platform/ui/ClassFactory.h"
+#include "applications/cinefold/managers/RecordingTransitionManager.h"
 #include "support/display/GIFWriter.h"
 
 using kernel::content::NewContentImage;
@@ -192,6 +196,29 @@ TEST_F(ImageManagerTest, AStopWhileAGIFDecodesDeliversNothing)
     assets.removeEventListener("loaded_anim", seen);
 }
 
+TEST_F(ImageManagerTest, AnUnreadableGIFCompletesItsTargetWithoutAPicture)
+{
+    kernel::assets::AssetManager::VISTREL_GIF_HACK = true;
+    picture("broken", 320, 180, "/p/broken.gif");
+    servePicture("/p/broken.gif", "GIF89a but nothing after", "image/gif");
+    auto t = target("broken");
+    bool done = false;
+    auto batch = images().addEventListener(ImageManager::ASSETS_LOADED, [&](platform::core::Event&) { done = true; });
+    bool bytesArrived = false;
+    auto& assets = kernel::assets::AssetManager::getInstance();
+    auto seen = assets.addEventListener("loaded_broken", [&](platform::core::Event&) { bytesArrived = true; });
+    images().loadAssetsToImages({t.image}, 640, 360);
+    runUntil([&] { return bytesArrived; });
+    assets.removeEventListener("loaded_broken", seen);
+    EXPECT_EQ(*t.loaded, 0);
+    clock.runDeferred();
+    EXPECT_EQ(*t.loaded, 1);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(t.image->numChildren(), 0);
+    EXPECT_FALSE(t.image->isInitialized());
+    images().removeEventListener(ImageManager::ASSETS_LOADED, batch);
+}
+
 TEST_F(ImageManagerTest, ANameWithoutAssetGetsTheMissingPictureOnlyWhenOneIsSet)
 {
     auto waiting = target("unknown");
@@ -230,6 +257,32 @@ TEST_F(ImageManagerTest, ImportedComicPicturesAreShownWithoutLoading)
     EXPECT_NEAR(t.image->height(), 150, 0.01);
     clock.runUntil([] { return false; }, 50);
     EXPECT_EQ(requestsFor("/cdn/images/p/comic.png"), 0u);
+}
+
+TEST_F(ImageManagerTest, AnAnimatedTransitionPictureGoesToTheTransitionManagerUntilItsAnimationHasLoaded)
+{
+    using applications::cinefold::transitions::TransitionRegistry;
+    using applications::cinefold::transitions::types::SWFTransition;
+    auto transitions = std::make_shared<themestest::RecordingTransitionManager>();
+    auto model = picture("fx", 320, 180, "/p/fade.swf");
+    model->setTransition("transitions/fade.swf");
+    servePicture("/p/fade.swf", themestest::pictureBytes(32, 18, 32, RED), "application/x-shockwave-flash");
+    auto effect = std::make_shared<SWFTransition>();
+    TransitionRegistry::instance().registerTransition("fx", effect);
+
+    auto loadOnce = [&] {
+        auto t = target("fx");
+        images().loadAssetToImage(t.image, 320, 180);
+        runUntil([&] { return *t.loaded == 1; });
+    };
+    loadOnce();  // no transition manager: nothing handed over
+    images().setTransitionManager(transitions);
+    loadOnce();
+    EXPECT_EQ(transitions->handed, std::vector<std::string>{"loaded_fx holder"});
+    effect->registerSWF({});
+    loadOnce();  // a loaded animation is not handed over again
+    EXPECT_EQ(transitions->handed.size(), 1u);
+    TransitionRegistry::instance().unregisterTransition("fx");
 }
 
 }  // namespace

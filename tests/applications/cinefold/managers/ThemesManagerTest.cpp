@@ -20,6 +20,7 @@
 
 using applications::cinefold::data::ThemeDataPtr;
 using applications::cinefold::events::ThemesEvent;
+using themestest::ImageManager;
 using themestest::ThemesManager;
 using themestest::ThemesPackage;
 
@@ -54,6 +55,7 @@ protected:
                 P::node("8", {P::part("c", "RC")}),
             })});
         ASSERT_EQ(importPackage(p), "importDone");
+        bufferMusic();
 
         auto& themes = ThemesManager::getInstance();
         m_completed = themes.addEventListener(platform::core::EventTypes::COMPLETE, [this](platform::core::Event&) {
@@ -80,12 +82,22 @@ protected:
     {
         events.clear();
         ThemesManager::getInstance().setCurrentTheme(theme(id));
-        auto completed = [this] { return std::find(events.begin(), events.end(), "complete") != events.end(); };
+        runUntil([this] { return std::find(events.begin(), events.end(), "complete") != events.end(); });
+    }
+
+    // Has the asset manager fetch the theme music until sound is decoded, so that loads of its theme wait
+    // for the overlays alone.
+    void bufferMusic()
+    {
+        kernel::assets::AssetManager::getInstance().loadAsset("music_1");
+        auto music = musicStream();
+        ASSERT_TRUE(music);
+        auto buffered = [&music] { return music->length() > 0; };
         // Sound streams report their progress on frames.
-        for (int i = 0; i < 500 && !completed(); ++i)
-            if (!clock.runUntil(completed, 20))
+        for (int i = 0; i < 1000 && !buffered(); ++i)
+            if (!clock.runUntil(buffered, 20))
                 clock.advanceFrames(1);
-        ASSERT_TRUE(completed());
+        ASSERT_TRUE(buffered());
     }
 
     std::shared_ptr<kernel::content::IContentSound> musicStream() const
@@ -144,7 +156,7 @@ TEST_F(ThemesManagerTest, AnAppliedThemeColoursBothHoldersAndStacksItsFittedOver
     surface.attach(themes);
 
     load(40415998);
-    // The music had to buffer, so the change was announced before the load completed.
+    // The overlays had to load, so the change was announced before the load completed.
     EXPECT_EQ(events, (std::vector<std::string>{"changed none > 40415998", "complete"}));
     EXPECT_FALSE(themes.isLoading());
     themes.applyTheme(themes.currentTheme());
@@ -220,6 +232,19 @@ TEST_F(ThemesManagerTest, ChangesOfTheCurrentTheme)
     EXPECT_EQ(themes.currentTheme(), nullptr);
     EXPECT_EQ(themes.currentThemeId(), 12345);
     EXPECT_EQ(themes.getMusicForId(40415998)->logicalName(), "music_1");
+}
+
+TEST_F(ThemesManagerTest, AnEarlierThemesOverlaysDoNotCompleteALaterTheme)
+{
+    auto& themes = ThemesManager::getInstance();
+    themes.setCurrentTheme(theme(8));
+    EXPECT_TRUE(themes.isLoading());
+    themes.setCurrentTheme(theme(7));
+    EXPECT_EQ(events, (std::vector<std::string>{"changed none > 8", "complete", "changed 8 > 7"}));
+    // The first theme's overlay still arrives; it ends no load.
+    runUntil([] { return ImageManager::getInstance().waitingFor("ovl_c") == 0; });
+    clock.runUntil([] { return false; }, 50);
+    EXPECT_EQ(events.size(), 3u);
 }
 
 TEST_F(ThemesManagerTest, AnIdSetBeforeThePackageArrivesBecomesCurrentOnceItIsRead)

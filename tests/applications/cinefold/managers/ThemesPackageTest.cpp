@@ -3,6 +3,9 @@
 #include "kernel/assets/AssetManager.h"
 #include "kernel/contentModels/ImageModel.h"
 #include "kernel/contentModels/SoundModel.h"
+#include "foundation/utils/logging/CustomLogger.h"
+#include "platform/logging/ILogTarget.h"
+#include "platform/logging/LogEvent.h"
 #include "riaFramework/filters/ColorCorrectionFilter.h"
 
 #include <cmath>
@@ -146,6 +149,36 @@ TEST_F(ThemesPackageTest, GroupsHandOutTheirPresetsInTurn)
     ASSERT_EQ(importPackage(package()), "importDone");
     EXPECT_NE(themes.themes()[0], groups[0]);
     EXPECT_EQ(themes.getNextPreset(themes.themes()[0])->contentItemId(), 22846714);
+}
+
+TEST_F(ThemesPackageTest, ARandomPresetLeavesTheCyclingAloneAndIsLoggedAMillisecondLater)
+{
+    struct Lines : platform::logging::ILogTarget {
+        std::vector<std::string> lines;
+        void logEvent(const platform::logging::LogEvent& event) override { lines.push_back(event.formattedMessage()); }
+    };
+    using foundation::utils::logging::CustomLogger;
+    auto lines = std::make_shared<Lines>();
+    CustomLogger::setInstance(nullptr);
+    CustomLogger::getInstance().setLogLevel(CustomLogger::DEBUG);
+    CustomLogger::getInstance().addTarget(lines);
+
+    ASSERT_EQ(importPackage(package()), "importDone");
+    auto& themes = ThemesManager::getInstance();
+    const auto group = themes.themes()[0];
+    lines->lines.clear();
+    auto preset = themes.getRandomPreset(group);
+    const auto& presets = group->themes();
+    const auto at = std::find(presets.begin(), presets.end(), preset);
+    ASSERT_NE(at, presets.end());
+    EXPECT_TRUE(lines->lines.empty());
+    clock.advance(1);
+    ASSERT_EQ(lines->lines.size(), 1u);
+    const std::string expected = "Theme Warm has selected Preset " + std::to_string(at - presets.begin() + 1);
+    EXPECT_NE(lines->lines[0].find(expected), std::string::npos) << lines->lines[0];
+    EXPECT_EQ(themes.getNextPreset(group), presets[0]);
+    EXPECT_EQ(themes.getRandomPreset(themes.themes()[2]), nullptr);  // no themes
+    CustomLogger::setInstance(nullptr);
 }
 
 TEST_F(ThemesPackageTest, StoredIdsAreCorrected)
