@@ -129,7 +129,8 @@ void MobileAssetManager::downloadAsset(const std::string& logicalName, bool star
         return;
     }
     asset->setHref(useLocalFile ? localUrl : network);
-    if (startDownload)
+    // An asset without an address has nothing to fetch.
+    if (startDownload && !network.empty())
         m_downloadManager->download(logicalName, fileName, network);
 }
 
