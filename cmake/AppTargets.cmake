@@ -1,15 +1,19 @@
 # Helpers that keep each area's CMakeLists short: sources are the files of the area's directory.
 
-# app_library(<target> [DEPS targets...] [QT components...] [LIBS libraries...] [EXCLUDE subdirs...])
-# A static library of every .cpp under the current directory; include root is src/.
+# app_library(<target> [DEPS targets...] [QT components...] [LIBS libraries...] [EXCLUDE subdirs...] [SKIP files...])
+# A static library of every .cpp under the current directory; include root is src/. SKIP names files
+# (relative to the directory) that belong to another target.
 function(app_library target)
-    cmake_parse_arguments(ARG "" "" "DEPS;QT;LIBS;PRIVATE_DEPS;EXCLUDE" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "DEPS;QT;LIBS;PRIVATE_DEPS;EXCLUDE;SKIP" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS
         "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
     # EXCLUDE names subdirectories that are targets of their own.
     foreach(dir IN LISTS ARG_EXCLUDE)
         list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${dir}/")
         add_subdirectory("${dir}")
+    endforeach()
+    foreach(file IN LISTS ARG_SKIP)
+        list(REMOVE_ITEM sources "${CMAKE_CURRENT_SOURCE_DIR}/${file}")
     endforeach()
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")

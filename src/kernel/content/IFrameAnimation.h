@@ -1,15 +1,11 @@
 #pragma once
 
+#include "platform/media/IFrameAnimation.h"
+
 namespace kernel::content {
 
-// A display object that shows one of several frames, counted from 1: a timeline animation or an
-// animated GIF player.
-class IFrameAnimation {
-public:
-    virtual ~IFrameAnimation() = default;
-    virtual int totalFrames() const = 0;
-    // Shows `frame` and stays there.
-    virtual void gotoAndStop(int frame) = 0;
-};
+// A display object that shows one of several frames, counted from 1: a frame-based movie
+// (platform::media::MovieClip) or an animated GIF player (platform::media::GIFPlayer).
+using IFrameAnimation = platform::media::IFrameAnimation;
 
 }  // namespace kernel::content

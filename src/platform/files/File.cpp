@@ -12,6 +12,8 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 namespace platform::files {
 
@@ -241,6 +243,24 @@ IOResult<> File::deleteFile() const
     QFile file(qt(m_path));
     if (!file.remove())
         return IOResult<>::failure("cannot delete " + m_path + ": " + utf8(file.errorString()));
+    return IOResult<>::success();
+}
+
+IOResult<> File::moveTo(const File& destination, bool overwrite) const
+{
+    QFileInfo info(qt(m_path));
+    if (isNull() || !isPresent(info) || isRealDirectory(info))
+        return IOResult<>::failure("no file to move at " + m_path);
+    if (destination.isNull())
+        return IOResult<>::failure("no place to move " + m_path + " to");
+    QFileInfo target(qt(destination.m_path));
+    if (isPresent(target) && (!overwrite || isRealDirectory(target)))
+        return IOResult<>::failure("cannot move " + m_path + ": " + destination.m_path + " exists");
+    // rename() replaces an existing file atomically, so the destination never holds a part of the file.
+    std::error_code error;
+    std::filesystem::rename(std::filesystem::path(m_path), std::filesystem::path(destination.m_path), error);
+    if (error)
+        return IOResult<>::failure("cannot move " + m_path + " to " + destination.m_path + ": " + error.message());
     return IOResult<>::success();
 }
 

@@ -64,6 +64,9 @@ public:
     IOResult<> deleteFile() const;
     // Deletes a folder; a folder that is not empty only with `deleteDirectoryContents`.
     IOResult<> deleteDirectory(bool deleteDirectoryContents = false) const;
+    // Renames this file to `destination` in one step; a file already there is replaced only with
+    // `overwrite`. Folders are not moved.
+    IOResult<> moveTo(const File& destination, bool overwrite = false) const;
 
     // The same operations in the background: the work runs at once, and the returned operation
     // reports "complete" or "ioFailure" on a later turn. It need not be kept.

@@ -3,6 +3,7 @@
 #include "platform/codecs/Bytes.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/PictureDecoder.h"
+#include "platform/media/IFrameAnimation.h"
 #include "platform/runtime/CallHandle.h"
 
 #include <memory>
@@ -12,7 +13,7 @@
 namespace platform::media {
 
 // Plays an animated GIF: shows one frame at a time, each for its own delay, and loops.
-class GIFPlayer : public display::Bitmap {
+class GIFPlayer : public display::Bitmap, public IFrameAnimation {
     PLATFORM_CLASS_NAME("platform.media::GIFPlayer", display::Bitmap)
 public:
     static inline const std::string COMPLETE = "complete";  // the first frame is shown
@@ -30,7 +31,7 @@ public:
     void loadBytes(codecs::Bytes bytes);
 
     const std::vector<Frame>& frames() const { return m_frames; }
-    int totalFrames() const { return static_cast<int>(m_frames.size()); }
+    int totalFrames() const override { return static_cast<int>(m_frames.size()); }
     // The frame shown, from 1; 0 before the first frame.
     int currentFrame() const { return m_current + 1; }
     bool isPlaying() const { return m_playing; }
@@ -40,7 +41,7 @@ public:
     void play();
     void stop();
     // Shows frame n (from 1, clamped to the frames there are) and stops.
-    void gotoAndStop(int frame);
+    void gotoAndStop(int frame) override;
 
 private:
     void decode(const codecs::Bytes& bytes);

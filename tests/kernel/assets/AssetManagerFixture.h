@@ -80,15 +80,6 @@ protected:
         return counter;
     }
 
-    std::size_t requestsFor(const std::string& path) const
-    {
-        std::size_t n = 0;
-        for (const auto& request : server().requests())
-            if (request.path == path)
-                ++n;
-        return n;
-    }
-
     test::RegistryScope registry;
     platform::runtime::Services::Scoped<platform::net::IPictureDecoder> decoder{
         std::make_shared<platform::display::PictureDecoder>()};

@@ -94,6 +94,27 @@ TEST(File, ExistsSizeAndFolderSize)
     EXPECT_EQ(missing.size(), 0u);
 }
 
+TEST(File, MoveToReplacesOnlyWhenAsked)
+{
+    TempFolder temp;
+    writeFile(temp / "new.part", "fresh");
+    writeFile(temp / "old.bin", "stale");
+    File part(temp / "new.part");
+    File old(temp / "old.bin");
+
+    EXPECT_FALSE(part.moveTo(old));
+    EXPECT_EQ(readFile(temp / "old.bin"), "stale");
+    EXPECT_TRUE(part.moveTo(old, true));
+    EXPECT_EQ(readFile(temp / "old.bin"), "fresh");
+    EXPECT_FALSE(part.exists());
+
+    EXPECT_FALSE(File(temp / "missing").moveTo(File(temp / "elsewhere")));
+    EXPECT_FALSE(File(temp / "elsewhere").exists());
+    fs::create_directories(temp.path() / "folder");
+    EXPECT_FALSE(old.moveTo(File(temp / "folder"), true));
+    EXPECT_TRUE(old.exists());
+}
+
 TEST(File, StorageDirectoryIsCreatedAndOverridable)
 {
     TempFolder temp;

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
+#include <string>
 
 namespace nettest {
 
@@ -36,6 +38,16 @@ protected:
     void runUntil(const std::function<bool()>& done, int timeoutMs = 5000)
     {
         ASSERT_TRUE(clock.runUntil(done, timeoutMs)) << "timed out";
+    }
+
+    // How many recorded requests asked for `path`.
+    static std::size_t requestsFor(const std::string& path)
+    {
+        std::size_t n = 0;
+        for (const auto& request : server().requests())
+            if (request.path == path)
+                ++n;
+        return n;
     }
 
     test::ManualClock clock;
