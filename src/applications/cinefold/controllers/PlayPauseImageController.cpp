@@ -85,6 +85,8 @@ void PlayPauseImageController::makeBackground()
     if (m_playPauseBackground)
         return;
     m_playPauseBackground = std::make_shared<UIComponent>();
+    // Taps on the picture land on the layer.
+    m_playPauseBackground->setMouseChildren(false);
     m_playPauseBackground->addEventListener(
         PointerEvent::CLICK, this, &PlayPauseImageController::onPlayPauseSpriteMouseClick);
     m_playPause = createPlayPauseImage();

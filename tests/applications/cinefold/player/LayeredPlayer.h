@@ -8,6 +8,7 @@
 #include "gui/controls/MediaPlayerController.h"
 #include "platform/display/Stage.h"
 
+#include <functional>
 #include <memory>
 
 namespace playertest {
@@ -42,10 +43,14 @@ struct ShownPlayer {
     std::shared_ptr<platform::display::Stage> stage;
     std::shared_ptr<LayeredPlayer> player = std::make_shared<LayeredPlayer>();
 
-    ShownPlayer(double w, double h, int stageWidth = 800, int stageHeight = 500)
+    // `before` runs on the new player before it is created.
+    ShownPlayer(double w, double h, int stageWidth = 800, int stageHeight = 500,
+        const std::function<void(LayeredPlayer&)>& before = {})
         : stage(std::make_shared<platform::display::Stage>(stageWidth, stageHeight))
     {
         player->initializeController();
+        if (before)
+            before(*player);
         stage->addChild(player);
         player->setWidth(w);
         player->setHeight(h);
