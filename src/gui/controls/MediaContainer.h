@@ -18,7 +18,7 @@ class PreloadingAnimatedSprite;
 // Shows the current media of a player: a video fitted into a 16:9 picture area, or for a sound a waveform
 // picture with a dashed position marker; a busy spinner while media loads and a message when there is
 // nothing to show. Follows the player context.
-class MediaContainer : public platform::ui::UIComponent, public IMediaContainer {
+class MediaContainer : public platform::ui::UIComponent, public virtual IMediaContainer {
     PLATFORM_CLASS_NAME("gui.controls::MediaContainer", platform::ui::UIComponent)
 public:
     static constexpr double DEFAULT_MARKER_THICKNESS = 1;
@@ -61,9 +61,11 @@ protected:
     void createChildren() override;
     void updateDisplayList(double width, double height) override;
 
-    bool hasMedia() const;
-    void addMedia(const std::shared_ptr<platform::display::DisplayObject>& object);
-    void removeVideo();
+    virtual bool hasMedia() const;
+    virtual void addMedia(const std::shared_ptr<platform::display::DisplayObject>& object);
+    virtual void removeVideo();
+    // Makes the video the current one without showing it.
+    void setCurrentVideo(std::shared_ptr<kernel::content::IContentVideo> video) { m_video = std::move(video); }
     virtual void addContextListeners();
     virtual void removeContextListeners();
     virtual std::shared_ptr<PreloadingAnimatedSprite> createPreloadingAnimatedSprite();

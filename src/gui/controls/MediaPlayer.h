@@ -12,7 +12,7 @@ namespace gui::controls {
 
 // The single-clip player: its controller, made first, and two children that share the controller's context:
 // the media surface and, below it, the transport controls view. A concrete player supplies both children.
-class MediaPlayer : public platform::ui::UIComponent, public IMediaPlayer {
+class MediaPlayer : public platform::ui::UIComponent, public virtual IMediaPlayer {
     PLATFORM_CLASS_NAME("gui.controls::MediaPlayer", platform::ui::UIComponent)
 public:
     MediaPlayer();

@@ -70,6 +70,14 @@ void Fade::end()
     tween->forceToEnd();
 }
 
+void Fade::stop()
+{
+    if (!m_playing)
+        return;
+    m_tween->kill();
+    finished();
+}
+
 void Fade::finished()
 {
     m_playing = false;

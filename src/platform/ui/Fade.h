@@ -53,6 +53,8 @@ public:
     void play(bool playReversedFromEnd = false);
     // Jumps a running fade to its end alpha and ends it; nothing when none runs.
     void end();
+    // Stops a running fade where it is and dispatches "effectEnd"; nothing when none runs.
+    void stop();
     bool isPlaying() const { return m_playing; }
 
 private:

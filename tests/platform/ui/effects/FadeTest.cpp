@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -122,4 +123,30 @@ TEST_F(FadeTest, UnsetValuesDurationAndEaser)
 
     Fade none;
     EXPECT_THROW(none.play(), platform::Error);
+}
+
+TEST_F(FadeTest, StopLeavesTheAlphaWhereItIs)
+{
+    fade.setAlphaFrom(0);
+    fade.setAlphaTo(1);
+    fade.setDuration(400);
+    fade.stop();  // nothing runs
+    EXPECT_TRUE(events.empty());
+    fade.play();
+    clock.advance(200);
+    const double midway = target->alpha();
+    EXPECT_GT(midway, 0.2);
+    EXPECT_LT(midway, 0.8);
+    fade.stop();
+    EXPECT_FALSE(fade.isPlaying());
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[1].rfind("effectEnd", 0), 0u);
+    clock.advance(400);
+    EXPECT_EQ(target->alpha(), midway);
+    // It can play again from there.
+    fade.setAlphaFrom(std::numeric_limits<double>::quiet_NaN());
+    fade.play();
+    EXPECT_EQ(target->alpha(), midway);
+    clock.advance(400 + frameMs());
+    EXPECT_EQ(target->alpha(), 1);
 }
