@@ -92,13 +92,42 @@ std::string DataGroup::itemToLabel(const Variant& item) const
 
 void DataGroup::updateRenderer(UIComponent& renderer, int itemIndex, const Variant& data)
 {
-    renderer.setOwner(this);
+    setUpRenderer(renderer, this, itemIndex, itemToLabel(data), data);
+}
+
+void DataGroup::setUpRenderer(UIComponent& renderer, display::DisplayObjectContainer* owner, int itemIndex,
+    const std::string& label, const Variant& data)
+{
+    renderer.setOwner(owner);
     if (auto* item = dynamic_cast<IItemRenderer*>(&renderer)) {
         item->setItemIndex(itemIndex);
-        item->setLabel(itemToLabel(data));
+        item->setLabel(label);
     }
     if (auto* dataRenderer = dynamic_cast<IDataRenderer*>(&renderer))
         dataRenderer->setData(data);
+}
+
+void DataGroup::relabelRenderers()
+{
+    for (const auto& renderer : m_renderers)
+        if (auto* item = dynamic_cast<IItemRenderer*>(renderer.get()))
+            item->setLabel(owner().itemToLabel(item->data()));
+}
+
+std::string DataGroup::labelOf(const Variant& item, const std::string& labelField,
+    const std::function<std::string(const Variant&)>& labelFunction)
+{
+    if (labelFunction)
+        return labelFunction(item);
+    if (item.isNullOrUndefined())
+        return {};
+    if (item.isObject() && !labelField.empty() && item.has(labelField)) {
+        const Variant label = item.get(labelField);
+        if (label.isNullOrUndefined())
+            return {};
+        return label.isString() ? label.asString() : label.toString();
+    }
+    return item.isString() ? item.asString() : item.toString();
 }
 
 void DataGroup::commitProperties()

@@ -54,6 +54,16 @@ public:
     // Owner, index, label and data (the last three for data and item renderers).
     void updateRenderer(UIComponent& renderer, int itemIndex, const core::Variant& data) override;
 
+    // Labels every renderer again through the renderers' owner.
+    void relabelRenderers();
+    // The text of an item: the label function's, else the item's `labelField`, else its text form; ""
+    // for null and undefined.
+    static std::string labelOf(const core::Variant& item, const std::string& labelField,
+        const std::function<std::string(const core::Variant&)>& labelFunction);
+    // Gives a renderer its owner, and an item or data renderer its index, label and data.
+    static void setUpRenderer(UIComponent& renderer, display::DisplayObjectContainer* owner, int itemIndex,
+        const std::string& label, const core::Variant& data);
+
 protected:
     void commitProperties() override;
 

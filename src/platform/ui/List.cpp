@@ -106,17 +106,7 @@ void List::setLabelFunction(LabelFunction function)
 
 std::string List::itemToLabel(const Variant& item) const
 {
-    if (m_labelFunction)
-        return m_labelFunction(item);
-    if (item.isNullOrUndefined())
-        return {};
-    if (item.isObject() && !m_labelField.empty() && item.has(m_labelField)) {
-        const Variant label = item.get(m_labelField);
-        if (label.isNullOrUndefined())
-            return {};
-        return label.isString() ? label.asString() : label.toString();
-    }
-    return item.isString() ? item.asString() : item.toString();
+    return DataGroup::labelOf(item, m_labelField, m_labelFunction);
 }
 
 void List::updateRenderer(UIComponent& renderer, int itemIndex, const Variant& data)
@@ -134,10 +124,7 @@ void List::updateRenderer(UIComponent& renderer, int itemIndex, const Variant& d
 
 void List::relabel()
 {
-    for (int i = 0; i < m_dataGroup->numRenderers(); ++i)
-        if (auto renderer = m_dataGroup->rendererAt(i))
-            if (auto* item = dynamic_cast<IItemRenderer*>(renderer.get()))
-                item->setLabel(itemToLabel(item->data()));
+    m_dataGroup->relabelRenderers();
 }
 
 // Selection

@@ -37,6 +37,7 @@ void UIComponent::initialize()
     if (m_childrenCreated)
         return;
     m_childrenCreated = true;
+    beforePreInit();
     dispatchEvent(PRE_INIT);
     createChildren();
     childrenCreated();

@@ -157,6 +157,8 @@ public:
     void setCurrentState(const std::string& name);
 
 protected:
+    // The first step of initialize(), before "preInit".
+    virtual void beforePreInit() {}
     virtual void createChildren() {}
     // Invalidates properties, size and display list.
     virtual void childrenCreated();
