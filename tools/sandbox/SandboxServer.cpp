@@ -99,8 +99,10 @@ std::string SandboxServer::announcement() const
 
 bool SandboxServer::start()
 {
-    for (auto& server : m_servers)
+    for (auto& server : m_servers) {
         server = std::make_unique<httplib::Server>();
+        server->set_keep_alive_timeout(1);  // stopping waits for idle connections this long
+    }
     routeContent();
     routeUpload();
     routeCdn();
