@@ -1,4 +1,5 @@
 #include "sandbox/SandboxServer.h"
+#include "sandbox/SandboxValues.h"
 
 #include "amf/AmfFraming.h"
 #include "platform/codecs/MD5.h"
@@ -16,6 +17,7 @@ namespace sandbox {
 
 using amf::AmfFraming;
 using platform::core::Variant;
+using V = SandboxValues;
 
 namespace {
 
@@ -25,12 +27,6 @@ const std::string MEDIA = "content_media";
 const std::string PRODUCTION = "content_xml_structure_cinefold";
 const std::string EXPORT = "content_video_h264";
 const std::string SESSION_EXPIRED = "Session has expired";
-
-double now()
-{
-    using namespace std::chrono;
-    return double(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
-}
 
 std::string xmlEscape(const std::string& text)
 {
@@ -160,7 +156,7 @@ std::int64_t SandboxServer::namedFolder(std::int64_t parentId, std::int64_t owne
     folder.ownerId = ownerId;
     folder.contentType = FOLDER;
     folder.title = name;
-    folder.created = now();
+    folder.created = V::millisNow();
     return m_store->addItem(folder);
 }
 
@@ -174,7 +170,7 @@ std::int64_t SandboxServer::createProject(
     project.title = name;
     project.description = description;
     project.extension = "collspace";
-    project.created = now();
+    project.created = V::millisNow();
     const std::int64_t id = m_store->addItem(project);
     for (const char* folder : {"productions", "media", "exports"})
         namedFolder(id, ownerId, folder);
@@ -197,7 +193,7 @@ void SandboxServer::seed()
         root.ownerId = user.id;
         root.contentType = FOLDER;
         root.title = name;
-        root.created = now();
+        root.created = V::millisNow();
         user.rootFolderId = m_store->addItem(root);
         m_store->setRootFolder(user.id, user.rootFolderId);
         return user;

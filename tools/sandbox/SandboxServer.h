@@ -96,6 +96,8 @@ private:
     std::int64_t createProject(std::int64_t ownerId, std::int64_t parentId, const std::string& name, const std::string& description);
     std::string newFileName(const std::string& extension);
     std::string newToken();
+    bool mayRead(const SandboxStore::Item& item, std::int64_t userId);
+    Reply storeRevision(const platform::core::Variant& arguments, std::size_t inserted, const SandboxStore::User& user);
     Reply operateUpload(const std::string& operation, const platform::core::Variant& arguments,
         const SandboxStore::User& user, bool& handled);
 

@@ -1,5 +1,6 @@
 // The sandbox's upload server, the upload and store operations, and the CDN.
 #include "sandbox/SandboxServer.h"
+#include "sandbox/SandboxValues.h"
 
 #include "upload/UploadServerState.h"
 
@@ -14,13 +15,9 @@
 namespace sandbox {
 
 using platform::core::Variant;
+using V = SandboxValues;
 
 namespace {
-
-std::string textOf(const Variant& value)
-{
-    return value.isString() ? value.asString() : value.isUndefined() || value.isNull() ? std::string() : value.toString();
-}
 
 std::string extensionOf(const std::string& fileName)
 {
@@ -54,6 +51,17 @@ std::string storeStartXml(bool done, std::int64_t contentItemId)
 void SandboxServer::routeUpload()
 {
     auto& server = *m_servers[1];
+    // The upload road checks its multipart body byte for byte: the body is kept whole, unparsed.
+    static const std::string ORIGINAL_TYPE = "X-Sandbox-Content-Type";
+    server.set_pre_routing_handler([](const httplib::Request& request, httplib::Response&) {
+        auto& editable = const_cast<httplib::Request&>(request);  // httplib's own request object is not const
+        auto type = editable.headers.find("Content-Type");
+        if (type != editable.headers.end() && type->second.rfind("multipart/", 0) == 0) {
+            editable.headers.emplace(ORIGINAL_TYPE, type->second);
+            type->second = "application/octet-stream";
+        }
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
     server.Post("/upload", [this](const httplib::Request& request, httplib::Response& response) {
         const auto ticket = m_store->ticket(request.get_param_value("ticket"));
         if (!ticket || ticket->contentItemId >= 0) {
@@ -76,7 +84,9 @@ void SandboxServer::routeUpload()
             if (isFileNameHeader(name))
                 headers.emplace_back(name, value);
         for (auto& [name, value] : request.headers)
-            if (!isFileNameHeader(name))
+            if (strcasecmp(name.c_str(), "Content-Type") == 0)
+                headers.emplace_back(name, request.get_header_value(ORIGINAL_TYPE.c_str()));
+            else if (!isFileNameHeader(name) && name != ORIGINAL_TYPE)
                 headers.emplace_back(name, value);
         const auto question = request.target.find('?');
         const std::string query = question == std::string::npos ? std::string() : request.target.substr(question + 1);
@@ -136,7 +146,7 @@ SandboxServer::Reply SandboxServer::operateUpload(
         return tickets(arg(0).length());
 
     if (operation == "storeFileStart") {
-        auto ticket = m_store->ticket(textOf(arg(0)));
+        auto ticket = m_store->ticket(V::textOf(arg(0)));
         if (!ticket || ticket->userId != user.id)
             return result("<error>unknown ticket</error>");
         if (ticket->contentItemId >= 0)
@@ -166,8 +176,7 @@ SandboxServer::Reply SandboxServer::operateUpload(
         item.extension = extensionOf(clientName);
         item.fileName = newFileName(item.extension);
         item.size = std::int64_t(std::filesystem::file_size(received, error));
-        item.created = double(std::chrono::duration_cast<std::chrono::milliseconds>(
-            std::chrono::system_clock::now().time_since_epoch()).count());
+        item.created = V::millisNow();
         std::filesystem::rename(received, filesFolder() / item.fileName, error);
         if (error) {
             std::filesystem::copy_file(received, filesFolder() / item.fileName, error);
@@ -180,7 +189,7 @@ SandboxServer::Reply SandboxServer::operateUpload(
         return result(storeStartXml(true, ticket->contentItemId));
     }
     if (operation == "getStoreFileStatus") {
-        auto ticket = m_store->ticket(textOf(arg(0)));
+        auto ticket = m_store->ticket(V::textOf(arg(0)));
         if (!ticket || ticket->userId != user.id)
             return result("<error>unknown ticket</error>");
         if (ticket->contentItemId < 0)

@@ -28,27 +28,8 @@ protected:
         SandboxFixture::SetUp();
         ASSERT_NE(signIn("demo", "demo").find("<success>true</success>"), std::string::npos);
         openConnection();
-        connection().addEventListener(RPCConnection::FAULT, [this](platform::remoting::FaultEvent& e) {
-            faults.push_back(std::static_pointer_cast<platform::remoting::FaultEvent>(e.clone()));
-        });
     }
 
-    // Sends through `send`, waits for the one event of `type`, and hands it over.
-    template <class E>
-    std::shared_ptr<E> answer(const std::string& type, const std::function<void()>& send)
-    {
-        std::vector<std::shared_ptr<Event>> heard;
-        auto listener = connection().addEventListener(type, [&](Event& e) { heard.push_back(e.clone()); });
-        send();
-        const std::size_t faultsBefore = faults.size();
-        clock.runUntil([&] { return !heard.empty() || faults.size() > faultsBefore; }, 10000);
-        connection().removeEventListener(type, listener);
-        EXPECT_EQ(heard.size(), 1u) << type;
-        return heard.empty() ? nullptr : std::dynamic_pointer_cast<E>(heard.front());
-    }
-
-
-    std::vector<std::shared_ptr<platform::remoting::FaultEvent>> faults;
 };
 
 }  // namespace

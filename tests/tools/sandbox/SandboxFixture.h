@@ -5,6 +5,8 @@
 
 #include "foundation/application/ApplicationParameters.h"
 #include "platform/core/EventTypes.h"
+#include "platform/remoting/AsyncToken.h"
+#include "platform/remoting/FaultEvent.h"
 #include "platform/net/URLLoader.h"
 #include "platform/net/URLRequest.h"
 #include "platform/net/URLRequestMethod.h"
@@ -19,6 +21,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace sandboxtest {
 
@@ -65,7 +68,25 @@ protected:
         connection().init();
         runUntil([&] { return complete; });
         connection().removeEventListener(RPCConnection::COMPLETE, listener);
+        connection().addEventListener(RPCConnection::FAULT, [this](platform::remoting::FaultEvent& e) {
+            faults.push_back(std::static_pointer_cast<platform::remoting::FaultEvent>(e.clone()));
+        });
     }
+
+    // Sends through `send`, waits for the one event of `type`, and hands it over.
+    template <class E>
+    std::shared_ptr<E> answer(const std::string& type, const std::function<void()>& send)
+    {
+        std::vector<std::shared_ptr<platform::core::Event>> heard;
+        auto listener = connection().addEventListener(type, [&](platform::core::Event& e) { heard.push_back(e.clone()); });
+        send();
+        const std::size_t faultsBefore = faults.size();
+        clock.runUntil([&] { return !heard.empty() || faults.size() > faultsBefore; }, 10000);
+        connection().removeEventListener(type, listener);
+        EXPECT_EQ(heard.size(), 1u) << type;
+        return heard.empty() ? nullptr : std::dynamic_pointer_cast<E>(heard.front());
+    }
+
     void closeConnection()
     {
         connection().removeAllEventListeners();
@@ -114,6 +135,7 @@ protected:
     test::ManualClock clock;
     std::filesystem::path data;
     std::unique_ptr<sandbox::SandboxServer> sandbox;
+    std::vector<std::shared_ptr<platform::remoting::FaultEvent>> faults;
 };
 
 }  // namespace sandboxtest
