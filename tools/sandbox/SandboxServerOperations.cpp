@@ -200,6 +200,14 @@ SandboxServer::Reply SandboxServer::operate(const std::string& operation, const 
                         m_store->addMember(project->id, invited->id);
                 return result(true);
             }},
+        // No outside service is connected here: every connection reads as expired, with no credentials.
+        {"getSocialDelegationUserInfo",
+            [&] {
+                return result(Variant::object({{"accessToken", ""}, {"hasExpired", true}, {"accessTokenSecret", ""},
+                    {"email", user->email}, {"userName", user->userName},
+                    {"displayName", user->firstName + " " + user->lastName}}));
+            }},
+        {"removeSocialDelegationUserCredentials", [&] { return result(true); }},
         {"storeNewContentRevisionWithItemProperties", [&] { return storeRevision(arguments, 0, *user); }},
         {"storeBytesOrStringAsNewContentRevision", [&] { return storeRevision(arguments, 2, *user); }},
         {"enqueueMovieExportJob",

@@ -4,6 +4,7 @@
 #include "platform/remoting/FaultEvent.h"
 #include "services/rpc/events/ChildrenOfContentItemLoadedEvent.h"
 #include "services/rpc/events/CollaborationSpaceEvent.h"
+#include "services/rpc/events/ConnectionEvent.h"
 #include "services/rpc/events/GetOrCreateNamedFolderEvent.h"
 #include "services/rpc/events/RPCEvent.h"
 #include "services/rpc/events/RPCFileUploadEvent.h"
@@ -93,6 +94,10 @@ TEST_F(SandboxContractTest, TheMainRoadFromTheContextToASharedUpload)
     auto space = answer<RPCFileUploadEvent>(RPCFileUploadEvent::USER_SPACE, [&] { connection().getUserUsedSpace(); });
     ASSERT_TRUE(space);
     EXPECT_EQ(space->tokent()->result().toNumber(), 0);
+    auto social = answer<ConnectionEvent>(ConnectionEvent::CONNECTION_DATA_RECEIVED,
+        [&] { connection().getSocialDelegationUserInfo(context->userId(), "YOUTUBE"); });
+    ASSERT_TRUE(social);
+    EXPECT_EQ(social->result().get("hasExpired"), Variant(true));
     EXPECT_TRUE(faults.empty());
 }
 

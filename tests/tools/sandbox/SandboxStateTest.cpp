@@ -70,6 +70,11 @@ TEST_F(SandboxStateTest, AnUploadIsStoredUnderAGeneratedNameAndKeptWithTheProjec
     const std::string clientName = "../../escape attempt.png";
     const std::string bytes = std::string("\x89PNG\r\n\x1a\n", 8) + std::string(3000, '\x7f');
     const std::string issued = ticket();
+    for (const std::string forged : {"../../outside", "T0"}) {  // only tickets the sandbox issued take a file
+        auto refused = upload(forged, clientName, bytes);
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(refused->status, 400) << forged;
+    }
     auto sent = upload(issued, clientName, bytes);
     ASSERT_TRUE(sent);
     ASSERT_EQ(sent->status, 200) << sent->body;
