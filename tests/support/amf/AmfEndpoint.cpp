@@ -1,10 +1,6 @@
 #include "support/amf/AmfEndpoint.h"
 
-#include "platform/remoting/AbstractMessage.h"
-#include "platform/remoting/AmfClassNames.h"
-#include "platform/remoting/AmfCodec.h"
-#include "platform/remoting/CommandMessage.h"
-#include "platform/remoting/RemotingMessage.h"
+#include "amf/AmfFraming.h"
 
 #include <chrono>
 #include <stdexcept>
@@ -12,12 +8,8 @@
 namespace test {
 
 using platform::core::Variant;
-using platform::remoting::AbstractMessage;
-using platform::remoting::AmfBody;
-using platform::remoting::AmfClassNames;
+using amf::AmfFraming;
 using platform::remoting::AmfPacket;
-using platform::remoting::CommandMessage;
-using platform::remoting::RemotingMessage;
 
 namespace {
 
@@ -128,95 +120,63 @@ AmfAnswer AmfEndpoint::choose(const std::string& operation)
     return AmfAnswer::fault(NOT_SCRIPTED_CODE, "No answer scripted for operation '" + operation + "'");
 }
 
-Variant AmfEndpoint::acknowledge(const Variant& request, Variant body)
-{
-    Variant ack = Variant::typedObject(AmfClassNames::ACKNOWLEDGE_MESSAGE);
-    ack.set("body", std::move(body));
-    ack.set("clientId", m_clientId);
-    ack.set("correlationId", request.get("messageId"));
-    ack.set("destination", request.get("destination"));
-    ack.set("headers", Variant::object());
-    ack.set("messageId", "SERVER-" + std::to_string(m_nextMessage++));
-    ack.set("timestamp", 0.0);
-    ack.set("timeToLive", 0.0);
-    return ack;
-}
-
-Variant AmfEndpoint::error(const Variant& request, const AmfAnswer& answer)
-{
-    Variant message = acknowledge(request, nullptr);
-    message.asObject().setClassName(AmfClassNames::ERROR_MESSAGE);
-    message.set("faultCode", answer.faultCode);
-    message.set("faultString", answer.faultString);
-    message.set("faultDetail", answer.faultDetail.empty() ? Variant(nullptr) : Variant(answer.faultDetail));
-    message.set("rootCause", nullptr);
-    message.set("extendedData", nullptr);
-    return message;
-}
-
 Response AmfEndpoint::handle(const Request& request)
 {
     std::lock_guard lock(m_mutex);
     const auto* data = reinterpret_cast<const std::uint8_t*>(request.body.data());
-    auto packet = platform::remoting::amf0::decodePacket({data, request.body.size()});
-    if (!packet)
-        return Response::text(400, "malformed AMF request: " + packet.error() + "\n");
+    std::string problem;
+    auto messages = AmfFraming::read({data, request.body.size()}, &problem);
+    if (!messages)
+        return Response::text(400, "malformed AMF request: " + problem + "\n");
 
     AmfPacket reply;
     std::optional<Response> delivery;
-    for (const AmfBody& body : packet.value().bodies) {
-        const Variant message = body.value.isArray() ? body.value.at(0) : body.value;
-        const std::string className = message.isObject() ? message.asObject().className() : std::string();
+    for (const AmfFraming::Incoming& in : *messages) {
         AmfAnswer answer;
-        bool isConnect = false;
-        if (className == AmfClassNames::COMMAND_MESSAGE) {
-            auto command = CommandMessage::fromVariant(message);
-            isConnect = command->operation() == CommandMessage::CLIENT_PING_OPERATION
-                || command->operation() == CommandMessage::TRIGGER_CONNECT_OPERATION;
-            if (isConnect) {
-                ++m_connects;
-                answer = m_connectAnswer;
-            }
-        } else if (className == AmfClassNames::REMOTING_MESSAGE) {
-            auto remoting = RemotingMessage::fromVariant(message);
+        const bool isConnect = in.kind == AmfFraming::Kind::CONNECT;
+        if (isConnect) {
+            ++m_connects;
+            answer = m_connectAnswer;
+        } else if (in.kind == AmfFraming::Kind::REMOTING) {
             AmfCall call;
             call.index = m_calls.size();
             call.request = request.index;
-            call.operation = remoting->operation();
-            call.destination = remoting->destination();
-            call.messageId = remoting->messageId();
-            call.clientId = remoting->clientId();
-            call.arguments = remoting->body();
-            call.headers = remoting->headers();
+            call.operation = in.operation;
+            call.destination = in.destination;
+            call.messageId = in.messageId;
+            call.clientId = in.clientId;
+            call.arguments = in.arguments;
+            call.headers = in.headers;
             m_calls.push_back(call);
             m_changed.notify_all();
             answer = choose(call.operation);
-        } else {
-            answer = AmfAnswer::fault("Server.Processing", "Unknown message kind '" + className + "'");
+        } else if (in.kind == AmfFraming::Kind::UNKNOWN) {
+            answer = AmfAnswer::fault("Server.Processing", "Unknown message kind '" + in.className + "'");
         }
 
         if (answer.kind == AmfAnswer::Kind::HTTP)
             return answer.http;
         if (!delivery)
             delivery = answer.http;
-        Variant value;
-        if (answer.kind == AmfAnswer::Kind::FAULT) {
-            value = error(message, answer);
-        } else {
-            value = acknowledge(message, answer.value);
-            if (isConnect)
-                value.get("headers").set(AbstractMessage::FLEX_CLIENT_ID_HEADER, m_clientId);
-        }
         const bool fault = answer.kind == AmfAnswer::Kind::FAULT;
-        reply.bodies.push_back(AmfBody{body.responseURI + (fault ? "/onStatus" : "/onResult"), "null", value});
+        const std::string messageId = "SERVER-" + std::to_string(m_nextMessage++);
+        Variant value;
+        if (fault)
+            value = AmfFraming::error(
+                in.message, answer.faultCode, answer.faultString, answer.faultDetail, m_clientId, messageId);
+        else if (isConnect)
+            value = AmfFraming::connectAcknowledge(in.message, answer.value, m_clientId, messageId);
+        else
+            value = AmfFraming::acknowledge(in.message, answer.value, m_clientId, messageId);
+        reply.bodies.push_back(AmfFraming::replyBody(in.responseURI, fault, value));
     }
 
-    auto bytes = platform::remoting::amf0::encodePacket(reply);
+    auto bytes = AmfFraming::write(reply, &problem);
     if (!bytes)
-        return Response::text(500, "the scripted answer cannot be written: " + bytes.error() + "\n");
+        return Response::text(500, "the scripted answer cannot be written: " + problem + "\n");
     Response response = delivery.value_or(Response());
     response.status = 200;
-    response.body.assign(bytes.value().begin(), bytes.value().end());
+    response.body.assign(bytes->begin(), bytes->end());
     if (!findHeader(response.headers, "Content-Type"))
         response.headers.emplace_back("Content-Type", "application/x-amf");
     return response;

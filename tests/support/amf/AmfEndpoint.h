@@ -64,8 +64,6 @@ private:
     Response handle(const Request& request);
     // Under m_mutex.
     AmfAnswer choose(const std::string& operation);
-    platform::core::Variant acknowledge(const platform::core::Variant& request, platform::core::Variant body);
-    platform::core::Variant error(const platform::core::Variant& request, const AmfAnswer& answer);
 
     LoopbackServer& m_server;
     std::string m_path;

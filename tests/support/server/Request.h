@@ -1,5 +1,7 @@
 #pragma once
 
+#include "upload/QueryText.h"
+
 #include "support/server/Headers.h"
 
 #include <cstddef>
@@ -28,10 +30,7 @@ struct Request {
     std::optional<std::string> queryValue(const std::string& name) const;
 };
 
-// Splits a query ("a=1&b=x%20y") into decoded pairs; '+' reads as a space.
-std::vector<std::pair<std::string, std::string>> parseQuery(const std::string& query);
-
-// Decodes %XX escapes (malformed ones stay as they are) and, when asked, '+' as a space.
-std::string percentDecode(const std::string& text, bool plusIsSpace);
+using upload::parseQuery;
+using upload::percentDecode;
 
 }  // namespace test

@@ -1,13 +1,13 @@
-#include "support/upload/UploadServerState.h"
+#include "upload/UploadServerState.h"
 
-#include "support/server/Request.h"
+#include "upload/QueryText.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
-namespace test {
+namespace upload {
 
 namespace {
 
@@ -274,4 +274,4 @@ std::vector<std::string> UploadServerState::statusQueries() const
     return m_statusQueries;
 }
 
-}  // namespace test
+}  // namespace upload

@@ -1,0 +1,168 @@
+#include "SandboxFixture.h"
+
+#include "services/rpc/events/ChildrenOfContentItemLoadedEvent.h"
+#include "services/rpc/events/CollaborationSpaceEvent.h"
+#include "services/rpc/events/ContentItemObjectDataEvent.h"
+#include "services/rpc/events/ExportEvent.h"
+#include "services/rpc/events/RPCEvent.h"
+#include "services/rpc/events/RPCFileUploadEvent.h"
+#include "services/rpc/models/ContentItem.h"
+#include "services/rpc/models/FlexApplicationContext.h"
+
+#include <fstream>
+#include <regex>
+
+using platform::core::Variant;
+using namespace services::rpc::events;
+
+namespace {
+
+// Uploads, the stored state across a restart, the test controls and the bound address.
+class SandboxStateTest : public sandboxtest::SandboxFixture {
+protected:
+    void signInAndOpen()
+    {
+        ASSERT_NE(signIn("demo", "demo").find("<success>true</success>"), std::string::npos);
+        openConnection();
+        ASSERT_TRUE((answer<RPCEvent>(RPCEvent::APPLICATION_CONTEXT, [&] { connection().getApplicationContext(); })));
+    }
+
+    std::string ticket()
+    {
+        auto event = answer<RPCFileUploadEvent>(RPCFileUploadEvent::TICKETS_LOADED, [&] { connection().getFileUploadTickets(1); });
+        std::smatch match;
+        const std::string xml = event ? event->tokent()->result().toString() : std::string();
+        EXPECT_TRUE(std::regex_search(xml, match, std::regex("<ticket>([^<]+)</ticket>"))) << xml;
+        return match.size() > 1 ? match[1].str() : std::string();
+    }
+
+    // A one-request upload in the upload road's multipart form.
+    httplib::Result upload(const std::string& ticket, const std::string& fileName, const std::string& bytes)
+    {
+        const std::string b = "sandboxboundary";
+        const std::string crlf = "\r\n";
+        const std::string body = "--" + b + crlf + "Content-Disposition: form-data; name=\"Filename\"" + crlf + crlf
+            + fileName + crlf + "--" + b + crlf + "Content-Disposition: form-data; name=\"" + fileName
+            + "\"; filename=\"" + fileName + "\"" + crlf + "Content-Type: application/octet-stream" + crlf
+            + "Content-Transfer-Encoding: binary" + crlf + crlf + bytes + crlf + "--" + b + crlf
+            + "Content-Disposition: form-data; name=\"Upload\"" + crlf + crlf + "Submit Query" + crlf + "--" + b + "--";
+        httplib::Client client("127.0.0.1", sandbox->uploadPort());
+        return client.Post(("/upload?ticket=" + ticket + "&cache-breaker=1").c_str(), {{"X-File-Name", fileName}},
+            body, ("multipart/form-data; boundary=" + b).c_str());
+    }
+
+    double store(const std::string& ticket)
+    {
+        auto event = answer<RPCFileUploadEvent>(
+            RPCFileUploadEvent::STORE_FILE_START, [&] { connection().storeFileStart(ticket, Variant::object()); });
+        std::smatch match;
+        const std::string xml = event ? event->tokent()->result().toString() : std::string();
+        EXPECT_TRUE(std::regex_search(xml, match, std::regex("<done>true</done><contentItemId>(\\d+)<"))) << xml;
+        return match.size() > 1 ? std::stod(match[1].str()) : -1;
+    }
+};
+
+}  // namespace
+
+TEST_F(SandboxStateTest, AnUploadIsStoredUnderAGeneratedNameAndKeptWithTheProjectsAcrossARestart)
+{
+    signInAndOpen();
+    const std::string clientName = "../../escape attempt.png";
+    const std::string bytes = std::string("\x89PNG\r\n\x1a\n", 8) + std::string(3000, '\x7f');
+    const std::string issued = ticket();
+    for (const std::string forged : {"../../outside", "T0"}) {  // only tickets the sandbox issued take a file
+        auto refused = upload(forged, clientName, bytes);
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(refused->status, 400) << forged;
+    }
+    auto sent = upload(issued, clientName, bytes);
+    ASSERT_TRUE(sent);
+    ASSERT_EQ(sent->status, 200) << sent->body;
+    const double itemId = store(issued);
+    ASSERT_GT(itemId, 0);
+    const double projects = connection().applicationContext()->userProjectsFolderId();
+    ASSERT_TRUE((answer<CollaborationSpaceEvent>(CollaborationSpaceEvent::COLLABORATION_SPACE_CREATED,
+        [&] { connection().createCollaborationSpace("Kept", "", projects); })));
+
+    // One stored file, under a name of the sandbox's own, and nothing outside the data folder.
+    std::vector<std::string> stored;
+    for (auto& entry : std::filesystem::directory_iterator(sandbox->filesFolder()))
+        stored.push_back(entry.path().filename().string());
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_TRUE(std::regex_match(stored[0], std::regex("f[0-9a-f]+\\.png"))) << stored[0];
+    EXPECT_FALSE(std::filesystem::exists(data.parent_path() / "escape attempt.png"));
+    EXPECT_FALSE(std::filesystem::exists(data / "escape attempt.png"));
+
+    closeConnection();
+    sandbox.reset();
+    startSandbox(false);
+    signInAndOpen();
+
+    auto list = answer<ChildrenOfContentItemLoadedEvent>(ChildrenOfContentItemLoadedEvent::CHILDREN_OF_CONTENT_ITEM,
+        [&] { connection().getCollaborationSpacesFromFolderRecursively(projects); });
+    ASSERT_TRUE(list);
+    std::vector<std::string> titles;
+    for (auto& child : list->children())
+        titles.push_back(child.asNative<services::rpc::models::ContentItem>()->title());
+    EXPECT_EQ(titles, (std::vector<std::string>{"Holiday", "Birthday", "Team film", "Kept"}));
+
+    auto data = answer<ContentItemObjectDataEvent>(ContentItemObjectDataEvent::CONTENT_OBJECT_DATA_LOADED,
+        [&] { connection().getContentItemObjectData(itemId); });
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->tokent()->result().get("title").toString(), clientName);  // a title, never a path
+    httplib::Client cdn("127.0.0.1", sandbox->cdnPort());
+    auto media = cdn.Get(("/media/" + std::to_string(std::int64_t(itemId))).c_str());
+    ASSERT_TRUE(media);
+    EXPECT_EQ(media->status, 200);
+    EXPECT_EQ(media->body, bytes);
+}
+
+TEST_F(SandboxStateTest, TheFaultControlsEachSpoilTheNextTryOnly)
+{
+    fault("refuseSignIn");
+    EXPECT_NE(signIn("demo", "demo").find("<success>false</success>"), std::string::npos);
+    EXPECT_NE(signIn("demo", "wrong").find("<success>false</success>"), std::string::npos);
+    signInAndOpen();
+
+    const std::string issued = ticket();
+    fault("cutNextUpload");
+    auto cut = upload(issued, "clip.mp4", "bytes");
+    ASSERT_TRUE(cut);
+    EXPECT_NE(cut->status, 200);
+    auto again = upload(issued, "clip.mp4", "bytes");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->status, 200);
+
+    fault("failExport");
+    EXPECT_TRUE((answer<ExportEvent>(ExportEvent::MOVIE_REJECTED,
+        [&] { connection().enqueueMovieExportJob(Variant::object({{"useTheme", true}})); })));
+    EXPECT_TRUE((answer<ExportEvent>(ExportEvent::MOVIE_ENQUEUED,
+        [&] { connection().enqueueMovieExportJob(Variant::object({{"useTheme", true}})); })));
+
+    httplib::Client client("127.0.0.1", sandbox->contentPort());
+    auto unknown = client.Post("/sandbox/fault?kind=melt");
+    ASSERT_TRUE(unknown);
+    EXPECT_EQ(unknown->status, 400);
+}
+
+TEST_F(SandboxStateTest, EveryPortListensOnTheLoopbackAddressOnly)
+{
+    std::ifstream table("/proc/net/tcp");
+    ASSERT_TRUE(table);
+    std::string text((std::istreambuf_iterator<char>(table)), std::istreambuf_iterator<char>());
+    for (int port : {sandbox->contentPort(), sandbox->uploadPort(), sandbox->cdnPort()}) {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "%04X", port);
+        // Listening sockets (state 0A) on this port: only 127.0.0.1.
+        std::regex listening(std::string("\\s([0-9A-F]{8}):") + hex + " 00000000:0000 0A");
+        std::vector<std::string> addresses;
+        for (std::sregex_iterator it(text.begin(), text.end(), listening), end; it != end; ++it)
+            addresses.push_back((*it)[1]);
+        EXPECT_EQ(addresses, std::vector<std::string>{"0100007F"}) << port;
+    }
+    std::ifstream table6("/proc/net/tcp6");
+    std::string text6((std::istreambuf_iterator<char>(table6)), std::istreambuf_iterator<char>());
+    char hex[8];
+    std::snprintf(hex, sizeof hex, ":%04X ", sandbox->contentPort());
+    EXPECT_EQ(text6.find(hex), std::string::npos);
+}

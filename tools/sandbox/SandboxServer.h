@@ -1,0 +1,118 @@
+#pragma once
+
+#include "sandbox/SandboxStore.h"
+
+#include "platform/core/Variant.h"
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace upload {
+class UploadServerState;
+}
+
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+}  // namespace httplib
+
+namespace sandbox {
+
+// The local stand-in of the service: the content server (sign-in pages and the AMF endpoint), the
+// upload server and the CDN, each on its own port of 127.0.0.1, so that an address built on the wrong
+// host fails. State lives under the data folder: the database and the stored files.
+class SandboxServer {
+public:
+    static inline const std::string AMF_PATH = "/blaze/amf";
+    static inline const std::string SESSION_COOKIE = "SANDBOXSESSIONID";
+    // The demo account that --reset seeds; its password is a setting.
+    static inline const std::string DEMO_USER = "demo";
+    static inline const std::string DEFAULT_DEMO_PASSWORD = "demo";
+
+    struct Options {
+        std::filesystem::path dataFolder;
+        std::array<int, 3> ports{0, 0, 0};  // content, upload, CDN; 0 picks a free port
+        bool reset = false;
+        std::string demoPassword = DEFAULT_DEMO_PASSWORD;
+    };
+
+    explicit SandboxServer(Options options);
+    ~SandboxServer();  // stops
+    SandboxServer(const SandboxServer&) = delete;
+    SandboxServer& operator=(const SandboxServer&) = delete;
+
+    // Binds the three ports and serves on threads of its own; false when a port cannot be bound.
+    bool start();
+    void stop();
+
+    int contentPort() const { return m_ports[0]; }
+    int uploadPort() const { return m_ports[1]; }
+    int cdnPort() const { return m_ports[2]; }
+    std::string contentUrl() const;
+    std::string uploadUrl() const;
+    std::string cdnUrl() const;
+    // One machine-readable line: "sandbox content=<url> upload=<url> cdn=<url>".
+    std::string announcement() const;
+
+    SandboxStore& store() { return *m_store; }
+    std::filesystem::path filesFolder() const { return m_options.dataFolder / "files"; }
+
+private:
+    struct Faults {
+        bool expireSession = false;
+        bool cutNextUpload = false;
+        bool refuseSignIn = false;
+        bool failExport = false;
+    };
+    struct Reply {
+        bool fault = false;
+        platform::core::Variant value;
+        std::string faultCode;
+        std::string faultString;
+    };
+
+    void seed();
+    void routeContent();
+    void routeUpload();
+    void routeCdn();
+    void handleAmf(const httplib::Request& request, httplib::Response& response);
+    Reply operate(const std::string& operation, const platform::core::Variant& arguments, std::string& sessionId);
+    std::optional<std::int64_t> sessionUser(const httplib::Request& request, std::string& sessionId);
+    std::string openSession(std::int64_t userId);
+
+    platform::core::Variant applicationContext(const SandboxStore::User& user, const std::string& sessionId);
+    platform::core::Variant itemMap(const SandboxStore::Item& item);
+    platform::core::Variant userMap(const SandboxStore::User& user);
+    std::int64_t namedFolder(std::int64_t parentId, std::int64_t ownerId, const std::string& name);
+    std::int64_t createProject(std::int64_t ownerId, std::int64_t parentId, const std::string& name, const std::string& description);
+    std::string newFileName(const std::string& extension);
+    std::string newToken();
+    bool mayRead(const SandboxStore::Item& item, std::int64_t userId);
+    Reply storeRevision(const platform::core::Variant& arguments, std::size_t inserted, const SandboxStore::User& user);
+    Reply operateUpload(const std::string& operation, const platform::core::Variant& arguments,
+        const SandboxStore::User& user, bool& handled);
+
+    Options m_options;
+    std::unique_ptr<SandboxStore> m_store;
+    std::unique_ptr<upload::UploadServerState> m_uploads;  // parts of uploads under way, under incoming/
+    std::array<std::unique_ptr<httplib::Server>, 3> m_servers;
+    std::array<int, 3> m_ports{0, 0, 0};
+    std::vector<std::thread> m_threads;
+
+    std::mutex m_mutex;  // sessions, faults, counters
+    std::map<std::string, std::int64_t> m_sessions;
+    Faults m_faults;
+    std::size_t m_nextMessage = 1;
+    std::vector<std::string> m_unknownOperations;
+};
+
+}  // namespace sandbox

@@ -1,0 +1,215 @@
+// The sandbox's upload server, the upload and store operations, and the CDN.
+#include "sandbox/SandboxServer.h"
+#include "sandbox/SandboxValues.h"
+
+#include "upload/UploadServerState.h"
+
+#include <httplib.h>
+
+#include <strings.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+namespace sandbox {
+
+using platform::core::Variant;
+using V = SandboxValues;
+
+namespace {
+
+std::string extensionOf(const std::string& fileName)
+{
+    const auto dot = fileName.rfind('.');
+    return dot == std::string::npos ? std::string() : fileName.substr(dot + 1);
+}
+
+std::string mimeOf(const std::string& extension)
+{
+    static const std::map<std::string, std::string> types = {{"png", "image/png"}, {"jpg", "image/jpeg"},
+        {"jpeg", "image/jpeg"}, {"mp4", "video/mp4"}, {"mov", "video/quicktime"}, {"zip", "application/zip"},
+        {"xml", "text/xml"}};
+    auto it = types.find(extension);
+    return it == types.end() ? "application/octet-stream" : it->second;
+}
+
+bool isFileNameHeader(const std::string& name)
+{
+    return name.size() == 11 && strncasecmp(name.c_str(), "X-File-Name", 11) == 0;
+}
+
+std::string storeStartXml(bool done, std::int64_t contentItemId)
+{
+    return "<result><storeFileStart><done>" + std::string(done ? "true" : "false") + "</done>"
+        + (done ? "<contentItemId>" + std::to_string(contentItemId) + "</contentItemId>" : std::string())
+        + "</storeFileStart></result>";
+}
+
+}  // namespace
+
+void SandboxServer::routeUpload()
+{
+    auto& server = *m_servers[1];
+    // The upload road checks its multipart body byte for byte: the body is kept whole, unparsed.
+    static const std::string ORIGINAL_TYPE = "X-Sandbox-Content-Type";
+    server.set_pre_routing_handler([](const httplib::Request& request, httplib::Response&) {
+        auto& editable = const_cast<httplib::Request&>(request);  // httplib's own request object is not const
+        auto type = editable.headers.find("Content-Type");
+        if (type != editable.headers.end() && type->second.rfind("multipart/", 0) == 0) {
+            editable.headers.emplace(ORIGINAL_TYPE, type->second);
+            type->second = "application/octet-stream";
+        }
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
+    server.Post("/upload", [this](const httplib::Request& request, httplib::Response& response) {
+        const auto ticket = m_store->ticket(request.get_param_value("ticket"));
+        if (!ticket || ticket->contentItemId >= 0) {
+            response.status = 400;
+            response.set_content("unknown ticket\n", "text/plain");
+            return;
+        }
+        {
+            std::lock_guard lock(m_mutex);
+            if (std::exchange(m_faults.cutNextUpload, false)) {
+                response.status = 503;
+                response.set_header("Connection", "close");
+                response.set_content("the upload was cut\n", "text/plain");
+                return;
+            }
+        }
+        // The request's headers, the file name one first and the others in the order the server keeps them.
+        std::vector<std::pair<std::string, std::string>> headers;
+        for (auto& [name, value] : request.headers)
+            if (isFileNameHeader(name))
+                headers.emplace_back(name, value);
+        for (auto& [name, value] : request.headers)
+            if (strcasecmp(name.c_str(), "Content-Type") == 0)
+                headers.emplace_back(name, request.get_header_value(ORIGINAL_TYPE.c_str()));
+            else if (!isFileNameHeader(name) && name != ORIGINAL_TYPE)
+                headers.emplace_back(name, value);
+        const auto question = request.target.find('?');
+        const std::string query = question == std::string::npos ? std::string() : request.target.substr(question + 1);
+        auto reply = m_uploads->upload(request.path, query, headers, request.body);
+        response.status = reply.status;
+        response.set_content(reply.body, reply.contentType);
+    });
+    server.Get("/status", [this](const httplib::Request& request, httplib::Response& response) {
+        const auto question = request.target.find('?');
+        auto reply = m_uploads->status(question == std::string::npos ? std::string() : request.target.substr(question + 1));
+        response.status = reply.status;
+        response.set_content(reply.body, reply.contentType);
+    });
+}
+
+void SandboxServer::routeCdn()
+{
+    auto& server = *m_servers[2];
+    server.Get(R"(/media/(\d{1,15}))", [this](const httplib::Request& request, httplib::Response& response) {
+        const auto item = m_store->item(std::stoll(request.matches[1]));
+        if (!item || item->fileName.empty()) {
+            response.status = 404;
+            return;
+        }
+        const auto path = filesFolder() / item->fileName;
+        std::ifstream in(path, std::ios::binary);
+        if (!in) {
+            response.status = 404;
+            return;
+        }
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        response.set_content(bytes, mimeOf(item->extension));
+    });
+}
+
+SandboxServer::Reply SandboxServer::operateUpload(
+    const std::string& operation, const Variant& arguments, const SandboxStore::User& user, bool& handled)
+{
+    auto arg = [&](std::size_t i) { return arguments.isArray() || arguments.isList() ? arguments.at(i) : Variant(); };
+    auto result = [](Variant value) { return Reply{false, std::move(value), {}, {}}; };
+    handled = true;
+
+    auto tickets = [&](std::size_t count) {
+        std::vector<std::string> issued;
+        for (std::size_t i = 0; i < std::min<std::size_t>(count, 100); ++i) {
+            SandboxStore::Ticket ticket;
+            ticket.ticket = "T" + newToken();
+            ticket.userId = user.id;
+            m_store->addTicket(ticket);
+            issued.push_back(ticket.ticket);
+        }
+        return result(upload::UploadServerState::ticketReplyXml(uploadUrl() + "/upload?", issued));
+    };
+    if (operation == "getFileUploadTickets")
+        return tickets(std::size_t(std::max(0.0, arg(0).toNumber())));
+    if (operation == "getFileUploadTicketsForEC2")
+        return tickets(arg(0).length());
+
+    if (operation == "storeFileStart") {
+        auto ticket = m_store->ticket(V::textOf(arg(0)));
+        if (!ticket || ticket->userId != user.id)
+            return result("<error>unknown ticket</error>");
+        if (ticket->contentItemId >= 0)
+            return result(storeStartXml(true, ticket->contentItemId));
+        const std::filesystem::path received = m_uploads->storedPath(ticket->ticket);
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(received, error))
+            return result(storeStartXml(false, -1));
+        std::string clientName;
+        for (auto& upload : m_uploads->uploads())
+            if (upload.ticket == ticket->ticket)
+                clientName = upload.fileName;
+
+        std::int64_t parentId = -1;
+        const Variant options = arg(1);
+        if (options.isObject() && options.has("parentId"))
+            if (auto folder = m_store->item(std::int64_t(options.get("parentId").toNumber())); folder && folder->ownerId == user.id)
+                parentId = folder->id;
+        if (parentId < 0)
+            parentId = namedFolder(user.rootFolderId, user.id, "media");
+
+        SandboxStore::Item item;
+        item.parentId = parentId;
+        item.ownerId = user.id;
+        item.contentType = "content_media";
+        item.title = clientName.empty() ? "upload" : clientName;
+        item.extension = extensionOf(clientName);
+        item.fileName = newFileName(item.extension);
+        item.size = std::int64_t(std::filesystem::file_size(received, error));
+        item.created = V::millisNow();
+        std::filesystem::rename(received, filesFolder() / item.fileName, error);
+        if (error) {
+            std::filesystem::copy_file(received, filesFolder() / item.fileName, error);
+            std::filesystem::remove(received, error);
+        }
+        ticket->contentItemId = m_store->addItem(item);
+        ticket->fileName = item.fileName;
+        ticket->size = item.size;
+        m_store->updateTicket(*ticket);
+        return result(storeStartXml(true, ticket->contentItemId));
+    }
+    if (operation == "getStoreFileStatus") {
+        auto ticket = m_store->ticket(V::textOf(arg(0)));
+        if (!ticket || ticket->userId != user.id)
+            return result("<error>unknown ticket</error>");
+        if (ticket->contentItemId < 0)
+            return result("<storeFileStatus><status>undetermined</status></storeFileStatus>");
+        return result("<storeFileStatus><status><done>true</done><progress>100</progress></status></storeFileStatus>");
+    }
+    if (operation == "shareMediaItemWithCollaborationSpace") {
+        const auto project = m_store->item(std::int64_t(arg(0).toNumber()));
+        const auto item = m_store->item(std::int64_t(arg(1).toNumber()));
+        const auto members = project ? m_store->members(project->id) : std::vector<std::int64_t>();
+        if (!project || !item || item->ownerId != user.id
+            || std::find(members.begin(), members.end(), user.id) == members.end())
+            return Reply{true, nullptr, "Server.Processing", "Cannot share this item"};
+        auto shared = *item;
+        shared.parentId = namedFolder(project->id, project->ownerId, "media");
+        m_store->addItem(shared);
+        return result(true);
+    }
+    handled = false;
+    return {};
+}
+
+}  // namespace sandbox
