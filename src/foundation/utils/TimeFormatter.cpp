@@ -56,8 +56,17 @@ std::string TimeFormatter::frameFormater(double time, double fps)
 
 std::string TimeFormatter::decimalFormater(double time)
 {
-    if (time <= 0)
-        return "00:00.000";
+    std::string clock;
+    appendDecimalFormat(clock, time);
+    return clock;
+}
+
+void TimeFormatter::appendDecimalFormat(std::string& clock, double time)
+{
+    if (time <= 0) {
+        clock += "00:00.000";
+        return;
+    }
     // Whole milliseconds, the usual case, by integer arithmetic: the same text without the exact decimal.
     if (time == std::trunc(time) && time < 9007199254740992.0) {
         const auto ms = static_cast<uint64_t>(time);
@@ -67,8 +76,6 @@ std::string TimeFormatter::decimalFormater(double time)
             out.append(static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, width - (end - buffer))), '0');
             out.append(buffer, static_cast<std::size_t>(end - buffer));
         };
-        std::string clock;
-        clock.reserve(16);
         if (time >= ONE_HOUR) {
             digits(clock, ms / 3600000, 2);
             clock += ':';
@@ -78,18 +85,17 @@ std::string TimeFormatter::decimalFormater(double time)
         digits(clock, ms / 1000 % 60, 2);
         clock += '.';
         digits(clock, ms % 1000, 3);
-        return clock;
+        return;
     }
     double s = time / 1000;
     std::string seconds = core::toFixed(std::fmod(s, 60), 3);
     if (seconds.size() < 6)
         seconds = "0" + seconds;
     double minutes = std::trunc(std::trunc(s) / 60);
-    std::string clock = twoDigits(std::fmod(minutes, 60)) + ":" + seconds;
     // From an hour on the hours lead, so that the text reads back to the same time.
     if (time >= ONE_HOUR)
-        clock = twoDigits(std::trunc(minutes / 60)) + ":" + clock;
-    return clock;
+        clock += twoDigits(std::trunc(minutes / 60)) + ":";
+    clock += twoDigits(std::fmod(minutes, 60)) + ":" + seconds;
 }
 
 std::string TimeFormatter::transformTimeAfterDecimalFormater(std::string_view text)
@@ -97,11 +103,58 @@ std::string TimeFormatter::transformTimeAfterDecimalFormater(std::string_view te
     return std::string(text.substr(0, text.find('.')));
 }
 
+namespace {
+
+// The value of a text of one to nine digits, else -1.
+int64_t digitsValue(std::string_view text)
+{
+    if (text.empty() || text.size() > 9)
+        return -1;
+    int64_t value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return -1;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+// "MM:SS" or "MM:SS.f" with up to three decimals in milliseconds, else -1: such texts read to what the
+// general path gives, by integer arithmetic.
+int64_t plainClock(std::string_view text)
+{
+    if (text.size() < 5 || text[2] != ':' || (text.size() > 5 && (text[5] != '.' || text.size() > 9)))
+        return -1;
+    const int64_t minutes = digitsValue(text.substr(0, 2));
+    const int64_t seconds = digitsValue(text.substr(3, 2));
+    if (minutes < 0 || seconds < 0)
+        return -1;
+    int64_t fraction = 0;
+    if (text.size() > 5) {
+        const std::string_view decimals = text.substr(6);
+        fraction = digitsValue(decimals);
+        if (fraction < 0)
+            return -1;
+        for (std::size_t n = decimals.size(); n < 3; ++n)
+            fraction *= 10;
+    }
+    return minutes * 60000 + seconds * 1000 + fraction;
+}
+
+}  // namespace
+
 uint32_t TimeFormatter::timeFromDecimalFormat(std::string_view text)
 {
     double hours = 0;
     auto first = text.find(':');
     auto last = text.rfind(':');
+    {
+        const bool withHours = first != last;
+        const int64_t h = withHours ? digitsValue(text.substr(0, first)) : 0;
+        const int64_t rest = h < 0 ? -1 : plainClock(withHours ? text.substr(first + 1) : text);
+        if (rest >= 0)
+            return toUint32(static_cast<double>(h) * 3600000 + static_cast<double>(rest));
+    }
     if (first != last) {
         hours = core::parseLeadingInt(text.substr(0, first), 10);
         text = text.substr(first + 1);

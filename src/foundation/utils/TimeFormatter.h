@@ -22,6 +22,8 @@ public:
     // "MM:SS.mmm" below an hour, "HH:MM:SS.mmm" from an hour on (hours take more digits when needed);
     // "00:00.000" for 0 or less.
     static std::string decimalFormater(double time);
+    // The same text appended to `out`.
+    static void appendDecimalFormat(std::string& out, double time);
     // The text before its first "."; the whole text without one.
     static std::string transformTimeAfterDecimalFormater(std::string_view text);
     // Reads either form of decimalFormater back into whole milliseconds (to the nearest): minutes from the

@@ -94,7 +94,8 @@ void MediaClip::setFilters(filters::Filters value)
 void MediaClip::setIsLocked(bool value)
 {
     m_isLocked = value;
-    dispatchEvent(platform::core::Event::make(MediaClipEvent::LOCK_GRAPH_EVENT));
+    if (willTrigger(MediaClipEvent::LOCK_GRAPH_EVENT))
+        dispatchEvent(platform::core::Event::make(MediaClipEvent::LOCK_GRAPH_EVENT));
 }
 
 void MediaClip::setPropertyGraph(PropertyGraphPtr graph)

@@ -81,6 +81,12 @@ TEST(TimeFormatter, ClockTextsReadBackInBothForms)
     EXPECT_EQ(TimeFormatter::timeFromDecimalFormat("01:00:05.000"), 3605000u);
     EXPECT_EQ(TimeFormatter::timeFromDecimalFormat("1193:02:47.295"), 4294967295u);
     EXPECT_EQ(TimeFormatter::timeFromDecimalFormat(""), 0u);
+    // Shorter decimals, none, and forms off the usual pattern.
+    const std::pair<const char*, uint32_t> forms[] = {{"00:01.5", 1500}, {"00:01.05", 1050}, {"00:01", 1000},
+        {"00:01.", 1000}, {"00:01.0004", 1000}, {"00:01.0005", 1001}, {"1:5.25", 60250}, {"2:00:01.5", 7201500},
+        {" 01:02.003", 0}, {"00:0x.5", 0}};
+    for (const auto& [text, ms] : forms)
+        EXPECT_EQ(TimeFormatter::timeFromDecimalFormat(text), ms) << text;
 
     // Every whole-millisecond time written comes back as it was, across the hour.
     for (double t : {20.0, 999.0, 59999.0, 61979.0, 3599999.0, 3600000.0, 3605000.0, 3723456.0, 86399999.0})

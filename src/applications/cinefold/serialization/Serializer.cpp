@@ -39,6 +39,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <unordered_map>
 
 namespace applications::cinefold::serialization {
 
@@ -107,10 +108,42 @@ void newLine(std::string& out, int level)
     out.append(static_cast<std::size_t>(level) * 2, ' ');
 }
 
-std::string clock(double ms)
-{
-    return TimeFormatter::decimalFormater(ms);
-}
+// The media model under a logical name and what it is, looked up once for all the clips over it. Only
+// found models are kept: a name without one may get one later (a proxy made while reading).
+class ModelsByName {
+public:
+    struct Entry {
+        std::shared_ptr<AbstractMediaModel> model;
+        std::shared_ptr<ImageModel> image;
+        std::shared_ptr<StreamModel> stream;
+        std::shared_ptr<VideoModel> video;
+    };
+
+    const Entry& find(const std::string& name)
+    {
+        if (auto kept = m_entries.find(name); kept != m_entries.end())
+            return kept->second;
+        auto model = ObjectFactory::getObjectByLogicalNameAs<AbstractMediaModel>(name);
+        if (!model)
+            return NONE;
+        return m_entries.emplace(name, of(std::move(model))).first->second;
+    }
+    static Entry of(std::shared_ptr<AbstractMediaModel> model)
+    {
+        Entry entry;
+        entry.stream = std::dynamic_pointer_cast<StreamModel>(model);
+        if (entry.stream)
+            entry.video = std::dynamic_pointer_cast<VideoModel>(entry.stream);
+        else
+            entry.image = std::dynamic_pointer_cast<ImageModel>(model);
+        entry.model = std::move(model);
+        return entry;
+    }
+
+private:
+    static inline const Entry NONE{};
+    std::unordered_map<std::string, Entry> m_entries;
+};
 
 // "Y-M-D" of the local date, without leading zeros.
 std::string dateText()
@@ -130,6 +163,7 @@ struct Serializer::Write {
     std::string prefix;  // "tovrand:"
     FileResources fileResources;
     std::map<std::string, std::string> clipNames;
+    ModelsByName models;
 
     void attribute(std::string_view name, std::string_view value)
     {
@@ -155,6 +189,16 @@ struct Serializer::Write {
         body += name;
         body += "=\"";
         core::appendNumber(body, value);
+        body += '"';
+    }
+    // A clock value, which needs no escaping, after `lead`.
+    void clockAttribute(std::string_view name, double ms, std::string_view lead = {})
+    {
+        body += ' ';
+        body += name;
+        body += "=\"";
+        body += lead;
+        TimeFormatter::appendDecimalFormat(body, ms);
         body += '"';
     }
     void own(std::string_view name, bool value) { own(name, std::string_view(boolText(value))); }
@@ -325,7 +369,13 @@ void Serializer::writeClip(Write& write, const MediaClip& clip, bool overlapping
     write.own("uid", clip.uid());
     write.own("volume", core::toFixed(clip.volume(), 2));
     write.own("mute", clip.mute());
-    auto model = ObjectFactory::getObjectByLogicalNameAs<AbstractMediaModel>(clip.logicalName());
+    // A file resource may just have been made under the clip's name: that one is looked up afresh.
+    ModelsByName::Entry fresh;
+    const ModelsByName::Entry& found =
+        element == &NODE_REF || element == &NODE_IMAGE
+            ? (fresh = ModelsByName::of(ObjectFactory::getObjectByLogicalNameAs<AbstractMediaModel>(clip.logicalName())))
+            : write.models.find(clip.logicalName());
+    const auto& model = found.model;
     if (model) {
         if (!model->mediaURL().empty()) {
             std::string url = model->mediaURL();
@@ -341,12 +391,12 @@ void Serializer::writeClip(Write& write, const MediaClip& clip, bool overlapping
             write.own("copyright", model->copyRight());
     }
     if (clip.inPoint() != 0)
-        write.attribute("clipBegin", "npt=" + clock(clip.inPoint()));
+        write.clockAttribute("clipBegin", clip.inPoint(), "npt=");
     if (overlapping)
-        write.attribute("begin", clock(clip.startTime()));
-    write.attribute("dur", clock(clip.totalDuration()));
+        write.clockAttribute("begin", clip.startTime());
+    write.clockAttribute("dur", clip.totalDuration());
     if (element == &NODE_VIDEO) {
-        if (auto video = std::dynamic_pointer_cast<VideoModel>(model)) {
+        if (const auto& video = found.video) {
             write.own("isLoopable", video->isLoopable());
             write.own("realDuration", static_cast<double>(video->duration()));
             if (!std::isnan(video->sourceFileId()))
@@ -526,6 +576,7 @@ struct Serializer::Read {
     double offset = 0;
     bool overlapping = false;
     std::optional<bool> layerLock;
+    ModelsByName models;
 };
 
 void Serializer::deSerialize(const std::string& text)
@@ -682,15 +733,16 @@ void Serializer::readClip(Read& read, const XMLNode& element, std::size_t index,
     read.contentItemId = -1;
     if (const auto* id = attributes.find("contentItemId"))
         read.contentItemId = core::parseLeadingInt(*id, 10);
-    auto model = ObjectFactory::getObjectByLogicalNameAs<AbstractMediaModel>(logicalName);
+    const ModelsByName::Entry* found = &read.models.find(logicalName);
     const std::string_view objectType = attributes.get("objectType");
-    if (objectType == CT_IMAGE_TRANSITION && !model) {
+    if (objectType == CT_IMAGE_TRANSITION && !found->model) {
         logicalName = m_defaultTransition;
-        model = ObjectFactory::getObjectByLogicalNameAs<AbstractMediaModel>(logicalName);
-        read.contentItemId = model ? model->contentItemId() : -1;
+        found = &read.models.find(logicalName);
+        read.contentItemId = found->model ? found->model->contentItemId() : -1;
     }
-    auto image = std::dynamic_pointer_cast<ImageModel>(model);
-    if (auto video = std::dynamic_pointer_cast<VideoModel>(model)) {
+    const auto& model = found->model;
+    const auto& image = found->image;
+    if (const auto& video = found->video) {
         kernel::syncronization::KeyframeManager::times = video->times();
         kernel::syncronization::KeyframeManager::isLoopable = video->isLoopable();
     } else if (model && model->contentType() == CT_IMAGE_TRANSITION && index > 0 && !read.clips.empty()) {
@@ -721,8 +773,7 @@ void Serializer::readClip(Read& read, const XMLNode& element, std::size_t index,
     clip->setInPoint(in);
     clip->setStartTime(static_cast<uint32_t>(start));
     clip->setOutPoint(in + length);
-    if (auto stream = std::dynamic_pointer_cast<StreamModel>(model);
-        stream && stream->isLoopable() && clip->outPoint() > clip->duration())
+    if (const auto& stream = found->stream; stream && stream->isLoopable() && clip->outPoint() > clip->duration())
         clip->setDuration(clip->outPoint());
     if (clip->totalDuration() == 0)
         return;
