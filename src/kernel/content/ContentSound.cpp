@@ -125,13 +125,18 @@ void ContentSound::announceCompletion()
     dispatchEvent(COMPLETE);
 }
 
-void ContentSound::onFrame(platform::core::Event&)
+void ContentSound::startWhenDecoded()
 {
     if (m_startPending && length() > m_position) {
         m_startPending = false;
         if (m_activeChannels.empty())
             play(m_position);
     }
+}
+
+void ContentSound::onFrame(platform::core::Event&)
+{
+    startWhenDecoded();
     if (completeByBytes()) {
         announceCompletion();
         return;
@@ -314,14 +319,30 @@ void ContentSound::setPan(double value)
 
 void ContentSound::completeHandler(platform::core::Event&)
 {
-    if (m_listening)
-        removeListeners();
+    if (!m_listening)
+        return;
+    removeListeners();
+    // Decoding may lag behind the download: the platform's progress keeps reporting the decoded
+    // length growing, so keep watching it until the first audio is there.
+    if (!m_bufferFullListening)
+        return;
+    if (length() > 0)
+        announceBufferFull();
+    else
+        Sound::addEventListener(PROGRESS, this, &ContentSound::progressHandler);
 }
 
 void ContentSound::progressHandler(platform::core::Event&)
 {
-    if (!m_bufferFullListening || length() <= 0)
-        return;
+    // Once the frame check has completed, the platform's progress starts a play still waiting for audio.
+    if (!m_dummyEventTrigger)
+        startWhenDecoded();
+    if (m_bufferFullListening && length() > 0)
+        announceBufferFull();
+}
+
+void ContentSound::announceBufferFull()
+{
     m_bufferFullListening = false;
     Sound::removeEventListener(PROGRESS, this, &ContentSound::progressHandler);
     dispatchEvent(CustomMediaEvent::make(CustomMediaEvent::MEDIA_PLAYING_BUFFER_FULL, m_logicalName));

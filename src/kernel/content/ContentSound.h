@@ -85,7 +85,11 @@ protected:
 private:
     void onFrame(platform::core::Event& event);
     void unbindFrame();
+    // Starts the autostart play that waited for decoded audio, once it is there.
+    void startWhenDecoded();
     void announceCompletion();
+    // "mediaPlayingBufferFull", once per load.
+    void announceBufferFull();
     bool completeByBytes() const;
     void stopAllChannels();
     void announce(const std::string& type, double position, double volume, double pan);

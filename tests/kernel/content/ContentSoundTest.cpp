@@ -6,6 +6,8 @@
 #include "support/main/ManualClock.h"
 #include "support/media/TestMedia.h"
 #include "support/scripted/ScriptedMedia.h"
+#include "support/server/Files.h"
+#include "support/server/LoopbackTest.h"
 
 #include <gtest/gtest.h>
 
@@ -106,6 +108,55 @@ TEST_F(ScriptedSoundTest, AutostartBeginsOnceAudioIsDecodedAndBufferFullComesOnc
     backend.progress(12000, 100000, 800);
     clock.advanceFrames(2);
     EXPECT_EQ(record.count("mediaPlayingBufferFull"), 1);
+}
+
+// Decoding can lag behind the download: whichever completion comes first, the notice still comes,
+// once, as soon as audio is decoded.
+TEST_F(ScriptedSoundTest, BufferFullComesOnceEvenWhenTheDownloadCompletesBeforeAnyAudioIsDecoded)
+{
+    enum class First { FrameCheck, Platform };
+    struct Case {
+        const char* name;
+        First first;
+        double decodedAtCompletion;  // audio decoded, but no progress reported yet
+    };
+    for (const auto& c : {Case{"frame check, nothing decoded", First::FrameCheck, 0},
+             Case{"platform, nothing decoded", First::Platform, 0},
+             Case{"frame check, decoded unreported", First::FrameCheck, 300},
+             Case{"platform, decoded unreported", First::Platform, 300}}) {
+        SCOPED_TRACE(c.name);
+        auto stream = std::make_shared<ContentSound>("music", "http://cdn.example/music.mp3");
+        SoundRecorder heard(*stream);
+        stream->loadMedia(true);
+        auto& backend = *media.factory->sounds.back();
+        backend.progress(100000, 100000, 0);
+        clock.advanceFrames(1);  // records the byte total
+        backend.decoded = c.decodedAtCompletion;
+        if (c.first == First::FrameCheck)
+            clock.advanceFrames(1);
+        else
+            backend.complete();
+        ASSERT_EQ(heard.count("complete"), 1);
+        EXPECT_EQ(heard.count("mediaPlayingBufferFull"), c.decodedAtCompletion > 0 ? 1 : 0);
+        backend.progress(100000, 100000, c.decodedAtCompletion);
+        EXPECT_EQ(heard.count("mediaPlayingBufferFull"), c.decodedAtCompletion > 0 ? 1 : 0);
+
+        backend.progress(100000, 100000, 1500);
+        EXPECT_EQ(heard.count("mediaPlayingBufferFull"), 1);
+        if (c.first == First::FrameCheck)
+            backend.complete();
+        backend.progress(100000, 100000, 3000);
+        clock.advanceFrames(3);
+        EXPECT_EQ(heard.count("mediaPlayingBufferFull"), 1);
+        EXPECT_EQ(heard.count("complete"), 2);
+        // The stream's other own handlers stay unbound after the first completion.
+        backend.id3 = {"Late", "Tags", ""};
+        backend.tagsRead();
+        EXPECT_EQ(heard.count("infoChange"), 0);
+        // Autostart was waiting for audio: the stream plays once it is there.
+        EXPECT_TRUE(stream->playing());
+        stream->stop();
+    }
 }
 
 TEST_F(ScriptedSoundTest, CompletionComesFromTheFrameCheckAndAgainFromThePlatform)
@@ -305,5 +356,29 @@ TEST_F(RealSoundTest, PlaysThroughTheQtSinkOnTheNullOutput)
     ASSERT_TRUE(clock.runUntil([&] { return sound->length() > 1000; }, 10000));
     ASSERT_TRUE(sound->play(0));
     EXPECT_TRUE(clock.runUntil([&] { return sound->position() > 300; }, 5000)) << sound->position();
+    sound->stop(true);
+}
+
+// A real MP3 over the loopback server; frames run only once the last byte is in, so the frame check
+// completes the download right away, usually before the decoder has reported any audio.
+class LoopbackSoundTest : public nettest::LoopbackTest {};
+
+TEST_F(LoopbackSoundTest, BufferFullComesOnceWhenTheDownloadCompletesFirst)
+{
+    server().answer("GET", "/music/theme.mp3", test::fileResponse(TestMedia::mp3Untagged(), "audio/mpeg"));
+    auto sound = std::make_shared<ContentSound>("theme", server().url("/music/theme.mp3"));
+    SoundRecorder heard(*sound);
+    sound->loadMedia(false);
+    runUntil([&] { return sound->bytesTotal() > 0 && sound->bytesLoaded() == static_cast<uint32_t>(sound->bytesTotal()); });
+    clock.advanceFrames(2);  // records the byte total, then completes
+    ASSERT_GE(heard.count("complete"), 1);
+    runUntil([&] { return heard.count("mediaPlayingBufferFull") == 1 && heard.count("complete") == 2; });
+    EXPECT_GT(sound->length(), 0);
+    runUntil([&] { return sound->length() >= TestMedia::MP3_DURATION_MS - 100; });
+    clock.advanceFrames(3);
+    clock.runUntil([] { return false; }, 100);
+    EXPECT_EQ(heard.count("mediaPlayingBufferFull"), 1);
+    EXPECT_EQ(heard.count("complete"), 2);
+    ASSERT_TRUE(sound->play(1000));
     sound->stop(true);
 }
