@@ -5,12 +5,17 @@
 #include "applications/cinefold/transitions/TransitionRegistry.h"
 #include "applications/cinefold/transitions/types/BasicTransition.h"
 #include "applications/cinefold/transitions/types/SWFTransition.h"
+#include "applications/cms/commands/Commands.h"
+#include "applications/cms/models/AbstractCMSContext.h"
+#include "foundation/applications/cms/commands/CommandFactory.h"
+#include "foundation/applications/cms/commands/CommandManager.h"
 #include "foundation/utils/BasicEvent.h"
 #include "kernel/assets/AssetContent.h"
 #include "kernel/content/ContentVideo.h"
 #include "kernel/content/MediaClip.h"
 #include "kernel/content/NewContentImage.h"
 #include "kernel/content/Stream.h"
+#include "kernel/contentModels/ImageModel.h"
 #include "kernel/contentModels/VideoModel.h"
 #include "kernel/dataModel/ObjectFactory.h"
 #include "kernel/events/CustomMediaEvent.h"
@@ -20,8 +25,10 @@
 #include "platform/display/BitmapData.h"
 #include "platform/files/File.h"
 #include "platform/media/MovieClip.h"
+#include "services/rpc/events/ContentItemEvent.h"
 
 #include "applications/cinefold/player/LayeredPlayer.h"
+#include "applications/cms/support/TestCMSRoot.h"
 #include "kernel/support/RegistryScope.h"
 #include "support/main/ManualClock.h"
 #include "support/media/TestMedia.h"
@@ -371,4 +378,98 @@ TEST_F(TransitionManagerTest, AClipOnBothSidesHandsPlaybackBackFromItsCloneAfter
     EXPECT_EQ(manager->preparedClone(clip), clone);
 
     applications::cinefold::managers::SMILManagerRegistry::instance().setSmil(nullptr);
+}
+
+TEST_F(TransitionManagerTest, PlayingRunsBothSidesAndStoppingAloneStopsThem)
+{
+    auto left = picture("left", LEFT_COLOR);
+    auto right = picture("right", RIGHT_COLOR);
+    shown.surface()->addSeqElement(left);
+    shown.surface()->addSeqElement(right);
+    auto clip = transition(neighbour("left", "content_image", 0, 4000), neighbour("right", "content_image", 0, 4000),
+        std::make_shared<CrossFade>());
+    auto smil = std::make_shared<applications::cinefold::managers::SMILManagerBase>();
+    applications::cinefold::managers::SMILManagerRegistry::instance().setSmil(smil);
+    for (bool sequencePlaying : {false, true}) {
+        SCOPED_TRACE(sequencePlaying ? "whole sequence playing" : "transition played alone");
+        manager = std::make_shared<TransitionManager>();
+        manager->setMediaContainer(shown.surface());
+        smil->setIsPlaying(sequencePlaying);
+        stream->setPosition(clip->inPoint());
+        manager->playTransition(clip, clip->inPoint());
+        ASSERT_EQ(manager->currentClip(), clip);
+        EXPECT_TRUE(left->playing());
+        EXPECT_TRUE(right->playing());
+        // No video on the right: the transition stream keeps its own clock.
+        EXPECT_TRUE(stream->useTimer());
+        // A right side that does not move still lets the transition stream advance on every update, the
+        // first one being the start itself.
+        EXPECT_EQ(stream->position(), clip->inPoint() + TransitionManager::MINIMUM_STEP_MS);
+        manager->applyTransition(clip, stream->position());
+        manager->applyTransition(clip, stream->position());
+        EXPECT_EQ(stream->position(), clip->inPoint() + 3 * TransitionManager::MINIMUM_STEP_MS);
+
+        manager->stopTransition();
+        EXPECT_FALSE(left->playing());
+        EXPECT_EQ(right->playing(), sequencePlaying);
+        manager->removeTransition();
+        right->stop();
+    }
+
+    // The transition stream's pause pauses both sides.
+    manager->playTransition(clip, clip->inPoint());
+    ASSERT_TRUE(left->playing());
+    stream->pause();
+    EXPECT_FALSE(left->playing());
+    EXPECT_FALSE(right->playing());
+    applications::cinefold::managers::SMILManagerRegistry::instance().setSmil(nullptr);
+}
+
+namespace {
+
+class Workspace : public applications::cms::models::AbstractCMSContext {
+protected:
+    std::shared_ptr<ICommandManager> createCommandManager() override
+    {
+        return std::make_shared<foundation::applications::cms::commands::CommandManager>();
+    }
+};
+
+}  // namespace
+
+TEST_F(TransitionManagerTest, ARequestWaitsForTheNeighboursFullContentAndOnlyTheLastOneRuns)
+{
+    auto root = std::make_shared<cmstest::TestCMSRoot>();
+    platform::runtime::Services::Scoped<applications::cms::ICMSApplication> installed{root};
+    auto workspace = std::make_shared<Workspace>();
+    workspace->initialize();
+    root->setContext(workspace);
+    std::vector<size_t> asked;
+    workspace->commandManager()->registerCommand(foundation::applications::cms::commands::CommandFactory::create(
+        applications::cms::commands::Commands::LOAD_COMPLETE_CONTENT, nullptr,
+        [&](const std::optional<platform::core::Variant>& items) { asked.push_back(items ? items->length() : 0); }));
+
+    shown.surface()->addSeqElement(picture("left", LEFT_COLOR));
+    shown.surface()->addSeqElement(picture("right", RIGHT_COLOR));
+    auto model = kernel::dataModel::ObjectFactory::create<kernel::contentModels::ImageModel>("", "left", "", "", "content_image");
+    auto clip = transition(neighbour("left", "content_image", 0, 4000), neighbour("right", "content_image", 0, 4000),
+        std::make_shared<CrossFade>());
+
+    manager->applyTransition(clip, clip->inPoint() + 200);
+    manager->applyTransition(clip, clip->inPoint() + 700);
+    EXPECT_EQ(asked, std::vector<size_t>{1});
+    EXPECT_TRUE(manager->hasPendingRequest());
+    EXPECT_EQ(manager->currentClip(), nullptr);
+    EXPECT_EQ(completed, 0);
+
+    model->setContentLoaded(true);
+    model->dispatchEvent(services::rpc::events::ContentItemEvent::LOADED);
+    EXPECT_FALSE(manager->hasPendingRequest());
+    EXPECT_EQ(manager->currentClip(), clip);
+    EXPECT_EQ(completed, 1);
+    EXPECT_DOUBLE_EQ(manager->lastProgress(), 0.7);
+    // A model with its full content is not waited for again.
+    manager->applyTransition(clip, clip->inPoint() + 300);
+    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_EQ(completed, 2);
 }
