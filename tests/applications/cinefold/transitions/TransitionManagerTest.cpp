@@ -1,4 +1,5 @@
 #include "applications/cinefold/events/TransitionEvent.h"
+#include "applications/cinefold/managers/ImageManager.h"
 #include "applications/cinefold/managers/SMILManagerBase.h"
 #include "applications/cinefold/managers/SMILManagerRegistry.h"
 #include "applications/cinefold/managers/TransitionManager.h"
@@ -472,4 +473,53 @@ TEST_F(TransitionManagerTest, ARequestWaitsForTheNeighboursFullContentAndOnlyThe
     manager->applyTransition(clip, clip->inPoint() + 300);
     EXPECT_EQ(asked.size(), 1u);
     EXPECT_EQ(completed, 2);
+}
+
+TEST_F(TransitionManagerTest, APictureOnBothSidesGetsAClonePreparedPerSourceThatRedrawsTheTransitionOnArrival)
+{
+    auto left = picture("left", LEFT_COLOR);
+    shown.surface()->addSeqElement(left);
+    shown.surface()->addSeqElement(picture("right", RIGHT_COLOR));
+    auto clip = transition(neighbour("left", "content_image", 0, 2000), neighbour("left", "content_image", 2000, 4000),
+        std::make_shared<CrossFade>());
+
+    manager->checkForClone(clip);
+    auto first = std::dynamic_pointer_cast<NewContentImage>(manager->preparedClone(clip));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->logicalName(), "left");
+    manager->checkForClone(clip);
+    EXPECT_EQ(manager->preparedClone(clip), first);
+
+    // Shown, the clone is the right side, on top of the source's own display.
+    showAt(clip, 400);
+    EXPECT_EQ(manager->leftTarget(), left);
+    EXPECT_EQ(manager->rightTarget(), first);
+    EXPECT_TRUE(manager->isSeeking());  // the clone's picture has not arrived
+    first->addChild(std::make_shared<platform::display::Bitmap>(BitmapData::create(160, 90, false, RIGHT_COLOR)));
+    first->setIsInitialized(true);
+    EXPECT_EQ(completed, 1);
+    // The image manager's notice that the clone's picture is in: the transition comes down and goes up again
+    // at the same position.
+    const int before = completed;
+    first->dispatchEvent(applications::cinefold::managers::ImageManager::ASSET_LOADED);
+    EXPECT_EQ(completed, before + 1);
+    EXPECT_EQ(manager->currentClip(), clip);
+    EXPECT_DOUBLE_EQ(manager->lastProgress(), 0.4);
+    manager->removeTransition();
+    EXPECT_EQ(first->parent(), nullptr);
+
+    // Both neighbours from another source: the stored clone is replaced; different sources drop it.
+    auto other = neighbour("right", "content_image", 0, 2000);
+    auto otherRight = neighbour("right", "content_image", 2000, 4000);
+    timeline.push_back(other);
+    timeline.push_back(otherRight);
+    clip->setLeftClip(other);
+    clip->setRightClip(otherRight);
+    manager->checkForClone(clip);
+    auto second = std::dynamic_pointer_cast<NewContentImage>(manager->preparedClone(clip));
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->logicalName(), "right");
+    clip->setRightClip(timeline.front());
+    manager->checkForClone(clip);
+    EXPECT_EQ(manager->preparedClone(clip), nullptr);
 }
