@@ -96,7 +96,21 @@ int main(int argc, char** argv)
     surface->themesHolder()->addChild(overlay(0x102040, 120, 40));
     shown.player->validateNow();
 
+    // The frame must show the video: without it, the picture under the overlays changes.
     auto frame = shown.stage->render();
+    const auto withVideo = frame->clone();
+    video->setVisible(false);
+    const auto withoutVideo = shown.stage->render();
+    video->setVisible(true);
+    int changed = 0;
+    for (int y = 0; y < HEIGHT; y += 16)
+        for (int x = 0; x < WIDTH; x += 16)
+            changed += withVideo->getPixel32(x, y) != withoutVideo->getPixel32(x, y);
+    if (changed < (WIDTH / 16) * (HEIGHT / 16) / 2) {
+        std::fprintf(stderr, "the frame does not show the video\n");
+        return 1;
+    }
+    frame = shown.stage->render();
     const double composite = medianMs(ROUNDS, [&] { frame = shown.stage->render(); });
 
     const size_t bytes = static_cast<size_t>(WIDTH) * HEIGHT * 4;

@@ -837,14 +837,28 @@ void drawLayer(const Target& t, const DisplayObject& o, const QTransform& toDevi
             const Target mt{&painter, QRect(0, 0, layer.width, layer.height), false, true, &coverage};
             renderObject(mt, *o.mask(), toQt(o.maskToObjectMatrix()) * toDevice * shift, geom::ColorTransform(), true);
         }
-        for (std::size_t i = 0; i < layer.pixels.size(); ++i) {
+        auto maskPixel = [&](std::size_t i) {
             const uint32_t m = coverage.pixels[i] >> 24;
             if (m == 255)
-                continue;
+                return;
             const uint32_t p = layer.pixels[i];
             auto ch = [&](int shift) { return ((((p >> shift) & 0xFF) * m + 127) / 255) << shift; };
             layer.pixels[i] = ch(24) | ch(16) | ch(8) | ch(0);
+        };
+        std::size_t i = 0;
+#if defined(__SSE2__)
+        // Runs of full coverage leave the layer as it is: skip them four pixels at a time.
+        const __m128i full = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+        for (; i + 4 <= layer.pixels.size(); i += 4) {
+            const __m128i m = _mm_loadu_si128(reinterpret_cast<const __m128i*>(coverage.pixels.data() + i));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(m, full), full)) == 0xFFFF)
+                continue;
+            for (std::size_t j = i; j < i + 4; ++j)
+                maskPixel(j);
         }
+#endif
+        for (; i < layer.pixels.size(); ++i)
+            maskPixel(i);
     }
     for (const auto& filter : o.filterList())
         filter->apply(layer);

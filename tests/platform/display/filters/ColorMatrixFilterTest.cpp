@@ -87,8 +87,13 @@ TEST(ColorMatrixFilter, AWholeBufferGetsTheSamePixelsAsEachPixelAlone)
                                                -0.0927, -0.2346, 1.1858, 0, 31.875,  //
                                                0, 0, 0, 1, 0};
     const ColorMatrixFilter::Matrix FADING{0.5, 0.25, 0.25, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0.1, 0.2, 0.3, 0.5, 7};
-    for (const auto& matrix : {CORRECTION, FADING, BLACK_AND_WHITE}) {
-        PixelBuffer buffer(4099, 1);
+    // Results on or next to a rounding step: halves, and sums a hair below them.
+    const ColorMatrixFilter::Matrix HALVES{0.5, 0, 0, 0, 0,  //
+                                           0, 0.5, 0, 0, 0.4999999,  //
+                                           0.1, 0.2, 0.3, 0, 0.05,  //
+                                           0, 0, 0, 1, 0};
+    for (const auto& matrix : {CORRECTION, FADING, BLACK_AND_WHITE, HALVES}) {
+        PixelBuffer buffer(65539, 1);
         uint32_t seed = 12345;
         for (std::size_t i = 0; i < buffer.pixels.size(); ++i) {
             seed = seed * 1664525u + 1013904223u;
