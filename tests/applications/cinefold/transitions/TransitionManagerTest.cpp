@@ -523,3 +523,23 @@ TEST_F(TransitionManagerTest, APictureOnBothSidesGetsAClonePreparedPerSourceThat
     manager->checkForClone(clip);
     EXPECT_EQ(manager->preparedClone(clip), nullptr);
 }
+
+TEST_F(TransitionManagerTest, AVideoSideThatFailsToLoadDuringItsSeekEndsTheWaitWithSeekFailed)
+{
+    auto missing = videoStream("lost", platform::files::File("/nonexistent/lost.mp4").url());
+    shown.surface()->addSeqElement(missing);
+    shown.surface()->addSeqElement(picture("right", RIGHT_COLOR));
+    int failed = 0;
+    manager->addEventListener(TransitionEvent::SEEK_FAILED, [&](platform::core::Event&) { ++failed; });
+    auto effect = std::make_shared<CrossFade>();
+    auto clip = transition(neighbour("lost", "content_video", 0, 4000), neighbour("right", "content_image", 0, 4000), effect);
+
+    missing->loadMedia(false);
+    manager->applyTransition(clip, clip->inPoint() + 500);
+    EXPECT_TRUE(manager->isSeeking());
+    ASSERT_TRUE(clock.runUntil([&] { return failed > 0; }));
+    EXPECT_EQ(failed, 1);
+    EXPECT_EQ(completed, 0);
+    EXPECT_FALSE(manager->isSeeking());
+    EXPECT_FALSE(effect->isApplied());
+}
