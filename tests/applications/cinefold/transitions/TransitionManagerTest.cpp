@@ -223,6 +223,21 @@ TEST_F(TransitionManagerTest, ASideStillLoadingKeepsBothHiddenUntilItArrives)
     // A second arrival notice changes nothing.
     right->setIsInitialized(true);
     EXPECT_EQ(completed, 1);
+
+    // Taken down while a picture is still owed, the manager owes nothing more, and the late picture draws
+    // nothing.
+    manager->removeTransition();
+    auto late = picture("late", RIGHT_COLOR, false);
+    shown.surface()->addSeqElement(late);
+    auto second = transition(neighbour("left", "content_image", 0, 4000), neighbour("late", "content_image", 0, 4000),
+        std::make_shared<CrossFade>());
+    manager->applyTransition(second, second->inPoint() + 300);
+    ASSERT_TRUE(manager->isSeeking());
+    manager->removeTransition();
+    EXPECT_FALSE(manager->isSeeking());
+    late->setIsInitialized(true);
+    EXPECT_EQ(completed, 1);
+    EXPECT_FALSE(std::static_pointer_cast<BasicTransition>(second->transition())->isApplied());
 }
 
 TEST_F(TransitionManagerTest, HidingTheTransitionStreamTakesTheTransitionDown)
