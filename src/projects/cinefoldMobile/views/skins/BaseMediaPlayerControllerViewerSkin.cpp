@@ -75,9 +75,11 @@ double BaseMediaPlayerControllerViewerSkin::hostAlpha(const std::string& key) co
     return value.isSet() ? value.toNumber() : 1;
 }
 
-std::shared_ptr<platform::display::Shape> BaseMediaPlayerControllerViewerSkin::makeBar(uint32_t color, double alpha) const
+std::shared_ptr<platform::display::Sprite> BaseMediaPlayerControllerViewerSkin::makeBar(uint32_t color, double alpha) const
 {
-    auto bar = std::make_shared<platform::display::Shape>();
+    // Presses pass through to the track below.
+    auto bar = std::make_shared<platform::display::Sprite>();
+    bar->setMouseEnabled(false);
     bar->graphics().beginFill(color, alpha);
     bar->graphics().drawRect(0, 0, 1, 1);
     bar->graphics().endFill();
@@ -103,7 +105,6 @@ void BaseMediaPlayerControllerViewerSkin::createChildren()
 
     m_inBackground = makeBar(hostColor("inBackgroundColor"), hostAlpha("inBackgroundAlpha"));
     m_outBackground = makeBar(hostColor("outBackgroundColor"), hostAlpha("outBackgroundAlpha"));
-    // Shapes take no pointer input.
     for (const auto& bar : {m_inBackground, m_outBackground})
         m_holder->addChild(bar);
 

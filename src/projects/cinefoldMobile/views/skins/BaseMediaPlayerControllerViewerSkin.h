@@ -51,8 +51,8 @@ public:
     void setPaddingBottom(double value) { m_paddingBottom = value; }
 
     const std::shared_ptr<platform::display::Sprite>& trackBackground() const { return m_trackBackground; }
-    const std::shared_ptr<platform::display::Shape>& inBackground() const { return m_inBackground; }
-    const std::shared_ptr<platform::display::Shape>& outBackground() const { return m_outBackground; }
+    const std::shared_ptr<platform::display::Sprite>& inBackground() const { return m_inBackground; }
+    const std::shared_ptr<platform::display::Sprite>& outBackground() const { return m_outBackground; }
     const std::shared_ptr<platform::ui::Button>& playhead() const { return m_playhead; }
     const std::shared_ptr<applications::mobile::controls::MobileIconButton>& inButton() const { return m_inButton; }
     const std::shared_ptr<applications::mobile::controls::MobileIconButton>& outButton() const { return m_outButton; }
@@ -69,7 +69,7 @@ protected:
     double xOf(double percent) const;
 
 private:
-    std::shared_ptr<platform::display::Shape> makeBar(uint32_t color, double alpha) const;
+    std::shared_ptr<platform::display::Sprite> makeBar(uint32_t color, double alpha) const;
     uint32_t hostColor(const std::string& key) const;
     double hostAlpha(const std::string& key) const;
     void onRelayout(platform::core::Event& event);
@@ -90,8 +90,8 @@ private:
     double m_paddingBottom = 2;
     std::shared_ptr<platform::ui::UIComponent> m_holder;
     std::shared_ptr<platform::display::Sprite> m_trackBackground;
-    std::shared_ptr<platform::display::Shape> m_inBackground;
-    std::shared_ptr<platform::display::Shape> m_outBackground;
+    std::shared_ptr<platform::display::Sprite> m_inBackground;
+    std::shared_ptr<platform::display::Sprite> m_outBackground;
     std::shared_ptr<platform::ui::Button> m_playhead;
     std::shared_ptr<applications::mobile::controls::MobileIconButton> m_inButton;
     std::shared_ptr<applications::mobile::controls::MobileIconButton> m_outButton;
