@@ -1,0 +1,228 @@
+#include "projects/player/TouchPlayer.h"
+
+#include "applications/cinefold/managers/ThemesFixture.h"
+#include "gui/controls/MediaPlayerConstants.h"
+#include "gui/controls/PreloadingAnimatedSprite.h"
+#include "kernel/assets/AssetContent.h"
+#include "kernel/content/IContentSound.h"
+#include "kernel/contentModels/ImageModel.h"
+#include "kernel/dataModel/ObjectFactory.h"
+#include "platform/core/EventTypes.h"
+#include "platform/core/ObservableList.h"
+#include "platform/ui/IndexChangeEvent.h"
+#include "platform/ui/LabelItemRenderer.h"
+#include "platform/ui/List.h"
+#include "projects/cinefoldMobile/controllers/AddwellThemesController.h"
+#include "riaFramework/filters/ColorCorrectionFilter.h"
+#include "support/display/ImageCompare.h"
+#include "support/display/InputInjector.h"
+
+#include <gtest/gtest.h>
+
+using gui::controls::MediaPlayerConstants;
+using projects::cinefoldMobile::controllers::AddwellThemesController;
+using themestest::ThemesManager;
+using themestest::ThemesPackage;
+
+namespace {
+
+const uint32_t GREY = 0xFF808080;
+const uint32_t RED = 0xFFFF0000;
+
+// The themes screen's parts on a 1280 x 720 stage: the touch player above, the theme list below, one
+// controller for both, and a picture clip of 10000 ms shown in the player.
+class ThemePreviewTest : public themestest::ThemesFixture {
+protected:
+    void SetUp() override
+    {
+        ThemesFixture::SetUp();
+        servePicture("/clip.png", themestest::pictureBytes(160, 90, 160, GREY));
+        servePicture("/ovl/a.png", themestest::pictureBytes(160, 90, 80, RED));
+        serveMusic("/m/1.mp3");
+        ThemesPackage p;
+        p.picture("RA", "ovl_a", imageBucket("/ovl/a.png"), 1600, 900);
+        p.sound("RM", "music_1", audioBucket("/m/1.mp3"), 3150);
+        using P = ThemesPackage;
+        p.setGroups({P::node("Warm", {
+            P::node("40415998", {P::colour("20;10;-30"), P::part("music", "RM"), P::part("a", "RA")}),
+            P::node("7", {P::colour("-40;20;0")}),
+        })});
+        ASSERT_EQ(importPackage(p), "importDone");
+        bufferMusic();
+
+        shown = std::make_unique<playertest::ShownTouchPlayer>(1280, 720);
+        shown->player->setHeight(560);
+        list = std::make_shared<platform::ui::List>();
+        list->setItemRenderer(std::make_shared<platform::ui::ClassFactory>(
+            "platform.ui::LabelItemRenderer", [] { return std::make_shared<platform::ui::LabelItemRenderer>(); }));
+        list->setY(560);
+        list->setWidth(1280);
+        list->setHeight(160);
+        shown->stage->addChild(list);
+        controller = std::make_unique<AddwellThemesController>(list, shown->player);
+        shown->controller().setIgnoreOutPoint(true);
+        shown->player->validateNow();
+        list->validateNow();
+        input = std::make_unique<test::InputInjector>(shown->stage);
+
+        completed = ThemesManager::getInstance().addEventListener(
+            platform::core::EventTypes::COMPLETE, [this](platform::core::Event&) { ++completions; });
+
+        // The shared picture as the player's clip, as the themes screen previews it.
+        auto model = kernel::dataModel::ObjectFactory::create<kernel::contentModels::ImageModel>(
+            "", "clip_pic", "clip_pic", "", "content_image");
+        model->setData(platform::core::Variant(
+            "<image><logicalTitle>clip_pic</logicalTitle><URL>" + imageBucket("/clip.png") +
+            "</URL><width>1600</width><height>900</height></image>"));
+        model->setContentLoaded(true);
+        auto clip = std::make_shared<kernel::content::MediaClip>("clip_pic");
+        clip->setDuration(10000);
+        clip->setOutPoint(10000);
+        shown->controller().initPlayer(model, clip);
+        runUntil([this] { return shown->controller().previewImage()->isInitialized(); });
+        EXPECT_FALSE(shown->context().usePreloader());
+    }
+    void TearDown() override
+    {
+        ThemesManager::getInstance().removeEventListener(platform::core::EventTypes::COMPLETE, completed);
+        ThemesManager::getInstance().cleanMusic();
+        controller.reset();
+        shown.reset();
+        ThemesFixture::TearDown();
+    }
+
+    void bufferMusic()
+    {
+        kernel::assets::AssetManager::getInstance().loadAsset("music_1");
+        auto music = musicStream();
+        ASSERT_TRUE(music);
+        auto buffered = [&music] { return music->length() > 0; };
+        for (int i = 0; i < 1000 && !buffered(); ++i)
+            if (!clock.runUntil(buffered, 20))
+                clock.advanceFrames(1);
+        ASSERT_TRUE(buffered());
+    }
+    std::shared_ptr<kernel::content::IContentSound> musicStream() const
+    {
+        auto asset = kernel::assets::AssetManager::getInstance().getAssetFromCache("music_1");
+        return asset ? kernel::assets::AssetContent::streamAs<kernel::content::IContentSound>(asset->content()) : nullptr;
+    }
+
+    // A tap on the middle of the list's row.
+    void tapRow(int index)
+    {
+        auto row = list->rendererAt(index);
+        ASSERT_TRUE(row);
+        const auto centre = row->localToGlobal({row->width() / 2, row->height() / 2});
+        input->click(centre.x, centre.y);
+    }
+    void tapPlayPause() { input->click(640, 280); }
+    bool spinnerShown() const
+    {
+        auto spinner = shown->surface()->spinner();
+        return spinner && spinner->parent() == shown->surface().get();
+    }
+    // The colour a theme's filter gives to grey.
+    static uint32_t treated(double id)
+    {
+        auto pixel = platform::display::BitmapData::create(1, 1, false, GREY);
+        const auto filters = theme(id)->filter()->getFilters(0);
+        for (const auto& filter : filters)
+            pixel->applyFilter(*pixel, pixel->rect(), {0, 0}, *filter);
+        return pixel->getPixel32(0, 0);
+    }
+    std::shared_ptr<platform::display::BitmapData> render() const { return shown->stage->render(); }
+    void waitForCompletion(int count)
+    {
+        runUntil([this, count] { return completions >= count; });
+        clock.advanceFrames(1);
+        shown->player->validateNow();
+    }
+
+    std::unique_ptr<playertest::ShownTouchPlayer> shown;
+    std::shared_ptr<platform::ui::List> list;
+    std::unique_ptr<AddwellThemesController> controller;
+    std::unique_ptr<test::InputInjector> input;
+    platform::core::Listener completed;
+    int completions = 0;
+};
+
+TEST_F(ThemePreviewTest, TapsOnTheListShowNoThemeThenAGroupsPresetsInTurn)
+{
+    // The list: the no-theme entry, then the group; filling it applied nothing.
+    ASSERT_EQ(list->dataProvider()->length(), 2);
+    EXPECT_EQ(list->selectedIndex(), 0);
+    EXPECT_EQ(ThemesManager::getInstance().currentTheme(), nullptr);
+
+    // The screen shows: entry 0 is taken as chosen.
+    list->dispatchEvent(platform::ui::IndexChangeEvent::make(-1, 0));
+    auto picture = render();
+    const uint32_t firstTreated = treated(40415998);
+    const uint32_t secondTreated = treated(7);
+    ASSERT_FALSE(test::channelsNear(firstTreated, secondTreated, 8));
+    // The clip fills its 16:9 area of the player (x 142 to 1138), untreated.
+    EXPECT_TRUE(test::pixelIs(*picture, 400, 200, GREY));
+    EXPECT_TRUE(test::pixelIs(*picture, 900, 200, GREY));
+    EXPECT_EQ(controller->themeId(), 0);
+
+    // The group: its first preset; the indicator shows until the catalogue completes.
+    tapRow(1);
+    EXPECT_EQ(ThemesManager::getInstance().currentTheme(), theme(40415998));
+    EXPECT_TRUE(shown->context().usePreloader());
+    EXPECT_TRUE(spinnerShown());
+    waitForCompletion(1);
+    EXPECT_FALSE(shown->context().usePreloader());
+    EXPECT_FALSE(spinnerShown());
+    picture = render();
+    // Its overlay covers the left half of the picture in red; the rest shows the colour treatment.
+    EXPECT_TRUE(test::pixelIs(*picture, 400, 200, RED));
+    EXPECT_TRUE(test::pixelIs(*picture, 900, 200, firstTreated));
+    EXPECT_EQ(controller->themeId(), 40415998);
+
+    // "No theme" takes treatment and overlay away.
+    tapRow(0);
+    EXPECT_FALSE(shown->context().usePreloader());
+    picture = render();
+    EXPECT_TRUE(test::pixelIs(*picture, 400, 200, GREY));
+    EXPECT_TRUE(test::pixelIs(*picture, 900, 200, GREY));
+    EXPECT_EQ(controller->themeId(), 0);
+
+    // The group again: its second preset, a treatment without overlays.
+    tapRow(1);
+    EXPECT_EQ(ThemesManager::getInstance().currentTheme(), theme(7));
+    waitForCompletion(2);
+    EXPECT_FALSE(shown->context().usePreloader());
+    picture = render();
+    EXPECT_TRUE(test::pixelIs(*picture, 400, 200, secondTreated));
+    EXPECT_TRUE(test::pixelIs(*picture, 900, 200, secondTreated));
+    EXPECT_EQ(controller->themeId(), 7);
+}
+
+TEST_F(ThemePreviewTest, TheThemeMusicFollowsPlayAndPause)
+{
+    tapRow(1);
+    waitForCompletion(1);
+    auto music = musicStream();
+    ASSERT_TRUE(music);
+    EXPECT_FALSE(music->playing());
+
+    tapPlayPause();
+    ASSERT_EQ(shown->context().playState(), MediaPlayerConstants::STATE_PLAY);
+    EXPECT_TRUE(music->playing());
+    clock.advanceFrames(40);
+    EXPECT_NEAR(music->volume(), ThemesManager::MUSIC_VOLUME, 1e-9);
+
+    tapPlayPause();
+    ASSERT_EQ(shown->context().playState(), MediaPlayerConstants::STATE_PAUSE);
+    clock.advanceFrames(40);
+    EXPECT_FALSE(music->playing());
+
+    // Playing again fades it in again; "No theme" drops it.
+    tapPlayPause();
+    EXPECT_TRUE(music->playing());
+    tapRow(0);
+    clock.advanceFrames(40);
+    EXPECT_FALSE(music->playing());
+}
+
+}  // namespace
