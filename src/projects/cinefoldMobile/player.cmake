@@ -7,6 +7,7 @@ set(PLAYER_FILES
     views/MobileMediaPlayerContext.cpp views/MobileMediaPlayerContext.h
     views/MobileMediaPlayerController.cpp views/MobileMediaPlayerController.h
     views/MobileMediaPlayerControllerViewer.cpp views/MobileMediaPlayerControllerViewer.h
+    views/ThemeItemRenderer.cpp views/ThemeItemRenderer.h
     views/skins/BaseMediaPlayerControllerViewerSkin.cpp views/skins/BaseMediaPlayerControllerViewerSkin.h
     views/skins/MobileMediaPlayerControllerViewerSkin.cpp views/skins/MobileMediaPlayerControllerViewerSkin.h)
 add_library(projects_cinefoldMobile_player STATIC ${PLAYER_FILES})

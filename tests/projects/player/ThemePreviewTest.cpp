@@ -13,6 +13,11 @@
 #include "platform/ui/LabelItemRenderer.h"
 #include "platform/ui/List.h"
 #include "projects/cinefoldMobile/controllers/AddwellThemesController.h"
+#include "projects/cinefoldMobile/views/ThemeItemRenderer.h"
+#include "applications/cinefold/data/ThemeGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/StyleManager.h"
 #include "riaFramework/filters/ColorCorrectionFilter.h"
 #include "support/display/ImageCompare.h"
 #include "support/display/InputInjector.h"
@@ -223,6 +228,53 @@ TEST_F(ThemePreviewTest, TheThemeMusicFollowsPlayAndPause)
     tapRow(0);
     clock.advanceFrames(40);
     EXPECT_FALSE(music->playing());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ThemeItemRenderer, ShowsTheTitlesIconAndTheLabelInCapitalsAndFramesOnlyASelectedIcon)
+{
+    test::ManualClock clock;
+    auto& styles = platform::ui::StyleManager::instance();
+    auto declaration = styles.declaration("ThemeItemRenderer");
+    declaration->setStyle("icon", "themeIcon");
+    declaration->setStyle("themeIconWarmGlow", playertest::picture("warm", 40, 30, 0xFF00FF00));
+    auto stage = std::make_shared<platform::display::Stage>(400, 200);
+    auto list = std::make_shared<platform::ui::List>();
+    list->setItemRenderer(std::make_shared<platform::ui::ClassFactory>("projects.cinefoldMobile.views::ThemeItemRenderer",
+        [] { return std::make_shared<projects::cinefoldMobile::views::ThemeItemRenderer>(); }));
+    auto group = std::make_shared<applications::cinefold::data::ThemeGroup>("Warm  Glow");
+    list->setDataProvider(std::make_shared<platform::core::ObservableList>(std::vector<platform::core::Variant>{
+        platform::core::Variant::object({{"label", "No theme"}, {"title", "None"}}), platform::core::Variant::native(group)}));
+    list->setWidth(400);
+    list->setHeight(200);
+    stage->addChild(list);
+    list->validateNow();
+
+    auto none = std::dynamic_pointer_cast<projects::cinefoldMobile::views::ThemeItemRenderer>(list->rendererAt(0));
+    auto warm = std::dynamic_pointer_cast<projects::cinefoldMobile::views::ThemeItemRenderer>(list->rendererAt(1));
+    ASSERT_TRUE(none && warm);
+    EXPECT_EQ(none->labelDisplay()->text(), "NO THEME");
+    EXPECT_EQ(warm->labelDisplay()->text(), "WARM  GLOW");
+    // No picture for "None" here: no icon; the group's icon is centred 5 from the top, the label 7 below it.
+    EXPECT_FALSE(none->iconDisplay() && none->iconDisplay()->visible());
+    ASSERT_TRUE(warm->iconDisplay());
+    EXPECT_DOUBLE_EQ(warm->iconDisplay()->y(), 5);
+    EXPECT_DOUBLE_EQ(warm->iconDisplay()->x(), (warm->width() - 40) / 2);
+    EXPECT_DOUBLE_EQ(warm->labelDisplay()->y(), 5 + 30 + 7);
+
+    auto frameAt = [&](const std::shared_ptr<projects::cinefoldMobile::views::ThemeItemRenderer>& row) {
+        auto picture = stage->render();
+        const auto corner = row->iconDisplay()->localToGlobal({0, 0});
+        return test::pixelIs(*picture, static_cast<int>(corner.x) - 1, static_cast<int>(corner.y) + 15, 0xFF03B0F0, 60);
+    };
+    EXPECT_FALSE(frameAt(warm));
+    list->setSelectedIndex(1);
+    list->validateNow();
+    EXPECT_TRUE(frameAt(warm));
+    styles.clearStyleDeclaration("ThemeItemRenderer");
 }
 
 }  // namespace
