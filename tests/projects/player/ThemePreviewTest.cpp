@@ -278,3 +278,72 @@ TEST(ThemeItemRenderer, ShowsTheTitlesIconAndTheLabelInCapitalsAndFramesOnlyASel
 }
 
 }  // namespace
+
+namespace {
+
+class ThemeControllerSetupTest : public themestest::ThemesFixture {};
+
+TEST_F(ThemeControllerSetupTest, AListMadeBeforeThePackageIsFilledOnImportAndOverlayBoundsWidenToWholePixels)
+{
+    playertest::ShownTouchPlayer shown(640, 360);
+    auto list = std::make_shared<platform::ui::List>();
+    shown.stage->addChild(list);
+    AddwellThemesController controller(list, shown.player);
+    EXPECT_FALSE(controller.themesLoaded());
+    EXPECT_EQ(list->dataProvider(), nullptr);
+
+    ThemesPackage p;
+    using P = ThemesPackage;
+    p.setGroups({P::node("Cool", {P::node("11", {P::colour("5")}), P::node("12", {P::colour("6")}),
+                     P::node("13", {P::colour("7")})}),
+        P::node("Empty")});
+    ASSERT_EQ(importPackage(p), "importDone");
+    ASSERT_TRUE(controller.themesLoaded());
+    ASSERT_EQ(list->dataProvider()->length(), 3);
+    EXPECT_EQ(list->selectedIndex(), 0);
+    EXPECT_EQ(list->dataProvider()->getItemAt(0).get("label").toString(), "No theme");
+    EXPECT_EQ(ThemesManager::getInstance().currentTheme(), nullptr);
+
+    // Three picks of the group, with other entries between, give its presets in turn, then the first again.
+    auto pick = [&](int index) {
+        list->setSelectedIndex(index);
+        list->dispatchEvent(platform::ui::IndexChangeEvent::make(-1, index));
+        return controller.themeId();
+    };
+    EXPECT_EQ(pick(1), 11);
+    EXPECT_EQ(pick(0), 0);
+    EXPECT_EQ(pick(1), 12);
+    EXPECT_EQ(pick(2), 0);  // a group without presets: no theme
+    EXPECT_FALSE(shown.context().usePreloader());
+    EXPECT_EQ(pick(1), 13);
+    EXPECT_EQ(pick(1), 11);
+
+    // The 16:9 picture of 321.2 x 168.9 is (10.47, 0, 300.27, 168.9): one pixel more on every side.
+    shown.player->setWidth(321.2);
+    shown.player->setHeight(168.9);
+    shown.player->validateNow();
+    const auto bounds = ThemesManager::getInstance().containerBounds();
+    ASSERT_TRUE(bounds);
+    EXPECT_EQ(*bounds, platform::display::geom::Rectangle(9, -1, 303, 171));
+}
+
+TEST(TouchPlayerSurface, ShowsTheLogoAboveTheNoMediaCaptionUntilMediaComesAndAgainWhenEmptied)
+{
+    test::ManualClock clock;
+    playertest::ShownTouchPlayer shown(640, 360);
+    const auto& message = shown.surface()->message();
+    ASSERT_TRUE(message);
+    ASSERT_GE(message->numElements(), 2);
+    auto logo = std::dynamic_pointer_cast<platform::ui::Image>(message->getElementAt(0));
+    ASSERT_TRUE(logo);
+    EXPECT_EQ(logo->classSource(), projects::cinefoldMobile::views::MobileMediaPlayer::NO_MEDIA_LOGO());
+    EXPECT_TRUE(message->visible());
+
+    shown.context().setUsePreloader(true);
+    EXPECT_FALSE(message->visible());
+    shown.context().setUsePreloader(false);
+    shown.controller().clean();
+    EXPECT_TRUE(message->visible());
+}
+
+}  // namespace

@@ -3,6 +3,11 @@
 #include "applications/mobile/controls/MobileIconButton.h"
 #include "applications/mobile/controls/PlayPauseMobileIconButton.h"
 #include "gui/controls/MediaPlayerConstants.h"
+#include "kernel/assets/AssetManager.h"
+#include "kernel/assets/AssetObject.h"
+#include "kernel/contentModels/VideoModel.h"
+#include "kernel/dataModel/ObjectFactory.h"
+#include "kernel/support/RegistryScope.h"
 #include "gui/controls/MediaPlayerEvent.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
@@ -284,5 +289,51 @@ TEST_F(TouchPlayerKeepAliveTest, PlayingHoldsTheKeepAliveOffAndPauseAndStopStart
     EXPECT_EQ(keepAlives(), 2u);
 }
 
+
+TEST(TouchPlayer, ADroppedPseudoStreamRangeSendsTheVideoFromItsWholeAddress)
+{
+    test::ManualClock clock;
+    test::RegistryScope registry;
+    kernel::assets::AssetManager::setInstance(std::make_shared<kernel::assets::AssetManager>());
+    ShownTouchPlayer shown(640, 360);
+    auto removed = std::make_shared<std::vector<std::string>>();
+    auto handle = shown.context().addEventListener(MediaPlayerEvent::REMOVE, [removed](platform::core::Event& e) {
+        removed->push_back(static_cast<MediaPlayerEvent&>(e).object.toString());
+    });
+    auto& assets = kernel::assets::AssetManager::getInstance();
+    struct Case {
+        std::string address;
+        std::string expected;
+        bool cut;
+    };
+    const std::vector<Case> cases{
+        {"http://cdn.test/v.mp4?startTime=5000&endTime=7000", "http://cdn.test/v.mp4", true},
+        {"http://cdn.test/v.mp4?endTime=7000", "http://cdn.test/v.mp4", true},
+        {"http://cdn.test/v.mp4?quality=hd", "http://cdn.test/v.mp4?quality=hd", false},
+    };
+    int serial = 0;
+    for (const auto& c : cases) {
+        const std::string name = "vid" + std::to_string(++serial);
+        auto video = kernel::dataModel::ObjectFactory::create<kernel::contentModels::VideoModel>("", name, name, "", "content_video");
+        video->setDuration(8000);
+        video->setGlobalInPoint(5000);
+        video->setGlobalOutPoint(7000);
+        assets.addAssetWithParams(name, c.address, "content_video");
+        removed->clear();
+        shown.controller().clearOldStream(video);
+        EXPECT_EQ(assets.getAssetFromCache(name)->href(), c.expected);
+        EXPECT_EQ(*removed, c.cut ? std::vector<std::string>{name} : std::vector<std::string>{}) << c.address;
+        EXPECT_EQ(video->globalInPoint(), c.cut ? 0 : 5000);
+        EXPECT_EQ(video->globalOutPoint(), c.cut ? 8000 : 7000);
+    }
+    // Without a cached record nothing changes.
+    auto uncached = kernel::dataModel::ObjectFactory::create<kernel::contentModels::VideoModel>("", "none", "none", "", "content_video");
+    removed->clear();
+    shown.controller().clearOldStream(uncached);
+    EXPECT_TRUE(removed->empty());
+    shown.context().removeEventListener(MediaPlayerEvent::REMOVE, handle);
+    assets.clearAllAssets();
+    kernel::assets::AssetManager::setInstance(nullptr);
+}
 
 }  // namespace

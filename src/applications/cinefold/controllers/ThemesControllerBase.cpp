@@ -24,11 +24,11 @@
 
 namespace applications::cinefold::controllers {
 
-using gui::controls::MediaPlayerEvent;
+using ::gui::controls::MediaPlayerEvent;
 using platform::core::Variant;
 
 ThemesControllerBase::ThemesControllerBase(std::shared_ptr<platform::ui::List> themes,
-    std::shared_ptr<gui::controls::IMediaPlayer> mediaPlayer, bool followMarker, managers::ThemesManager* themesManager)
+    std::shared_ptr<::gui::controls::IMediaPlayer> mediaPlayer, bool followMarker, managers::ThemesManager* themesManager)
     : m_themesManager(themesManager ? themesManager : &managers::ThemesManager::getInstance()),
       m_themes(std::move(themes)),
       m_modelLocator(&data::ModelLocator::getInstance()),
@@ -67,7 +67,7 @@ ThemesControllerBase::~ThemesControllerBase()
     unwatchPlayer();
 }
 
-std::shared_ptr<gui::controls::MediaPlayerContext> ThemesControllerBase::playerContext() const
+std::shared_ptr<::gui::controls::MediaPlayerContext> ThemesControllerBase::playerContext() const
 {
     if (!m_mediaPlayer || !m_mediaPlayer->controller())
         return nullptr;
@@ -98,7 +98,7 @@ void ThemesControllerBase::unwatchPlayer()
     m_watchedContainer.reset();
 }
 
-void ThemesControllerBase::setMediaPlayer(std::shared_ptr<gui::controls::IMediaPlayer> player)
+void ThemesControllerBase::setMediaPlayer(std::shared_ptr<::gui::controls::IMediaPlayer> player)
 {
     unwatchPlayer();
     m_mediaPlayer = std::move(player);

@@ -38,7 +38,7 @@ public:
     static inline const std::string NO_THEME_TITLE = "None";
 
     // `themesManager` none: the installed catalogue.
-    ThemesControllerBase(std::shared_ptr<platform::ui::List> themes, std::shared_ptr<gui::controls::IMediaPlayer> mediaPlayer,
+    ThemesControllerBase(std::shared_ptr<platform::ui::List> themes, std::shared_ptr<::gui::controls::IMediaPlayer> mediaPlayer,
         bool followMarker = true, managers::ThemesManager* themesManager = nullptr);
     ~ThemesControllerBase() override;
     ThemesControllerBase(const ThemesControllerBase&) = delete;
@@ -50,8 +50,8 @@ public:
     double themeId() const;
     bool themesLoaded() const { return m_themesReady; }
 
-    const std::shared_ptr<gui::controls::IMediaPlayer>& mediaPlayer() const { return m_mediaPlayer; }
-    void setMediaPlayer(std::shared_ptr<gui::controls::IMediaPlayer> player);
+    const std::shared_ptr<::gui::controls::IMediaPlayer>& mediaPlayer() const { return m_mediaPlayer; }
+    void setMediaPlayer(std::shared_ptr<::gui::controls::IMediaPlayer> player);
 
 protected:
     virtual void onThemeLoadingComplete(platform::core::Event& event);
@@ -70,7 +70,7 @@ protected:
     managers::ThemesManager::DisplayList filtersContainer() const;
     managers::ThemesManager& themesManager() const { return *m_themesManager; }
     const std::shared_ptr<platform::ui::List>& themes() const { return m_themes; }
-    std::shared_ptr<gui::controls::MediaPlayerContext> playerContext() const;
+    std::shared_ptr<::gui::controls::MediaPlayerContext> playerContext() const;
     std::shared_ptr<views::ICompositeMediaContainer> mediaContainer() const;
 
 private:
@@ -86,11 +86,11 @@ private:
     managers::ThemesManager* m_themesManager;
     bool m_themesReady = false;
     std::shared_ptr<platform::ui::List> m_themes;
-    std::shared_ptr<gui::controls::IMediaPlayer> m_mediaPlayer;
+    std::shared_ptr<::gui::controls::IMediaPlayer> m_mediaPlayer;
     data::ModelLocator* m_modelLocator;
     bool m_followMarker;
     bool m_waitingForImport = false;
-    std::weak_ptr<gui::controls::MediaPlayerContext> m_watchedContext;
+    std::weak_ptr<::gui::controls::MediaPlayerContext> m_watchedContext;
     std::weak_ptr<platform::ui::UIComponent> m_watchedContainer;
 };
 

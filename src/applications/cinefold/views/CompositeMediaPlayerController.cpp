@@ -34,9 +34,9 @@
 namespace applications::cinefold::views {
 
 using foundation::utils::logging::CustomLogger;
-using gui::controls::MediaPlayerCommands;
-using gui::controls::MediaPlayerConstants;
-using gui::controls::MediaPlayerEvent;
+using ::gui::controls::MediaPlayerCommands;
+using ::gui::controls::MediaPlayerConstants;
+using ::gui::controls::MediaPlayerEvent;
 using kernel::content::MediaClip;
 using kernel::events::MediaClipEvent;
 using kernel::transitions::TransitionMediaClip;
@@ -45,7 +45,7 @@ namespace {
 const std::string DRAWING = "content_drawing";
 }
 
-CompositeMediaPlayerController::CompositeMediaPlayerController(gui::controls::IMediaPlayer* view)
+CompositeMediaPlayerController::CompositeMediaPlayerController(::gui::controls::IMediaPlayer* view)
     : SimpleCompositeMediaPlayerController(view)
 {
 }

@@ -15,7 +15,7 @@ class CompositeMediaPlayerController : public SimpleCompositeMediaPlayerControll
                                        public ICompositeMediaPlayerController {
     PLATFORM_CLASS_NAME("applications.cinefold.views::CompositeMediaPlayerController", SimpleCompositeMediaPlayerController)
 public:
-    explicit CompositeMediaPlayerController(gui::controls::IMediaPlayer* view);
+    explicit CompositeMediaPlayerController(::gui::controls::IMediaPlayer* view);
     ~CompositeMediaPlayerController() override;
 
     IPlayPauseImageControllerPtr playPauseImageController() const override { return m_playPauseImageController; }

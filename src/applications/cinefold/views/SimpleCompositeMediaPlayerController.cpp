@@ -17,12 +17,12 @@
 
 namespace applications::cinefold::views {
 
-using gui::controls::MediaPlayerConstants;
-using gui::controls::MediaPlayerEvent;
+using ::gui::controls::MediaPlayerConstants;
+using ::gui::controls::MediaPlayerEvent;
 using kernel::content::NewContentImage;
 using kernel::syncronization::KeyframeManager;
 
-SimpleCompositeMediaPlayerController::SimpleCompositeMediaPlayerController(gui::controls::IMediaPlayer* view)
+SimpleCompositeMediaPlayerController::SimpleCompositeMediaPlayerController(::gui::controls::IMediaPlayer* view)
     : MediaPlayerController(view),
       m_modelLocator(&data::ModelLocator::getInstance()),
       m_imageManager(managers::ImageManager::sharedInstance())
@@ -46,7 +46,7 @@ gui::controls::MediaPlayerContextPtr SimpleCompositeMediaPlayerController::creat
 }
 
 IPlayPauseImageControllerPtr SimpleCompositeMediaPlayerController::createPlayPauseImageController(
-    gui::controls::IMediaPlayer* view)
+    ::gui::controls::IMediaPlayer* view)
 {
     return std::make_shared<controllers::PlayPauseImageController>(view);
 }

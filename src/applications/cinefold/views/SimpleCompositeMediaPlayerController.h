@@ -19,12 +19,12 @@ namespace applications::cinefold::views {
 // The single-clip controller with still and animated images: an image model plays as an image stream that
 // the image manager fills, kept in the layered surface's sequence under its logical name. It owns the
 // play/pause overlay and makes the layered context.
-class SimpleCompositeMediaPlayerController : public gui::controls::MediaPlayerController,
+class SimpleCompositeMediaPlayerController : public ::gui::controls::MediaPlayerController,
                                              public ISimpleCompositeMediaPlayerController {
     PLATFORM_CLASS_NAME("applications.cinefold.views::SimpleCompositeMediaPlayerController",
-        gui::controls::MediaPlayerController)
+        ::gui::controls::MediaPlayerController)
 public:
-    explicit SimpleCompositeMediaPlayerController(gui::controls::IMediaPlayer* view);
+    explicit SimpleCompositeMediaPlayerController(::gui::controls::IMediaPlayer* view);
     ~SimpleCompositeMediaPlayerController() override;
 
     // The context and commands, then the overlay.
@@ -42,8 +42,8 @@ public:
     data::ModelLocator& modelLocator() const { return *m_modelLocator; }
 
 protected:
-    gui::controls::MediaPlayerContextPtr createContext() override;
-    virtual IPlayPauseImageControllerPtr createPlayPauseImageController(gui::controls::IMediaPlayer* view);
+    ::gui::controls::MediaPlayerContextPtr createContext() override;
+    virtual IPlayPauseImageControllerPtr createPlayPauseImageController(::gui::controls::IMediaPlayer* view);
     // True: a new image preview puts the overlay up.
     virtual bool usePlayPause() const { return true; }
     virtual void initMediaController(const std::shared_ptr<kernel::contentModels::AbstractMediaModel>& model,
