@@ -12,7 +12,7 @@ class TransitionMediaClip;
 
 // Shows a transition clip by driving both neighbours' streams and the effect. Positions are whole ms in
 // the transition clip's own stream.
-class ITransitionManager : public virtual platform::core::IEventDispatcher {
+class ITransitionManager : public platform::core::IEventDispatcher {
 public:
     virtual void previewTransition(const std::shared_ptr<TransitionMediaClip>& clip) = 0;
     virtual void playTransition(const std::shared_ptr<TransitionMediaClip>& clip, double position) = 0;

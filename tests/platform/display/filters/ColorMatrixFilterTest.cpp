@@ -1,4 +1,5 @@
 #include "platform/core/Error.h"
+#include "platform/display/PixelMath.h"
 #include "platform/display/filters/ColorMatrixFilter.h"
 
 #include <gtest/gtest.h>
@@ -74,4 +75,33 @@ TEST(ColorMatrixFilter, RefusesAMatrixOfTheWrongLength)
     ColorMatrixFilter filter(SILHOUETTE);
     EXPECT_THROW(filter.setMatrix(std::vector<double>(21, 1.0)), platform::Error);
     EXPECT_EQ(filter.matrix(), SILHOUETTE);
+}
+
+TEST(ColorMatrixFilter, AWholeBufferGetsTheSamePixelsAsEachPixelAlone)
+{
+    // A colour correction as themes make it (brightness, contrast and saturation mixed), a fading one and
+    // the black-and-white one; pixels of every channel value, mostly opaque with translucent runs, and a
+    // length that leaves a tail.
+    const ColorMatrixFilter::Matrix CORRECTION{1.0745, -0.2346, -0.0314, 0, 31.875,  //
+                                               -0.0927, 0.9822, -0.0310, 0, 31.875,  //
+                                               -0.0927, -0.2346, 1.1858, 0, 31.875,  //
+                                               0, 0, 0, 1, 0};
+    const ColorMatrixFilter::Matrix FADING{0.5, 0.25, 0.25, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0.1, 0.2, 0.3, 0.5, 7};
+    for (const auto& matrix : {CORRECTION, FADING, BLACK_AND_WHITE}) {
+        PixelBuffer buffer(4099, 1);
+        uint32_t seed = 12345;
+        for (std::size_t i = 0; i < buffer.pixels.size(); ++i) {
+            seed = seed * 1664525u + 1013904223u;
+            const uint32_t alpha = (i / 64) % 5 == 4 ? (seed >> 24) : 0xFF;
+            const uint32_t rgb = (static_cast<uint32_t>(i & 0xFF) << 16) | ((seed >> 8) & 0xFFFF);
+            buffer.pixels[i] = platform::display::PixelMath::premultiply((alpha << 24) | rgb);
+        }
+        const auto input = buffer.pixels;
+        ColorMatrixFilter filter(matrix);
+        filter.apply(buffer);
+        int differing = 0;
+        for (std::size_t i = 0; i < input.size(); ++i)
+            differing += buffer.pixels[i] != filtered(filter, input[i]);
+        EXPECT_EQ(differing, 0);
+    }
 }

@@ -1,0 +1,115 @@
+// One frame of the themed preview at 1280 x 720: the layered player's surface with a decoded video frame in its
+// sequence, the theme's colour matrix on the sequence and media holders, two full-size translucent overlays in
+// the themes holder and the surface's mask. Printed beside one memcpy of a frame's pixels in the same run; the
+// frame's budget is 8 ms (median).
+
+#include "applications/cinefold/views/CompositeMediaContainer.h"
+#include "kernel/content/ContentVideo.h"
+#include "kernel/content/Stream.h"
+#include "net/StreamConnection.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
+#include "platform/files/File.h"
+#include "platform/media/FFmpegMediaFactory.h"
+#include "platform/runtime/EventLoop.h"
+#include "platform/runtime/ManualDriver.h"
+#include "platform/runtime/Services.h"
+#include "riaFramework/filters/ColorCorrectionFilter.h"
+
+#include "applications/cinefold/player/LayeredPlayer.h"
+#include "support/media/TestMedia.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int WIDTH = 1280;
+constexpr int HEIGHT = 720;
+constexpr int ROUNDS = 200;
+constexpr double BUDGET_MS = 8;
+
+double medianMs(int rounds, const std::function<void()>& work)
+{
+    std::vector<double> times;
+    times.reserve(rounds);
+    for (int i = 0; i < rounds; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+// A full-size overlay picture: a soft vertical gradient of `rgb` whose opacity runs from `fromAlpha` to `toAlpha`.
+std::shared_ptr<platform::display::Bitmap> overlay(uint32_t rgb, int fromAlpha, int toAlpha)
+{
+    auto picture = platform::display::BitmapData::create(WIDTH, HEIGHT, true, 0);
+    for (int y = 0; y < HEIGHT; ++y) {
+        const uint32_t alpha = static_cast<uint32_t>(fromAlpha + (toAlpha - fromAlpha) * y / (HEIGHT - 1));
+        picture->fillRect({0, static_cast<double>(y), WIDTH, 1}, (alpha << 24) | rgb);
+    }
+    return std::make_shared<platform::display::Bitmap>(picture);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    platform::runtime::EventLoop loop(argc, argv);
+    auto driver = platform::runtime::ManualDriver::create();
+    platform::runtime::Services::Scoped<platform::runtime::Driver> driverScope(driver);
+    platform::runtime::Services::Scoped<platform::media::IMediaFactory> factory(
+        std::make_shared<platform::media::FFmpegMediaFactory>(platform::media::FFmpegMediaFactory::Options{
+            platform::media::FFmpegMediaFactory::AudioOutput::SILENT, 1}));
+
+    playertest::ShownPlayer shown(WIDTH, HEIGHT, WIDTH, HEIGHT);
+    auto surface = shown.surface();
+
+    // The clip as the sequence shows it: a progressive video held at its first frame.
+    const std::string url = platform::files::File(test::media::TestMedia::mp4Sized(WIDTH, HEIGHT, 2)).url();
+    auto connection = std::make_shared<net::StreamConnection>(url);
+    connection->connect();
+    auto video = std::make_shared<kernel::content::ContentVideo>(
+        "clip", std::make_shared<kernel::content::Stream>(connection), WIDTH, HEIGHT);
+    surface->addSeqElement(video);
+    video->loadMedia(false);
+    if (!driver->runUntil([&] { return video->isInitialized() && video->stream()->currentFrame(); }, 20000)) {
+        std::fprintf(stderr, "the video shows no frame\n");
+        return 1;
+    }
+
+    // The theme: its colour correction on the sequence and media holders, two overlays above them.
+    riaFramework::filters::ColorCorrectionFilter correction(12, 25, 0, -40);
+    const auto filters = correction.getFilters(0);
+    surface->sequenceHolder()->setFilters(filters);
+    surface->mediaHolder()->setFilters(filters);
+    surface->themesHolder()->addChild(overlay(0xFFE0A0, 0, 160));
+    surface->themesHolder()->addChild(overlay(0x102040, 120, 40));
+    shown.player->validateNow();
+
+    auto frame = shown.stage->render();
+    const double composite = medianMs(ROUNDS, [&] { frame = shown.stage->render(); });
+
+    const size_t bytes = static_cast<size_t>(WIDTH) * HEIGHT * 4;
+    std::vector<uint8_t> from(bytes, 0x5A), to(bytes);
+    const double copy = medianMs(ROUNDS, [&] {
+        std::memcpy(to.data(), from.data(), bytes);
+        asm volatile("" : : "r"(to.data()) : "memory");
+    });
+
+    std::printf("composite preview frame %dx%d (video, colour matrix on 2 holders, 2 RGBA overlays, mask): "
+                "median %.3f ms (budget %.0f ms)\n", WIDTH, HEIGHT, composite, BUDGET_MS);
+    std::printf("memcpy of one %dx%d RGBA frame: median %.3f ms\n", WIDTH, HEIGHT, copy);
+    std::printf("ratio composite / memcpy: %.1f\n", composite / copy);
+    std::printf("%s\n", composite <= BUDGET_MS ? "within budget" : "OVER BUDGET");
+    return composite <= BUDGET_MS ? 0 : 2;
+}
