@@ -12,5 +12,5 @@ set(PLAYER_FILES
     views/skins/MobileMediaPlayerControllerViewerSkin.cpp views/skins/MobileMediaPlayerControllerViewerSkin.h)
 add_library(projects_cinefoldMobile_player STATIC ${PLAYER_FILES})
 target_include_directories(projects_cinefoldMobile_player PUBLIC "${PROJECT_SOURCE_DIR}/src")
-target_link_libraries(projects_cinefoldMobile_player PUBLIC applications_cinefold_player applications_cinefold_themes
+target_link_libraries(projects_cinefoldMobile_player PUBLIC applications_cinefold_transitions applications_cinefold_player applications_cinefold_themes
     applications_mobile_controls services_rpc kernel gui foundation platform_ui platform_display platform_runtime platform_core)

@@ -2,7 +2,10 @@
 
 #include "applications/mobile/controls/MobileIconButton.h"
 #include "applications/mobile/controls/PlayPauseMobileIconButton.h"
+#include "applications/cinefold/managers/TransitionManager.h"
+#include "applications/cinefold/timeline/CinefoldFactory.h"
 #include "gui/controls/MediaPlayerConstants.h"
+#include "kernel/filters/IFilterManager.h"
 #include "kernel/assets/AssetManager.h"
 #include "kernel/assets/AssetObject.h"
 #include "kernel/contentModels/VideoModel.h"
@@ -334,6 +337,57 @@ TEST(TouchPlayer, ADroppedPseudoStreamRangeSendsTheVideoFromItsWholeAddress)
     shown.context().removeEventListener(MediaPlayerEvent::REMOVE, handle);
     assets.clearAllAssets();
     kernel::assets::AssetManager::setInstance(nullptr);
+}
+
+// A host's movie editor factory without a slide canvas: its filter manager and the layered transition player.
+class EditorFactory : public applications::cinefold::timeline::CinefoldFactory {
+public:
+    class Filters : public kernel::filters::IFilterManager {
+    public:
+        kernel::filters::DisplayFilters getActiveFiltersFor(const std::shared_ptr<kernel::content::MediaClip>&, double, double, double) override
+        {
+            return {};
+        }
+        kernel::filters::DisplayFilters getFiltersFor(const std::shared_ptr<kernel::content::MediaClip>&, double, double, double) override
+        {
+            return {};
+        }
+        bool hasRealtimeUpdateableFilter(const std::shared_ptr<kernel::content::MediaClip>&) override { return false; }
+    };
+
+    std::shared_ptr<riaFramework::managers::SlideManager> slideManager() const override { return nullptr; }
+    std::shared_ptr<riaFramework::loaders::ContentDrawingLoader> slideLoader() const override { return nullptr; }
+    std::shared_ptr<riaFramework::serialization::Deserializer> deserializer() const override { return nullptr; }
+    std::shared_ptr<riaFramework::serialization::Serializer> serializer() const override { return nullptr; }
+    std::shared_ptr<kernel::filters::IFilterManager> filterManager() const override { return filters; }
+    std::shared_ptr<kernel::transitions::ITransitionManager> transitionManager() const override { return transitions; }
+    std::shared_ptr<foundation::riaFramework::commands::CommandManager> commandManager() const override { return nullptr; }
+    double canvasWidth() const override { return 800; }
+    double canvasHeight() const override { return 600; }
+
+    std::shared_ptr<Filters> filters = std::make_shared<Filters>();
+    std::shared_ptr<applications::cinefold::managers::TransitionManager> transitions =
+        std::make_shared<applications::cinefold::managers::TransitionManager>();
+
+protected:
+    std::shared_ptr<kernel::filters::IFilterManager> createFilterManager() override { return filters; }
+    std::shared_ptr<kernel::transitions::ITransitionManager> createTransitionManager() override { return transitions; }
+};
+
+TEST(TouchPlayer, AMovieEditorFactoryBringsItsFilterAndTransitionManagers)
+{
+    test::ManualClock clock;
+    ShownTouchPlayer shown(640, 360);
+    EXPECT_EQ(shown.controller().filterManager(), nullptr);
+    EXPECT_EQ(shown.controller().transitionManager(), nullptr);
+    auto factory = std::make_shared<EditorFactory>();
+    shown.player->setFactory(factory);
+    EXPECT_EQ(shown.controller().factory(), factory);
+    EXPECT_EQ(shown.controller().filterManager(), factory->filters);
+    EXPECT_EQ(shown.controller().transitionManager(), factory->transitions);
+    EXPECT_EQ(shown.surface()->factory(), factory);
+    // The host lets go of the surface (the transition player holds it, the surface the factory).
+    factory->transitions->setMediaContainer(nullptr);
 }
 
 }  // namespace

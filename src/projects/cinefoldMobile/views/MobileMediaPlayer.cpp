@@ -1,5 +1,6 @@
 #include "projects/cinefoldMobile/views/MobileMediaPlayer.h"
 
+#include "applications/cinefold/managers/TransitionManager.h"
 #include "applications/cinefold/timeline/CinefoldFactory.h"
 #include "applications/cinefold/timeline/MovieSlideManager.h"
 #include "applications/cinefold/views/CompositeMediaContainer.h"
@@ -174,6 +175,11 @@ void MobileMediaPlayer::setFactory(std::shared_ptr<applications::cinefold::timel
         if (auto slide = slides->currentSlide())
             container->addCanvasItem(slide->view());
     container->setFactory(value);
+    // The layered player's transition player draws on this surface with the factory's filters.
+    if (auto transitions = std::dynamic_pointer_cast<applications::cinefold::managers::TransitionManager>(value->transitionManager())) {
+        transitions->setMediaContainer(container);
+        transitions->setFilterManager(value->filterManager());
+    }
 }
 
 }  // namespace projects::cinefoldMobile::views
