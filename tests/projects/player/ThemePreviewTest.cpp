@@ -2,6 +2,7 @@
 
 #include "applications/cinefold/managers/ThemesFixture.h"
 #include "gui/controls/MediaPlayerConstants.h"
+#include "gui/controls/MediaPlayerEvent.h"
 #include "gui/controls/PreloadingAnimatedSprite.h"
 #include "kernel/assets/AssetContent.h"
 #include "kernel/content/IContentSound.h"
@@ -344,6 +345,38 @@ TEST(TouchPlayerSurface, ShowsTheLogoAboveTheNoMediaCaptionUntilMediaComesAndAga
     shown.context().setUsePreloader(false);
     shown.controller().clean();
     EXPECT_TRUE(message->visible());
+}
+
+}  // namespace
+
+namespace {
+
+class ForeignLoadTest : public themestest::ThemesFixture {};
+
+TEST_F(ForeignLoadTest, AnImagePreviewStopsAnotherStreamsLoadAndTakesThatStreamOffTheSurface)
+{
+    test::Response stalled = test::Response::text(200, std::string(4096, 'x'), "audio/mpeg");
+    stalled.stallAfterBodyBytes = 0;
+    server().answer("GET", "/cdn/audio/slow.mp3", stalled);
+    auto& assets = kernel::assets::AssetManager::getInstance();
+    assets.addAssetWithParams("slow", audioBucket("/slow.mp3"), "content_sound");
+    assets.loadAsset("slow");
+    ASSERT_TRUE(assets.isLoading());
+    ASSERT_EQ(assets.loadingLogicalName().value_or(""), "slow");
+
+    playertest::ShownTouchPlayer shown(640, 360);
+    std::vector<std::string> removed;
+    auto handle = shown.context().addEventListener(gui::controls::MediaPlayerEvent::REMOVE, [&](platform::core::Event& e) {
+        removed.push_back(static_cast<gui::controls::MediaPlayerEvent&>(e).object.toString());
+    });
+    auto model = kernel::dataModel::ObjectFactory::create<kernel::contentModels::ImageModel>(
+        "", "pic", "pic", "", "content_image");
+    model->setContentLoaded(true);
+    // As a theme change starts the player over: foreign loads are stopped on the image path all the same.
+    shown.controller().initPlayer(model, nullptr, false, false);
+    EXPECT_FALSE(assets.isLoading());
+    EXPECT_EQ(removed, std::vector<std::string>{"slow"});
+    shown.context().removeEventListener(gui::controls::MediaPlayerEvent::REMOVE, handle);
 }
 
 }  // namespace
