@@ -16,6 +16,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/ui/Button.h"
 #include "projects/cinefoldMobile/views/MobileMediaPlayerControllerViewer.h"
+#include "projects/cinefoldMobile/views/skins/BaseMediaPlayerControllerViewerSkin.h"
 #include "projects/cinefoldMobile/views/skins/MobileMediaPlayerControllerViewerSkin.h"
 #include "services/rpc/RPCKeepAlive.h"
 #include "services/rpc/RpcConnectionFixture.h"
@@ -388,6 +389,55 @@ TEST(TouchPlayer, AMovieEditorFactoryBringsItsFilterAndTransitionManagers)
     EXPECT_EQ(shown.surface()->factory(), factory);
     // The host lets go of the surface (the transition player holds it, the surface the factory).
     factory->transitions->setMediaContainer(nullptr);
+}
+
+TEST(BaseControlsSkin, TrimHandlesDragTheInAndOutPercentagesWithoutPassingEachOther)
+{
+    test::ManualClock clock;
+    auto& styles = platform::ui::StyleManager::instance();
+    auto handles = styles.declaration(".inButton");
+    handles->setStyle("upIcon", playertest::picture("in", 20, 20, 0xFF00FFFF));
+    auto outHandles = styles.declaration(".outButton");
+    outHandles->setStyle("upIcon", playertest::picture("out", 20, 20, 0xFFFF00FF));
+    auto player = std::make_shared<projects::cinefoldMobile::views::MobileMediaPlayer>();
+    player->initializeController();
+    auto viewer = std::make_shared<projects::cinefoldMobile::views::MobileMediaPlayerControllerViewer>();
+    viewer->setStyle("skinClass", platform::ui::StyleValue(std::make_shared<platform::ui::ClassFactory>(
+        "base", [] { return std::make_shared<projects::cinefoldMobile::views::skins::BaseMediaPlayerControllerViewerSkin>(); })));
+    player->setMediaControllerViewer(viewer);
+    auto stage = std::make_shared<platform::display::Stage>(400, 225);
+    stage->addChild(player);
+    player->setWidth(400);
+    player->setHeight(225);
+    player->validateNow();
+    auto skin = std::dynamic_pointer_cast<projects::cinefoldMobile::views::skins::BaseMediaPlayerControllerViewerSkin>(viewer->skin());
+    ASSERT_TRUE(skin);
+    auto& context = *player->controller()->context();
+    context.setPercentageInPoint(20);
+    context.setPercentageOutPoint(60);
+    player->validateNow();
+    // Centred on their percentages, 65 above the bottom edge.
+    EXPECT_DOUBLE_EQ(skin->inButton()->x(), 80 - 10);
+    EXPECT_DOUBLE_EQ(skin->inButton()->y(), 225 - 65 - 10);
+    EXPECT_DOUBLE_EQ(skin->outButton()->x(), 240 - 10);
+
+    test::InputInjector input(stage);
+    // Grabbed 5 left of its centre, the in handle keeps that distance to the finger.
+    input.press(75, 160).move(115, 160);
+    EXPECT_DOUBLE_EQ(context.percentageInPoint(), 30);
+    input.move(300, 160);  // past the out handle: held where it was
+    EXPECT_DOUBLE_EQ(context.percentageInPoint(), 30);
+    input.release(300, 160);
+    player->validateNow();
+    EXPECT_DOUBLE_EQ(skin->inButton()->x(), 120 - 10);
+
+    input.press(240, 160).move(60, 160);  // before the in handle: held
+    EXPECT_DOUBLE_EQ(context.percentageOutPoint(), 60);
+    input.move(400, 160);
+    EXPECT_DOUBLE_EQ(context.percentageOutPoint(), 100);
+    input.release(400, 160);
+    styles.clearStyleDeclaration(".inButton");
+    styles.clearStyleDeclaration(".outButton");
 }
 
 }  // namespace
