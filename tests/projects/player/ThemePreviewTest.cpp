@@ -284,6 +284,8 @@ namespace {
 
 class ThemeControllerSetupTest : public themestest::ThemesFixture {};
 
+using TouchStylesScope = playertest::TouchStyles;
+
 TEST_F(ThemeControllerSetupTest, AListMadeBeforeThePackageIsFilledOnImportAndOverlayBoundsWidenToWholePixels)
 {
     playertest::ShownTouchPlayer shown(640, 360);
@@ -326,6 +328,25 @@ TEST_F(ThemeControllerSetupTest, AListMadeBeforeThePackageIsFilledOnImportAndOve
     const auto bounds = ThemesManager::getInstance().containerBounds();
     ASSERT_TRUE(bounds);
     EXPECT_EQ(*bounds, platform::display::geom::Rectangle(9, -1, 303, 171));
+}
+
+TEST_F(ThemeControllerSetupTest, APlayerNotYetShownIsWiredOnceItsSurfaceExists)
+{
+    TouchStylesScope styles;
+    auto player = std::make_shared<projects::cinefoldMobile::views::MobileMediaPlayer>();
+    auto list = std::make_shared<platform::ui::List>();
+    ThemesManager::getInstance().setContainerBounds(std::nullopt);
+    AddwellThemesController controller(list, player);
+    ASSERT_TRUE(player->controller());
+    EXPECT_FALSE(ThemesManager::getInstance().containerBounds());
+
+    auto stage = std::make_shared<platform::display::Stage>(640, 360);
+    stage->addChild(player);
+    player->setWidth(640);
+    player->setHeight(360);
+    player->validateNow();
+    ASSERT_TRUE(ThemesManager::getInstance().containerBounds());
+    EXPECT_EQ(*ThemesManager::getInstance().containerBounds(), platform::display::geom::Rectangle(-1, -1, 642, 362));
 }
 
 TEST(TouchPlayerSurface, ShowsTheLogoAboveTheNoMediaCaptionUntilMediaComesAndAgainWhenEmptied)

@@ -6,6 +6,7 @@
 #include "applications/cinefold/views/ICompositeMediaContainer.h"
 #include "foundation/utils/logging/CustomLogger.h"
 #include "gui/controls/IMediaPlayer.h"
+#include "gui/controls/MediaPlayer.h"
 #include "gui/controls/MediaPlayerContext.h"
 #include "gui/controls/MediaPlayerController.h"
 #include "gui/controls/MediaPlayerEvent.h"
@@ -94,8 +95,11 @@ void ThemesControllerBase::unwatchPlayer()
         context->removeEventListener(MediaPlayerEvent::MULTIPLE_LAYERS, this, &ThemesControllerBase::onMultipleLayers);
     if (auto container = m_watchedContainer.lock())
         container->removeEventListener(platform::ui::UIComponent::RESIZE, this, &ThemesControllerBase::onResize);
+    if (auto view = m_awaitedPlayer.lock())
+        view->removeEventListener(platform::ui::UIComponent::CREATED, this, &ThemesControllerBase::onPlayerCreated);
     m_watchedContext.reset();
     m_watchedContainer.reset();
+    m_awaitedPlayer.reset();
 }
 
 void ThemesControllerBase::setMediaPlayer(std::shared_ptr<::gui::controls::IMediaPlayer> player)
@@ -104,6 +108,32 @@ void ThemesControllerBase::setMediaPlayer(std::shared_ptr<::gui::controls::IMedi
     m_mediaPlayer = std::move(player);
     if (!m_mediaPlayer)
         return;
+    // The player's controller and context exist from here on, as its surface does once it is created.
+    if (auto* view = dynamic_cast<::gui::controls::MediaPlayer*>(m_mediaPlayer.get()))
+        view->initializeController();
+    if (auto context = playerContext()) {
+        context->addEventListener(MediaPlayerEvent::MULTIPLE_LAYERS, this, &ThemesControllerBase::onMultipleLayers);
+        m_watchedContext = context;
+    }
+    auto container = mediaContainer();
+    if (container && container->sequenceHolder()) {
+        useMediaContainer();
+    } else if (auto view = std::dynamic_pointer_cast<platform::ui::UIComponent>(m_mediaPlayer)) {
+        view->addEventListener(platform::ui::UIComponent::CREATED, this, &ThemesControllerBase::onPlayerCreated);
+        m_awaitedPlayer = view;
+    }
+}
+
+void ThemesControllerBase::onPlayerCreated(platform::core::Event&)
+{
+    if (auto view = m_awaitedPlayer.lock())
+        view->removeEventListener(platform::ui::UIComponent::CREATED, this, &ThemesControllerBase::onPlayerCreated);
+    m_awaitedPlayer.reset();
+    useMediaContainer();
+}
+
+void ThemesControllerBase::useMediaContainer()
+{
     m_themesManager->setFilterContainers(filtersContainer());
     if (auto container = mediaContainer())
         m_themesManager->setSwfContainer(container->themesHolder());
@@ -116,10 +146,6 @@ void ThemesControllerBase::setMediaPlayer(std::shared_ptr<::gui::controls::IMedi
                              platform::core::numberToString(bounds->width) + ", h=" +
                              platform::core::numberToString(bounds->height) + ")"
                        : std::string("null")));
-    if (auto context = playerContext()) {
-        context->addEventListener(MediaPlayerEvent::MULTIPLE_LAYERS, this, &ThemesControllerBase::onMultipleLayers);
-        m_watchedContext = context;
-    }
     if (auto container = std::dynamic_pointer_cast<platform::ui::UIComponent>(m_mediaPlayer->mediaContainer())) {
         container->addEventListener(platform::ui::UIComponent::RESIZE, this, &ThemesControllerBase::onResize);
         m_watchedContainer = container;

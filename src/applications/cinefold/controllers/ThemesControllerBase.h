@@ -82,6 +82,9 @@ private:
     void onThemeLoadingCompleteEvent(platform::core::Event& event);
     void onResize(platform::core::Event& event);
     void unwatchPlayer();
+    void onPlayerCreated(platform::core::Event& event);
+    // The catalogue takes the surface's holders and bounds; the bounds then follow its resizes.
+    void useMediaContainer();
 
     managers::ThemesManager* m_themesManager;
     bool m_themesReady = false;
@@ -92,6 +95,8 @@ private:
     bool m_waitingForImport = false;
     std::weak_ptr<::gui::controls::MediaPlayerContext> m_watchedContext;
     std::weak_ptr<platform::ui::UIComponent> m_watchedContainer;
+    // A player whose surface does not exist yet.
+    std::weak_ptr<platform::ui::UIComponent> m_awaitedPlayer;
 };
 
 }  // namespace applications::cinefold::controllers
