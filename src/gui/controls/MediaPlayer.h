@@ -18,7 +18,7 @@ public:
     MediaPlayer();
     ~MediaPlayer() override;
     // Makes the controller (and its context); runs before anything else uses the player.
-    void initializeController();
+    virtual void initializeController();
 
     void play() override;
     const std::shared_ptr<MediaPlayerController>& controller() const override { return m_controller; }

@@ -35,7 +35,7 @@ public:
     explicit MediaPlayerController(IMediaPlayer* view);
     ~MediaPlayerController() override;
     // Creates the context and registers the commands; a subclass's hooks take part.
-    void initialize();
+    virtual void initialize();
 
     virtual void initPlayer(const std::shared_ptr<kernel::contentModels::AbstractMediaModel>& model,
         const kernel::content::MediaClipPtr& clip = nullptr, bool reserved = false, bool stopOtherLoads = true);

@@ -11,7 +11,7 @@ namespace applications::cinefold::views {
 // The observable state of the layered player: the single-clip context plus the shown image stream, the
 // trim switches, the sequence-view flag and the last stream's name. Each write but the name's raises its
 // notice, also when the value stays the same.
-class CompositeMediaPlayerContext : public gui::controls::MediaPlayerContext, public ICompositeMediaPlayerContext {
+class CompositeMediaPlayerContext : public gui::controls::MediaPlayerContext, public virtual ICompositeMediaPlayerContext {
     PLATFORM_CLASS_NAME("applications.cinefold.views::CompositeMediaPlayerContext", gui::controls::MediaPlayerContext)
 public:
     const kernel::content::NewContentImagePtr& image() const override { return m_image; }
