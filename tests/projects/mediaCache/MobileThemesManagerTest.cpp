@@ -25,11 +25,20 @@ namespace {
 const std::string PACKAGE_PATH = "/staticzip/20120711/themes_2012_07_11.zip";
 const std::string PACKAGE_FILE = "themes_2012_07_11.zip";
 
-std::string emptyArchive()
+// An archive of the given text entries.
+std::string archiveOf(const std::vector<std::pair<std::string, std::string>>& entries)
 {
-    auto bytes = platform::zip::ZipWriter().toBytes();
+    platform::zip::ZipWriter writer;
+    for (const auto& [name, text] : entries)
+        EXPECT_TRUE(writer.addEntry(name, text).ok());
+    auto bytes = writer.toBytes();
     EXPECT_TRUE(bytes.ok());
     return std::string(bytes.value().begin(), bytes.value().end());
+}
+
+std::string emptyArchive()
+{
+    return archiveOf({});
 }
 
 class MobileThemesManagerTest : public cachetest::MediaCacheTest {
@@ -221,7 +230,8 @@ TEST_F(MobileThemesManagerTest, ACopyThatFailsToImportIsDeletedAndDownloadedAgai
     }
 }
 
-// Downloads that end without a package leave no copy behind; the next load asks the network again.
+// Downloads that end without a package leave no copy behind, and a stored archive that does not import
+// is removed; the next load asks the network again.
 TEST_F(MobileThemesManagerTest, AFailedDownloadStoresNothing)
 {
     test::Response cut = test::Response::text(200, package, "application/zip");
@@ -234,6 +244,7 @@ TEST_F(MobileThemesManagerTest, AFailedDownloadStoresNothing)
         {"not found", test::Response::notFound()},
         {"cut transfer", cut},
         {"archive without entries", test::Response::text(200, emptyArchive(), "application/zip")},
+        {"archive without a manifest", test::Response::text(200, archiveOf({{"readme.txt", "no manifest"}}), "application/zip")},
         {"no archive", test::Response::text(200, "<html>busy</html>", "text/html")},
     };
     for (const auto& c : cases) {
