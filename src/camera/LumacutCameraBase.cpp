@@ -3,10 +3,11 @@
 #include "android/LumacutComponents.h"
 #include "applications/cinefold/managers/MovieProxyManager.h"
 #include "applications/cms/CMSApplication.h"
+#include "applications/cms/loading/LoadingFactory.h"
 #include "applications/mobile/controllers/MobileController.h"
 #include "camera/LumacutCameraConstants.h"
 #include "camera/controllers/LumacutCameraController.h"
-#include "camera/factories/CameraViewFactories.h"
+#include "camera/factories/RootFactories.h"
 #include "camera/managers/CameraAssetManager.h"
 #include "camera/views/HeaderView.h"
 #include "foundation/application/ApplicationParameters.h"
@@ -33,6 +34,8 @@ LumacutCameraBase::LumacutCameraBase() = default;
 LumacutCameraBase::~LumacutCameraBase()
 {
     removeEventListener(ENTERED_STAGE, this, &LumacutCameraBase::onStageReady);
+    if (m_viewStack)
+        m_viewStack->removeEventListener(platform::ui::ViewStack::CHANGE, this, &LumacutCameraBase::onStackChange);
 }
 
 void LumacutCameraBase::construct()
@@ -45,7 +48,10 @@ void LumacutCameraBase::construct()
     auto configurator = std::make_shared<foundation::kernel::instance::InstanceConfigurator>();
     foundation::kernel::instance::InstanceConfiguratorRegistry::setInstance(configurator);
     configurator->setInstanceName(INSTANCE_NAME);
-    CustomLogger::getInstance(this).debug("Instance configured: " + INSTANCE_NAME);
+    foundation::utils::logging::CustomLogger::getInstance(this).debug("Instance configured: " + INSTANCE_NAME);
+    if (!applications::cms::loading::LoadingFactory::instance()->loading())
+        applications::cms::loading::LoadingFactory::instance()->setLoading(
+            std::make_shared<applications::cms::loading::Loading>());
 
     m_formFactory = createFormFactory();
     m_controller = createController();
@@ -122,6 +128,7 @@ void LumacutCameraBase::createChildren()
     addElement(m_header);
 
     m_viewStack->move(0, LumacutCameraSettings::HEADER_HEIGHT);
+    m_viewStack->addEventListener(platform::ui::ViewStack::CHANGE, this, &LumacutCameraBase::onStackChange);
     addElement(m_viewStack);
     for (int slot : {LumacutCameraConstants::HOME, LumacutCameraConstants::UPLOAD, LumacutCameraConstants::ADD_MEDIA,
              LumacutCameraConstants::INVITE, LumacutCameraConstants::SHARE, LumacutCameraConstants::THEMES}) {
@@ -143,6 +150,12 @@ void LumacutCameraBase::updateDisplayList(double unscaledWidth, double unscaledH
         m_viewStack->move(0, top);
         m_viewStack->setActualSize(unscaledWidth, std::max(0.0, unscaledHeight - top));
     }
+}
+
+void LumacutCameraBase::onStackChange(platform::core::Event&)
+{
+    if (m_viewStack && m_viewStack->selectedIndex() == LumacutCameraConstants::HOME)
+        foundation::utils::logging::CustomLogger::getInstance(this).info("HOME shown");
 }
 
 void LumacutCameraBase::onStageReady(platform::core::Event&)

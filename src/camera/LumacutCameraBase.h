@@ -82,6 +82,7 @@ protected:
 
 private:
     void onStageReady(platform::core::Event& event);
+    void onStackChange(platform::core::Event& event);
 
     std::map<std::string, std::string> m_parameters;
     applications::cms::ICMSContextPtr m_context;
