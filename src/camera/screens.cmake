@@ -23,5 +23,5 @@ target_link_libraries(camera_control_skins PUBLIC platform_ui platform_display p
 
 add_library(camera_screens STATIC ${screens_files})
 target_include_directories(camera_screens PUBLIC "${screens_src}")
-target_link_libraries(camera_screens PUBLIC camera_control_skins applications_contacts application_fileUploader
+target_link_libraries(camera_screens PUBLIC camera_context camera_base camera_control_skins applications_contacts application_fileUploader
     applications_cms gui foundation platform_ui platform_device platform_display platform_core platform_runtime)
