@@ -4,6 +4,7 @@
 #include "applications/cms/models/connections/TwitterConnection.h"
 #include "applications/cms/models/connections/VimeoConnection.h"
 #include "applications/cms/models/connections/YoutubeConnection.h"
+#include "camera/LumacutCameraConstants.h"
 #include "foundation/applications/cms/commands/CommandManager.h"
 
 namespace camera::models {
@@ -17,7 +18,7 @@ CMSContext::CMSContext()
     , m_vimeo(std::make_shared<VimeoConnection>())
 {
     m_currentProject.setSideEffect([this](const std::shared_ptr<Project>&) {
-        dispatchEvent(platform::core::Event::make(PROJECT_CHANGED));
+        dispatchEvent(platform::core::Event::make(LumacutCameraConstants::PROJECT_CHANGED));
     });
 }
 
@@ -31,7 +32,7 @@ void CMSContext::setCurrentProject(std::shared_ptr<Project> project)
 void CMSContext::setIsUploading(bool value)
 {
     m_isUploading = value;
-    dispatchEvent(platform::core::Event::make(UPLOAD_STATE_CHANGED));
+    dispatchEvent(platform::core::Event::make(LumacutCameraConstants::UPLOAD_STATE_CHANGED));
 }
 
 void CMSContext::setLocalContacts(ContactListPtr value)

@@ -46,7 +46,7 @@ void MobileMenu::onItemTap(Event& event)
         if (item && item->enabled) {
             if (item->clickHandler)
                 item->clickHandler(event);
-        } else if (const auto& look = skin()) {
+        } else if (const auto& look = skin(); look && look->hasState(NORMAL_STATE)) {
             look->setCurrentState(NORMAL_STATE);
         }
     } catch (const std::exception& error) {
