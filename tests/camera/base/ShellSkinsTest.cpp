@@ -1,4 +1,5 @@
 #include "support/main/ManualClock.h"
+#include "support/display/InputInjector.h"
 
 #include "applications/cinefold/gui/Settings.h"
 #include "applications/cms/loading/Loading.h"
@@ -6,7 +7,10 @@
 #include "gui/forms/Form.h"
 #include "projects/cinefoldMobile/components/IWorkingButton.h"
 #include "projects/cinefoldMobile/skins/IconButtonSkin.h"
+#include "projects/cinefoldMobile/skins/MobileButtonSkin.h"
 #include "projects/cinefoldMobile/skins/MobileFormSkin.h"
+#include "projects/cinefoldMobile/skins/WizardButtonSkin.h"
+#include "projects/cinefoldMobile/components/IWizardButton.h"
 #include "projects/cinefoldMobile/skins/MobileLoadingSkin.h"
 #include "gui/controls/PreloadingAnimatedSprite.h"
 
@@ -212,6 +216,98 @@ TEST(MobileLoadingSkin, IsFourHundredByOneHundredTwentyAndShowsANewTitleAtOnce)
     clock.advanceFrames(1);
     EXPECT_EQ(skin.labelDisplay()->text(), "Signing in");
     EXPECT_TRUE(skin.preloader()->turning());
+}
+
+}  // namespace
+}  // namespace camerabase
+
+namespace camerabase {
+namespace {
+
+TEST(MobileButtonSkin, PicturesFollowTheState)
+{
+    using projects::cinefoldMobile::skins::MobileButtonSkin;
+    struct Case {
+        std::string state;
+        bool hasOver;
+        std::string border;
+        std::string icon;
+    };
+    for (const Case& c : {Case{"up", false, "skinUp", "icon"}, Case{"over", false, "skinUp", "icon"},
+             Case{"over", true, "skinOver", "icon"}, Case{"down", false, "skinDown", "iconDown"},
+             Case{"upAndSelected", false, "skinDown", "iconDown"}, Case{"downAndSelected", false, "skinDown", "iconDown"},
+             Case{"disabled", false, "skinDisabled", "icon"}}) {
+        EXPECT_EQ(MobileButtonSkin::borderStyleFor(c.state, c.hasOver), c.border) << c.state;
+        EXPECT_EQ(MobileButtonSkin::iconStyleFor(c.state), c.icon) << c.state;
+    }
+}
+
+TEST(MobileButtonSkin, MeasuresAsItsUpPicture)
+{
+    using projects::cinefoldMobile::skins::MobileButtonSkin;
+    test::ManualClock clock;
+    auto stage = std::make_shared<platform::display::Stage>(400, 300);
+    auto button = std::make_shared<platform::ui::Button>();
+    button->setStyle("skinClass", factoryOf<MobileButtonSkin>("MobileButtonSkin"));
+    button->setStyle("skinUp", platform::ui::ClassFactory::picture("up", platform::display::BitmapData::create(120, 44)));
+    button->setStyle("skinDown", platform::ui::ClassFactory::picture("down", platform::display::BitmapData::create(120, 44)));
+    button->setLabel("Go");
+    stage->addChild(button);
+    clock.advanceFrames(2);
+    auto& skin = dynamic_cast<MobileButtonSkin&>(*button->skin());
+    EXPECT_EQ(skin.measuredWidth(), 120);
+    EXPECT_EQ(skin.measuredHeight(), 44);
+    EXPECT_EQ(skin.borderStyle(), "skinUp");
+    EXPECT_TRUE(skin.border());
+}
+
+class TestWizardButton : public platform::ui::Button, public projects::cinefoldMobile::components::IWizardButton {
+public:
+    const std::string& header() const override { return m_header; }
+    void setHeader(std::string value) { m_header = std::move(value); }
+    void setEnabled(bool value) override
+    {
+        Button::setEnabled(value);
+        if (skin())
+            skin()->invalidateProperties();
+    }
+
+private:
+    std::string m_header;
+};
+
+TEST(WizardButtonSkin, BandAndLineWithAndWithoutHeader)
+{
+    using projects::cinefoldMobile::skins::WizardButtonSkin;
+    test::ManualClock clock;
+    auto stage = std::make_shared<platform::display::Stage>(800, 300);
+    for (const std::string header : {"", "Step 1"}) {
+        auto button = std::make_shared<TestWizardButton>();
+        button->setStyle("skinClass", factoryOf<WizardButtonSkin>("WizardButtonSkin"));
+        button->setHeader(header);
+        button->setLabel("Next");
+        button->setWidth(200);
+        button->setHeight(70);
+        stage->addChild(button);
+        clock.advanceFrames(2);
+        auto& skin = dynamic_cast<WizardButtonSkin&>(*button->skin());
+        EXPECT_EQ(skin.measuredHeight(), 70) << header;
+        EXPECT_EQ(skin.lineY(), header.empty() ? 0 : 34) << header;
+        EXPECT_EQ(skin.bandHeight(), 0) << header;
+
+        test::InputInjector input(stage);
+        input.press(100, 35);
+        clock.advanceFrames(2);
+        EXPECT_TRUE(skin.pressed()) << header;
+        EXPECT_EQ(skin.bandTop(), header.empty() ? 2 : 37) << header;
+        EXPECT_EQ(skin.bandHeight(), header.empty() ? 68 : 33) << header;
+        input.release(100, 35);
+
+        button->setEnabled(false);
+        clock.advanceFrames(2);
+        EXPECT_DOUBLE_EQ(skin.alpha(), 0.3) << header;
+        stage->removeChild(button);
+    }
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 #include "projects/cinefoldMobile/skins/ShellStyles.h"
 
 #include "projects/cinefoldMobile/skins/IconButtonSkin.h"
+#include "projects/cinefoldMobile/skins/LinkSkin.h"
+#include "projects/cinefoldMobile/skins/MenuSkin.h"
+#include "projects/cinefoldMobile/skins/MobileButtonSkin.h"
 #include "projects/cinefoldMobile/skins/MobileFormSkin.h"
 #include "projects/cinefoldMobile/skins/MobileLoadingSkin.h"
 #include "projects/cinefoldMobile/skins/MobilePanelSkin.h"
+#include "projects/cinefoldMobile/skins/WizardButtonSkin.h"
 
 #include "platform/text/FontRegistry.h"
 #include "platform/text/FontStyle.h"
@@ -39,6 +43,10 @@ void ShellStyles::registerSkins()
     registerSkin<MobileFormSkin>("projects.cinefoldMobile.skins.MobileFormSkin");
     registerSkin<MobileLoadingSkin>("projects.cinefoldMobile.skins.MobileLoadingSkin");
     registerSkin<MobilePanelSkin>("projects.cinefoldMobile.skins.MobilePanelSkin");
+    registerSkin<MobileButtonSkin>("projects.cinefoldMobile.skins.MobileButtonSkin");
+    registerSkin<WizardButtonSkin>("projects.cinefoldMobile.skins.WizardButtonSkin");
+    registerSkin<MenuSkin>("projects.cinefoldMobile.skins.MenuSkin");
+    registerSkin<LinkSkin>("projects.cinefoldMobile.skins.LinkSkin");
 }
 
 bool ShellStyles::registerFonts(const std::string& fontFolder)
