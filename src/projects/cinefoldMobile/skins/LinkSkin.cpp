@@ -3,6 +3,7 @@
 #include "platform/display/Shape.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/SkinState.h"
+#include "projects/cinefoldMobile/skins/ShellStyles.h"
 #include "platform/ui/SkinnableComponent.h"
 
 namespace projects::cinefoldMobile::skins {
@@ -11,11 +12,7 @@ using platform::ui::SkinState;
 
 LinkSkin::LinkSkin() : m_background(std::make_shared<platform::display::Shape>())
 {
-    std::vector<platform::ui::ViewState> states;
-    for (const std::string* name : {&SkinState::UP, &SkinState::OVER, &SkinState::DOWN, &SkinState::DISABLED,
-             &SkinState::UP_AND_SELECTED, &SkinState::DOWN_AND_SELECTED, &SkinState::SELECTED})
-        states.push_back({*name, nullptr, nullptr});
-    setStates(std::move(states));
+    setStates(ShellStyles::buttonStates());
 }
 
 LinkSkin::~LinkSkin() = default;

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Label.h"
 #include "platform/ui/SkinState.h"
+#include "projects/cinefoldMobile/skins/ShellStyles.h"
 #include "platform/ui/SkinnableComponent.h"
 
 #include <algorithm>
@@ -13,11 +14,7 @@ using platform::ui::SkinState;
 
 MobileButtonSkin::MobileButtonSkin()
 {
-    std::vector<platform::ui::ViewState> states;
-    for (const std::string* name : {&SkinState::UP, &SkinState::OVER, &SkinState::DOWN, &SkinState::DISABLED,
-             &SkinState::UP_AND_SELECTED, &SkinState::DOWN_AND_SELECTED, &SkinState::SELECTED})
-        states.push_back({*name, nullptr, nullptr});
-    setStates(std::move(states));
+    setStates(ShellStyles::buttonStates());
 }
 
 MobileButtonSkin::~MobileButtonSkin() = default;

@@ -13,6 +13,7 @@
 #include "platform/text/FontStyle.h"
 #include "platform/text/FontType.h"
 #include "platform/ui/ClassFactory.h"
+#include "platform/ui/SkinState.h"
 
 #include <fstream>
 #include <iterator>
@@ -47,6 +48,16 @@ void ShellStyles::registerSkins()
     registerSkin<WizardButtonSkin>("projects.cinefoldMobile.skins.WizardButtonSkin");
     registerSkin<MenuSkin>("projects.cinefoldMobile.skins.MenuSkin");
     registerSkin<LinkSkin>("projects.cinefoldMobile.skins.LinkSkin");
+}
+
+std::vector<platform::ui::ViewState> ShellStyles::buttonStates()
+{
+    using platform::ui::SkinState;
+    std::vector<platform::ui::ViewState> states;
+    for (const std::string* name : {&SkinState::UP, &SkinState::OVER, &SkinState::DOWN, &SkinState::DISABLED,
+             &SkinState::UP_AND_SELECTED, &SkinState::DOWN_AND_SELECTED, &SkinState::SELECTED})
+        states.push_back({*name, nullptr, nullptr});
+    return states;
 }
 
 bool ShellStyles::registerFonts(const std::string& fontFolder)

@@ -6,6 +6,7 @@
 #include "platform/display/Shape.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/SkinState.h"
+#include "projects/cinefoldMobile/skins/ShellStyles.h"
 #include "platform/ui/SkinnableComponent.h"
 
 #include <algorithm>
@@ -17,11 +18,7 @@ using platform::ui::SkinState;
 
 WizardButtonSkin::WizardButtonSkin() : m_background(std::make_shared<platform::display::Shape>())
 {
-    std::vector<platform::ui::ViewState> states;
-    for (const std::string* name : {&SkinState::UP, &SkinState::OVER, &SkinState::DOWN, &SkinState::DISABLED,
-             &SkinState::UP_AND_SELECTED, &SkinState::DOWN_AND_SELECTED, &SkinState::SELECTED})
-        states.push_back({*name, nullptr, nullptr});
-    setStates(std::move(states));
+    setStates(ShellStyles::buttonStates());
 }
 
 WizardButtonSkin::~WizardButtonSkin() = default;
