@@ -23,6 +23,7 @@ list(FILTER CAMERA_BASE_CINEFOLD_SKINS EXCLUDE REGEX "ButtonBarButtonSkin|Slider
 set(CAMERA_BASE_CINEFOLD_FILES
     ${CAMERA_BASE_CINEFOLD_SKINS}
     utils/LumacutCameraSettings.cpp utils/LumacutCameraSettings.h
+    utils/FullscreenManager.cpp utils/FullscreenManager.h
     views/TempViewStack.cpp views/TempViewStack.h
     views/CustomNavigatorContent.cpp views/CustomNavigatorContent.h
     factories/IViewFactory.h

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+namespace projects::cinefoldMobile::skins {
+
+// What the application's style sheet needs before it is read: the shell skins registered by their
+// dotted class names (the sheet names them with ClassReference), and the four embedded font families
+// in their bold and normal weights.
+class ShellStyles {
+public:
+    // Registers the shell skins; repeated calls change nothing.
+    static void registerSkins();
+    // Registers "ArialCFF" and "HelveticaCFF" for the rich text engine and "ArialNOCFF" and
+    // "HelveticaNOCFF" for plain text fields from the sans font files of `fontFolder` (the shipped
+    // folder when empty). Returns false when a file could not be read.
+    static bool registerFonts(const std::string& fontFolder = {});
+
+    ShellStyles() = delete;
+};
+
+}  // namespace projects::cinefoldMobile::skins
