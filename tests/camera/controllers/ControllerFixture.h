@@ -114,6 +114,9 @@ protected:
     }
     void TearDown() override
     {
+        // Screens hold the context that holds the screen stack.
+        appContext->setViews(nullptr);
+        stack->removeAll();
         controller.reset();
         applications::contacts::Contacts::resetForTests();
         kernel::assets::AssetObject::hostName = m_previousHost;
