@@ -11,6 +11,7 @@
 #include "platform/device/Capabilities.h"
 #include "platform/device/DesktopExtensionHost.h"
 #include "platform/files/File.h"
+#include "platform/resources/ResourceManager.h"
 
 #include <nlohmann/json.hpp>
 
@@ -115,6 +116,7 @@ AppSettings AppSettings::parse(const std::string& source, const std::string& ori
     settings.deviceLibraryFolder = text(root, "deviceLibraryFolder", origin);
     settings.contactsFile = text(root, "contactsFile", origin);
     settings.resourceFolder = text(root, "resourceFolder", origin);
+    settings.localeFolder = text(root, "localeFolder", origin);
     if (settings.contentHost.empty())
         throw SettingsError(origin + ": \"contentHost\" is missing");
 
@@ -176,6 +178,11 @@ void AppSettings::apply() const
     platform::device::DensityClass::setOverride(densityOverride);
     if (!resourceFolder.empty())
         camera::LumacutCamera::RESOURCE_FOLDER = resourceFolder;
+    if (!localeFolder.empty()) {
+        auto loaded = platform::resources::ResourceManager::getInstance().loadBundles(localeFolder);
+        if (!loaded.ok())
+            throw SettingsError("cannot read the caption bundles of " + localeFolder);
+    }
 }
 
 }  // namespace app

@@ -32,6 +32,8 @@ struct AppSettings {
     std::optional<double> trimLimitSeconds;
     std::optional<int> densityOverride;
     std::string resourceFolder;
+    // Caption bundles: <localeFolder>/<locale>/<Bundle>.properties.
+    std::string localeFolder;
 
     // Reads a settings file; a missing file, malformed JSON or a value of the wrong kind throws
     // SettingsError naming the file and the key.

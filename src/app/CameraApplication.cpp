@@ -91,17 +91,14 @@ int runCameraApplication(int argc, char** argv)
         std::fprintf(stderr, "usage: %s --settings FILE [--exit-at-login-form]\n", argc > 0 ? argv[0] : "camera_app");
         return 2;
     }
-    AppSettings settings;
+    platform::runtime::EventLoop loop(argc, argv);
+    installServices();
     try {
-        settings = AppSettings::readFile(options.settingsFile);
+        AppSettings::readFile(options.settingsFile).apply();
     } catch (const SettingsError& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 2;
     }
-
-    platform::runtime::EventLoop loop(argc, argv);
-    installServices();
-    settings.apply();
     platform::device::DensityClass::applyToStyles();
     projects::cinefoldMobile::skins::ShellStyles::registerSkins();
     projects::cinefoldMobile::skins::ShellStyles::registerFonts();
@@ -115,7 +112,11 @@ int runCameraApplication(int argc, char** argv)
             platform::core::Listener::of([](platform::core::Event&) { exitAfterNextFrames(2); }));
     stage->addChild(root);
     window.show();
-    return loop.exec();
+    const int code = loop.exec();
+    // Nothing is torn down at exit: the root and its services live until the process ends.
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(code);
 }
 
 }  // namespace app

@@ -24,6 +24,7 @@
 #include "platform/core/ObservableList.h"
 #include "platform/display/Stage.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PopUpManager.h"
 
 namespace camera {
 
@@ -47,6 +48,7 @@ void LumacutCameraBase::construct()
 
     auto configurator = std::make_shared<foundation::kernel::instance::InstanceConfigurator>();
     foundation::kernel::instance::InstanceConfiguratorRegistry::setInstance(configurator);
+    platform::ui::PopUpManager::instance().setApplicationRoot(rootDisplay());
     configurator->setInstanceName(INSTANCE_NAME);
     foundation::utils::logging::CustomLogger::getInstance(this).debug("Instance configured: " + INSTANCE_NAME);
     if (!applications::cms::loading::LoadingFactory::instance()->loading())
@@ -106,6 +108,9 @@ projects::cinefoldMobile::factories::IViewFactoryPtr LumacutCameraBase::createVi
 void LumacutCameraBase::createChildren()
 {
     platform::ui::Application::createChildren();
+    // The root fills the stage; popups placed at initialisation measure against that size.
+    if (auto* onStage = stage())
+        setActualSize(onStage->stageWidth(), onStage->stageHeight());
     m_viewStack = std::make_shared<projects::cinefoldMobile::views::TempViewStack>();
     if (m_context) {
         auto views = std::make_shared<platform::core::ObservableList>();

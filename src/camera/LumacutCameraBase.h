@@ -41,7 +41,7 @@ public:
     static std::shared_ptr<T> create()
     {
         auto root = std::make_shared<T>();
-        root->construct();
+        static_cast<LumacutCameraBase&>(*root).construct();
         return root;
     }
 

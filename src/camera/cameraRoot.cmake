@@ -22,8 +22,13 @@ if(NOT TARGET camera_root)
     target_link_libraries(camera_root PUBLIC camera_base camera_context camera projects_cinefoldMobile
         projects_cinefoldMobile_cache applications_cinefold_controllers applications_cms applications_mobile android
         application_fileUploader services_rpc kernel gui foundation platform_ui platform_device platform_display
-        platform_logging platform_runtime platform_core)
+        applications_cinefold_themes applications_cinefold_movie platform_logging platform_runtime platform_core)
     # The workspace controllers and the screens, once their targets exist.
     target_link_libraries(camera_root PUBLIC $<TARGET_NAME_IF_EXISTS:camera_controllers>
         $<TARGET_NAME_IF_EXISTS:camera_screens> $<TARGET_NAME_IF_EXISTS:camera_control_skins>)
+endif()
+
+# The screen navigation sets the timeline view model's active clip.
+if(TARGET camera_controllers)
+    target_link_libraries(camera_controllers PUBLIC applications_cinefold_movie)
 endif()

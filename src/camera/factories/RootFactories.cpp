@@ -1,19 +1,21 @@
 #include "camera/factories/RootFactories.h"
 
-#include "projects/cinefoldMobile/factories/ViewFactory.h"
+#include "camera/factories/CameraViewFactory.h"
+#include "projects/cinefoldMobile/forms/SSOLoginForm.h"
 
 namespace camera::factories {
 
 projects::cinefoldMobile::factories::IViewFactoryPtr createCameraViewFactory()
 {
-    return std::make_shared<projects::cinefoldMobile::factories::ViewFactory>();
+    return std::make_shared<CameraViewFactory>();
 }
 
 std::shared_ptr<applications::cms::forms::ILoginForm> createLoginForm()
 {
-    return nullptr;
+    return std::make_shared<projects::cinefoldMobile::forms::SSOLoginForm>();
 }
 
+// The cached theme catalogue is installed here once its target is part of the build.
 void installThemesManager() {}
 
 }  // namespace camera::factories
