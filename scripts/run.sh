@@ -36,48 +36,12 @@ mkdir -p "$work/storage"
 reset=()
 [[ -f "$work/sandbox/sandbox.sqlite" ]] || reset=(--reset)
 
-"$build/tools/sandbox/sandbox" --data "$work/sandbox" "${reset[@]}" > "$work/sandbox.out" 2> "$work/sandbox.log" &
-sandbox=$!
+source "$here/sandbox-lib.sh"
+sandbox_start "$build/tools/sandbox/sandbox" "$work/sandbox" "$work/sandbox" "${reset[@]}" || exit 1
+sandbox=$sandbox_pid
 trap 'kill "$sandbox" 2>/dev/null || true; wait "$sandbox" 2>/dev/null || true' EXIT
-
-for _ in $(seq 1 100); do
-    grep -q '^sandbox ' "$work/sandbox.out" 2>/dev/null && break
-    kill -0 "$sandbox" 2>/dev/null || { echo "run: the sandbox did not start; see $work/sandbox.log" >&2; exit 1; }
-    sleep 0.1
-done
-line="$(grep '^sandbox ' "$work/sandbox.out")"
-content="$(sed -n 's/.*content=\([^ ]*\).*/\1/p' <<<"$line")"
-upload="$(sed -n 's/.*upload=\([^ ]*\).*/\1/p' <<<"$line")"
-cdn="$(sed -n 's/.*cdn=\([^ ]*\).*/\1/p' <<<"$line")"
-
-library="$work/sandbox/library"
-contacts="$work/sandbox/contacts.json"
-densityLine=""
-[[ -n "$density" ]] && densityLine="\"densityOverride\": $density,"
-cat > "$work/settings.json" <<JSON
-{
-  "contentHost": "$content",
-  "uploadServer": "$upload",
-  "testUploadServer": "$upload",
-  "themesBase": "$cdn",
-  "clipartBase": "$cdn",
-  "networks": {
-    "CONTENT_BUCKET": "$cdn", "PROXY_CLOUDFRONT_CONTENT": "$cdn",
-    "PROXY_BUCKET_VIDEO": "$cdn", "PROXY_CLOUDFRONT_VIDEO": "$cdn",
-    "PROXY_BUCKET_IMAGES": "$cdn", "PROXY_CLOUDFRONT_IMAGES": "$cdn",
-    "PROXY_BUCKET_AUDIO": "$cdn", "PROXY_CLOUDFRONT_AUDIO": "$cdn",
-    "THUMBNAIL_BUCKET": "$cdn", "THUMBNAIL_CLOUDFRONT": "$cdn",
-    "EXPORT_BUCKET": "$cdn", "EXPORT_CLOUDFRONT": "$cdn"
-  },
-  "analyticsAccountId": "UA-LOCAL-0001",
-  "storageFolder": "$work/storage",
-  "deviceLibraryFolder": "$library",
-  "contactsFile": "$contacts",
-  $densityLine
-  "resourceFolder": "$root/resources/camera",
-  "localeFolder": "$root/resources/locale"
-}
-JSON
+content="$sandbox_content"
+sandbox_settings "$work/settings.json" "$work/storage" "$work/sandbox" "$root" "$density"
 
 echo "run: sandbox at $content (demo user: demo / demo); application log in $work/app.log"
 app=("$build/src/app/camera_app" --settings "$work/settings.json")
