@@ -17,7 +17,7 @@ if(NOT TARGET camera_controllers)
     endforeach()
     add_library(camera_controllers STATIC ${camera_controllers_sources})
     target_include_directories(camera_controllers PUBLIC "${PROJECT_SOURCE_DIR}/src")
-    target_link_libraries(camera_controllers PUBLIC camera_context camera_base camera projects_cinefoldMobile
-        applications_contacts applications_cms applications_cinefold_controllers application_fileUploader kernel
+    target_link_libraries(camera_controllers PUBLIC camera_screens camera_context camera_base camera projects_cinefoldMobile
+        applications_contacts applications_cms applications_cinefold_controllers applications_cinefold_movie application_fileUploader kernel
         services_rpc foundation platform_net platform_ui platform_display platform_runtime platform_core)
 endif()

@@ -11,10 +11,11 @@
 #include "applications/cms/loading/LoadingFactory.h"
 #include "applications/cms/managers/StandaloneFileManager.h"
 #include "applications/cms/managers/StandaloneProjectManager.h"
-#include "applications/contacts/Contacts.h"
 #include "applications/mobile/IMobileApplication.h"
+#include "applications/mobile/managers/MobileContactsManager.h"
 #include "camera/LumacutCameraConstants.h"
 #include "camera/events/ProjectEvent.h"
+#include "camera/factories/CameraViewFactory.h"
 #include "camera/managers/ChangeViewManager.h"
 #include "camera/managers/ExportManager.h"
 #include "foundation/applications/cms/commands/CommandFactory.h"
@@ -34,7 +35,6 @@
 #include "projects/cinefoldMobile/controllers/AbstractCommandablePopupController.h"
 #include "projects/cinefoldMobile/controllers/MobileSocialConnectionManager.h"
 #include "projects/cinefoldMobile/controllers/UploadController.h"
-#include "projects/cinefoldMobile/factories/ViewFactory.h"
 #include "projects/cinefoldMobile/uploader/MobileFileUploadManager.h"
 #include "projects/cinefoldMobile/utils/Commands.h"
 #include "services/rpc/RPCConnection.h"
@@ -131,9 +131,9 @@ void CMSController::build()
     m_uploadController = std::make_shared<projects::cinefoldMobile::controllers::CameraUploadController>();
     m_uploadController->setUpdatesViews(false);
 
-    m_contactsManager = std::make_shared<contacts::ContactsManager2>(m_connection);
+    m_contactsManager = std::make_shared<applications::mobile::managers::MobileContactsManager>(m_connection);
     m_changeViewManager = projects::cinefoldMobile::managers::ChangeViewManager::create<managers::ChangeViewManager>(
-        m_context, std::make_shared<projects::cinefoldMobile::factories::ViewFactory>(), m_uploadController);
+        m_context, std::make_shared<factories::CameraViewFactory>(), m_uploadController);
     m_uploadBridge = createUploadBridge();
     m_socialConnectionManager = std::make_shared<projects::cinefoldMobile::controllers::MobileSocialConnectionManager>(
         m_context, &m_connection, m_projectManager, std::make_shared<contacts::UserAccountManager>(m_connection));
@@ -319,13 +319,7 @@ void CMSController::onProjectCreated(Event& event)
 
 void CMSController::handleFetchLocalContacts()
 {
-    auto list = std::make_shared<camera::models::ContactList>();
-    const Variant rows = applications::contacts::Contacts::instance().queryEmails();
-    if (rows.isArray() || rows.isList())
-        for (const auto& row : rows.asArray())
-            if (auto contact = row.asNative<applications::contacts::Contact>())
-                list->push_back(contact);
-    m_context->setLocalContacts(list);
+    m_context->setLocalContacts(m_contactsManager->getLocalContacts());
 }
 
 void CMSController::handleInvite(const Variant& address)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "applications/cms/contacts/ContactsManager2.h"
 #include "applications/cms/contacts/UserSearchToken.h"
 #include "applications/cms/controllers/CMSPopupController.h"
 #include "applications/cms/managers/IFileManager.h"
@@ -30,6 +29,9 @@ class CameraUploadController;
 }
 namespace services::rpc {
 class RPCConnection;
+}
+namespace applications::mobile::managers {
+class MobileContactsManager;
 }
 
 namespace camera::managers {
@@ -126,7 +128,7 @@ private:
     std::shared_ptr<applications::cms::managers::IFileManager> m_fileManager;
     std::shared_ptr<applications::cms::managers::IProjectManager> m_projectManager;
     std::shared_ptr<projects::cinefoldMobile::controllers::CameraUploadController> m_uploadController;
-    std::shared_ptr<applications::cms::contacts::ContactsManager2> m_contactsManager;
+    std::shared_ptr<applications::mobile::managers::MobileContactsManager> m_contactsManager;
     std::shared_ptr<managers::ChangeViewManager> m_changeViewManager;
     std::shared_ptr<projects::cinefoldMobile::controllers::AbstractCommandablePopupController> m_uploadBridge;
     std::shared_ptr<applications::cinefold::controllers::SocialConnectionManager> m_socialConnectionManager;

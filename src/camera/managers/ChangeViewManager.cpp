@@ -5,6 +5,11 @@
 #include "applications/cinefold/managers/SMILManagerConstants.h"
 #include "camera/LumacutCameraConstants.h"
 #include "camera/models/ICMSContext.h"
+#include "camera/views/AddMediaView.h"
+#include "camera/views/StorageView.h"
+#include "camera/views/UploadProgressView.h"
+#include "applications/mobile/views/MobileFileUploadProgress.h"
+#include "applications/mobile/views/MobileUploadButtonsView.h"
 #include "foundation/applications/cms/commands/CommandFactory.h"
 #include "foundation/utils/logging/CustomLogger.h"
 #include "kernel/content/MediaClip.h"
@@ -108,8 +113,24 @@ bool ChangeViewManager::buildScreen(TempViewStack& stack, int slot)
     return true;
 }
 
-void ChangeViewManager::wireScreen(int, const std::shared_ptr<platform::ui::UIComponent>&)
+void ChangeViewManager::wireScreen(int slot, const std::shared_ptr<platform::ui::UIComponent>& screen)
 {
+    if (!m_uploadController)
+        return;
+    if (slot == LumacutCameraConstants::ADD_MEDIA) {
+        auto addMedia = std::dynamic_pointer_cast<views::AddMediaView>(screen);
+        if (!addMedia)
+            return;
+        if (const auto& buttons = addMedia->uploadButtonsView()) {
+            m_uploadController->setChooseMediaButton(buttons->chooseMediaButton());
+            m_uploadController->setPhotoCameraButton(buttons->photoCameraButton());
+            m_uploadController->setVideoCameraButton(buttons->videoCameraButton());
+        }
+        m_uploadController->setStorageView(addMedia->storageView());
+    } else if (slot == LumacutCameraConstants::UPLOAD) {
+        if (auto upload = std::dynamic_pointer_cast<views::UploadProgressView>(screen))
+            m_uploadController->setFileUploadProgress(upload->uploadProgress());
+    }
 }
 
 void ChangeViewManager::cancelPreview(int slot)

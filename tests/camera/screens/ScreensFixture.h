@@ -116,8 +116,16 @@ protected:
     }
     void type(const std::string& text)
     {
-        for (char c : text)
-            input.key(static_cast<uint32_t>(static_cast<unsigned char>(c)), static_cast<uint32_t>(static_cast<unsigned char>(c)));
+        for (char c : text) {
+            const auto code = static_cast<uint32_t>(static_cast<unsigned char>(c));
+            // Key codes of letters, digits and the blank; other characters come by their character code.
+            uint32_t key = 0;
+            if (c >= 'a' && c <= 'z')
+                key = code - 'a' + 'A';
+            else if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ')
+                key = code;
+            input.key(key, code);
+        }
         clock.runDeferred();
     }
     // Lets real I/O run for a while without moving virtual time.

@@ -288,6 +288,24 @@ TEST_F(SignIn, TokenValueKeepsAFilledInDigestAndHashesWhatIsTyped)
         platform::codecs::MD5::hashText("other"));
 }
 
+TEST_F(SignIn, AfterASessionFaultTheNameIsFixedAndNeitherRegisterNorCancelIsOffered)
+{
+    useMemoryStore();
+    start();
+    signInByTyping(false);  // nothing remembered, so the form waits for the user
+    ASSERT_TRUE(signedIn());
+    manager->showLoginForm("Timed out", false);
+    clock.runDeferred();
+    EXPECT_FALSE(form->usernameField()->enabled());
+    EXPECT_EQ(form->usernameField()->text(), USER);
+    EXPECT_FALSE(form->registrationButton()->visible());
+    EXPECT_FALSE(form->registrationTitle()->includeInLayout());
+    EXPECT_FALSE(form->cancelFormButton()->enabled());
+    EXPECT_TRUE(form->confirmButton()->enabled());
+    EXPECT_EQ(form->type(), "error");
+    EXPECT_EQ(form->description().toString(), "Timed out");
+}
+
 TEST_F(SignIn, BackKeyLeavesTheApplicationOnArmWhileTheFormIsShown)
 {
     useMemoryStore();

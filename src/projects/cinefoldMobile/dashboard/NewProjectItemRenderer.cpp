@@ -117,6 +117,10 @@ void NewProjectItemRenderer::enterNormal()
     if (m_addButton)
         m_addButton->setVisible(true);
     if (m_nameField) {
+        // A hidden field keeps no focus, so that the next opening takes it afresh.
+        auto* stage = m_nameField->stage();
+        if (stage && stage->focus().get() == m_nameField->textDisplay().get())
+            stage->setFocus(nullptr);
         m_nameField->setVisible(false);
         m_saveButton->setVisible(false);
         m_hint->reset();

@@ -40,7 +40,6 @@ void LoginForm::createChildren()
     m_username->setNeedsSoftKeyboard(true);
     m_username->setPercentWidth(100);
     m_username->setTabIndex(1);
-    m_username->setEnabled(m_allowUsername);
     m_username->addEventListener(platform::ui::TextInput::ENTER, this, &LoginForm::onUsernameEnter);
     m_password = std::make_shared<platform::ui::TextInput>();
     m_password->setNeedsSoftKeyboard(true);
@@ -64,16 +63,15 @@ void LoginForm::createChildren()
     m_confirm = std::make_shared<platform::ui::Button>();
     m_confirm->setLabel(CaptionManager::getCaption("Login_Confirm"));
     m_confirm->setTabIndex(3);
-    m_confirm->setEnabled(allowConfirmation());
     m_confirm->addEventListener(platform::ui::Button::CLICK, this, &LoginForm::onConfirmClick);
     m_cancelForm = std::make_shared<platform::ui::Button>();
     m_cancelForm->setLabel(CaptionManager::getCaption("Cancel"));
     m_cancelForm->setTabIndex(4);
-    m_cancelForm->setEnabled(allowCancelation());
     m_cancelForm->addEventListener(platform::ui::Button::CLICK, this, &LoginForm::onCancelClick);
 
     fillFields();
     arrangeParts();
+    applyPartSwitches();
 }
 
 std::shared_ptr<platform::ui::Group> LoginForm::buttonsRow() const
@@ -158,25 +156,37 @@ void LoginForm::confirm()
         callback(token);
 }
 
+void LoginForm::setEnabled(bool value)
+{
+    MobileForm::setEnabled(value);
+    applyPartSwitches();
+}
+
+void LoginForm::applyPartSwitches()
+{
+    if (!m_username)
+        return;
+    m_username->setEnabled(enabled() && m_allowUsername);
+    m_confirm->setEnabled(enabled() && allowConfirmation());
+    m_cancelForm->setEnabled(enabled() && allowCancelation());
+}
+
 void LoginForm::setAllowUsername(bool value)
 {
     m_allowUsername = value;
-    if (m_username)
-        m_username->setEnabled(value);
+    applyPartSwitches();
 }
 
 void LoginForm::setAllowConfirmation(bool value)
 {
     MobileForm::setAllowConfirmation(value);
-    if (m_confirm)
-        m_confirm->setEnabled(value);
+    applyPartSwitches();
 }
 
 void LoginForm::setAllowCancelation(bool value)
 {
     MobileForm::setAllowCancelation(value);
-    if (m_cancelForm)
-        m_cancelForm->setEnabled(value);
+    applyPartSwitches();
 }
 
 void LoginForm::onUsernameEnter(platform::core::Event&)

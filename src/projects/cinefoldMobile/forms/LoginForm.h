@@ -38,6 +38,8 @@ public:
     void setCanRegister(bool) override {}
     void setAllowConfirmation(bool value) override;
     void setAllowCancelation(bool value) override;
+    // Switches the form and its parts; the parts keep what their own switches say.
+    void setEnabled(bool value) override;
     // Brings the token up to date from the fields and gives it.
     const platform::core::Variant& value() const override;
 
@@ -58,6 +60,8 @@ protected:
     void createChildren() override;
     // Adds the parts to the form's body; a variant arranges them in its own way.
     virtual void arrangeParts();
+    // Puts each part's own switch back after the form was switched as a whole.
+    virtual void applyPartSwitches();
     // A row of the confirm and cancel buttons.
     std::shared_ptr<platform::ui::Group> buttonsRow() const;
 

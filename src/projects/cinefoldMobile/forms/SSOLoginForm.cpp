@@ -32,7 +32,6 @@ void SSOLoginForm::createChildren()
     m_registration->setLabel(CaptionManager::getCaption("Login_NewAccount"));
     m_registration->addEventListener(platform::ui::Button::CLICK, this, &SSOLoginForm::onRegister);
     LoginForm::createChildren();
-    applyCanRegister();
 }
 
 void SSOLoginForm::arrangeParts()
@@ -57,17 +56,18 @@ void SSOLoginForm::addRegistration()
 void SSOLoginForm::setCanRegister(bool value)
 {
     m_canRegister = value;
-    applyCanRegister();
+    applyPartSwitches();
 }
 
-void SSOLoginForm::applyCanRegister()
+void SSOLoginForm::applyPartSwitches()
 {
+    LoginForm::applyPartSwitches();
     for (const auto& part : {m_registrationTitle, std::static_pointer_cast<platform::ui::UIComponent>(m_registration)}) {
         if (!part)
             continue;
         part->setVisible(m_canRegister);
         part->setIncludeInLayout(m_canRegister);
-        part->setEnabled(m_canRegister);
+        part->setEnabled(enabled() && m_canRegister);
     }
 }
 

@@ -31,11 +31,11 @@ public:
 protected:
     void createChildren() override;
     void arrangeParts() override;
+    void applyPartSwitches() override;
     // The registration entry below the other parts.
     void addRegistration();
 
 private:
-    void applyCanRegister();
     void connect(const std::string& kind);
     void onFacebook(platform::core::Event& event);
     void onGoogle(platform::core::Event& event);
