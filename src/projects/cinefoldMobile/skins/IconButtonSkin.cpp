@@ -7,6 +7,7 @@
 #include "platform/runtime/FrameSource.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/SkinState.h"
+#include "projects/cinefoldMobile/skins/ShellStyles.h"
 #include "platform/ui/SkinnableComponent.h"
 
 #include <cmath>
@@ -17,11 +18,7 @@ using platform::ui::SkinState;
 
 IconButtonSkin::IconButtonSkin() : m_background(std::make_shared<platform::display::Shape>())
 {
-    std::vector<platform::ui::ViewState> states;
-    for (const std::string* name : {&SkinState::UP, &SkinState::OVER, &SkinState::DOWN, &SkinState::DISABLED,
-             &SkinState::UP_AND_SELECTED, &SkinState::DOWN_AND_SELECTED, &SkinState::SELECTED})
-        states.push_back({*name, nullptr, nullptr});
-    setStates(std::move(states));
+    setStates(ShellStyles::buttonStates());
 }
 
 IconButtonSkin::~IconButtonSkin()

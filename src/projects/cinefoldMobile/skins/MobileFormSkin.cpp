@@ -33,6 +33,18 @@ double sizeStyle(const platform::ui::UIComponent* component, const std::string& 
     return std::isnan(number) ? -1 : number;
 }
 
+// The width the form is laid out at: its actual width, else its explicit width, else the form width.
+double layoutWidthOf(const gui::forms::Form* form)
+{
+    if (!form)
+        return 0;
+    if (form->width() > 0)
+        return form->width();
+    if (!std::isnan(form->explicitWidth()))
+        return form->explicitWidth();
+    return form->measuredWidth() > 0 ? form->measuredWidth() : 0;
+}
+
 }  // namespace
 
 MobileFormSkin::MobileFormSkin() = default;
@@ -46,38 +58,31 @@ gui::forms::Form* MobileFormSkin::host() const
 void MobileFormSkin::setHostComponent(platform::ui::SkinnableComponent* host)
 {
     MobilePanelSkin::setHostComponent(host);
-    readPaddingStyles();
-}
-
-void MobileFormSkin::readPaddingStyles()
-{
-    auto* form = host();
-    m_hPaddingStyle = sizeStyle(form, "hPadding");
-    m_vPaddingStyle = sizeStyle(form, "vPadding");
-    m_vGapStyle = sizeStyle(form, "vGap");
 }
 
 void MobileFormSkin::styleChanged(const std::string& styleProp)
 {
     MobilePanelSkin::styleChanged(styleProp);
-    readPaddingStyles();
     invalidateSize();
     invalidateDisplayList();
 }
 
 double MobileFormSkin::hPadding() const
 {
-    return m_hPaddingStyle >= 0 ? m_hPaddingStyle : Settings::FORM_HPADDING;
+    const double style = sizeStyle(host(), "hPadding");
+    return style >= 0 ? style : Settings::FORM_HPADDING;
 }
 
 double MobileFormSkin::vPadding() const
 {
-    return m_vPaddingStyle >= 0 ? m_vPaddingStyle : Settings::FORM_VPADDING;
+    const double style = sizeStyle(host(), "vPadding");
+    return style >= 0 ? style : Settings::FORM_VPADDING;
 }
 
 double MobileFormSkin::vGap() const
 {
-    return m_vGapStyle >= 0 ? m_vGapStyle : Settings::FORM_VGAP;
+    const double style = sizeStyle(host(), "vGap");
+    return style >= 0 ? style : Settings::FORM_VGAP;
 }
 
 double MobileFormSkin::footerHeight() const
@@ -173,18 +178,55 @@ void MobileFormSkin::createChildren()
 void MobileFormSkin::commitProperties()
 {
     MobilePanelSkin::commitProperties();
-    if (m_descriptionText)
-        m_descriptionText->setStyle("color", platform::ui::StyleValue::color(descriptionTextColor()));
+    syncDescription();
     updateTriggerPicture();
     invalidateSize();
     invalidateDisplayList();
+}
+
+void MobileFormSkin::syncDescription()
+{
+    if (!m_descriptionGroup)
+        return;
+    auto* form = host();
+    if (!hasDescription()) {
+        m_descriptionGroup->removeAllElements();
+        m_descriptionGroup->setVisible(false);
+        return;
+    }
+    const auto& description = form->description();
+    std::shared_ptr<platform::ui::UIComponent> element;
+    if (description.isString()) {
+        auto textSize = form->getStyle("descriptionFontSize");
+        if (textSize.isSet() && textSize.toNumber() != 0)
+            m_descriptionText->setStyle("fontSize", textSize);
+        auto textColor = form->getStyle("descriptionColor");
+        const uint32_t color = textColor.isSet() && textColor.toColor() != 0 ? textColor.toColor() : descriptionTextColor();
+        m_descriptionText->setStyle("color", platform::ui::StyleValue::color(color));
+        m_descriptionText->setHtmlText(description.asString());
+        element = m_descriptionText;
+    } else {
+        element = description.asNative<platform::ui::UIComponent>();
+        if (!element)
+            element = description.asNative<platform::ui::Group>();
+    }
+    if (element && (m_descriptionGroup->numElements() != 1 || m_descriptionGroup->getElementAt(0) != element)) {
+        m_descriptionGroup->removeAllElements();
+        m_descriptionGroup->addElement(element);
+    }
+    m_descriptionGroup->setVisible(true);
 }
 
 double MobileFormSkin::bandHeight() const
 {
     if (!m_descriptionGroup || !hasDescription() || m_descriptionGroup->numElements() == 0)
         return 0;
-    return m_descriptionGroup->height() > 0 ? m_descriptionGroup->height() : m_descriptionGroup->preferredHeight();
+    // The band laid out at the form's width.
+    auto* form = host();
+    double width = layoutWidthOf(form);
+    m_descriptionGroup->setExplicitWidth(width);
+    m_descriptionGroup->validateNow();
+    return m_descriptionGroup->preferredHeight();
 }
 
 double MobileFormSkin::fullHeaderHeight() const
@@ -219,40 +261,11 @@ void MobileFormSkin::updateDisplayList(double unscaledWidth, double unscaledHeig
 {
     platform::ui::Skin::updateDisplayList(unscaledWidth, unscaledHeight);
     auto* form = host();
-    double band = 0;
-    if (hasDescription()) {
-        const auto& description = form->description();
-        std::shared_ptr<platform::ui::UIComponent> element;
-        if (description.isString()) {
-            auto textSize = form->getStyle("descriptionFontSize");
-            if (textSize.isSet() && textSize.toNumber() != 0)
-                m_descriptionText->setStyle("fontSize", textSize);
-            auto textColor = form->getStyle("descriptionColor");
-            if (textColor.isSet() && textColor.toColor() != 0)
-                m_descriptionText->setStyle("color", platform::ui::StyleValue::color(textColor.toColor()));
-            else
-                m_descriptionText->setStyle("color", platform::ui::StyleValue::color(descriptionTextColor()));
-            m_descriptionText->setHtmlText(description.asString());
-            element = m_descriptionText;
-        } else {
-            element = description.asNative<platform::ui::UIComponent>();
-            if (!element)
-                element = description.asNative<platform::ui::Group>();
-        }
-        if (element && (m_descriptionGroup->numElements() != 1 || m_descriptionGroup->getElementAt(0) != element)) {
-            m_descriptionGroup->removeAllElements();
-            m_descriptionGroup->addElement(element);
-        }
-        m_descriptionGroup->setVisible(true);
-        m_descriptionGroup->setExplicitWidth(unscaledWidth);
-        m_descriptionGroup->validateNow();
-        band = m_descriptionGroup->preferredHeight();
+    syncDescription();
+    const double band = bandHeight();
+    if (m_descriptionGroup) {
         m_descriptionGroup->move(0, headerHeight());
         m_descriptionGroup->setActualSize(unscaledWidth, band);
-    } else if (m_descriptionGroup) {
-        m_descriptionGroup->removeAllElements();
-        m_descriptionGroup->setVisible(false);
-        m_descriptionGroup->setActualSize(unscaledWidth, 0);
     }
 
     auto content = contentGroup();

@@ -72,18 +72,14 @@ protected:
     virtual std::shared_ptr<platform::ui::StyleableTextField> createTextField();
 
 private:
-    void readPaddingStyles();
+    void syncDescription();
     void updateTriggerPicture();
     double bandHeight() const;
 
     std::shared_ptr<platform::ui::Group> m_controlBarGroup;
     std::shared_ptr<platform::ui::Group> m_descriptionGroup;
     std::shared_ptr<platform::ui::StyleableTextField> m_descriptionText;
-    std::shared_ptr<platform::display::DisplayObject> m_descriptionElement;
     std::shared_ptr<platform::display::Bitmap> m_triggerPicture;
-    double m_hPaddingStyle = -1;
-    double m_vPaddingStyle = -1;
-    double m_vGapStyle = -1;
 };
 
 }  // namespace projects::cinefoldMobile::skins

@@ -1,14 +1,19 @@
 #include "projects/cinefoldMobile/skins/ShellStyles.h"
 
 #include "projects/cinefoldMobile/skins/IconButtonSkin.h"
+#include "projects/cinefoldMobile/skins/LinkSkin.h"
+#include "projects/cinefoldMobile/skins/MenuSkin.h"
+#include "projects/cinefoldMobile/skins/MobileButtonSkin.h"
 #include "projects/cinefoldMobile/skins/MobileFormSkin.h"
 #include "projects/cinefoldMobile/skins/MobileLoadingSkin.h"
 #include "projects/cinefoldMobile/skins/MobilePanelSkin.h"
+#include "projects/cinefoldMobile/skins/WizardButtonSkin.h"
 
 #include "platform/text/FontRegistry.h"
 #include "platform/text/FontStyle.h"
 #include "platform/text/FontType.h"
 #include "platform/ui/ClassFactory.h"
+#include "platform/ui/SkinState.h"
 
 #include <fstream>
 #include <iterator>
@@ -39,6 +44,20 @@ void ShellStyles::registerSkins()
     registerSkin<MobileFormSkin>("projects.cinefoldMobile.skins.MobileFormSkin");
     registerSkin<MobileLoadingSkin>("projects.cinefoldMobile.skins.MobileLoadingSkin");
     registerSkin<MobilePanelSkin>("projects.cinefoldMobile.skins.MobilePanelSkin");
+    registerSkin<MobileButtonSkin>("projects.cinefoldMobile.skins.MobileButtonSkin");
+    registerSkin<WizardButtonSkin>("projects.cinefoldMobile.skins.WizardButtonSkin");
+    registerSkin<MenuSkin>("projects.cinefoldMobile.skins.MenuSkin");
+    registerSkin<LinkSkin>("projects.cinefoldMobile.skins.LinkSkin");
+}
+
+std::vector<platform::ui::ViewState> ShellStyles::buttonStates()
+{
+    using platform::ui::SkinState;
+    std::vector<platform::ui::ViewState> states;
+    for (const std::string* name : {&SkinState::UP, &SkinState::OVER, &SkinState::DOWN, &SkinState::DISABLED,
+             &SkinState::UP_AND_SELECTED, &SkinState::DOWN_AND_SELECTED, &SkinState::SELECTED})
+        states.push_back({*name, nullptr, nullptr});
+    return states;
 }
 
 bool ShellStyles::registerFonts(const std::string& fontFolder)

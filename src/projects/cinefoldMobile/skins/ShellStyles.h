@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/ui/ViewState.h"
+
 #include <string>
+#include <vector>
 
 namespace projects::cinefoldMobile::skins {
 
@@ -15,6 +18,9 @@ public:
     // "HelveticaNOCFF" for plain text fields from the sans font files of `fontFolder` (the shipped
     // folder when empty). Returns false when a file could not be read.
     static bool registerFonts(const std::string& fontFolder = {});
+
+    // The states of a button's skin: up, over, down, disabled, upAndSelected, downAndSelected, selected.
+    static std::vector<platform::ui::ViewState> buttonStates();
 
     ShellStyles() = delete;
 };
