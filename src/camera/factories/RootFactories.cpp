@@ -1,7 +1,7 @@
 #include "camera/factories/RootFactories.h"
 
 #include "camera/factories/CameraViewFactory.h"
-#include "projects/cinefoldMobile/forms/SSOLoginForm.h"
+#include "camera/views/LoginForm.h"
 
 namespace camera::factories {
 
@@ -12,7 +12,7 @@ projects::cinefoldMobile::factories::IViewFactoryPtr createCameraViewFactory()
 
 std::shared_ptr<applications::cms::forms::ILoginForm> createLoginForm()
 {
-    return std::make_shared<projects::cinefoldMobile::forms::SSOLoginForm>();
+    return std::make_shared<camera::views::LoginForm>();
 }
 
 // The cached theme catalogue is installed here once its target is part of the build.
