@@ -50,7 +50,7 @@ content="$(sed -n 's/.*content=\([^ ]*\).*/\1/p' <<<"$line")"
 upload="$(sed -n 's/.*upload=\([^ ]*\).*/\1/p' <<<"$line")"
 cdn="$(sed -n 's/.*cdn=\([^ ]*\).*/\1/p' <<<"$line")"
 
-library="$work/sandbox/library"
+library="$work/sandbox/device-library"
 contacts="$work/sandbox/contacts.json"
 densityLine=""
 [[ -n "$density" ]] && densityLine="\"densityOverride\": $density,"
