@@ -9,6 +9,7 @@
 #include "platform/ui/Button.h"
 #include "projects/cinefoldMobile/controllers/UploadController.h"
 #include "projects/cinefoldMobile/models/ShareToken.h"
+#include "projects/cinefoldMobile/uploader/MobileFileUploadManager.h"
 #include "services/rpc/models/User.h"
 
 namespace controllertest {
@@ -34,6 +35,10 @@ TEST_F(CMSControllerTest, SignInPreparesTheWorkspaceFromTheGivenFolders)
     ASSERT_TRUE(appContext->currentProject());
     EXPECT_EQ(appContext->currentProject()->collaborationSpaceId(), 56);
     EXPECT_TRUE(controller->exportManager());
+    auto mobile = std::dynamic_pointer_cast<projects::cinefoldMobile::uploader::MobileFileUploadManager>(
+        controller->uploadController()->uploadManager());
+    ASSERT_TRUE(mobile);
+    EXPECT_TRUE(mobile->shareEnabled());
     application::fileUploader::FileUploadManager::UPLOAD_MODE = "local";
 }
 

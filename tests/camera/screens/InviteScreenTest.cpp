@@ -155,6 +155,17 @@ TEST_F(InviteScreen, ContactsAreReadAtOnceAndAChosenAddressIsInvitedOnce)
     EXPECT_EQ(list.selectedIndex(), -1);
 }
 
+TEST_F(InviteScreen, MissingContactsGiveAnEmptyList)
+{
+    std::filesystem::remove(contactsFile);
+    auto none = contacts.getLocalContacts();
+    ASSERT_TRUE(none);
+    EXPECT_TRUE(none->empty());
+    selectTab(1);
+    selectTab(0);
+    EXPECT_EQ(screen->contactsView()->list()->dataProvider()->length(), 0);
+}
+
 TEST_F(InviteScreen, EmailNeedsTwoCharactersBeforeTheAtSign)
 {
     struct Case {

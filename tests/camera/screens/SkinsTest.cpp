@@ -8,7 +8,12 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ClassFactory.h"
 #include "platform/ui/ToggleButton.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/StyleDeclaration.h"
+#include "platform/ui/StyleManager.h"
 #include "projects/cinefoldMobile/components/WizardButton.h"
+#include "projects/cinefoldMobile/dashboard/ProjectItemRendererButton.h"
 #include "projects/cinefoldMobile/skins/MobileButtonBarButtonSkin.h"
 #include "projects/cinefoldMobile/skins/MobileFirstButtonBarButtonSkin.h"
 #include "projects/cinefoldMobile/skins/MobileHSliderTrackHighlightSkin.h"
@@ -18,6 +23,8 @@
 #include "projects/cinefoldMobile/utils/LumacutCameraSettings.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -155,6 +162,36 @@ TEST_F(Skins, WizardButtonIsAtLeastTheWizardWidthAndTakesItsDisabledLook)
     EXPECT_EQ(button->skin()->currentState(), "disabled") << "the disabled look at the next pass";
     button->setHeader("Step 2");
     EXPECT_EQ(button->header(), "Step 2");
+}
+
+// The dashboard's generic add button: the ".dashboardIcons" icon above its label, pale blue while pressed.
+TEST_F(Skins, DashboardAddButtonCentresItsIconAboveItsLabel)
+{
+    auto& styles = platform::ui::StyleManager::instance();
+    styles.declaration(".dashboardIcons")->setStyle("addProject", picture(24, 24, 0xFFFF0000));
+    auto button = std::make_shared<projects::cinefoldMobile::dashboard::ProjectItemRendererButton>();
+    int clicks = 0;
+    button->setClickHandler([&](platform::core::Event&) { ++clicks; });
+    button->setData(platform::core::Variant::object({{"name", "New project"}}));
+    button->move(100, 100);
+    button->setHeight(200);
+    stage->addChild(button);
+    clock.runDeferred();
+    EXPECT_EQ(button->width(), 263);
+    ASSERT_TRUE(button->iconDisplay());
+    const auto icon = button->iconDisplay()->localToGlobal({0, 0});
+    EXPECT_EQ(icon.x, 100 + std::round((263 - 24) / 2.0));
+    EXPECT_LT(icon.y, button->labelDisplay()->localToGlobal({0, 0}).y);
+    auto frame = stage->render();
+    EXPECT_TRUE(test::pixelIs(*frame, 105, 105, 0xFFFFFFFF));
+    EXPECT_TRUE(test::pixelIs(*frame, static_cast<int>(icon.x) + 12, static_cast<int>(icon.y) + 12, 0xFFFF0000));
+    input.press(105, 105);
+    clock.runDeferred();
+    EXPECT_TRUE(test::pixelIs(*stage->render(), 105, 105, 0xFFA8DFF4));
+    input.release(105, 105);
+    clock.runDeferred();
+    EXPECT_EQ(clicks, 1);
+    styles.setStyleDeclaration(".dashboardIcons", nullptr);
 }
 
 }  // namespace

@@ -73,14 +73,17 @@ void NewProjectItemRenderer::setData(const Variant& value)
 void NewProjectItemRenderer::createChildren()
 {
     LabelItemRenderer::createChildren();
+    m_addButton = createAddButton();
+    m_addButton->addEventListener(platform::ui::Button::CLICK, this, &NewProjectItemRenderer::onAddClick);
+    // Under the label, which lets taps through to it.
+    addChildAt(m_addButton, 0);
     if (auto label = labelDisplay()) {
         label->setMultiline(true);
         label->setWordWrap(true);
         label->setAlpha(0.8);
+        label->setMouseEnabled(false);
+        label->setMouseChildren(false);
     }
-    m_addButton = createAddButton();
-    m_addButton->addEventListener(platform::ui::Button::CLICK, this, &NewProjectItemRenderer::onAddClick);
-    addChild(m_addButton);
 
     m_nameField = std::make_shared<platform::ui::TextArea>();
     m_nameField->setNeedsSoftKeyboard(true);

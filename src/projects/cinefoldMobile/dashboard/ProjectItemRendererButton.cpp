@@ -1,6 +1,8 @@
 #include "projects/cinefoldMobile/dashboard/ProjectItemRendererButton.h"
 
 #include "platform/display/Graphics.h"
+#include "platform/display/PointerEvent.h"
+#include "platform/display/Stage.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/StyleDeclaration.h"
@@ -21,11 +23,34 @@ ProjectItemRendererButton::ProjectItemRendererButton()
         return source;
     });
     addEventListener("click", this, &ProjectItemRendererButton::onClick);
+    addEventListener(platform::display::PointerEvent::POINTER_DOWN, this, &ProjectItemRendererButton::onPointerDown);
 }
 
 ProjectItemRendererButton::~ProjectItemRendererButton()
 {
     removeEventListener("click", this, &ProjectItemRendererButton::onClick);
+    removeEventListener(platform::display::PointerEvent::POINTER_DOWN, this, &ProjectItemRendererButton::onPointerDown);
+    if (auto pressStage = m_pressStage.lock())
+        pressStage->removeEventListener(platform::display::PointerEvent::POINTER_UP, this, &ProjectItemRendererButton::onStagePointerUp);
+}
+
+// Pressed from the press until the pointer goes up anywhere.
+void ProjectItemRendererButton::onPointerDown(platform::core::Event&)
+{
+    setDown(true);
+    if (auto* pressStage = stage()) {
+        auto shared = pressStage->shared_from_this();
+        shared->addEventListener(platform::display::PointerEvent::POINTER_UP, this, &ProjectItemRendererButton::onStagePointerUp);
+        m_pressStage = shared;
+    }
+}
+
+void ProjectItemRendererButton::onStagePointerUp(platform::core::Event&)
+{
+    if (auto pressStage = m_pressStage.lock())
+        pressStage->removeEventListener(platform::display::PointerEvent::POINTER_UP, this, &ProjectItemRendererButton::onStagePointerUp);
+    m_pressStage.reset();
+    setDown(false);
 }
 
 void ProjectItemRendererButton::setData(const platform::core::Variant& value)

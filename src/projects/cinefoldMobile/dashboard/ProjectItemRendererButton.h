@@ -31,8 +31,11 @@ protected:
 
 private:
     void onClick(platform::core::Event& event);
+    void onPointerDown(platform::core::Event& event);
+    void onStagePointerUp(platform::core::Event& event);
 
     ClickHandler m_clickHandler;
+    std::weak_ptr<platform::display::DisplayObject> m_pressStage;
     double m_laidOutWidth = NaN;
     double m_laidOutHeight = NaN;
 };
