@@ -19,9 +19,9 @@ using events::ProjectEvent;
 
 ProjectList::~ProjectList()
 {
-    if (m_listened) {
-        m_listened->removeEventListener(LumacutCameraConstants::PROJECT_CHANGED, this, &ProjectList::onProjectChanged);
-        m_listened->removeEventListener(FileEvent::FOLDER_REFRESHED, this, &ProjectList::onFolderRefreshed);
+    if (auto listened = m_listened.lock()) {
+        listened->removeEventListener(LumacutCameraConstants::PROJECT_CHANGED, this, &ProjectList::onProjectChanged);
+        listened->removeEventListener(FileEvent::FOLDER_REFRESHED, this, &ProjectList::onFolderRefreshed);
     }
     if (projectsList()) {
         projectsList()->removeEventListener(ProjectEvent::ADD_MEDIA, this, &ProjectList::onProjectAction);
@@ -33,15 +33,15 @@ void ProjectList::setContext(std::shared_ptr<applications::cms::models::Abstract
 {
     if (context == this->context())
         return;
-    if (m_listened) {
-        m_listened->removeEventListener(LumacutCameraConstants::PROJECT_CHANGED, this, &ProjectList::onProjectChanged);
-        m_listened->removeEventListener(FileEvent::FOLDER_REFRESHED, this, &ProjectList::onFolderRefreshed);
+    if (auto listened = m_listened.lock()) {
+        listened->removeEventListener(LumacutCameraConstants::PROJECT_CHANGED, this, &ProjectList::onProjectChanged);
+        listened->removeEventListener(FileEvent::FOLDER_REFRESHED, this, &ProjectList::onFolderRefreshed);
     }
     m_listened = context;
-    projects::cinefoldMobile::components::ProjectList::setContext(std::move(context));
-    if (m_listened) {
-        m_listened->addEventListener(LumacutCameraConstants::PROJECT_CHANGED, this, &ProjectList::onProjectChanged);
-        m_listened->addEventListener(FileEvent::FOLDER_REFRESHED, this, &ProjectList::onFolderRefreshed);
+    projects::cinefoldMobile::components::ProjectList::setContext(context);
+    if (context) {
+        context->addEventListener(LumacutCameraConstants::PROJECT_CHANGED, this, &ProjectList::onProjectChanged);
+        context->addEventListener(FileEvent::FOLDER_REFRESHED, this, &ProjectList::onFolderRefreshed);
     }
 }
 

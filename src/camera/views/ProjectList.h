@@ -26,7 +26,7 @@ private:
     void onProjectAction(platform::core::Event& event);
     void selectCurrentProject();
 
-    std::shared_ptr<applications::cms::models::AbstractCMSContext> m_listened;
+    std::weak_ptr<applications::cms::models::AbstractCMSContext> m_listened;
 };
 
 }  // namespace camera::views

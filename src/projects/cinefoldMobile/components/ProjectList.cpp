@@ -50,17 +50,18 @@ ProjectList::~ProjectList()
 
 void ProjectList::setContext(std::shared_ptr<applications::cms::models::AbstractCMSContext> context)
 {
-    if (context == m_context)
+    auto previous = m_context.lock();
+    if (context == previous)
         return;
-    if (m_context) {
-        m_context->removeEventListener(FileEvent::PROJECT_CREATED, this, &ProjectList::onProjectCreated);
-        m_context->removeEventListener(FileEvent::FOLDER_REFRESHED, this, &ProjectList::onFolderRefreshed);
+    if (previous) {
+        previous->removeEventListener(FileEvent::PROJECT_CREATED, this, &ProjectList::onProjectCreated);
+        previous->removeEventListener(FileEvent::FOLDER_REFRESHED, this, &ProjectList::onFolderRefreshed);
         m_listensForRefresh = false;
     }
-    m_context = std::move(context);
-    if (!m_context)
+    m_context = context;
+    if (!context)
         return;
-    m_context->addEventListener(FileEvent::PROJECT_CREATED, this, &ProjectList::onProjectCreated);
+    context->addEventListener(FileEvent::PROJECT_CREATED, this, &ProjectList::onProjectCreated);
     refreshFolder();
 }
 
@@ -117,15 +118,16 @@ void ProjectList::updateDisplayList(double unscaledWidth, double unscaledHeight)
 
 void ProjectList::refreshFolder()
 {
-    if (!m_context)
+    auto context = m_context.lock();
+    if (!context)
         return;
-    const auto& folder = m_context->projectsRoot();
+    const auto& folder = context->projectsRoot();
     if (folder && folder->dirty()) {
         if (!m_listensForRefresh) {
             m_listensForRefresh = true;
-            m_context->addEventListener(FileEvent::FOLDER_REFRESHED, this, &ProjectList::onFolderRefreshed);
+            context->addEventListener(FileEvent::FOLDER_REFRESHED, this, &ProjectList::onFolderRefreshed);
         }
-        m_context->commandManager()->execute(applications::cms::commands::Commands::REFRESH_FOLDER,
+        context->commandManager()->execute(applications::cms::commands::Commands::REFRESH_FOLDER,
             applications::cms::models::CMSFile::toVariant(folder));
         return;
     }
@@ -142,7 +144,8 @@ void ProjectList::onRefresh(platform::core::Event*)
     if (!m_projectsList)
         return;
     std::vector<Variant> projects;
-    const auto folder = m_context ? m_context->projectsRoot() : nullptr;
+    auto context = m_context.lock();
+    const auto folder = context ? context->projectsRoot() : nullptr;
     if (folder && folder->files())
         projects = folder->files()->toArray();
     m_projectsList->setDataProvider(std::make_shared<ObservableList>(std::move(projects)));

@@ -37,7 +37,8 @@ public:
         double tileWidth = 0);
     ~ProjectList() override;
 
-    const std::shared_ptr<applications::cms::models::AbstractCMSContext>& context() const { return m_context; }
+    // Held weakly: the context's views hold the screens that hold the strip.
+    std::shared_ptr<applications::cms::models::AbstractCMSContext> context() const { return m_context.lock(); }
     virtual void setContext(std::shared_ptr<applications::cms::models::AbstractCMSContext> context);
 
     const std::shared_ptr<platform::ui::List>& projectsList() const { return m_projectsList; }
@@ -71,7 +72,7 @@ private:
     int m_gap;
     double m_tileWidth;
     platform::core::Variant m_newProjectData;
-    std::shared_ptr<applications::cms::models::AbstractCMSContext> m_context;
+    std::weak_ptr<applications::cms::models::AbstractCMSContext> m_context;
     std::shared_ptr<platform::ui::UIComponent> m_newProjectTile;
     std::shared_ptr<platform::ui::List> m_projectsList;
     std::shared_ptr<platform::ui::List> m_animationList;
