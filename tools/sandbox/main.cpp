@@ -1,4 +1,4 @@
-// sandbox --data DIR [--reset] [--ports CONTENT,UPLOAD,CDN] [--demo-password TEXT]
+// sandbox --data DIR [--reset] [--ports CONTENT,UPLOAD,CDN] [--demo-password TEXT] [--generated DIR]
 #include "sandbox/SandboxServer.h"
 
 #include <csignal>
@@ -13,9 +13,12 @@ volatile std::sig_atomic_t g_stop = 0;
 
 int usage()
 {
-    std::cerr << "usage: sandbox --data DIR [--reset] [--ports CONTENT,UPLOAD,CDN] [--demo-password TEXT]\n"
+    std::cerr << "usage: sandbox --data DIR [--reset] [--ports CONTENT,UPLOAD,CDN] [--demo-password TEXT] [--generated DIR]\n"
                  "  ports of 0 (the default) are picked free; the line \"sandbox content=... upload=... cdn=...\"\n"
-                 "  on standard output names them. The demo password may also come from SANDBOX_DEMO_PASSWORD.\n";
+                 "  on standard output names them. The demo password may also come from SANDBOX_DEMO_PASSWORD.\n"
+                 "  --reset also seeds DIR/device-library (two pictures, a 10 s and a 12 MiB video) and the address\n"
+                 "  book DIR/contacts.json; generated media are kept in DIR/generated unless --generated names\n"
+                 "  another folder.\n";
     return 2;
 }
 
@@ -33,6 +36,8 @@ int main(int argc, char** argv)
             options.dataFolder = argv[++i];
         } else if (arg == "--reset") {
             options.reset = true;
+        } else if (arg == "--generated" && hasValue) {
+            options.generatedFolder = argv[++i];
         } else if (arg == "--demo-password" && hasValue) {
             options.demoPassword = argv[++i];
         } else if (arg == "--ports" && hasValue) {

@@ -269,6 +269,7 @@ void FileUploadManager::initUpload()
         m_fileRefTickets->items.push_back(entry);
         m_pendingFileRefTickets.push_back(entry);
     }
+    m_fileRefTickets->refresh();
     services::rpc::RPCKeepAlive::getInstance().stop();
     if (m_dashboardState)
         m_dashboardState->stop();

@@ -2,6 +2,7 @@
 
 #include "applications/cms/forms/IFileUploadManager.h"
 #include "applications/mobile/views/IMobileFileUploadProgress.h"
+#include "applications/mobile/views/IMobileStorageView.h"
 #include "platform/core/Variant.h"
 
 #include <memory>
@@ -39,6 +40,9 @@ public:
     virtual void setPhotoCameraButton(Button button) = 0;
     virtual Button videoCameraButton() const = 0;
     virtual void setVideoCameraButton(Button button) = 0;
+    // The storage gauge; while it reads full the three buttons stay off.
+    virtual std::shared_ptr<views::IMobileStorageView> storageView() const = 0;
+    virtual void setStorageView(std::shared_ptr<views::IMobileStorageView> view) = 0;
 };
 
 }  // namespace applications::mobile::controllers

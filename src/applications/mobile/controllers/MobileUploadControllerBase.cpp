@@ -57,7 +57,7 @@ void MobileUploadControllerBase::clean()
 
 void MobileUploadControllerBase::checkForCameraSupport()
 {
-    const bool supported = isCameraSupported();
+    const bool supported = isCameraSupported() && !storageFull();
     if (m_photoCamera)
         m_photoCamera->setEnabled(supported);
     if (m_videoCamera)
@@ -122,8 +122,14 @@ void MobileUploadControllerBase::uploadFile(const platform::files::File& file)
 void MobileUploadControllerBase::updateButtons()
 {
     if (m_chooseMedia)
-        m_chooseMedia->setEnabled(true);
+        m_chooseMedia->setEnabled(!storageFull());
     checkForCameraSupport();
+}
+
+void MobileUploadControllerBase::setStorageView(std::shared_ptr<views::IMobileStorageView> view)
+{
+    m_storageView = std::move(view);
+    updateButtons();
 }
 
 void MobileUploadControllerBase::updateViews()

@@ -36,6 +36,8 @@ public:
     void setPhotoCameraButton(Button button) override;
     Button videoCameraButton() const override { return m_videoCamera; }
     void setVideoCameraButton(Button button) override;
+    std::shared_ptr<views::IMobileStorageView> storageView() const override { return m_storageView; }
+    void setStorageView(std::shared_ptr<views::IMobileStorageView> view) override;
 
 protected:
     virtual std::shared_ptr<application::fileUploader::FileUploadManager> createUploadManagerInstance();
@@ -58,6 +60,9 @@ private:
     Button m_chooseMedia;
     Button m_photoCamera;
     Button m_videoCamera;
+    std::shared_ptr<views::IMobileStorageView> m_storageView;
+
+    bool storageFull() const { return m_storageView && m_storageView->percentage() >= 1; }
 };
 
 // Adds capture through the platform's camera screen and its support test.

@@ -128,6 +128,7 @@ void SyncUploadManager::onSyncFileSelected(platform::core::Event& event)
     initFileStorer(fileUploadProgress());
     fileStorer()->addFile(entry);
     fileRefTickets()->items.push_back(entry);
+    fileRefTickets()->refresh();
     dispatchEvent(std::make_shared<FileUploadEvent>(FileUploadEvent::UPLOAD_START));
 }
 

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Resident memory of the application signed in and idle, release build, on a virtual display against
+# the sandbox: signs in as the demo user through the login form, waits for HOME, stays idle for 60 s,
+# then reports the resident set and whether a web engine process runs (the targets: at most 80 MB,
+# none running).
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+root="$(dirname "$here")"
+idle="${1:-60}"
+
+cmake --preset release >/dev/null
+cmake --build --preset release -j"$(nproc)" --target camera_app sandbox
+build="$root/build/release"
+work="$(mktemp -d)"
+pids=()
+cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; rm -rf "$work"; }
+trap cleanup EXIT
+
+"$build/tools/sandbox/sandbox" --data "$work/sandbox" --reset > "$work/sandbox.out" 2> "$work/sandbox.log" &
+pids+=($!)
+for _ in $(seq 1 600); do grep -q '^sandbox ' "$work/sandbox.out" 2>/dev/null && break; sleep 0.1; done
+line="$(grep '^sandbox ' "$work/sandbox.out")"
+content="$(sed -n 's/.*content=\([^ ]*\).*/\1/p' <<<"$line")"
+upload="$(sed -n 's/.*upload=\([^ ]*\).*/\1/p' <<<"$line")"
+mkdir -p "$work/storage"
+cat > "$work/settings.json" <<JSON
+{
+  "contentHost": "$content",
+  "uploadServer": "$upload",
+  "storageFolder": "$work/storage",
+  "resourceFolder": "$root/resources/camera",
+  "localeFolder": "$root/resources/locale"
+}
+JSON
+
+display=":$((90 + RANDOM % 100))"
+Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp > /dev/null 2>&1 &
+pids+=($!)
+sleep 1
+DISPLAY="$display" "$build/src/app/camera_app" --settings "$work/settings.json" > "$work/app.log" 2>&1 &
+app=$!
+pids+=($app)
+
+wait_for() {
+    for _ in $(seq 1 300); do grep -q "$1" "$work/app.log" && return 0; sleep 0.1; done
+    echo "memory: no \"$1\" in the application log" >&2; tail -20 "$work/app.log" >&2; return 1
+}
+wait_for "Login form shown"
+sleep 1
+# The login form's fields at the layout coordinates of a 1280x720 window.
+DISPLAY="$display" xdotool mousemove 980 75 click 1 type --delay 20 demo
+DISPLAY="$display" xdotool mousemove 980 120 click 1 type --delay 20 demo
+DISPLAY="$display" xdotool mousemove 777 208 click 1
+wait_for "HOME shown"
+echo "memory: signed in; idle for $idle s"
+sleep "$idle"
+rss_kb="$(awk '/^VmRSS:/ {print $2}' "/proc/$app/status")"
+engines="$(pgrep -c -f QtWebEngineProcess || true)"
+echo "memory: resident set after $idle s idle: $((rss_kb / 1024)) MB (target at most 80 MB)"
+echo "memory: web engine processes running: ${engines:-0} (target 0)"

@@ -1,0 +1,160 @@
+#!/usr/bin/env bash
+# Drives the application against a freshly seeded sandbox on a virtual display and saves a screenshot of
+# each step of the main road: the login form, "Loading", HOME with the seeded projects, the header menu,
+# ADD_MEDIA, INVITE with the address book, and sign-out back to the login form. Taps go to layout
+# coordinates of the 1280x720 stage; each step waits for the application's own log line.
+#   scripts/walkthrough.sh [--build DIR] [--out DIR] [--short]
+#   --build DIR   the build tree holding src/app/camera_app and tools/sandbox/sandbox (default: release)
+#   --out DIR     where the screenshots and logs go (default: build tree's walkthrough/)
+#   --short       the login form, HOME and sign-out only
+# Needs Xvfb, xdotool and ImageMagick (scripts/setup.sh installs them).
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+root="$(dirname "$here")"
+
+build="$root/build/release"
+out=""
+short=0
+while [[ $# -gt 0 ]]; do
+    case "$1" in
+        --build) build="$2"; shift ;;
+        --out) out="$2"; shift ;;
+        --short) short=1 ;;
+        *) echo "walkthrough: unknown option $1 (use --build DIR, --out DIR, --short)" >&2; exit 2 ;;
+    esac
+    shift
+done
+out="${out:-$build/walkthrough}"
+app="$build/src/app/camera_app"
+sandbox="$build/tools/sandbox/sandbox"
+for tool in "$app" "$sandbox"; do
+    [[ -x "$tool" ]] || { echo "walkthrough: $tool is missing; build the targets camera_app and sandbox" >&2; exit 2; }
+done
+for command in Xvfb xdotool import; do
+    command -v "$command" >/dev/null || { echo "walkthrough: $command is missing; run scripts/setup.sh" >&2; exit 2; }
+done
+
+mkdir -p "$out"
+rm -f "$out"/*.png
+work="$(mktemp -d)"
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+    cp -f "$work"/*.log "$out"/ 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "walkthrough: $*" >&2
+    echo "walkthrough: the logs are in $out" >&2
+    exit 1
+}
+
+# The virtual display: Xvfb names a free display number on the descriptor it is given.
+exec 3> "$work/display"
+Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
+pids+=($!)
+exec 3>&-
+for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
+[[ -s "$work/display" ]] || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$work/display")"
+
+# The sandbox, seeded; generated media are kept in the build tree between runs.
+source "$here/sandbox-lib.sh"
+sandbox_start "$sandbox" "$work/sandbox" "$work/sandbox" --reset --generated "$build/sandbox-generated" \
+    || { kill "${sandbox_pid:-}" 2>/dev/null; fail "the sandbox did not start"; }
+pids+=("$sandbox_pid")
+sandbox_settings "$work/settings.json" "$work/storage" "$work/sandbox" "$root"
+
+# On the X display; the X keyboard library reads strings past their end in a way AddressSanitizer's strict
+# string checks report, which a sanitized build would otherwise stop on.
+QT_QPA_PLATFORM=xcb ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0" "$app" --settings "$work/settings.json" > "$work/app.log" 2>&1 &
+pids+=($!)
+app_pid=${pids[-1]}
+
+# Waits until the application's log holds `text` at least `count` times.
+wait_for() {
+    local text="$1" count="${2:-1}" seconds="${3:-90}"
+    for _ in $(seq $((seconds * 10))); do
+        (( $(grep -cF -- "$text" "$work/app.log" || true) >= count )) && return 0
+        kill -0 "$app_pid" 2>/dev/null || fail "the application ended while waiting for \"$text\""
+        sleep 0.1
+    done
+    fail "no \"$text\" in the application's log after $seconds s"
+}
+# The application's window, raised, so that taps and keys reach it.
+window=""
+find_window() {
+    for _ in $(seq 100); do
+        window="$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | head -n1 || true)"
+        [[ -n "$window" ]] && break
+        sleep 0.1
+    done
+    [[ -n "$window" ]] || fail "no window of the application"
+}
+tap() {
+    xdotool mousemove --window "$window" "$1" "$2" click 1
+    sleep 0.3
+}
+type_text() {
+    xdotool type --window "$window" --delay 40 "$1"
+    sleep 0.2
+}
+# Saves the screen, after the frames that follow the last step have been drawn.
+shot() {
+    sleep "${2:-0.8}"
+    import -window root "$out/$1.png"
+    echo "walkthrough: $out/$1.png"
+}
+
+wait_for "Login form shown"
+find_window
+shot 01-login
+
+# Sign in as the demo user, with "remember" off so that nothing is stored.
+tap 875 73
+type_text demo
+tap 875 116
+type_text demo
+tap 706 157
+if [[ $short -eq 0 ]]; then
+    # The sandbox answers at once: it is held still from the sign-in on, so that the "Loading" box
+    # stays up while the application context is on its way.
+    ( timeout 120 tail -n +1 -f "$work/app.log" | grep -q -m1 -F "Signed in" ) &
+    watcher=$!
+    tap 777 200
+    wait "$watcher" || true
+    kill -STOP "$sandbox_pid"
+    shot 02-loading 1
+    kill -CONT "$sandbox_pid"
+else
+    tap 777 200
+fi
+wait_for "HOME shown"
+shot 03-home 2
+
+# The header menu opens under its button at the right end of the header.
+tap 1250 37
+shot 04-menu
+if [[ $short -eq 0 ]]; then
+    # Any tap closes the menu; then the add-media button of the demo user's own "Holiday" tile.
+    tap 1100 600
+    tap 818 554
+    wait_for "Changing view to 2"
+    shot 05-add-media 1.5
+    tap 1250 37
+    tap 1090 108
+    wait_for "Changing view to 0" 2
+    # The invite button of the same tile: the address book of the sandbox.
+    tap 818 652
+    wait_for "Changing view to 3"
+    shot 06-invite 1.5
+    tap 1250 37
+fi
+# Sign out from the menu: the login form comes back.
+tap 1100 187
+wait_for "Login form shown" 2
+shot 07-signed-out 1
+echo "walkthrough: done"

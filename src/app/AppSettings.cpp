@@ -1,0 +1,188 @@
+#include "app/AppSettings.h"
+
+#include "application/fileUploader/enums/FileUploadServer.h"
+#include "applications/cinefold/enums/SMILNamespaces.h"
+#include "applications/cinefold/managers/ProxyConstants.h"
+#include "applications/cms/session/StageSessionManager.h"
+#include "camera/LumacutCamera.h"
+#include "camera/controllers/LumacutCameraController.h"
+#include "foundation/utils/StringTools.h"
+
+#include "platform/device/Capabilities.h"
+#include "platform/device/DesktopExtensionHost.h"
+#include "platform/files/File.h"
+#include "platform/resources/ResourceManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace app {
+
+namespace {
+
+using json = nlohmann::json;
+using Proxy = applications::cinefold::managers::ProxyConstants;
+
+std::string text(const json& root, const char* key, const std::string& origin)
+{
+    auto found = root.find(key);
+    if (found == root.end() || found->is_null())
+        return {};
+    if (!found->is_string())
+        throw SettingsError(origin + ": \"" + key + "\" must be a text");
+    return found->get<std::string>();
+}
+
+std::string withoutTrailingSlash(std::string value)
+{
+    while (!value.empty() && value.back() == '/')
+        value.pop_back();
+    return value;
+}
+
+std::map<std::string, std::string*> networkRows()
+{
+    return {
+        {"CONTENT_BUCKET", &Proxy::CONTENT_BUCKET},
+        {"PROXY_BUCKET_VIDEO", &Proxy::PROXY_BUCKET_VIDEO},
+        {"PROXY_BUCKET_IMAGES", &Proxy::PROXY_BUCKET_IMAGES},
+        {"PROXY_BUCKET_AUDIO", &Proxy::PROXY_BUCKET_AUDIO},
+        {"EXPORT_BUCKET", &Proxy::EXPORT_BUCKET},
+        {"TEST_PROXY_BUCKET_VIDEO", &Proxy::TEST_PROXY_BUCKET_VIDEO},
+        {"TEST_PROXY_BUCKET_IMAGES", &Proxy::TEST_PROXY_BUCKET_IMAGES},
+        {"TEST_PROXY_BUCKET_AUDIO", &Proxy::TEST_PROXY_BUCKET_AUDIO},
+        {"TEST_EXPORT_BUCKET", &Proxy::TEST_EXPORT_BUCKET},
+        {"PROXY_CLOUDFRONT_CONTENT", &Proxy::PROXY_CLOUDFRONT_CONTENT},
+        {"PROXY_CLOUDFRONT_VIDEO", &Proxy::PROXY_CLOUDFRONT_VIDEO},
+        {"PROXY_CLOUDFRONT_IMAGES", &Proxy::PROXY_CLOUDFRONT_IMAGES},
+        {"PROXY_CLOUDFRONT_AUDIO", &Proxy::PROXY_CLOUDFRONT_AUDIO},
+        {"EXPORT_CLOUDFRONT", &Proxy::EXPORT_CLOUDFRONT},
+        {"TEST_PROXY_CLOUDFRONT_VIDEO", &Proxy::TEST_PROXY_CLOUDFRONT_VIDEO},
+        {"TEST_PROXY_CLOUDFRONT_IMAGES", &Proxy::TEST_PROXY_CLOUDFRONT_IMAGES},
+        {"TEST_PROXY_CLOUDFRONT_AUDIO", &Proxy::TEST_PROXY_CLOUDFRONT_AUDIO},
+        {"TEST_EXPORT_CLOUDFRONT", &Proxy::TEST_EXPORT_CLOUDFRONT},
+        {"PROXY_BUCKET_VIDEO_FLV", &Proxy::PROXY_BUCKET_VIDEO_FLV},
+        {"TEST_PROXY_BUCKET_VIDEO_FLV", &Proxy::TEST_PROXY_BUCKET_VIDEO_FLV},
+        {"PROXY_CLOUDFRONT_VIDEO_FLV", &Proxy::PROXY_CLOUDFRONT_VIDEO_FLV},
+        {"TEST_PROXY_CLOUDFRONT_VIDEO_FLV", &Proxy::TEST_PROXY_CLOUDFRONT_VIDEO_FLV},
+        {"THUMBNAIL_BUCKET", &Proxy::THUMBNAIL_BUCKET},
+        {"TEST_THUMBNAIL_BUCKET", &Proxy::TEST_THUMBNAIL_BUCKET},
+        {"THUMBNAIL_CLOUDFRONT", &Proxy::THUMBNAIL_CLOUDFRONT},
+        {"TEST_THUMBNAIL_CLOUDFRONT", &Proxy::TEST_THUMBNAIL_CLOUDFRONT},
+        {"EXPORT_POLICY_EXPIRES", &Proxy::EXPORT_POLICY_EXPIRES},
+        {"EXPORT_POLICY_SIGNATURE", &Proxy::EXPORT_POLICY_SIGNATURE},
+        {"TEST_EXPORT_POLICY_EXPIRES", &Proxy::TEST_EXPORT_POLICY_EXPIRES},
+        {"TEST_EXPORT_POLICY_SIGNATURE", &Proxy::TEST_EXPORT_POLICY_SIGNATURE},
+        {"EXPORT_POLICY_KEY_PAIR_ID", &Proxy::EXPORT_POLICY_KEY_PAIR_ID},
+    };
+}
+
+}  // namespace
+
+AppSettings AppSettings::readFile(const std::string& path)
+{
+    std::ifstream in(path);
+    if (!in)
+        throw SettingsError("cannot read the settings file " + path);
+    std::stringstream content;
+    content << in.rdbuf();
+    return parse(content.str(), path);
+}
+
+AppSettings AppSettings::parse(const std::string& source, const std::string& origin)
+{
+    json root;
+    try {
+        root = json::parse(source);
+    } catch (const json::parse_error& e) {
+        throw SettingsError(origin + ": not valid JSON (" + e.what() + ")");
+    }
+    if (!root.is_object())
+        throw SettingsError(origin + ": the settings must be a JSON object");
+
+    AppSettings settings;
+    settings.contentHost = withoutTrailingSlash(text(root, "contentHost", origin));
+    settings.uploadServer = withoutTrailingSlash(text(root, "uploadServer", origin));
+    settings.testUploadServer = withoutTrailingSlash(text(root, "testUploadServer", origin));
+    settings.themesBase = withoutTrailingSlash(text(root, "themesBase", origin));
+    settings.clipartBase = withoutTrailingSlash(text(root, "clipartBase", origin));
+    settings.analyticsAccountId = text(root, "analyticsAccountId", origin);
+    settings.textFlowNamespace = text(root, "textFlowNamespace", origin);
+    settings.smilNamespace = text(root, "smilNamespace", origin);
+    settings.storageFolder = text(root, "storageFolder", origin);
+    settings.deviceLibraryFolder = text(root, "deviceLibraryFolder", origin);
+    settings.contactsFile = text(root, "contactsFile", origin);
+    settings.resourceFolder = text(root, "resourceFolder", origin);
+    settings.localeFolder = text(root, "localeFolder", origin);
+    if (settings.contentHost.empty())
+        throw SettingsError(origin + ": \"contentHost\" is missing");
+
+    if (auto found = root.find("networks"); found != root.end() && !found->is_null()) {
+        if (!found->is_object())
+            throw SettingsError(origin + ": \"networks\" must be an object of row names and addresses");
+        const auto rows = networkRows();
+        for (const auto& [name, value] : found->items()) {
+            if (!rows.count(name))
+                throw SettingsError(origin + ": \"networks\" has no row named \"" + name + "\"");
+            if (!value.is_string())
+                throw SettingsError(origin + ": \"networks." + name + "\" must be a text");
+            settings.networks[name] = withoutTrailingSlash(value.get<std::string>());
+        }
+    }
+    if (auto found = root.find("trimLimitSeconds"); found != root.end() && !found->is_null()) {
+        if (!found->is_number() || found->get<double>() <= 0)
+            throw SettingsError(origin + ": \"trimLimitSeconds\" must be a number above 0");
+        settings.trimLimitSeconds = found->get<double>();
+    }
+    if (auto found = root.find("densityOverride"); found != root.end() && !found->is_null()) {
+        const auto& classes = platform::device::DensityClass::classes();
+        if (!found->is_number_integer()
+            || std::find(classes.begin(), classes.end(), found->get<int>()) == classes.end())
+            throw SettingsError(origin + ": \"densityOverride\" must be one of 120, 160, 240, 320, 480, 640");
+        settings.densityOverride = found->get<int>();
+    }
+    return settings;
+}
+
+void AppSettings::apply() const
+{
+    using camera::controllers::LumacutCameraController;
+    LumacutCameraController::HOST = contentHost;
+    LumacutCameraController::THEMES_BASE = themesBase;
+    LumacutCameraController::CLIPART_BASE = clipartBase;
+    LumacutCameraController::ANALYTICS_ACCOUNT_ID = analyticsAccountId;
+    applications::cms::session::StageSessionManager::HOSTNAME = contentHost;
+
+    using application::fileUploader::enums::FileUploadServer;
+    if (!uploadServer.empty())
+        FileUploadServer::LUMACUT_UPLOAD_SERVER = uploadServer;
+    FileUploadServer::TEST_LUMACUT_UPLOAD_SERVER = testUploadServer.empty() ? uploadServer : testUploadServer;
+
+    const auto rows = networkRows();
+    for (const auto& [name, address] : networks)
+        *rows.at(name) = address;
+    if (!textFlowNamespace.empty())
+        foundation::utils::StringTools::TEXT_FLOW_NS = textFlowNamespace;
+    if (!smilNamespace.empty())
+        applications::cinefold::enums::SMILNamespaces::NS_TOVRAND = smilNamespace;
+
+    if (!storageFolder.empty())
+        platform::files::File::setApplicationStorageDirectory(storageFolder);
+    platform::device::DesktopExtensionHost::DEVICE_LIBRARY_FOLDER = deviceLibraryFolder;
+    platform::device::DesktopExtensionHost::CONTACTS_FILE = contactsFile;
+    if (trimLimitSeconds)
+        platform::device::DesktopExtensionHost::TRIM_LIMIT_SECONDS = *trimLimitSeconds;
+    platform::device::DensityClass::setOverride(densityOverride);
+    if (!resourceFolder.empty())
+        camera::LumacutCamera::RESOURCE_FOLDER = resourceFolder;
+    if (!localeFolder.empty()) {
+        auto loaded = platform::resources::ResourceManager::getInstance().loadBundles(localeFolder);
+        if (!loaded.ok())
+            throw SettingsError("cannot read the caption bundles of " + localeFolder);
+    }
+}
+
+}  // namespace app

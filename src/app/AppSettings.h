@@ -1,0 +1,47 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace app {
+
+// A settings file that cannot be used.
+class SettingsError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The values of the settings file: the addresses of the service's peers and the local folders. Nothing
+// secret or signed is built into the program; what a file leaves out keeps the program's neutral value.
+struct AppSettings {
+    std::string contentHost;
+    std::string uploadServer;
+    std::string testUploadServer;
+    std::string themesBase;
+    std::string clipartBase;
+    std::string analyticsAccountId;
+    // Names of the storage-bucket and delivery-network rows (as ProxyConstants names them) to addresses.
+    std::map<std::string, std::string> networks;
+    std::string textFlowNamespace;
+    std::string smilNamespace;
+    std::string storageFolder;
+    std::string deviceLibraryFolder;
+    std::string contactsFile;
+    std::optional<double> trimLimitSeconds;
+    std::optional<int> densityOverride;
+    std::string resourceFolder;
+    // Caption bundles: <localeFolder>/<locale>/<Bundle>.properties.
+    std::string localeFolder;
+
+    // Reads a settings file; a missing file, malformed JSON or a value of the wrong kind throws
+    // SettingsError naming the file and the key.
+    static AppSettings readFile(const std::string& path);
+    static AppSettings parse(const std::string& text, const std::string& origin = "settings");
+
+    // Puts the values where the system reads them.
+    void apply() const;
+};
+
+}  // namespace app

@@ -1,0 +1,29 @@
+#include "camera/factories/CameraViewFactory.h"
+
+#include "camera/LumacutCameraConstants.h"
+#include "camera/views/AddMediaView.h"
+#include "camera/views/HomeScreenView.h"
+#include "camera/views/InviteView.h"
+#include "camera/views/UploadProgressView.h"
+
+namespace camera::factories {
+
+using projects::cinefoldMobile::views::CustomNavigatorContent;
+
+projects::cinefoldMobile::views::CustomNavigatorContentPtr CameraViewFactory::createView(int slot)
+{
+    switch (slot) {
+    case LumacutCameraConstants::HOME:
+        return CustomNavigatorContent::create<views::HomeScreenView>();
+    case LumacutCameraConstants::UPLOAD:
+        return CustomNavigatorContent::create<views::UploadProgressView>();
+    case LumacutCameraConstants::ADD_MEDIA:
+        return CustomNavigatorContent::create<views::AddMediaView>();
+    case LumacutCameraConstants::INVITE:
+        return CustomNavigatorContent::create<views::InviteView>();
+    default:
+        return nullptr;
+    }
+}
+
+}  // namespace camera::factories

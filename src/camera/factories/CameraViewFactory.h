@@ -1,0 +1,18 @@
+#pragma once
+
+#include "projects/cinefoldMobile/factories/ViewFactory.h"
+
+namespace camera::factories {
+
+// The application's screens by slot: home, upload list, add media and invite. The themes and share
+// screens come with the application's media road; until then their slots, like any other number, get
+// no screen.
+class CameraViewFactory : public projects::cinefoldMobile::factories::ViewFactory {
+    PLATFORM_CLASS_NAME("camera.factories::CameraViewFactory")
+public:
+    CameraViewFactory() = default;
+
+    projects::cinefoldMobile::views::CustomNavigatorContentPtr createView(int slot) override;
+};
+
+}  // namespace camera::factories

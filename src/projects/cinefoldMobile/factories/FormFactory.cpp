@@ -1,0 +1,41 @@
+#include "projects/cinefoldMobile/factories/FormFactory.h"
+
+#include "camera/factories/RootFactories.h"
+#include "camera/managers/PopupManager.h"
+#include "projects/cinefoldMobile/forms/ConfirmationForm.h"
+#include "projects/cinefoldMobile/forms/NotificationForm.h"
+
+namespace projects::cinefoldMobile::factories {
+
+FormFactory::FormFactory() = default;
+FormFactory::~FormFactory() = default;
+
+std::shared_ptr<gui::forms::IConfirmationForm> FormFactory::confirmationForm()
+{
+    if (!m_confirmationForm)
+        m_confirmationForm = std::make_shared<forms::ConfirmationForm>();
+    return m_confirmationForm;
+}
+
+std::shared_ptr<applications::cms::forms::INotificationForm> FormFactory::notificationForm()
+{
+    if (!m_notificationForm)
+        m_notificationForm = std::make_shared<forms::NotificationForm>();
+    return m_notificationForm;
+}
+
+std::shared_ptr<applications::cms::forms::ILoginForm> FormFactory::loginForm()
+{
+    if (!m_loginForm)
+        m_loginForm = camera::factories::createLoginForm();
+    return m_loginForm;
+}
+
+std::shared_ptr<gui::interfaces::IPopupManager> FormFactory::popupManager()
+{
+    if (!m_popupManager)
+        m_popupManager = std::make_shared<camera::managers::PopupManager>();
+    return m_popupManager;
+}
+
+}  // namespace projects::cinefoldMobile::factories

@@ -1,0 +1,82 @@
+#include "projects/cinefoldMobile/skins/ShellStyles.h"
+
+#include "projects/cinefoldMobile/skins/IconButtonSkin.h"
+#include "projects/cinefoldMobile/skins/LinkSkin.h"
+#include "projects/cinefoldMobile/skins/MenuSkin.h"
+#include "projects/cinefoldMobile/skins/MobileButtonSkin.h"
+#include "projects/cinefoldMobile/skins/MobileFormSkin.h"
+#include "projects/cinefoldMobile/skins/MobileLoadingSkin.h"
+#include "projects/cinefoldMobile/skins/MobilePanelSkin.h"
+#include "projects/cinefoldMobile/skins/WizardButtonSkin.h"
+
+#include "platform/text/FontRegistry.h"
+#include "platform/text/FontStyle.h"
+#include "platform/text/FontType.h"
+#include "platform/ui/ClassFactory.h"
+#include "platform/ui/SkinState.h"
+
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+namespace projects::cinefoldMobile::skins {
+
+namespace {
+
+template <class T>
+void registerSkin(const std::string& dottedName)
+{
+    if (!platform::ui::ClassFactory::isRegistered(dottedName))
+        platform::ui::ClassFactory::registerClass(dottedName, [] { return std::make_shared<T>(); });
+}
+
+std::vector<uint8_t> readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+void ShellStyles::registerSkins()
+{
+    registerSkin<IconButtonSkin>("projects.cinefoldMobile.skins.IconButtonSkin");
+    registerSkin<MobileFormSkin>("projects.cinefoldMobile.skins.MobileFormSkin");
+    registerSkin<MobileLoadingSkin>("projects.cinefoldMobile.skins.MobileLoadingSkin");
+    registerSkin<MobilePanelSkin>("projects.cinefoldMobile.skins.MobilePanelSkin");
+    registerSkin<MobileButtonSkin>("projects.cinefoldMobile.skins.MobileButtonSkin");
+    registerSkin<WizardButtonSkin>("projects.cinefoldMobile.skins.WizardButtonSkin");
+    registerSkin<MenuSkin>("projects.cinefoldMobile.skins.MenuSkin");
+    registerSkin<LinkSkin>("projects.cinefoldMobile.skins.LinkSkin");
+}
+
+std::vector<platform::ui::ViewState> ShellStyles::buttonStates()
+{
+    using platform::ui::SkinState;
+    std::vector<platform::ui::ViewState> states;
+    for (const std::string* name : {&SkinState::UP, &SkinState::OVER, &SkinState::DOWN, &SkinState::DISABLED,
+             &SkinState::UP_AND_SELECTED, &SkinState::DOWN_AND_SELECTED, &SkinState::SELECTED})
+        states.push_back({*name, nullptr, nullptr});
+    return states;
+}
+
+bool ShellStyles::registerFonts(const std::string& fontFolder)
+{
+    using platform::text::FontRegistry;
+    using platform::text::FontStyle;
+    using platform::text::FontType;
+    const std::string folder = fontFolder.empty() ? FontRegistry::DEFAULT_FONT_FOLDER : fontFolder;
+    const auto regular = readFile(folder + "/" + FontRegistry::SANS_FILE + "-Regular.ttf");
+    const auto bold = readFile(folder + "/" + FontRegistry::SANS_FILE + "-Bold.ttf");
+    bool all = true;
+    auto& registry = FontRegistry::instance();
+    for (const auto& [family, kind] : {std::pair{"ArialCFF", FontType::EMBEDDED_CFF},
+             std::pair{"HelveticaCFF", FontType::EMBEDDED_CFF}, std::pair{"ArialNOCFF", FontType::EMBEDDED},
+             std::pair{"HelveticaNOCFF", FontType::EMBEDDED}}) {
+        all = registry.registerFont(family, FontStyle::REGULAR, kind, regular) && all;
+        all = registry.registerFont(family, FontStyle::BOLD, kind, bold) && all;
+    }
+    return all;
+}
+
+}  // namespace projects::cinefoldMobile::skins
