@@ -18,7 +18,7 @@ trap cleanup EXIT
 
 "$build/tools/sandbox/sandbox" --data "$work/sandbox" --reset > "$work/sandbox.out" 2> "$work/sandbox.log" &
 pids+=($!)
-for _ in $(seq 1 100); do grep -q '^sandbox ' "$work/sandbox.out" 2>/dev/null && break; sleep 0.1; done
+for _ in $(seq 1 600); do grep -q '^sandbox ' "$work/sandbox.out" 2>/dev/null && break; sleep 0.1; done
 line="$(grep '^sandbox ' "$work/sandbox.out")"
 content="$(sed -n 's/.*content=\([^ ]*\).*/\1/p' <<<"$line")"
 upload="$(sed -n 's/.*upload=\([^ ]*\).*/\1/p' <<<"$line")"

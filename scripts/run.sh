@@ -40,7 +40,7 @@ reset=()
 sandbox=$!
 trap 'kill "$sandbox" 2>/dev/null || true; wait "$sandbox" 2>/dev/null || true' EXIT
 
-for _ in $(seq 1 100); do
+for _ in $(seq 1 600); do
     grep -q '^sandbox ' "$work/sandbox.out" 2>/dev/null && break
     kill -0 "$sandbox" 2>/dev/null || { echo "run: the sandbox did not start; see $work/sandbox.log" >&2; exit 1; }
     sleep 0.1
@@ -50,7 +50,7 @@ content="$(sed -n 's/.*content=\([^ ]*\).*/\1/p' <<<"$line")"
 upload="$(sed -n 's/.*upload=\([^ ]*\).*/\1/p' <<<"$line")"
 cdn="$(sed -n 's/.*cdn=\([^ ]*\).*/\1/p' <<<"$line")"
 
-library="$work/sandbox/library"
+library="$work/sandbox/device-library"
 contacts="$work/sandbox/contacts.json"
 densityLine=""
 [[ -n "$density" ]] && densityLine="\"densityOverride\": $density,"

@@ -9,7 +9,7 @@
 #include "platform/device/DesktopExtensionHost.h"
 #include "platform/device/IWebViewFactory.h"
 #include "platform/device/NativeExtension.h"
-#include "platform/device/WebEngineWebViewFactory.h"
+#include "platform/device/ModuleWebViewFactory.h"
 #include "platform/display/PictureDecoder.h"
 #include "platform/display/Stage.h"
 #include "platform/display/StageWindow.h"
@@ -21,6 +21,7 @@
 #include "platform/runtime/Driver.h"
 #include "platform/runtime/EventLoop.h"
 #include "platform/runtime/QtDriver.h"
+#include "platform/runtime/Scheduler.h"
 #include "platform/runtime/Services.h"
 #include "platform/store/ISecureStore.h"
 #include "platform/store/KeyringSecureStore.h"
@@ -66,20 +67,15 @@ void installServices()
     kernel::contentModels::ContentRevisionLookup::install();
     Services::set<platform::store::ISecureStore>(std::make_shared<platform::store::KeyringSecureStore>());
     // The web engine starts only when a page is first asked for.
-    Services::set<platform::device::IWebViewFactory>(std::make_shared<platform::device::WebEngineWebViewFactory>());
+    Services::set<platform::device::IWebViewFactory>(std::make_shared<platform::device::ModuleWebViewFactory>());
     Services::set<platform::device::IExtensionHost>(std::make_shared<platform::device::DesktopExtensionHost>());
 }
 
-// Ends the program once two more frames have run, so that the frame showing the login form is drawn.
-void exitAfterNextFrames(int frames)
+// Ends the program once the next frame, the first that shows the login form, has been drawn.
+void exitAfterNextFrame()
 {
-    auto& driver = platform::runtime::Driver::require();
-    driver.callNextFrame([frames] {
-        if (frames <= 1)
-            platform::runtime::Driver::require().exit(0);
-        else
-            exitAfterNextFrames(frames - 1);
-    });
+    platform::runtime::Driver::require().callNextFrame(
+        [] { platform::runtime::Scheduler::callAfter(0, [] { platform::runtime::Driver::require().exit(0); }); });
 }
 
 }  // namespace
@@ -109,7 +105,7 @@ int runCameraApplication(int argc, char** argv)
     auto root = camera::LumacutCameraBase::create<camera::LumacutCamera>();
     if (options.exitAtLoginForm)
         root->addListener(platform::ui::UIComponent::INIT,
-            platform::core::Listener::of([](platform::core::Event&) { exitAfterNextFrames(2); }));
+            platform::core::Listener::of([](platform::core::Event&) { exitAfterNextFrame(); }));
     stage->addChild(root);
     window.show();
     const int code = loop.exec();

@@ -122,6 +122,7 @@ void LumacutCameraBase::createChildren()
     auto picture = getStyle("backgroundImage");
     if (picture.classFactory())
         m_background->setSource(picture.classFactory());
+    m_background->setScaleMode(platform::ui::Image::STRETCH);
     m_background->setPercentWidth(100);
     m_background->setPercentHeight(100);
     addElement(m_background);

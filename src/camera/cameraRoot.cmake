@@ -20,7 +20,7 @@ if(NOT TARGET camera_root)
     add_library(camera_root STATIC ${camera_root_sources})
     target_include_directories(camera_root PUBLIC "${PROJECT_SOURCE_DIR}/src")
     target_link_libraries(camera_root PUBLIC camera_base camera_context camera projects_cinefoldMobile
-        projects_cinefoldMobile_cache applications_cinefold_controllers applications_cms applications_mobile android
+        projects_cinefoldMobile_cache projects_cinefoldMobile_themes applications_cinefold_controllers applications_cms applications_mobile android
         application_fileUploader services_rpc kernel gui foundation platform_ui platform_device platform_display
         applications_cinefold_themes applications_cinefold_movie platform_logging platform_runtime platform_core)
     # The workspace controllers and the screens, once their targets exist.

@@ -2,6 +2,7 @@
 #include "sandbox/SandboxValues.h"
 
 #include "amf/AmfFraming.h"
+#include "platform/codecs/JSON.h"
 #include "platform/codecs/MD5.h"
 #include "upload/UploadServerState.h"
 
@@ -59,12 +60,17 @@ SandboxServer::SandboxServer(Options options) : m_options(std::move(options))
     std::filesystem::remove_all(incoming);
     std::filesystem::create_directories(incoming);
     m_uploads = std::make_unique<upload::UploadServerState>(incoming.string());
+    m_content = std::make_unique<SandboxContent>(
+        m_options.generatedFolder.empty() ? m_options.dataFolder / "generated" : m_options.generatedFolder);
+    m_content->makeThemeMedia();
     if (m_options.reset) {
         m_store->clear();
         std::error_code ignored;
         for (auto& entry : std::filesystem::directory_iterator(filesFolder(), ignored))
             std::filesystem::remove_all(entry.path(), ignored);
         seed();
+        m_content->seedDeviceLibrary(deviceLibraryFolder());
+        SandboxContent::writeContacts(contactsFile());
     }
 }
 
@@ -113,8 +119,14 @@ bool SandboxServer::start()
         }
         m_ports[i] = port;
     }
+    // The packages name their media by address on the CDN, known only now.
+    m_content->buildPackages(cdnUrl());
     for (auto& server : m_servers)
         m_threads.emplace_back([s = server.get()] { s->listen_after_bind(); });
+    // A stop before a server runs would be lost and leave its thread listening.
+    for (auto& server : m_servers)
+        while (!server->is_running())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return true;
 }
 
@@ -368,7 +380,8 @@ void SandboxServer::routeContent()
             out << (i ? "," : "") << "\"" << xmlEscape(m_unknownOperations[i]) << "\"";
         out << "],\"faults\":{\"expireSession\":" << std::boolalpha << m_faults.expireSession
             << ",\"cutNextUpload\":" << m_faults.cutNextUpload << ",\"refuseSignIn\":" << m_faults.refuseSignIn
-            << ",\"failExport\":" << m_faults.failExport << "}}";
+            << ",\"failExport\":" << m_faults.failExport << "},\"usageEvents\":"
+            << platform::codecs::JSON::stringify(Variant::array(m_usageEvents)) << "}";
         response.set_content(out.str(), "application/json");
     });
     server.Post("/sandbox/fault", [this](const httplib::Request& request, httplib::Response& response) {

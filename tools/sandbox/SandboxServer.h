@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sandbox/SandboxContent.h"
 #include "sandbox/SandboxStore.h"
 
 #include "platform/core/Variant.h"
@@ -43,6 +44,8 @@ public:
         std::array<int, 3> ports{0, 0, 0};  // content, upload, CDN; 0 picks a free port
         bool reset = false;
         std::string demoPassword = DEFAULT_DEMO_PASSWORD;
+        // Where generated media are made once and kept; empty: "generated" in the data folder.
+        std::filesystem::path generatedFolder;
     };
 
     explicit SandboxServer(Options options);
@@ -65,6 +68,9 @@ public:
 
     SandboxStore& store() { return *m_store; }
     std::filesystem::path filesFolder() const { return m_options.dataFolder / "files"; }
+    // The demo device library and address book that --reset seeds.
+    std::filesystem::path deviceLibraryFolder() const { return m_options.dataFolder / "device-library"; }
+    std::filesystem::path contactsFile() const { return m_options.dataFolder / "contacts.json"; }
 
 private:
     struct Faults {
@@ -84,6 +90,9 @@ private:
     void routeContent();
     void routeUpload();
     void routeCdn();
+    void recordUsageEvent(const httplib::Request& request, httplib::Response& response);
+    // The upload server's export status: one "export" element per job asked for.
+    std::string exportStatusXml(const httplib::Request& request);
     void handleAmf(const httplib::Request& request, httplib::Response& response);
     Reply operate(const std::string& operation, const platform::core::Variant& arguments, std::string& sessionId);
     std::optional<std::int64_t> sessionUser(const httplib::Request& request, std::string& sessionId);
@@ -103,6 +112,7 @@ private:
 
     Options m_options;
     std::unique_ptr<SandboxStore> m_store;
+    std::unique_ptr<SandboxContent> m_content;
     std::unique_ptr<upload::UploadServerState> m_uploads;  // parts of uploads under way, under incoming/
     std::array<std::unique_ptr<httplib::Server>, 3> m_servers;
     std::array<int, 3> m_ports{0, 0, 0};
@@ -113,6 +123,7 @@ private:
     Faults m_faults;
     std::size_t m_nextMessage = 1;
     std::vector<std::string> m_unknownOperations;
+    std::vector<platform::core::Variant> m_usageEvents;  // the latest, oldest first
 };
 
 }  // namespace sandbox

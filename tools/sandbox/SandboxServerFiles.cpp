@@ -1,7 +1,9 @@
-// The sandbox's upload server, the upload and store operations, and the CDN.
+// The sandbox's upload server (uploads, store, export status, usage events), the upload and store
+// operations, and the CDN (stored media, the themes and clipart packages, theme media).
 #include "sandbox/SandboxServer.h"
 #include "sandbox/SandboxValues.h"
 
+#include "platform/codecs/JSON.h"
 #include "upload/UploadServerState.h"
 
 #include <httplib.h>
@@ -11,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 
 namespace sandbox {
 
@@ -94,7 +97,14 @@ void SandboxServer::routeUpload()
         response.status = reply.status;
         response.set_content(reply.body, reply.contentType);
     });
+    server.Post("/events", [this](const httplib::Request& request, httplib::Response& response) {
+        recordUsageEvent(request, response);
+    });
     server.Get("/status", [this](const httplib::Request& request, httplib::Response& response) {
+        if (request.get_param_value("method") == "getExportStatus") {
+            response.set_content(exportStatusXml(request), "text/xml");
+            return;
+        }
         const auto question = request.target.find('?');
         auto reply = m_uploads->status(question == std::string::npos ? std::string() : request.target.substr(question + 1));
         response.status = reply.status;
@@ -102,9 +112,89 @@ void SandboxServer::routeUpload()
     });
 }
 
+void SandboxServer::recordUsageEvent(const httplib::Request& request, httplib::Response& response)
+{
+    static constexpr std::size_t KEPT = 200;
+    auto parsed = platform::codecs::JSON::parse(request.body);
+    if (!parsed.ok() || !parsed.value().isObject()) {
+        response.status = 400;
+        response.set_content("a usage event is one JSON object\n", "text/plain");
+        return;
+    }
+    {
+        std::lock_guard lock(m_mutex);
+        m_usageEvents.push_back(std::move(parsed).value());
+        if (m_usageEvents.size() > KEPT)
+            m_usageEvents.erase(m_usageEvents.begin());
+    }
+    response.set_content("ok\n", "text/plain");
+}
+
+std::string SandboxServer::exportStatusXml(const httplib::Request& request)
+{
+    std::vector<std::int64_t> ids;
+    if (request.has_param("user")) {
+        char* end = nullptr;
+        const std::string user = request.get_param_value("user");
+        const long long userId = std::strtoll(user.c_str(), &end, 10);
+        if (!user.empty() && !*end)
+            ids = m_store->jobsOf(userId);
+    } else {
+        std::stringstream list(request.get_param_value("exports"));
+        for (std::string id; std::getline(list, id, ',');) {
+            char* end = nullptr;
+            const long long value = std::strtoll(id.c_str(), &end, 10);
+            if (!id.empty() && !*end)
+                ids.push_back(value);
+        }
+    }
+    // Each query moves a job on by one step: queued, then half done, then complete.
+    std::string xml = "<exports>";
+    for (const auto id : ids) {
+        const auto status = m_store->jobStatus(id);
+        if (!status)
+            continue;
+        std::string next = *status;
+        if (next == "QUEUED")
+            next = "PROCESSING";
+        else if (next == "PROCESSING")
+            next = "COMPLETED";
+        if (next != *status)
+            m_store->setJobStatus(id, next);
+        const int percent = next == "COMPLETED" ? 100 : next == "PROCESSING" ? 50 : 0;
+        xml += "<export><jobId>" + std::to_string(id) + "</jobId><title>Sandbox export " + std::to_string(id)
+            + "</title><duration>0</duration><percentDone>" + std::to_string(percent) + "</percentDone><status>" + next
+            + "</status><youtubeURL></youtubeURL><vimeoURL></vimeoURL></export>";
+    }
+    return xml + "</exports>";
+}
+
 void SandboxServer::routeCdn()
 {
     auto& server = *m_servers[2];
+    auto package = [](const std::string& bytes, httplib::Response& response) {
+        if (bytes.empty())
+            response.status = 503;
+        else
+            response.set_content(bytes, "application/zip");
+    };
+    server.Get(SandboxContent::THEMES_PACKAGE_PATH, [this, package](const httplib::Request&, httplib::Response& response) {
+        package(m_content->themesPackage(), response);
+    });
+    server.Get(SandboxContent::CLIPART_PACKAGE_PATH, [this, package](const httplib::Request&, httplib::Response& response) {
+        package(m_content->clipartPackage(), response);
+    });
+    server.Get(SandboxContent::THEME_MEDIA_PATH + R"(([A-Za-z0-9_]{1,64}\.(png|mp3)))",
+        [this](const httplib::Request& request, httplib::Response& response) {
+            const auto path = m_content->themeMedium(request.matches[1]);
+            std::ifstream in(path ? *path : std::filesystem::path(), std::ios::binary);
+            if (!path || !in) {
+                response.status = 404;
+                return;
+            }
+            std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            response.set_content(bytes, request.matches[2] == "png" ? "image/png" : "audio/mpeg");
+        });
     server.Get(R"(/media/(\d{1,15}))", [this](const httplib::Request& request, httplib::Response& response) {
         const auto item = m_store->item(std::stoll(request.matches[1]));
         if (!item || item->fileName.empty()) {

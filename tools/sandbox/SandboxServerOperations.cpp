@@ -219,7 +219,7 @@ SandboxServer::Reply SandboxServer::operate(const std::string& operation, const 
                 }
                 if (failed)
                     return result("<result><exportRejected>The export failed</exportRejected></result>");
-                const auto job = m_store->addJob(user->id, "done");
+                const auto job = m_store->addJob(user->id, "QUEUED");
                 return result("<result><exportEnqueued>" + std::to_string(job) + "</exportEnqueued></result>");
             }},
         {"getMovieExportJobStatus",

@@ -349,6 +349,17 @@ std::optional<std::string> SandboxStore::jobStatus(std::int64_t jobId)
     return s.step() ? std::optional(s.text(0)) : std::nullopt;
 }
 
+std::vector<std::int64_t> SandboxStore::jobsOf(std::int64_t userId)
+{
+    std::lock_guard lock(m_mutex);
+    Statement s(m_db, "SELECT id FROM jobs WHERE userId = ? ORDER BY id");
+    s.bind(1, userId);
+    std::vector<std::int64_t> ids;
+    while (s.step())
+        ids.push_back(s.integer(0));
+    return ids;
+}
+
 std::map<std::string, std::int64_t> SandboxStore::counts()
 {
     std::lock_guard lock(m_mutex);

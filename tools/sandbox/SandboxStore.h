@@ -83,6 +83,7 @@ public:
     std::int64_t addJob(std::int64_t userId, const std::string& status);
     void setJobStatus(std::int64_t jobId, const std::string& status);
     std::optional<std::string> jobStatus(std::int64_t jobId);
+    std::vector<std::int64_t> jobsOf(std::int64_t userId);
 
     // Counts of what is stored, for the state page.
     std::map<std::string, std::int64_t> counts();

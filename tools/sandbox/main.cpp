@@ -15,7 +15,9 @@ int usage()
 {
     std::cerr << "usage: sandbox --data DIR [--reset] [--ports CONTENT,UPLOAD,CDN] [--demo-password TEXT]\n"
                  "  ports of 0 (the default) are picked free; the line \"sandbox content=... upload=... cdn=...\"\n"
-                 "  on standard output names them. The demo password may also come from SANDBOX_DEMO_PASSWORD.\n";
+                 "  on standard output names them. The demo password may also come from SANDBOX_DEMO_PASSWORD.\n"
+                 "  --reset also seeds DIR/device-library (two pictures, a 10 s and a 12 MiB video) and the address\n"
+                 "  book DIR/contacts.json; generated media are kept in DIR/generated.\n";
     return 2;
 }
 

@@ -2,6 +2,7 @@
 
 #include "camera/factories/CameraViewFactory.h"
 #include "camera/views/LoginForm.h"
+#include "projects/cinefoldMobile/managers/MobileThemesManager.h"
 
 namespace camera::factories {
 
@@ -15,7 +16,10 @@ std::shared_ptr<applications::cms::forms::ILoginForm> createLoginForm()
     return std::make_shared<camera::views::LoginForm>();
 }
 
-// The cached theme catalogue is installed here once its target is part of the build.
-void installThemesManager() {}
+void installThemesManager()
+{
+    applications::cinefold::managers::ThemesManager::setInstance(
+        applications::cinefold::managers::ThemesManager::make<projects::cinefoldMobile::managers::MobileThemesManager>());
+}
 
 }  // namespace camera::factories

@@ -1,7 +1,7 @@
 #include "platform/device/IWebViewFactory.h"
 
 #include "platform/device/IWebView.h"
-#include "platform/device/WebEngineWebViewFactory.h"
+#include "platform/device/ModuleWebViewFactory.h"
 #include "platform/runtime/Services.h"
 
 namespace platform::device {
@@ -10,7 +10,7 @@ IWebViewFactory& IWebViewFactory::current()
 {
     auto factory = runtime::Services::get<IWebViewFactory>();
     if (!factory) {
-        factory = std::make_shared<WebEngineWebViewFactory>();
+        factory = std::make_shared<ModuleWebViewFactory>();
         runtime::Services::set<IWebViewFactory>(factory);
     }
     return *factory;

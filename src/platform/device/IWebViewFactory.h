@@ -15,7 +15,7 @@ public:
     // A new, unattached view; null when unsupported.
     virtual std::shared_ptr<IWebView> create() = 0;
 
-    // The installed factory; installs the web-engine factory first when none is.
+    // The installed factory; installs the web-engine module factory first when none is.
     static IWebViewFactory& current();
 };
 

@@ -18,3 +18,13 @@ add_library(projects_cinefoldMobile_cache STATIC ${MEDIA_CACHE_SOURCES})
 target_include_directories(projects_cinefoldMobile_cache PUBLIC "${PROJECT_SOURCE_DIR}/src")
 target_link_libraries(projects_cinefoldMobile_cache PUBLIC applications_cinefold_proxy kernel services_rpc foundation
     platform_files platform_net platform_runtime platform_core)
+
+# The application's theme catalogue over the offline caches: the stored themes package and the
+# caching asset manager for theme media.
+set(THEMES_CACHE_FILES managers/MobileThemesManager.cpp managers/MobileThemesManager.h)
+set(THEMES_CACHE_SOURCES ${THEMES_CACHE_FILES})
+list(TRANSFORM THEMES_CACHE_SOURCES PREPEND "${CMAKE_CURRENT_SOURCE_DIR}/")
+add_library(projects_cinefoldMobile_themes STATIC ${THEMES_CACHE_SOURCES})
+target_include_directories(projects_cinefoldMobile_themes PUBLIC "${PROJECT_SOURCE_DIR}/src")
+target_link_libraries(projects_cinefoldMobile_themes PUBLIC projects_cinefoldMobile_cache applications_cinefold_themes
+    kernel foundation platform_files platform_core)

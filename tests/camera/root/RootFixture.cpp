@@ -2,6 +2,7 @@
 
 #include "applications/cinefold/gui/Settings.h"
 #include "applications/cms/CMSApplication.h"
+#include "projects/cinefoldMobile/views/TempViewStack.h"
 #include "foundation/kernel/throttle/ThrottleManagerRegistry.h"
 #include "foundation/applications/cms/logging/EventTrackerFactory.h"
 #include "foundation/applications/cms/logging/TimeTrackerRegistry.h"
@@ -41,6 +42,11 @@ void RootFixture::TearDown()
     foundation::applications::cms::logging::EventTrackerFactory::setInstance(nullptr);
     // The pause/resume fan-out holds the controller, which holds the root.
     foundation::kernel::throttle::ThrottleManagerRegistry::setInstance(nullptr);
+    // Screens hold the context that holds the screen stack.
+    if (root && root->context())
+        root->context()->setViews(nullptr);
+    if (root && root->viewStack())
+        root->viewStack()->removeAll();
     if (root && root->parent())
         stage->removeChild(root);
     root.reset();

@@ -11,6 +11,8 @@
 #include "camera/controllers/CMSController.h"
 #include "camera/controllers/LumacutCameraController.h"
 #include "camera/managers/CameraAssetManager.h"
+#include "projects/cinefoldMobile/managers/MobileThemesManager.h"
+#include "applications/cinefold/managers/ThemesManager.h"
 #include "camera/views/HeaderView.h"
 #include "foundation/applications/cms/logging/EventTracker.h"
 #include "foundation/applications/cms/logging/EventTrackerFactory.h"
@@ -79,6 +81,8 @@ TEST_F(StartupTest, ConstructionInstallsTheServicesInOrderAndAnnouncesTheContext
     EXPECT_TRUE(dynamic_cast<camera::managers::CameraAssetManager*>(&kernel::assets::AssetManager::getInstance()));
     EXPECT_TRUE(std::dynamic_pointer_cast<applications::cinefold::managers::MovieProxyManager>(
         kernel::assets::ProxyManager::instance()));
+    EXPECT_TRUE(dynamic_cast<projects::cinefoldMobile::managers::MobileThemesManager*>(
+        &applications::cinefold::managers::ThemesManager::getInstance()));
     EXPECT_EQ(foundation::kernel::throttle::ThrottleManagerRegistry::instance()->throttleDispatcher(),
         static_cast<platform::core::IEventDispatcher*>(static_cast<camera::ILumacutCamera*>(root.get())));
     EXPECT_EQ(android::LumacutComponents::instance().contextType(), "lumacut.camera");

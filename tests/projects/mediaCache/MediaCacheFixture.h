@@ -3,6 +3,7 @@
 #include "foundation/utils/logging/CustomLogger.h"
 #include "platform/files/File.h"
 #include "platform/files/TempFolder.h"
+#include "platform/resources/ResourceManager.h"
 
 #include "services/rpc/RpcConnectionFixture.h"
 #include "support/server/LoopbackTest.h"
@@ -30,11 +31,16 @@ protected:
         auto& logger = foundation::utils::logging::CustomLogger::getInstance();
         logger.setLogLevel(foundation::utils::logging::CustomLogger::DEBUG);
         logger.addTarget(log);
+        // The captions of the log lines.
+        platform::resources::ResourceManager::setInstance(nullptr);
+        ASSERT_TRUE(platform::resources::ResourceManager::getInstance().loadBundles(
+            (std::filesystem::path(KERNEL_TEST_RESOURCES) / "locale").string()));
     }
 
     void TearDown() override
     {
         foundation::utils::logging::CustomLogger::setInstance(nullptr);
+        platform::resources::ResourceManager::setInstance(nullptr);
         platform::files::File::setApplicationStorageDirectory("");
         LoopbackTest::TearDown();
     }

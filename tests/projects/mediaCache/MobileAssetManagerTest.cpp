@@ -13,7 +13,6 @@
 #include "platform/display/BitmapData.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/PictureDecoder.h"
-#include "platform/resources/ResourceManager.h"
 #include "platform/runtime/Services.h"
 #include "projects/cinefoldMobile/managers/MobileAssetManager.h"
 #include "services/rpc/models/ContentItem.h"
@@ -43,9 +42,6 @@ protected:
     void SetUp() override
     {
         MediaCacheTest::SetUp();
-        platform::resources::ResourceManager::setInstance(nullptr);
-        ASSERT_TRUE(platform::resources::ResourceManager::getInstance().loadBundles(
-            (std::filesystem::path(KERNEL_TEST_RESOURCES) / "locale").string()));
         cache = storage.path() / "proxyFiles";
         restart();
     }
@@ -54,7 +50,6 @@ protected:
     {
         manager->clearAllAssets();
         manager.reset();
-        platform::resources::ResourceManager::setInstance(nullptr);
         MediaCacheTest::TearDown();
     }
 

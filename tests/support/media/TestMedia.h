@@ -1,5 +1,7 @@
 #pragma once
 
+#include "media/MediaEncoder.h"
+
 #include <string>
 
 namespace platform::display {
@@ -8,7 +10,7 @@ class BitmapData;
 
 namespace test::media {
 
-// Media files made at test time with FFmpeg's encoders, once per process, in a temporary folder that
+// Media files made at test time with the shared media encoder, once per process, in a temporary folder that
 // lives as long as the process. Every function returns the file's native path.
 //
 // The video clips are 25 frames per second with a keyframe every 25 frames. Each frame carries its index
@@ -19,12 +21,12 @@ namespace test::media {
 struct TestMedia {
     static constexpr int WIDTH = 320;
     static constexpr int HEIGHT = 240;
-    static constexpr int FRAME_RATE = 25;
-    static constexpr int KEYFRAME_INTERVAL = 25;
+    static constexpr int FRAME_RATE = ::media::MediaEncoder::FRAME_RATE;
+    static constexpr int KEYFRAME_INTERVAL = ::media::MediaEncoder::KEYFRAME_INTERVAL;
     static constexpr int DURATION_MS = 4000;
-    static constexpr int FRAME_BITS = 10;
-    static constexpr double LEFT_TONE_HZ = 440;
-    static constexpr double RIGHT_TONE_HZ = 1000;
+    static constexpr int FRAME_BITS = ::media::MediaEncoder::FRAME_BITS;
+    static constexpr double LEFT_TONE_HZ = ::media::MediaEncoder::LEFT_TONE_HZ;
+    static constexpr double RIGHT_TONE_HZ = ::media::MediaEncoder::RIGHT_TONE_HZ;
     static constexpr int MP3_DURATION_MS = 3000;
     static inline const char* const MP3_TITLE = "Morning Theme";
     static inline const char* const MP3_ARTIST = "The Test Ensemble";

@@ -49,6 +49,8 @@ protected:
         sandbox::SandboxServer::Options options;
         options.dataFolder = data;
         options.reset = reset;
+        // Generated media are made once per build tree, not per test.
+        options.generatedFolder = SANDBOX_TEST_GENERATED;
         sandbox = std::make_unique<sandbox::SandboxServer>(options);
         ASSERT_TRUE(sandbox->start());
     }

@@ -81,7 +81,7 @@ public:
     ~ThemesManager() override;
 
     // Loads and reads the package at the URL; "importDone" or "importFailed" is passed on.
-    void loadThemesClipart(const std::string& url);
+    virtual void loadThemesClipart(const std::string& url);
     // Loads the package of a content item through its zip URL.
     void loadThemesClipartFromId(double contentItemId);
 

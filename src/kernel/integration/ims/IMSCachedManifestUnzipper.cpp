@@ -11,7 +11,8 @@ IMSCachedManifestUnzipper::IMSCachedManifestUnzipper(platform::files::File file)
 
 void IMSCachedManifestUnzipper::onUnzipComplete(platform::core::Event& event)
 {
-    if (!m_file.nativePath().empty() && zip()) {
+    // An archive without entries cannot be imported, so it is not kept for the next start either.
+    if (!m_file.nativePath().empty() && zip() && zip()->reader().entryCount() > 0) {
         // A cache that cannot be written only costs the next start a download.
         auto written = zip()->reader().writeArchiveTo(m_file.nativePath());
         if (!written.ok())

@@ -6,7 +6,8 @@
 namespace kernel::integration::ims {
 
 // The unzipper of the offline cache: once the package has arrived it also writes the complete archive
-// to its cache file, replacing what the file held, before the package is read.
+// to its cache file, replacing what the file held, before the package is read. An archive without
+// entries is not written.
 class IMSCachedManifestUnzipper : public IMSManifestUnzipper {
     PLATFORM_CLASS_NAME("kernel.integration.ims::IMSCachedManifestUnzipper", IMSManifestUnzipper)
 public:

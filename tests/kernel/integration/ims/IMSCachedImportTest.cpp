@@ -99,3 +99,13 @@ TEST_F(IMSCachedImportTest, TheImporterImportsThroughACachingUnzipper)
     importer.removeEventListener(StructureImportEvent::IMPORT_DONE, done);
     importer.removeEventListener(StructureImportEvent::IMPORT_FAILED, failed);
 }
+
+// An archive without entries cannot be imported, so it is not kept for the next start.
+TEST_F(IMSCachedImportTest, AnArchiveWithoutEntriesIsNotStored)
+{
+    serve("/themes.zip", test::zipOf({}));
+    const auto cache = temp.path() / "themes.zip";
+    IMSCachedManifestUnzipper unzipper{platform::files::File(cache.string())};
+    EXPECT_EQ(unzip(unzipper), std::vector<std::string>{"unzipFailed"});
+    EXPECT_FALSE(std::filesystem::exists(cache));
+}
