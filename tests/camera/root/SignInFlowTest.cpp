@@ -2,6 +2,7 @@
 
 #include "applications/cms/CMSApplication.h"
 #include "applications/cms/loading/LoadingFactory.h"
+#include "applications/cms/models/DashboardState.h"
 #include "applications/cms/session/SessionManager.h"
 #include "camera/LumacutCamera.h"
 #include "camera/LumacutCameraConstants.h"
@@ -31,6 +32,7 @@ class SignInFlowTest : public rpctest::RpcConnectionFixture {
 protected:
     void SetUp() override
     {
+        keepDashboardConnection();
         RpcConnectionFixture::SetUp();
         RPCConnection::setResultHandler(nullptr);
         services::rpc::RPCResultDispatch::install();
@@ -69,6 +71,19 @@ protected:
         LumacutCameraController::HOST.clear();
         platform::runtime::Services::set<platform::store::ISecureStore>(nullptr);
         RpcConnectionFixture::TearDown();
+    }
+    // The process-wide dashboard state listens on the connection that was current when it was first
+    // asked for and lives to the end of the run; it gets a connection that lives as long.
+    static void keepDashboardConnection()
+    {
+        static auto* kept = [] {
+            auto* connection = new std::shared_ptr<services::rpc::RPCConnection>(std::make_shared<services::rpc::RPCConnection>());
+            services::rpc::RPCConnection::setInstance(*connection);
+            applications::cms::models::DashboardState::getInstance();
+            services::rpc::RPCConnection::setInstance(nullptr);
+            return connection;
+        }();
+        (void)kept;
     }
     std::size_t contextRequests() const
     {
