@@ -148,6 +148,7 @@ void HeaderView::createChildren()
     m_selectionImage = std::make_shared<platform::ui::Image>();
     if (auto picture = getStyle("selectionImage").classFactory())
         m_selectionImage->setSource(picture);
+    m_selectionImage->setScaleMode(platform::ui::Image::STRETCH);
     m_selectionImage->setWidth(LumacutCameraSettings::HEADER_BUTTON_SIZE);
     m_selectionStrip->addElement(m_gradientImage);
     m_selectionStrip->addElement(m_selectionImage);

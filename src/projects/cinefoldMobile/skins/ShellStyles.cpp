@@ -16,7 +16,6 @@
 #include "platform/ui/SkinState.h"
 
 #include <fstream>
-#include <iterator>
 #include <vector>
 
 namespace projects::cinefoldMobile::skins {
@@ -32,8 +31,13 @@ void registerSkin(const std::string& dottedName)
 
 std::vector<uint8_t> readFile(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in)
+        return {};
+    std::vector<uint8_t> bytes(static_cast<std::size_t>(in.tellg()));
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return bytes;
 }
 
 }  // namespace
