@@ -122,12 +122,12 @@ tap 706 157
 if [[ $short -eq 0 ]]; then
     # The sandbox answers at once: its application-context replies are held from the sign-in on, so
     # that the "Loading" box stays up while the context is on its way.
-    curl -fsS -X POST "$sandbox_content/sandbox/fault?kind=holdContext" > /dev/null \
+    curl -fsS -d "" "$sandbox_content/sandbox/fault?kind=holdContext" > /dev/null \
         || fail "the sandbox refused to hold the application context"
     tap 777 200
     wait_for "Block Loading"
     shot 02-loading 1
-    curl -fsS -X POST "$sandbox_content/sandbox/fault?kind=holdContext&off=true" > /dev/null
+    curl -fsS -d "" "$sandbox_content/sandbox/fault?kind=holdContext&off=true" > /dev/null
 else
     tap 777 200
 fi
