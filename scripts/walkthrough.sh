@@ -30,7 +30,7 @@ sandbox="$build/tools/sandbox/sandbox"
 for tool in "$app" "$sandbox"; do
     [[ -x "$tool" ]] || { echo "walkthrough: $tool is missing; build the targets camera_app and sandbox" >&2; exit 2; }
 done
-for command in Xvfb xdotool import; do
+for command in Xvfb xdotool import curl; do
     command -v "$command" >/dev/null || { echo "walkthrough: $command is missing; run scripts/setup.sh" >&2; exit 2; }
 done
 
@@ -120,15 +120,14 @@ tap 875 116
 type_text demo
 tap 706 157
 if [[ $short -eq 0 ]]; then
-    # The sandbox answers at once: it is held still from the sign-in on, so that the "Loading" box
-    # stays up while the application context is on its way.
-    ( timeout 120 tail -n +1 -f "$work/app.log" | grep -q -m1 -F "Signed in" ) &
-    watcher=$!
+    # The sandbox answers at once: its application-context replies are held from the sign-in on, so
+    # that the "Loading" box stays up while the context is on its way.
+    curl -fsS -d "" "$sandbox_content/sandbox/fault?kind=holdContext" > /dev/null \
+        || fail "the sandbox refused to hold the application context"
     tap 777 200
-    wait "$watcher" || true
-    kill -STOP "$sandbox_pid"
+    wait_for "Block Loading"
     shot 02-loading 1
-    kill -CONT "$sandbox_pid"
+    curl -fsS -d "" "$sandbox_content/sandbox/fault?kind=holdContext&off=true" > /dev/null
 else
     tap 777 200
 fi

@@ -380,7 +380,7 @@ void SandboxServer::routeContent()
             out << (i ? "," : "") << "\"" << xmlEscape(m_unknownOperations[i]) << "\"";
         out << "],\"faults\":{\"expireSession\":" << std::boolalpha << m_faults.expireSession
             << ",\"cutNextUpload\":" << m_faults.cutNextUpload << ",\"refuseSignIn\":" << m_faults.refuseSignIn
-            << ",\"failExport\":" << m_faults.failExport << "},\"usageEvents\":"
+            << ",\"failExport\":" << m_faults.failExport << ",\"holdContext\":" << m_faults.holdContext << "},\"usageEvents\":"
             << platform::codecs::JSON::stringify(Variant::array(m_usageEvents)) << "}";
         response.set_content(out.str(), "application/json");
     });
@@ -391,14 +391,16 @@ void SandboxServer::routeContent()
             : kind == "cutNextUpload"        ? &m_faults.cutNextUpload
             : kind == "refuseSignIn"         ? &m_faults.refuseSignIn
             : kind == "failExport"           ? &m_faults.failExport
+            : kind == "holdContext"          ? &m_faults.holdContext
                                              : nullptr;
         if (!flag) {
             response.status = 400;
-            response.set_content("unknown fault; one of expireSession, cutNextUpload, refuseSignIn, failExport\n",
+            response.set_content("unknown fault; one of expireSession, cutNextUpload, refuseSignIn, failExport, holdContext\n",
                 "text/plain");
             return;
         }
         *flag = request.get_param_value("off") != "true";
+        m_released.notify_all();
         response.set_content("ok\n", "text/plain");
     });
 }

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -35,6 +37,7 @@ class SandboxServer {
 public:
     static inline const std::string AMF_PATH = "/blaze/amf";
     static inline const std::string SESSION_COOKIE = "SANDBOXSESSIONID";
+    static constexpr std::chrono::seconds HOLD_LIMIT{30};
     // The demo account that --reset seeds; its password is a setting.
     static inline const std::string DEMO_USER = "demo";
     static inline const std::string DEFAULT_DEMO_PASSWORD = "demo";
@@ -78,6 +81,9 @@ private:
         bool cutNextUpload = false;
         bool refuseSignIn = false;
         bool failExport = false;
+        // Application-context replies wait while this is on (at most HOLD_LIMIT), so a demo can show
+        // what the client draws while it waits.
+        bool holdContext = false;
     };
     struct Reply {
         bool fault = false;
@@ -95,6 +101,8 @@ private:
     std::string exportStatusXml(const httplib::Request& request);
     void handleAmf(const httplib::Request& request, httplib::Response& response);
     Reply operate(const std::string& operation, const platform::core::Variant& arguments, std::string& sessionId);
+    // Waits while the "holdContext" control is on, at most HOLD_LIMIT.
+    void holdWhileAsked();
     std::optional<std::int64_t> sessionUser(const httplib::Request& request, std::string& sessionId);
     std::string openSession(std::int64_t userId);
 
@@ -119,6 +127,7 @@ private:
     std::vector<std::thread> m_threads;
 
     std::mutex m_mutex;  // sessions, faults, counters
+    std::condition_variable m_released;  // holdContext went off
     std::map<std::string, std::int64_t> m_sessions;
     Faults m_faults;
     std::size_t m_nextMessage = 1;

@@ -71,6 +71,12 @@ SandboxServer::Reply SandboxServer::storeRevision(const Variant& arguments, std:
         {}, {}};
 }
 
+void SandboxServer::holdWhileAsked()
+{
+    std::unique_lock lock(m_mutex);
+    m_released.wait_for(lock, HOLD_LIMIT, [this] { return !m_faults.holdContext; });
+}
+
 SandboxServer::Reply SandboxServer::operate(const std::string& operation, const Variant& arguments, std::string& sessionId)
 {
     auto arg = [&](std::size_t i) { return arguments.isArray() || arguments.isList() ? arguments.at(i) : Variant(); };
@@ -101,7 +107,10 @@ SandboxServer::Reply SandboxServer::operate(const std::string& operation, const 
 
     using Handler = std::function<Reply()>;
     const std::map<std::string, Handler> handlers = {
-        {"getApplicationContext", [&] { return result(applicationContext(*user, sessionId)); }},
+        {"getApplicationContext", [&] {
+             holdWhileAsked();
+             return result(applicationContext(*user, sessionId));
+         }},
         {"keepAlive", [&] { return result(true); }},
         {"putSessionObject", [&] { return result(true); }},
         {"getOrCreateNamedFolder",

@@ -218,6 +218,24 @@ TEST(MobileLoadingSkin, IsFourHundredByOneHundredTwentyAndShowsANewTitleAtOnce)
     EXPECT_TRUE(skin.preloader()->turning());
 }
 
+TEST(MobileLoadingSkin, DrawsALightPanelBehindSpinnerAndTitle)
+{
+    test::ManualClock clock;
+    auto stage = std::make_shared<platform::display::Stage>(600, 300);
+    auto loading = std::make_shared<applications::cms::loading::Loading>();
+    loading->setStyle("skinClass", factoryOf<MobileLoadingSkin>("MobileLoadingSkin"));
+    loading->setLoadingTitle("Loading");
+    loading->move(100, 90);
+    stage->addChild(loading);
+    clock.advanceFrames(2);
+    auto image = platform::display::BitmapData::create(600, 300, false, 0x12161C);
+    image->draw(*stage);
+    // Inside the panel, clear of spinner and title; and outside it.
+    const uint32_t inside = image->getPixel(100 + 380, 90 + 10);
+    EXPECT_GT(inside & 0xFF, 0xC0u) << std::hex << inside;
+    EXPECT_EQ(image->getPixel(50, 50), 0x12161Cu);
+}
+
 }  // namespace
 }  // namespace camerabase
 

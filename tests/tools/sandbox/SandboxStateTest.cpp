@@ -9,7 +9,9 @@
 #include "services/rpc/models/ContentItem.h"
 #include "services/rpc/models/FlexApplicationContext.h"
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 #include <regex>
 
 using platform::core::Variant;
@@ -143,6 +145,23 @@ TEST_F(SandboxStateTest, TheFaultControlsEachSpoilTheNextTryOnly)
     auto unknown = client.Post("/sandbox/fault?kind=melt");
     ASSERT_TRUE(unknown);
     EXPECT_EQ(unknown->status, 400);
+}
+
+TEST_F(SandboxStateTest, HeldApplicationContextAnswersOnceReleased)
+{
+    signInAndOpen();
+    fault("holdContext");
+    const auto asked = std::chrono::steady_clock::now();
+    std::thread release([port = sandbox->contentPort()] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        httplib::Client client("127.0.0.1", port);
+        client.Post("/sandbox/fault?kind=holdContext&off=true");
+    });
+    auto held = answer<services::rpc::events::RPCEvent>(
+        services::rpc::events::RPCEvent::APPLICATION_CONTEXT, [&] { connection().getApplicationContext(); });
+    release.join();
+    EXPECT_TRUE(held);
+    EXPECT_GE(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(400));
 }
 
 TEST_F(SandboxStateTest, EveryPortListensOnTheLoopbackAddressOnly)

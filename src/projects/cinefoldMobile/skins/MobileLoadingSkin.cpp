@@ -4,6 +4,7 @@
 #include "gui/controls/PreloadingAnimatedSprite.h"
 
 #include "platform/core/PropertyChangeEvent.h"
+#include "platform/display/Graphics.h"
 #include "platform/ui/Group.h"
 #include "platform/ui/StyleableTextField.h"
 
@@ -83,9 +84,22 @@ void MobileLoadingSkin::measure()
     setMeasuredHeight(MEASURED_HEIGHT);
 }
 
+// The panel behind spinner and title, so the blocker reads on any ground.
+void MobileLoadingSkin::drawBox(double width, double height)
+{
+    auto& g = graphics();
+    g.clear();
+    g.lineStyle(1, BOX_BORDER_COLOR);
+    g.beginFill(BOX_COLOR, BOX_ALPHA);
+    g.drawRoundRect(0, 0, width, height, BOX_CORNER, BOX_CORNER);
+    g.endFill();
+    g.lineStyle();
+}
+
 void MobileLoadingSkin::updateDisplayList(double unscaledWidth, double unscaledHeight)
 {
     SkinnableContainerSkin::updateDisplayList(unscaledWidth, unscaledHeight);
+    drawBox(unscaledWidth, unscaledHeight);
     m_preloader->setX(unscaledHeight / 2);
     m_preloader->setY(unscaledHeight / 2);
     const double groupX = m_preloader->x() + m_preloader->width();

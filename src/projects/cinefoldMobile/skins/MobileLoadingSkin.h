@@ -2,6 +2,7 @@
 
 #include "platform/ui/SkinnableContainerSkin.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace gui::controls {
@@ -20,6 +21,10 @@ class MobileLoadingSkin : public platform::ui::SkinnableContainerSkin {
 public:
     static constexpr double MEASURED_WIDTH = 400;
     static constexpr double MEASURED_HEIGHT = 120;
+    static constexpr uint32_t BOX_COLOR = 0xF4F6F8;
+    static constexpr double BOX_ALPHA = 0.95;
+    static constexpr uint32_t BOX_BORDER_COLOR = 0x8FA3B5;
+    static constexpr double BOX_CORNER = 16;
 
     MobileLoadingSkin();
     ~MobileLoadingSkin() override;
@@ -39,6 +44,7 @@ protected:
     void updateDisplayList(double unscaledWidth, double unscaledHeight) override;
 
 private:
+    void drawBox(double width, double height);
     void onHostPropertyChange(platform::core::Event& event);
     void watchHost(platform::ui::SkinnableComponent* host);
 
