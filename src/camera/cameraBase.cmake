@@ -43,6 +43,6 @@ if(NOT TARGET camera_base)
     endforeach()
     add_library(camera_base STATIC ${camera_base_sources})
     target_include_directories(camera_base PUBLIC "${PROJECT_SOURCE_DIR}/src")
-    target_link_libraries(camera_base PUBLIC applications_cms applications_cinefold gui foundation platform_ui
+    target_link_libraries(camera_base PUBLIC camera_control_skins applications_cinefold_controllers applications_cms applications_cinefold gui foundation platform_ui
         platform_device platform_display platform_text platform_runtime platform_core)
 endif()

@@ -1,12 +1,17 @@
 #include "projects/cinefoldMobile/skins/ShellStyles.h"
 
+#include "projects/cinefoldMobile/skins/ExportFormSkin.h"
 #include "projects/cinefoldMobile/skins/IconButtonSkin.h"
 #include "projects/cinefoldMobile/skins/LinkSkin.h"
 #include "projects/cinefoldMobile/skins/MenuSkin.h"
+#include "projects/cinefoldMobile/skins/MobileButtonBarSkin.h"
 #include "projects/cinefoldMobile/skins/MobileButtonSkin.h"
+#include "projects/cinefoldMobile/skins/MobileCheckBoxSkin.h"
 #include "projects/cinefoldMobile/skins/MobileFormSkin.h"
 #include "projects/cinefoldMobile/skins/MobileLoadingSkin.h"
+#include "projects/cinefoldMobile/skins/MobileHSliderSkin.h"
 #include "projects/cinefoldMobile/skins/MobilePanelSkin.h"
+#include "projects/cinefoldMobile/skins/MobileTextInputSkin.h"
 #include "projects/cinefoldMobile/skins/WizardButtonSkin.h"
 
 #include "platform/text/FontRegistry.h"
@@ -52,6 +57,11 @@ void ShellStyles::registerSkins()
     registerSkin<WizardButtonSkin>("projects.cinefoldMobile.skins.WizardButtonSkin");
     registerSkin<MenuSkin>("projects.cinefoldMobile.skins.MenuSkin");
     registerSkin<LinkSkin>("projects.cinefoldMobile.skins.LinkSkin");
+    registerSkin<MobileCheckBoxSkin>("projects.cinefoldMobile.skins.MobileCheckBoxSkin");
+    registerSkin<MobileTextInputSkin>("projects.cinefoldMobile.skins.MobileTextInputSkin");
+    registerSkin<MobileButtonBarSkin>("projects.cinefoldMobile.skins.MobileButtonBarSkin");
+    registerSkin<MobileHSliderSkin>("projects.cinefoldMobile.skins.MobileHSliderSkin");
+    registerSkin<ExportFormSkin>("projects.cinefoldMobile.skins.ExportFormSkin");
 }
 
 std::vector<platform::ui::ViewState> ShellStyles::buttonStates()
