@@ -56,5 +56,8 @@ echo "memory: signed in; idle for $idle s"
 sleep "$idle"
 rss_kb="$(awk '/^VmRSS:/ {print $2}' "/proc/$app/status")"
 engines="$(pgrep -c -f QtWebEngineProcess || true)"
+# Libraries that are opened only when first needed: the web engine and FFmpeg's.
+deferred="$(grep -cE 'libQt6WebEngine|libav(codec|format|util)' "/proc/$app/maps" || true)"
 echo "memory: resident set after $idle s idle: $((rss_kb / 1024)) MB (target at most 80 MB)"
 echo "memory: web engine processes running: ${engines:-0} (target 0)"
+echo "memory: mappings of the web engine and FFmpeg libraries: ${deferred:-0}"

@@ -21,7 +21,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <map>
 #include <utility>
 
@@ -60,14 +59,13 @@ public:
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
+    // Shows the stage's frame where it lies, without a copy: the stage keeps it until it renders the next
+    // one, which it presents at once.
     void present(const BitmapData& frame)
     {
         const auto& pixels = frame.pixels();
-        if (m_image.width() != pixels.width || m_image.height() != pixels.height)
-            m_image = QImage(pixels.width, pixels.height, QImage::Format_ARGB32_Premultiplied);
-        for (int y = 0; y < pixels.height; ++y)
-            std::memcpy(m_image.scanLine(y), &pixels.pixels[static_cast<std::size_t>(y) * pixels.width],
-                static_cast<std::size_t>(pixels.width) * sizeof(uint32_t));
+        m_image = QImage(reinterpret_cast<const uchar*>(pixels.pixels.data()), pixels.width, pixels.height,
+            static_cast<qsizetype>(pixels.width) * 4, QImage::Format_ARGB32_Premultiplied);
         update();
     }
 

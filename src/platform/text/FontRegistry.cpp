@@ -6,7 +6,6 @@
 #include "platform/text/FontType.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QFontDatabase>
 #include <QRawFont>
 #include <QStringList>
@@ -23,6 +22,7 @@ struct Entry {
     Font font;
     int qtId = -1;
     FontRegistry::Face face;
+    QByteArray bytes;  // shared with every entry of the same data, and with Qt's copy
 };
 
 std::string lowerAscii(std::string s)
@@ -48,13 +48,15 @@ const std::string& shippedFileFor(const std::string& family)
     return FontRegistry::SANS_FILE;
 }
 
-// Adds font data to Qt's application fonts; the face it holds, or none.
-std::optional<std::pair<int, FontRegistry::Face>> addFont(const QByteArray& bytes)
+// Adds font data, or the font file at `path` when no data is given, to Qt's application fonts; the face
+// it holds, or none. A file is read by the font engine as it needs it, not kept in memory.
+std::optional<std::pair<int, FontRegistry::Face>> addFont(const QByteArray& bytes, const QString& path = {})
 {
-    const QRawFont raw(bytes, 12);
+    const QRawFont raw = path.isEmpty() ? QRawFont(bytes, 12) : QRawFont(path, 12);
     if (!raw.isValid())
         return std::nullopt;
-    const int id = QFontDatabase::addApplicationFontFromData(bytes);
+    const int id = path.isEmpty() ? QFontDatabase::addApplicationFontFromData(bytes)
+                                  : QFontDatabase::addApplicationFont(path);
     if (id < 0)
         return std::nullopt;
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
@@ -104,10 +106,18 @@ bool FontRegistry::registerFont(
     if (family.empty() || !FontStyle::isValid(style) || (kind != FontType::EMBEDDED && kind != FontType::EMBEDDED_CFF)
         || data.empty())
         return false;
-    auto added = addFont(QByteArray(reinterpret_cast<const char*>(data.data()), static_cast<qsizetype>(data.size())));
+    // The same font under several names holds its data once.
+    QByteArray bytes;
+    for (const auto& existing : m_impl->entries)
+        if (static_cast<std::size_t>(existing.bytes.size()) == data.size()
+            && std::equal(data.begin(), data.end(), reinterpret_cast<const uint8_t*>(existing.bytes.constData())))
+            bytes = existing.bytes;
+    if (bytes.isNull())
+        bytes = QByteArray(reinterpret_cast<const char*>(data.data()), static_cast<qsizetype>(data.size()));
+    auto added = addFont(bytes);
     if (!added)
         return false;
-    Entry entry{{family, style, kind}, added->first, added->second};
+    Entry entry{{family, style, kind}, added->first, added->second, bytes};
     for (auto& existing : m_impl->entries) {
         if (existing.font == entry.font) {
             QFontDatabase::removeApplicationFont(existing.qtId);
@@ -180,10 +190,7 @@ bool FontRegistry::loadDefaultFonts()
     for (const std::string* file : {&SANS_FILE, &SERIF_FILE, &MONO_FILE}) {
         for (const char* variant : {"-Regular", "-Bold", "-Italic", "-BoldItalic"}) {
             const std::string path = m_impl->defaultFolder + "/" + *file + variant + ".ttf";
-            QFile f(QString::fromStdString(path));
-            std::optional<std::pair<int, Face>> added;
-            if (f.open(QIODevice::ReadOnly))
-                added = addFont(f.readAll());
+            const auto added = addFont({}, QString::fromStdString(path));
             if (!added) {
                 logging::platformLog(logging::LogLevel::WARN, "Unable to load the shipped font " + path);
                 m_impl->defaultsLoaded = false;

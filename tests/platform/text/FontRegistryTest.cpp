@@ -156,3 +156,45 @@ TEST_F(FontFiles, ALoadAbandonedOrOutlivedReportsNothing)
     clock.runDeferred();  // the loader is gone
     EXPECT_EQ(events, 0);
 }
+
+TEST_F(FontFiles, ShippedFontsComeFromTheFolderSetAndAllTwelveMustBeThere)
+{
+    auto& registry = FontRegistry::instance();
+    const auto shippedFolder = folder / "shipped";
+    std::filesystem::create_directories(shippedFolder);
+    for (const std::string& file : {FontRegistry::SANS_FILE, FontRegistry::SERIF_FILE, FontRegistry::MONO_FILE})
+        for (const char* variant : {"-Regular", "-Bold", "-Italic", "-BoldItalic"})
+            std::filesystem::copy_file(FontRegistry::DEFAULT_FONT_FOLDER + "/" + file + variant + ".ttf",
+                shippedFolder / (file + variant + ".ttf"));
+    registry.setDefaultFontFolder(shippedFolder.string());
+    EXPECT_TRUE(registry.loadDefaultFonts());
+    const auto serif = registry.deviceFace("Times New Roman", false, true);
+    ASSERT_TRUE(serif);
+    EXPECT_EQ(serif->family, "Liberation Serif");
+    EXPECT_EQ(registry.deviceFace("Courier", true, false)->family, "Liberation Mono");
+
+    std::filesystem::remove(shippedFolder / (FontRegistry::MONO_FILE + "-BoldItalic.ttf"));
+    registry.setDefaultFontFolder(folder.string());
+    registry.setDefaultFontFolder(shippedFolder.string());
+    EXPECT_FALSE(registry.loadDefaultFonts());
+    EXPECT_FALSE(registry.deviceFace("Arial", false, false));
+
+    registry.setDefaultFontFolder(FontRegistry::DEFAULT_FONT_FOLDER);
+    EXPECT_TRUE(registry.loadDefaultFonts());
+}
+
+TEST(FontRegistry, OneFontUnderSeveralNamesOutlivesTheReplacementOfAnyOfThem)
+{
+    auto& registry = FontRegistry::instance();
+    registry.clear();
+    const auto bold = readFile(shipped("Bold"));
+    for (const char* family : {"ArialCFF", "HelveticaCFF"})
+        ASSERT_TRUE(registry.registerFont(family, FontStyle::BOLD, FontType::EMBEDDED_CFF, bold));
+    ASSERT_TRUE(registry.registerFont("ArialCFF", FontStyle::BOLD, FontType::EMBEDDED_CFF, readFile(shipped("Italic"))));
+    const auto kept = registry.embeddedFace("HelveticaCFF", true, false, FontType::EMBEDDED_CFF);
+    ASSERT_TRUE(kept);
+    EXPECT_TRUE(kept->bold);
+    EXPECT_FALSE(kept->italic);
+    EXPECT_TRUE(registry.embeddedFace("ArialCFF", true, false, FontType::EMBEDDED_CFF)->italic);
+    registry.clear();
+}
