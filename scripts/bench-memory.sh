@@ -16,22 +16,10 @@ pids=()
 cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; rm -rf "$work"; }
 trap cleanup EXIT
 
-"$build/tools/sandbox/sandbox" --data "$work/sandbox" --reset > "$work/sandbox.out" 2> "$work/sandbox.log" &
-pids+=($!)
-for _ in $(seq 1 600); do grep -q '^sandbox ' "$work/sandbox.out" 2>/dev/null && break; sleep 0.1; done
-line="$(grep '^sandbox ' "$work/sandbox.out")"
-content="$(sed -n 's/.*content=\([^ ]*\).*/\1/p' <<<"$line")"
-upload="$(sed -n 's/.*upload=\([^ ]*\).*/\1/p' <<<"$line")"
-mkdir -p "$work/storage"
-cat > "$work/settings.json" <<JSON
-{
-  "contentHost": "$content",
-  "uploadServer": "$upload",
-  "storageFolder": "$work/storage",
-  "resourceFolder": "$root/resources/camera",
-  "localeFolder": "$root/resources/locale"
-}
-JSON
+source "$here/sandbox-lib.sh"
+sandbox_start "$build/tools/sandbox/sandbox" "$work/sandbox" "$work/sandbox" --reset
+pids+=("$sandbox_pid")
+sandbox_settings "$work/settings.json" "$work/storage" "$work/sandbox" "$root"
 
 display=":$((90 + RANDOM % 100))"
 Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp > /dev/null 2>&1 &
