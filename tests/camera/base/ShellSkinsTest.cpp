@@ -106,6 +106,17 @@ TEST_F(IconButtonSkinTest, TurnsOneDegreePerFrameWhileWorkingAndEndsUpright)
     EXPECT_EQ(skin().turnAngle(), after);
 }
 
+TEST_F(IconButtonSkinTest, ADisabledButtonIsDrawnFaded)
+{
+    EXPECT_EQ(skin().alpha(), 1);
+    button->setEnabled(false);
+    clock.advanceFrames(1);
+    EXPECT_DOUBLE_EQ(skin().alpha(), IconButtonSkin::DISABLED_ALPHA);
+    button->setEnabled(true);
+    clock.advanceFrames(1);
+    EXPECT_EQ(skin().alpha(), 1);
+}
+
 TEST(IconButtonSkin, WithoutIconTheLabelIsCentredVertically)
 {
     test::ManualClock clock;

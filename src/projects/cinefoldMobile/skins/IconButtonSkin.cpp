@@ -66,6 +66,7 @@ void IconButtonSkin::updateIcon()
     auto* host = hostComponent();
     if (!host)
         return;
+    setAlpha(host->enabled() ? 1 : DISABLED_ALPHA);
     const bool down = isDownState();
     const std::string styleName = down ? "iconDown" : "icon";
     if (m_label) {
