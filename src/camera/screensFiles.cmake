@@ -8,11 +8,14 @@ set(SCREENS_CAMERA_FILES
     views/ContactRenderer
     views/ContactsInviteView
     views/EmailsInviteView
+    views/ExportOption
+    views/ExportOptionItemRenderer
     views/HomeScreenView
     views/InviteView
     views/LoginForm
     views/ProjectItemRenderer
     views/ProjectList
+    views/ShareView
     views/StorageView
     views/UploadProgressItemRenderer
     views/UploadProgressView
