@@ -274,6 +274,8 @@ Variant Amf3Reader::readObject(int depth)
                 read.namesSize += name.size();
                 read.sealedNames.push_back(std::move(name));
             }
+            if (read.distinctNames && sealedCount > 0)
+                read.sharedNames = core::FieldNames(std::move(read.sealedNames));
         }
         m_traits.push_back(std::move(read));
         traitsIndex = m_traits.size() - 1;
@@ -288,17 +290,21 @@ Variant Amf3Reader::readObject(int depth)
     VariantObject& fields = object.asObject();
     fields.shareClassName(m_traits[traitsIndex].className);
     addObject(object);
-    const std::size_t sealedCount = m_traits[traitsIndex].sealedNames.size();
+    const Traits& traits = m_traits[traitsIndex];
+    const bool shared = !traits.sharedNames.empty();
+    const std::size_t sealedCount = shared ? traits.sharedNames.size() : traits.sealedNames.size();
     m_in.need(sealedCount);  // every value takes at least one byte
     fields.reserve(sealedCount);
-    const bool distinct = m_traits[traitsIndex].distinctNames;
-    chargeText(m_traits[traitsIndex].namesSize);  // every object has its own copies of the names
-    for (std::size_t i = 0; i < sealedCount; ++i) {
-        Variant member = readValue(depth + 1);
-        if (distinct)
-            fields.add(m_traits[traitsIndex].sealedNames[i], std::move(member));  // without a look-up
-        else
+    chargeText(traits.namesSize);  // the names count as copied: a member added later copies them
+    if (shared) {
+        fields.shareNames(traits.sharedNames);  // the traits table may grow while the members are read
+        for (std::size_t i = 0; i < sealedCount; ++i)
+            fields.addNext(readValue(depth + 1));
+    } else {
+        for (std::size_t i = 0; i < sealedCount; ++i) {
+            Variant member = readValue(depth + 1);
             fields.set(m_traits[traitsIndex].sealedNames[i], std::move(member));
+        }
     }
     if (m_traits[traitsIndex].dynamic) {
         for (std::string name = readString(); !name.empty(); name = readString()) {

@@ -58,8 +58,9 @@ private:
         core::Variant className;  // a text, shared by the objects of these traits
         bool externalizable = false;
         bool dynamic = false;
-        std::vector<std::string> sealedNames;
-        bool distinctNames = true;  // no sealed name twice: members can be added without a look-up
+        std::vector<std::string> sealedNames;  // when a name comes twice
+        core::FieldNames sharedNames;  // otherwise: the objects of these traits share them
+        bool distinctNames = true;
         std::size_t namesSize = 0;  // of all sealed names
     };
 
