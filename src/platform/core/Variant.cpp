@@ -259,10 +259,6 @@ void dropArray(ArrayBlock* block)
 
 void dropObject(ObjectBlock* block, bool small)
 {
-    if (small) {
-        block->object.clear();
-        block->object.shareClassName(Variant());
-    }
     keepBlock(t_objects, block, small);
 }
 
@@ -602,9 +598,14 @@ void Variant::destroy()
     case Kind::LIST: dropArray(static_cast<ArrayBlock*>(block)); break;
     case Kind::OBJECT: {
         auto* object = static_cast<ObjectBlock*>(block);
-        const VariantObject& fields = object->object;
-        dropObject(object,
-            fields.m_values.capacity() <= KEPT_OBJECT_CAPACITY && fields.m_names.capacity() <= KEPT_OBJECT_CAPACITY);
+        VariantObject& fields = object->object;
+        const bool small =
+            fields.m_values.capacity() <= KEPT_OBJECT_CAPACITY && fields.m_names.capacity() <= KEPT_OBJECT_CAPACITY;
+        if (small) {
+            fields.clear();  // may drop further blocks: the shelf is touched only after
+            fields.m_className = Variant();
+        }
+        dropObject(object, small);
         break;
     }
     case Kind::BYTES: delete static_cast<BytesBlock*>(block); break;
@@ -1110,7 +1111,10 @@ void VariantObject::setClassName(std::string className)
 
 void VariantObject::shareClassName(const Variant& text)
 {
-    m_className = text.isString() && !text.asString().empty() ? text : Variant();
+    if (text.isString() && !text.asString().empty())
+        m_className = text;
+    else
+        m_className = Variant();
 }
 
 FieldNames::FieldNames(std::vector<std::string> names)
@@ -1131,11 +1135,9 @@ FieldNames::FieldNames(std::vector<std::string> names)
     m_block = block.release();
 }
 
-void FieldNames::release() noexcept
+void FieldNames::destroy() noexcept
 {
-    if (m_block && --m_block->refs == 0)
-        delete m_block;
-    m_block = nullptr;
+    delete m_block;
 }
 
 void VariantObject::noNextName()
@@ -1148,8 +1150,12 @@ void VariantObject::shareNames(const FieldNames& names)
     if (!empty())
         throw platform::Error("only an object without fields takes shared names");
     m_names.clear();
-    m_index.clear();
-    m_shared = names;
+    if (!m_index.empty())
+        m_index.clear();
+    if (names.m_block)
+        ++names.m_block->refs;
+    m_shared.release();
+    m_shared.m_block = names.m_block;
 }
 
 void VariantObject::ownNames()

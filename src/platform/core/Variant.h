@@ -363,7 +363,13 @@ public:
 
 private:
     friend class VariantObject;
-    void release() noexcept;
+    void release() noexcept
+    {
+        if (m_block && --m_block->refs == 0)
+            destroy();
+        m_block = nullptr;
+    }
+    void destroy() noexcept;
 
     detail::FieldNamesBlock* m_block = nullptr;
 };

@@ -64,26 +64,42 @@ private:
         std::size_t namesSize = 0;  // of all sealed names
     };
 
+    // A text of the string table, with its size at hand for the text budget.
+    struct TextEntry {
+        core::Variant text;
+        std::size_t size = 0;
+    };
+
     core::Variant readValue(int depth);
     // Empties the containers in the object table from `from` on.
     void discardFrom(std::size_t from);
     uint32_t readU29();
-    // The table entry that the next text refers to, or null when the text follows in place.
-    const core::Variant* readTextEntry(std::string_view& inPlace);
+    int32_t readInteger();
     // A text, sharing the characters of the string table's entry when it is a reference.
     core::Variant readText();
+    core::Variant readNewText(uint32_t length);
     std::string readString();
+    const TextEntry& textAt(uint32_t index);
     void chargeText(std::size_t bytes)
     {
-        if (bytes > m_textBudget)
-            throw AmfError("decoded texts exceed the size limit");
+        if (bytes > m_textBudget) [[unlikely]]
+            textsTooLarge();
         m_textBudget -= bytes;
     }
+    [[noreturn]] static void textsTooLarge();
     // Starts tracking the containers when the reference is to one.
     const core::Variant& objectAt(uint32_t index);
     // The object table slot of a value whose contents follow.
-    std::size_t addObject(core::Variant value);
+    std::size_t addObject(core::Variant value)
+    {
+        if (m_tracking)
+            m_graph->add(value);
+        m_objects.push_back(std::move(value));
+        return m_objects.size() - 1;
+    }
     void setObject(std::size_t slot, const core::Variant& value);
+    // The traits of an object: read in place (after the header's bits) or by reference.
+    std::size_t readTraits(uint32_t header);
     core::Variant readXML(bool legacyDocument);
     core::Variant readDate();
     core::Variant readArray(int depth);
@@ -95,7 +111,7 @@ private:
 
     AmfByteReader& m_in;
     std::shared_ptr<DecodedGraph> m_graph;  // outlives the tables below
-    std::vector<core::Variant> m_strings;  // texts
+    std::vector<TextEntry> m_strings;
     std::vector<core::Variant> m_objects;
     std::vector<Traits> m_traits;
     std::size_t m_textBudget;
@@ -104,18 +120,25 @@ private:
 
 inline uint32_t Amf3Reader::readU29()
 {
-    if (m_in.remaining() >= 4) {
+    if (m_in.remaining() >= 4) [[likely]] {
         // Enough input for the longest form: no bounds checks byte by byte.
         const uint8_t* p = m_in.data() + m_in.position();
-        uint32_t value = 0;
-        for (std::size_t i = 0; i < 3; ++i) {
-            if (!(p[i] & 0x80)) {
-                m_in.skip(i + 1);
-                return (value << 7) | p[i];
-            }
-            value = (value << 7) | (p[i] & 0x7F);
+        if (p[0] < 0x80) {
+            m_in.advance(1);
+            return p[0];
         }
-        m_in.skip(4);
+        uint32_t value = p[0] & 0x7F;
+        if (p[1] < 0x80) {
+            m_in.advance(2);
+            return (value << 7) | p[1];
+        }
+        value = (value << 7) | (p[1] & 0x7F);
+        if (p[2] < 0x80) {
+            m_in.advance(3);
+            return (value << 7) | p[2];
+        }
+        value = (value << 7) | (p[2] & 0x7F);
+        m_in.advance(4);
         return (value << 8) | p[3];
     }
     uint32_t value = 0;
@@ -126,6 +149,13 @@ inline uint32_t Amf3Reader::readU29()
         value = (value << 7) | (byte & 0x7F);
     }
     return (value << 8) | m_in.u8();
+}
+
+inline int32_t Amf3Reader::readInteger()
+{
+    const uint32_t bits = readU29();
+    // 29-bit two's complement
+    return static_cast<int32_t>(bits << 3) >> 3;
 }
 
 }  // namespace platform::remoting
