@@ -615,14 +615,6 @@ void Variant::destroy()
     }
 }
 
-Variant Variant::date(double msSinceEpoch)
-{
-    Variant out;
-    out.m_kind = Kind::DATE;
-    out.m_value.number = msSinceEpoch;
-    return out;
-}
-
 Variant Variant::array(Array items)
 {
     return holding(Kind::ARRAY, arrayBlock(std::move(items)));
@@ -1166,13 +1158,6 @@ void VariantObject::ownNames()
     m_names.assign(shared.begin(), shared.begin() + static_cast<std::ptrdiff_t>(m_values.size()));
     m_shared.release();
     rebuildIndex();
-}
-
-void VariantObject::reserve(std::size_t count)
-{
-    if (!m_shared.m_block)
-        m_names.reserve(count);
-    m_values.reserve(count);
 }
 
 void VariantObject::add(const std::string& name, Variant value)

@@ -172,7 +172,13 @@ public:
 
     static Variant undefined() { return {}; }
     static Variant null() { return nullptr; }
-    static Variant date(double msSinceEpoch);
+    static Variant date(double msSinceEpoch)
+    {
+        Variant out;
+        out.m_kind = Kind::DATE;
+        out.m_value.number = msSinceEpoch;
+        return out;
+    }
     static Variant array(Array items = {});
     static Variant array(std::initializer_list<Variant> items) { return array(Array(items)); }
     static Variant list(Array items = {});
@@ -395,19 +401,25 @@ public:
     void set(std::string name, Variant value);
     bool remove(std::string_view name);
     // Room for this many fields without reallocation.
-    void reserve(std::size_t count);
+    void reserve(std::size_t count)
+    {
+        if (!m_shared.m_block)
+            m_names.reserve(count);
+        m_values.reserve(count);
+    }
     // Adds a field that the caller knows the object lacks, without looking for it.
     void add(const std::string& name, Variant value);
     // For an object without fields: its fields take their names from the list, in order, as addNext()
     // adds them.
     void shareNames(const FieldNames& names);
-    // Adds the field that the next name of the shared list names; past the list's end throws
-    // platform::Error.
-    void addNext(Variant value)
+    // Adds the field that the next name of the shared list names: a Variant, or what converts to one
+    // in the field's place. Past the list's end throws platform::Error.
+    template <class Value>
+    void addNext(Value&& value)
     {
-        if (!m_shared.m_block || m_values.size() >= m_shared.m_block->names.size())
+        if (!m_shared.m_block || m_values.size() >= m_shared.m_block->names.size()) [[unlikely]]
             noNextName();
-        m_values.push_back(std::move(value));
+        m_values.emplace_back(std::forward<Value>(value));
     }
     void clear();
     std::vector<std::string> keys() const;

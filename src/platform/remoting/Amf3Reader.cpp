@@ -221,7 +221,9 @@ Variant Amf3Reader::readDate()
     const uint32_t header = readU29();
     if (!(header & 1))
         return objectAt(header >> 1);
-    return m_objects[addObject(Variant::date(m_in.float64()))];
+    const Variant date = Variant::date(m_in.float64());
+    addObject(date);
+    return date;
 }
 
 Variant Amf3Reader::readArray(int depth)
@@ -243,7 +245,7 @@ Variant Amf3Reader::readArray(int depth)
         Variant::Array& items = array.asArray();
         items.reserve(std::min<std::size_t>(denseCount, RESERVE_LIMIT));
         for (uint32_t i = 0; i < denseCount; ++i)
-            items.push_back(readValue(depth + 1));
+            items.emplace_back(NextValue{*this, depth + 1});
         return array;
     }
     // Named entries: a plain object of the named entries, then the dense ones by index.
@@ -315,7 +317,7 @@ Variant Amf3Reader::readObject(int depth)
         fields.shareNames(traits.sharedNames);
         fields.reserve(sealedCount);
         for (std::size_t i = 0; i < sealedCount; ++i)
-            fields.addNext(readValue(depth + 1));
+            fields.addNext(NextValue{*this, depth + 1});
     } else {
         const std::size_t sealedCount = traits.sealedNames.size();
         m_in.need(sealedCount);

@@ -71,6 +71,12 @@ private:
     };
 
     core::Variant readValue(int depth);
+    // The next value, read straight into the place of the Variant it converts to.
+    struct NextValue {
+        Amf3Reader& reader;
+        int depth;
+        operator core::Variant() && { return reader.readValue(depth); }
+    };
     // Empties the containers in the object table from `from` on.
     void discardFrom(std::size_t from);
     uint32_t readU29();
@@ -90,11 +96,11 @@ private:
     // Starts tracking the containers when the reference is to one.
     const core::Variant& objectAt(uint32_t index);
     // The object table slot of a value whose contents follow.
-    std::size_t addObject(core::Variant value)
+    std::size_t addObject(const core::Variant& value)
     {
-        if (m_tracking)
+        if (m_tracking) [[unlikely]]
             m_graph->add(value);
-        m_objects.push_back(std::move(value));
+        m_objects.push_back(value);
         return m_objects.size() - 1;
     }
     void setObject(std::size_t slot, const core::Variant& value);
@@ -118,7 +124,7 @@ private:
     bool m_tracking = false;  // the containers go into the graph
 };
 
-inline uint32_t Amf3Reader::readU29()
+[[gnu::always_inline]] inline uint32_t Amf3Reader::readU29()
 {
     if (m_in.remaining() >= 4) [[likely]] {
         // Enough input for the longest form: no bounds checks byte by byte.
