@@ -443,30 +443,32 @@ public:
         };
 
         const_iterator() = default;
-        reference operator*() const { return {m_object->nameAt(m_index), m_object->m_values[m_index]}; }
+        reference operator*() const { return {*m_name, *m_value}; }
         pointer operator->() const { return {**this}; }
         const_iterator& operator++()
         {
-            ++m_index;
+            ++m_name;
+            ++m_value;
             return *this;
         }
         const_iterator operator++(int)
         {
             const_iterator before = *this;
-            ++m_index;
+            ++*this;
             return before;
         }
-        bool operator==(const const_iterator& other) const { return m_index == other.m_index; }
+        bool operator==(const const_iterator& other) const { return m_value == other.m_value; }
 
     private:
         friend class VariantObject;
-        const_iterator(const VariantObject* object, std::size_t index) : m_object(object), m_index(index) {}
+        const_iterator(const std::string* name, const Variant* value) : m_name(name), m_value(value) {}
 
-        const VariantObject* m_object = nullptr;
-        std::size_t m_index = 0;
+        const std::string* m_name = nullptr;
+        const Variant* m_value = nullptr;
     };
-    const_iterator begin() const { return {this, 0}; }
-    const_iterator end() const { return {this, m_values.size()}; }
+    // Changing the names or adding fields leaves iterators invalid.
+    const_iterator begin() const { return {names(), m_values.data()}; }
+    const_iterator end() const { return {names() + m_values.size(), m_values.data() + m_values.size()}; }
 
 private:
     friend class Variant;  // keeps dropped objects with their field storage
@@ -479,6 +481,7 @@ private:
     using Names = std::vector<std::string, detail::VariantAllocator<std::string>>;
     using Values = std::vector<Variant, detail::VariantAllocator<Variant>>;
 
+    const std::string* names() const { return m_shared.m_block ? m_shared.m_block->names.data() : m_names.data(); }
     [[noreturn]] static void noNextName();
     // Copies the shared names in, so that the object's names may change.
     void ownNames();
