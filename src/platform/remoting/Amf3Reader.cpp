@@ -55,6 +55,42 @@ Amf3Reader::Amf3Reader(AmfByteReader& input, std::shared_ptr<DecodedGraph> graph
       m_graph(graph ? std::move(graph) : std::make_shared<DecodedGraph>()),
       m_textBudget(input.size() + TEXT_ALLOWANCE)
 {
+    if (SpareTables* spare = spareTables()) {
+        m_objects.swap(spare->objects);
+        m_strings.swap(spare->strings);
+    }
+}
+
+Amf3Reader::~Amf3Reader()
+{
+    // Tables no larger than this keep their storage for the thread's next reader.
+    constexpr std::size_t KEPT_ENTRIES = 1u << 16;
+    m_objects.clear();
+    m_strings.clear();
+    SpareTables* spare = spareTables();
+    if (!spare)
+        return;
+    if (m_objects.capacity() <= KEPT_ENTRIES && m_objects.capacity() > spare->objects.capacity())
+        m_objects.swap(spare->objects);
+    if (m_strings.capacity() <= KEPT_ENTRIES && m_strings.capacity() > spare->strings.capacity())
+        m_strings.swap(spare->strings);
+}
+
+namespace {
+thread_local bool t_spareTablesGone = false;
+}
+
+Amf3Reader::SpareTables::~SpareTables()
+{
+    t_spareTablesGone = true;
+}
+
+Amf3Reader::SpareTables* Amf3Reader::spareTables()
+{
+    if (t_spareTablesGone)
+        return nullptr;
+    thread_local SpareTables spare;
+    return &spare;
 }
 
 codecs::Result<Variant> Amf3Reader::decode(std::span<const uint8_t> data, std::shared_ptr<const DecodedGraph>* graph)

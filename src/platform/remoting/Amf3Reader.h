@@ -37,6 +37,9 @@ public:
 
     // Without a graph the reader makes its own.
     explicit Amf3Reader(AmfByteReader& input, std::shared_ptr<DecodedGraph> graph = nullptr);
+    Amf3Reader(const Amf3Reader&) = delete;
+    Amf3Reader& operator=(const Amf3Reader&) = delete;
+    ~Amf3Reader();
 
     const std::shared_ptr<DecodedGraph>& graph() const { return m_graph; }
 
@@ -69,6 +72,15 @@ private:
         core::Variant text;
         std::size_t size = 0;
     };
+
+    // The storage of the tables of the thread's last reader, for the next one.
+    struct SpareTables {
+        std::vector<core::Variant> objects;
+        std::vector<TextEntry> strings;
+        ~SpareTables();
+    };
+    // Null once the thread's spare tables are gone (while the thread ends).
+    static SpareTables* spareTables();
 
     core::Variant readValue(int depth);
     // The next value, read straight into the place of the Variant it converts to.
