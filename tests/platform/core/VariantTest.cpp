@@ -396,9 +396,11 @@ TEST(Variant, ObjectsSharingFieldNamesStayApart)
     EXPECT_EQ(partial.get("m20"), Variant("own"));
     EXPECT_EQ(partial.keys().back(), "m20");
 
-    const Variant copy = make(5).deepCopy();
+    const Variant original = make(5);
+    const Variant copy = original.deepCopy();
     EXPECT_EQ(copy.keys(), (std::vector<std::string>{"id", "title", "tags"}));
     EXPECT_EQ(copy.get("id"), Variant(5));
+    EXPECT_NE(&copy.asObject().nameAt(0), &original.asObject().nameAt(0)) << "a deep copy has its own names";
 }
 
 TEST(Variant, DottedPathsWalkObjectsAndLists)
