@@ -257,11 +257,6 @@ void dropArray(ArrayBlock* block)
     keepBlock(t_arrays, block, small);
 }
 
-void dropObject(ObjectBlock* block, bool small)
-{
-    keepBlock(t_objects, block, small);
-}
-
 ArrayBlock* arrayBlock(Variant::Array&& items)
 {
     ArrayBlock* block = takeBlock(t_arrays);
@@ -605,7 +600,7 @@ void Variant::destroy()
             fields.clear();  // may drop further blocks: the shelf is touched only after
             fields.m_className = Variant();
         }
-        dropObject(object, small);
+        keepBlock(t_objects, object, small);
         break;
     }
     case Kind::BYTES: delete static_cast<BytesBlock*>(block); break;

@@ -336,7 +336,7 @@ namespace detail {
 // From this many fields on, names are found through a hash index.
 constexpr std::size_t FIELD_INDEX_FROM = 32;
 
-// The characters of a FieldNames list, behind its count; large lists find a name through an index.
+// The names of a FieldNames list, behind their count; long lists find a name through an index.
 struct FieldNamesBlock : VariantBlock {
     std::vector<std::string> names;
     std::unordered_map<std::string_view, std::size_t> index;
