@@ -3,6 +3,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -1158,12 +1159,22 @@ void VariantObject::ownNames()
 void VariantObject::add(const std::string& name, Variant value)
 {
     if (!m_shared.m_block && m_index.empty() && m_values.size() + 1 < INDEX_FROM) {
+        makeRoom();
         m_names.push_back(name);
         m_values.push_back(std::move(value));
         return;
     }
     ownNames();
     append(name, std::move(value));
+}
+
+void VariantObject::makeRoom()
+{
+    if (m_values.size() < m_values.capacity() && m_names.size() < m_names.capacity())
+        return;
+    const std::size_t room = std::max<std::size_t>(4, m_values.size() * 2);
+    m_names.reserve(room);
+    m_values.reserve(room);
 }
 
 void VariantObject::clear()
@@ -1224,6 +1235,7 @@ void VariantObject::append(Name&& name, Variant value)
 {
     if (!m_index.empty())
         m_index.emplace(name, m_values.size());
+    makeRoom();
     m_names.emplace_back(std::forward<Name>(name));
     m_values.push_back(std::move(value));
     if (m_index.empty() && m_values.size() >= INDEX_FROM)

@@ -485,6 +485,8 @@ private:
     [[noreturn]] static void noNextName();
     // Copies the shared names in, so that the object's names may change.
     void ownNames();
+    // Room for one more own field: names and values grow together.
+    void makeRoom();
     void rebuildIndex();
     template <class Name>
     void append(Name&& name, Variant value);
