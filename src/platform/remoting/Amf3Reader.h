@@ -2,6 +2,7 @@
 
 #include "platform/codecs/Result.h"
 #include "platform/core/Variant.h"
+#include "platform/remoting/Amf3Marker.h"
 #include "platform/remoting/AmfByteReader.h"
 #include "platform/remoting/AmfError.h"
 #include "platform/remoting/DecodedGraph.h"
@@ -83,11 +84,13 @@ private:
     static SpareTables* spareTables();
 
     core::Variant readValue(int depth);
+    // readValue(), with the commonest member, a text, read without the dispatch.
+    core::Variant readMember(int depth);
     // The next value, read straight into the place of the Variant it converts to.
     struct NextValue {
         Amf3Reader& reader;
         int depth;
-        operator core::Variant() && { return reader.readValue(depth); }
+        operator core::Variant() && { return reader.readMember(depth); }
     };
     // Empties the containers in the object table from `from` on.
     void discardFrom(std::size_t from);
@@ -167,6 +170,15 @@ private:
         value = (value << 7) | (byte & 0x7F);
     }
     return (value << 8) | m_in.u8();
+}
+
+inline core::Variant Amf3Reader::readMember(int depth)
+{
+    if (depth <= MAX_DEPTH && m_in.remaining() != 0 && m_in.data()[m_in.position()] == static_cast<uint8_t>(Amf3Marker::STRING)) {
+        m_in.advance(1);
+        return readText();
+    }
+    return readValue(depth);
 }
 
 inline int32_t Amf3Reader::readInteger()
