@@ -3,6 +3,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -255,15 +256,6 @@ void dropArray(ArrayBlock* block)
     if (small)
         block->items.clear();  // may drop further blocks: the shelf is touched only after
     keepBlock(t_arrays, block, small);
-}
-
-void dropObject(ObjectBlock* block, bool small)
-{
-    if (small) {
-        block->object.clear();
-        block->object.shareClassName(Variant());
-    }
-    keepBlock(t_objects, block, small);
 }
 
 ArrayBlock* arrayBlock(Variant::Array&& items)
@@ -602,7 +594,14 @@ void Variant::destroy()
     case Kind::LIST: dropArray(static_cast<ArrayBlock*>(block)); break;
     case Kind::OBJECT: {
         auto* object = static_cast<ObjectBlock*>(block);
-        dropObject(object, object->object.m_fields.capacity() <= KEPT_OBJECT_CAPACITY);
+        VariantObject& fields = object->object;
+        const bool small =
+            fields.m_values.capacity() <= KEPT_OBJECT_CAPACITY && fields.m_names.capacity() <= KEPT_OBJECT_CAPACITY;
+        if (small) {
+            fields.clear();  // may drop further blocks: the shelf is touched only after
+            fields.m_className = Variant();
+        }
+        keepBlock(t_objects, object, small);
         break;
     }
     case Kind::BYTES: delete static_cast<BytesBlock*>(block); break;
@@ -610,14 +609,6 @@ void Variant::destroy()
     case Kind::NATIVE: delete static_cast<NativeBlock*>(block); break;
     default: break;
     }
-}
-
-Variant Variant::date(double msSinceEpoch)
-{
-    Variant out;
-    out.m_kind = Kind::DATE;
-    out.m_value.number = msSinceEpoch;
-    return out;
 }
 
 Variant Variant::array(Array items)
@@ -1108,7 +1099,91 @@ void VariantObject::setClassName(std::string className)
 
 void VariantObject::shareClassName(const Variant& text)
 {
-    m_className = text.isString() && !text.asString().empty() ? text : Variant();
+    if (text.isString() && !text.asString().empty())
+        m_className = text;
+    else
+        m_className = Variant();
+}
+
+FieldNames::FieldNames(std::vector<std::string> names)
+{
+    auto block = std::make_unique<detail::FieldNamesBlock>();
+    block->names = std::move(names);
+    const auto& list = block->names;
+    if (list.size() >= detail::FIELD_INDEX_FROM) {
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (!block->index.emplace(list[i], i).second)
+                throw platform::Error("field name \"" + list[i] + "\" given twice");
+    } else {
+        for (std::size_t i = 0; i < list.size(); ++i)
+            for (std::size_t j = 0; j < i; ++j)
+                if (list[i] == list[j])
+                    throw platform::Error("field name \"" + list[i] + "\" given twice");
+    }
+    m_block = block.release();
+}
+
+void FieldNames::destroy() noexcept
+{
+    delete m_block;
+}
+
+void VariantObject::noNextName()
+{
+    throw platform::Error("no shared field name left for the next field");
+}
+
+void VariantObject::shareNames(const FieldNames& names)
+{
+    if (!empty())
+        throw platform::Error("only an object without fields takes shared names");
+    m_names.clear();
+    if (!m_index.empty())
+        m_index.clear();
+    if (names.m_block)
+        ++names.m_block->refs;
+    m_shared.release();
+    m_shared.m_block = names.m_block;
+}
+
+void VariantObject::ownNames()
+{
+    if (!m_shared.m_block)
+        return;
+    const auto& shared = m_shared.m_block->names;
+    m_names.assign(shared.begin(), shared.begin() + static_cast<std::ptrdiff_t>(m_values.size()));
+    m_shared.release();
+    rebuildIndex();
+}
+
+void VariantObject::add(const std::string& name, Variant value)
+{
+    if (!m_shared.m_block && m_index.empty() && m_values.size() + 1 < INDEX_FROM) {
+        makeRoom();
+        m_names.push_back(name);
+        m_values.push_back(std::move(value));
+        return;
+    }
+    ownNames();
+    append(name, std::move(value));
+}
+
+void VariantObject::makeRoom()
+{
+    if (m_values.size() < m_values.capacity() && m_names.size() < m_names.capacity())
+        return;
+    const std::size_t room = std::max<std::size_t>(4, m_values.size() * 2);
+    m_names.reserve(room);
+    m_values.reserve(room);
+}
+
+void VariantObject::clear()
+{
+    m_values.clear();
+    m_names.clear();
+    m_shared.release();
+    if (!m_index.empty())
+        m_index.clear();
 }
 
 Variant* VariantObject::find(std::string_view name)
@@ -1118,13 +1193,24 @@ Variant* VariantObject::find(std::string_view name)
 
 const Variant* VariantObject::find(std::string_view name) const
 {
+    const std::size_t count = m_values.size();
+    if (const detail::FieldNamesBlock* shared = m_shared.m_block) {
+        if (!shared->index.empty()) {
+            auto found = shared->index.find(name);
+            return found == shared->index.end() || found->second >= count ? nullptr : &m_values[found->second];
+        }
+        for (std::size_t i = 0; i < count; ++i)
+            if (shared->names[i] == name)
+                return &m_values[i];
+        return nullptr;
+    }
     if (!m_index.empty()) {
         auto found = m_index.find(name);
-        return found == m_index.end() ? nullptr : &m_fields[found->second].second;
+        return found == m_index.end() ? nullptr : &m_values[found->second];
     }
-    for (const auto& field : m_fields)
-        if (field.first == name)
-            return &field.second;
+    for (std::size_t i = 0; i < count; ++i)
+        if (m_names[i] == name)
+            return &m_values[i];
     return nullptr;
 }
 
@@ -1140,6 +1226,7 @@ void VariantObject::set(std::string name, Variant value)
         *found = std::move(value);
         return;
     }
+    ownNames();
     append(std::move(name), std::move(value));
 }
 
@@ -1147,41 +1234,42 @@ template <class Name>
 void VariantObject::append(Name&& name, Variant value)
 {
     if (!m_index.empty())
-        m_index.emplace(name, m_fields.size());
-    m_fields.emplace_back(std::forward<Name>(name), std::move(value));
-    if (m_index.empty() && m_fields.size() >= INDEX_FROM)
+        m_index.emplace(name, m_values.size());
+    makeRoom();
+    m_names.emplace_back(std::forward<Name>(name));
+    m_values.push_back(std::move(value));
+    if (m_index.empty() && m_values.size() >= INDEX_FROM)
         rebuildIndex();
 }
 
-template void VariantObject::append<const std::string&>(const std::string&, Variant);
-
 bool VariantObject::remove(std::string_view name)
 {
-    for (auto it = m_fields.begin(); it != m_fields.end(); ++it) {
-        if (it->first == name) {
-            m_fields.erase(it);
-            rebuildIndex();
-            return true;
-        }
-    }
-    return false;
+    const Variant* found = find(name);
+    if (!found)
+        return false;
+    ownNames();
+    const auto at = found - m_values.data();
+    m_names.erase(m_names.begin() + at);
+    m_values.erase(m_values.begin() + at);
+    rebuildIndex();
+    return true;
 }
 
 void VariantObject::rebuildIndex()
 {
     m_index.clear();
-    if (m_fields.size() < INDEX_FROM)
+    if (m_names.size() < INDEX_FROM)
         return;
-    for (std::size_t i = 0; i < m_fields.size(); ++i)
-        m_index.emplace(m_fields[i].first, i);
+    for (std::size_t i = 0; i < m_names.size(); ++i)
+        m_index.emplace(m_names[i], i);
 }
 
 std::vector<std::string> VariantObject::keys() const
 {
     std::vector<std::string> out;
-    out.reserve(m_fields.size());
-    for (const auto& field : m_fields)
-        out.push_back(field.first);
+    out.reserve(size());
+    for (std::size_t i = 0; i < size(); ++i)
+        out.push_back(nameAt(i));
     return out;
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <initializer_list>
 #include <iosfwd>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -171,7 +172,13 @@ public:
 
     static Variant undefined() { return {}; }
     static Variant null() { return nullptr; }
-    static Variant date(double msSinceEpoch);
+    static Variant date(double msSinceEpoch)
+    {
+        Variant out;
+        out.m_kind = Kind::DATE;
+        out.m_value.number = msSinceEpoch;
+        return out;
+    }
     static Variant array(Array items = {});
     static Variant array(std::initializer_list<Variant> items) { return array(Array(items)); }
     static Variant list(Array items = {});
@@ -325,7 +332,56 @@ private:
     Payload m_value;
 };
 
-// The fields of an object in insertion order, and its class name ("" for a plain object).
+namespace detail {
+// From this many fields on, names are found through a hash index.
+constexpr std::size_t FIELD_INDEX_FROM = 32;
+
+// The names of a FieldNames list, behind their count; long lists find a name through an index.
+struct FieldNamesBlock : VariantBlock {
+    std::vector<std::string> names;
+    std::unordered_map<std::string_view, std::size_t> index;
+};
+}  // namespace detail
+
+// Field names that several objects hold in place of their own copies (the objects decoded from one
+// class description, say). Copies share the list; the names are distinct and never change.
+class FieldNames {
+public:
+    FieldNames() = default;
+    // A name given twice throws platform::Error.
+    explicit FieldNames(std::vector<std::string> names);
+    FieldNames(const FieldNames& other) noexcept : m_block(other.m_block)
+    {
+        if (m_block)
+            ++m_block->refs;
+    }
+    FieldNames(FieldNames&& other) noexcept : m_block(other.m_block) { other.m_block = nullptr; }
+    FieldNames& operator=(FieldNames other) noexcept
+    {
+        std::swap(m_block, other.m_block);
+        return *this;
+    }
+    ~FieldNames() { release(); }
+
+    std::size_t size() const { return m_block ? m_block->names.size() : 0; }
+    bool empty() const { return size() == 0; }
+    const std::string& operator[](std::size_t index) const { return m_block->names[index]; }
+
+private:
+    friend class VariantObject;
+    void release() noexcept
+    {
+        if (m_block && --m_block->refs == 0)
+            destroy();
+        m_block = nullptr;
+    }
+    void destroy() noexcept;
+
+    detail::FieldNamesBlock* m_block = nullptr;
+};
+
+// The fields of an object in insertion order, and its class name ("" for a plain object). The names
+// are the object's own, or those of a FieldNames list that it shares until a name is added or removed.
 class VariantObject {
 public:
     VariantObject() = default;
@@ -336,8 +392,8 @@ public:
     // Takes the class name from a text value, sharing its characters; anything else clears it.
     void shareClassName(const Variant& text);
 
-    std::size_t size() const { return m_fields.size(); }
-    bool empty() const { return m_fields.empty(); }
+    std::size_t size() const { return m_values.size(); }
+    bool empty() const { return m_values.empty(); }
     bool has(std::string_view name) const { return find(name) != nullptr; }
     Variant* find(std::string_view name);
     const Variant* find(std::string_view name) const;
@@ -345,43 +401,101 @@ public:
     void set(std::string name, Variant value);
     bool remove(std::string_view name);
     // Room for this many fields without reallocation.
-    void reserve(std::size_t count) { m_fields.reserve(count); }
+    void reserve(std::size_t count)
+    {
+        if (!m_shared.m_block)
+            m_names.reserve(count);
+        m_values.reserve(count);
+    }
     // Adds a field that the caller knows the object lacks, without looking for it.
-    void add(const std::string& name, Variant value)
+    void add(const std::string& name, Variant value);
+    // For an object without fields: its fields take their names from the list, in order, as addNext()
+    // adds them.
+    void shareNames(const FieldNames& names);
+    // Adds the field that the next name of the shared list names: a Variant, or what converts to one
+    // in the field's place. Past the list's end throws platform::Error.
+    template <class Value>
+    void addNext(Value&& value)
     {
-        if (m_index.empty() && m_fields.size() + 1 < INDEX_FROM)
-            m_fields.emplace_back(name, std::move(value));
-        else
-            append(name, std::move(value));
+        if (!m_shared.m_block || m_values.size() >= m_shared.m_block->names.size()) [[unlikely]]
+            noNextName();
+        m_values.emplace_back(std::forward<Value>(value));
     }
-    void clear()
-    {
-        m_fields.clear();
-        m_index.clear();
-    }
+    void clear();
     std::vector<std::string> keys() const;
 
-    using Fields = std::vector<Variant::Field, detail::VariantAllocator<Variant::Field>>;
-    using const_iterator = Fields::const_iterator;
-    const_iterator begin() const { return m_fields.begin(); }
-    const_iterator end() const { return m_fields.end(); }
+    const std::string& nameAt(std::size_t index) const
+    {
+        return m_shared.m_block ? m_shared.m_block->names[index] : m_names[index];
+    }
+    const Variant& valueAt(std::size_t index) const { return m_values[index]; }
+
+    // Visits the fields as (name, value) pairs of references.
+    class const_iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = Variant::Field;
+        using difference_type = std::ptrdiff_t;
+        using reference = std::pair<const std::string&, const Variant&>;
+        struct pointer {
+            reference field;
+            const reference* operator->() const { return &field; }
+        };
+
+        const_iterator() = default;
+        reference operator*() const { return {*m_name, *m_value}; }
+        pointer operator->() const { return {**this}; }
+        const_iterator& operator++()
+        {
+            ++m_name;
+            ++m_value;
+            return *this;
+        }
+        const_iterator operator++(int)
+        {
+            const_iterator before = *this;
+            ++*this;
+            return before;
+        }
+        bool operator==(const const_iterator& other) const { return m_value == other.m_value; }
+
+    private:
+        friend class VariantObject;
+        const_iterator(const std::string* name, const Variant* value) : m_name(name), m_value(value) {}
+
+        const std::string* m_name = nullptr;
+        const Variant* m_value = nullptr;
+    };
+    // Changing the names or adding fields leaves iterators invalid.
+    const_iterator begin() const { return {names(), m_values.data()}; }
+    const_iterator end() const { return {names() + m_values.size(), m_values.data() + m_values.size()}; }
 
 private:
     friend class Variant;  // keeps dropped objects with their field storage
 
-    // Large objects find their fields through a hash index.
-    static constexpr std::size_t INDEX_FROM = 32;
+    static constexpr std::size_t INDEX_FROM = detail::FIELD_INDEX_FROM;
     struct NameHash {
         using is_transparent = void;
         std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
     };
+    using Names = std::vector<std::string, detail::VariantAllocator<std::string>>;
+    using Values = std::vector<Variant, detail::VariantAllocator<Variant>>;
+
+    const std::string* names() const { return m_shared.m_block ? m_shared.m_block->names.data() : m_names.data(); }
+    [[noreturn]] static void noNextName();
+    // Copies the shared names in, so that the object's names may change.
+    void ownNames();
+    // Room for one more own field: names and values grow together.
+    void makeRoom();
     void rebuildIndex();
     template <class Name>
     void append(Name&& name, Variant value);
 
     Variant m_className;  // a text, or undefined for none
-    Fields m_fields;
-    std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> m_index;
+    FieldNames m_shared;  // when set, the names of the fields; m_names is then empty
+    Names m_names;
+    Values m_values;
+    std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> m_index;  // of m_names
 };
 
 }  // namespace platform::core

@@ -35,6 +35,19 @@ std::string keyText(const Variant& key)
         + std::to_string(size) + " " + entries + ")");
 }
 
+[[noreturn, gnu::cold, gnu::noinline]] void tooDeep()
+{
+    throw AmfError("value nested deeper than " + std::to_string(Amf3Reader::MAX_DEPTH) + " levels");
+}
+
+[[noreturn, gnu::cold, gnu::noinline]] void unknownMarker(uint8_t marker, std::size_t at)
+{
+    throw AmfError("unknown AMF 3 marker " + hexByte(marker) + " at offset " + std::to_string(at));
+}
+
+// The header of the empty text, which is never a reference.
+constexpr uint8_t EMPTY_TEXT = 0x01;
+
 }  // namespace
 
 Amf3Reader::Amf3Reader(AmfByteReader& input, std::shared_ptr<DecodedGraph> graph)
@@ -42,6 +55,42 @@ Amf3Reader::Amf3Reader(AmfByteReader& input, std::shared_ptr<DecodedGraph> graph
       m_graph(graph ? std::move(graph) : std::make_shared<DecodedGraph>()),
       m_textBudget(input.size() + TEXT_ALLOWANCE)
 {
+    if (SpareTables* spare = spareTables()) {
+        m_objects.swap(spare->objects);
+        m_strings.swap(spare->strings);
+    }
+}
+
+Amf3Reader::~Amf3Reader()
+{
+    // Tables no larger than this keep their storage for the thread's next reader.
+    constexpr std::size_t KEPT_ENTRIES = 1u << 16;
+    m_objects.clear();
+    m_strings.clear();
+    SpareTables* spare = spareTables();
+    if (!spare)
+        return;
+    if (m_objects.capacity() <= KEPT_ENTRIES && m_objects.capacity() > spare->objects.capacity())
+        m_objects.swap(spare->objects);
+    if (m_strings.capacity() <= KEPT_ENTRIES && m_strings.capacity() > spare->strings.capacity())
+        m_strings.swap(spare->strings);
+}
+
+namespace {
+thread_local bool t_spareTablesGone = false;
+}
+
+Amf3Reader::SpareTables::~SpareTables()
+{
+    t_spareTablesGone = true;
+}
+
+Amf3Reader::SpareTables* Amf3Reader::spareTables()
+{
+    if (t_spareTablesGone)
+        return nullptr;
+    thread_local SpareTables spare;
+    return &spare;
 }
 
 codecs::Result<Variant> Amf3Reader::decode(std::span<const uint8_t> data, std::shared_ptr<const DecodedGraph>* graph)
@@ -86,39 +135,47 @@ void Amf3Reader::reset()
     m_traits.clear();
 }
 
-inline const Variant* Amf3Reader::readTextEntry(std::string_view& inPlace)
+void Amf3Reader::textsTooLarge()
 {
-    const uint32_t header = readU29();
-    if (!(header & 1)) {
-        const uint32_t index = header >> 1;
-        if (index >= m_strings.size())
-            outOfRange("string", index, m_strings.size(), "strings");
-        chargeText(m_strings[index].asString().size());
-        return &m_strings[index];
-    }
-    inPlace = m_in.view(header >> 1);
-    chargeText(inPlace.size());
-    return nullptr;
+    throw AmfError("decoded texts exceed the size limit");
 }
 
-Variant Amf3Reader::readText()
+inline const Amf3Reader::TextEntry& Amf3Reader::textAt(uint32_t index)
 {
-    std::string_view inPlace;
-    if (const Variant* entry = readTextEntry(inPlace))
-        return *entry;
+    if (index >= m_strings.size()) [[unlikely]]
+        outOfRange("string", index, m_strings.size(), "strings");
+    const TextEntry& entry = m_strings[index];
+    chargeText(entry.size);
+    return entry;
+}
+
+inline Variant Amf3Reader::readText()
+{
+    const uint32_t header = readU29();
+    if (!(header & 1))
+        return textAt(header >> 1).text;
+    return readNewText(header >> 1);
+}
+
+Variant Amf3Reader::readNewText(uint32_t length)
+{
+    const std::string_view inPlace = m_in.view(length);
+    chargeText(length);
     Variant text(inPlace);
-    if (!inPlace.empty())
-        m_strings.push_back(text);
+    if (length != 0)
+        m_strings.push_back({text, length});
     return text;
 }
 
 std::string Amf3Reader::readString()
 {
-    std::string_view inPlace;
-    if (const Variant* entry = readTextEntry(inPlace))
-        return entry->asString();
+    const uint32_t header = readU29();
+    if (!(header & 1))
+        return textAt(header >> 1).text.asString();
+    const std::string_view inPlace = m_in.view(header >> 1);
+    chargeText(inPlace.size());
     if (!inPlace.empty())
-        m_strings.emplace_back(inPlace);
+        m_strings.push_back({Variant(inPlace), inPlace.size()});
     return std::string(inPlace);
 }
 
@@ -136,14 +193,6 @@ const Variant& Amf3Reader::objectAt(uint32_t index)
     return found;
 }
 
-std::size_t Amf3Reader::addObject(Variant value)
-{
-    if (m_tracking)
-        m_graph->add(value);
-    m_objects.push_back(std::move(value));
-    return m_objects.size() - 1;
-}
-
 void Amf3Reader::setObject(std::size_t slot, const Variant& value)
 {
     if (m_tracking)
@@ -153,9 +202,8 @@ void Amf3Reader::setObject(std::size_t slot, const Variant& value)
 
 Variant Amf3Reader::readValue(int depth)
 {
-    if (depth > MAX_DEPTH)
-        throw AmfError("value nested deeper than " + std::to_string(MAX_DEPTH) + " levels");
-    const std::size_t at = m_in.position();
+    if (depth > MAX_DEPTH) [[unlikely]]
+        tooDeep();
     const uint8_t marker = m_in.u8();
     switch (static_cast<Amf3Marker>(marker)) {
     case Amf3Marker::UNDEFINED:
@@ -166,11 +214,8 @@ Variant Amf3Reader::readValue(int depth)
         return false;
     case Amf3Marker::TRUE_VALUE:
         return true;
-    case Amf3Marker::INTEGER: {
-        const uint32_t bits = readU29();
-        // 29-bit two's complement
-        return static_cast<int32_t>(bits & 0x10000000 ? static_cast<int64_t>(bits) - 0x20000000 : bits);
-    }
+    case Amf3Marker::INTEGER:
+        return readInteger();
     case Amf3Marker::DOUBLE:
         return m_in.float64();
     case Amf3Marker::STRING:
@@ -194,7 +239,7 @@ Variant Amf3Reader::readValue(int depth)
     case Amf3Marker::DICTIONARY:
         return readDictionary(depth);
     }
-    throw AmfError("unknown AMF 3 marker " + hexByte(marker) + " at offset " + std::to_string(at));
+    unknownMarker(marker, m_in.position() - 1);
 }
 
 Variant Amf3Reader::readXML(bool legacyDocument)
@@ -212,7 +257,9 @@ Variant Amf3Reader::readDate()
     const uint32_t header = readU29();
     if (!(header & 1))
         return objectAt(header >> 1);
-    return m_objects[addObject(Variant::date(m_in.float64()))];
+    const Variant date = Variant::date(m_in.float64());
+    addObject(date);
+    return date;
 }
 
 Variant Amf3Reader::readArray(int depth)
@@ -221,20 +268,25 @@ Variant Amf3Reader::readArray(int depth)
     if (!(header & 1))
         return objectAt(header >> 1);
     const uint32_t denseCount = header >> 1;
-    const std::size_t slot = addObject(nullptr);
-    std::string key = readString();
+    // The key is a text: reading it first leaves the object table as it was.
+    std::string key;
+    if (m_in.remaining() != 0 && m_in.data()[m_in.position()] == EMPTY_TEXT)
+        m_in.advance(1);
+    else
+        key = readString();
     if (key.empty()) {
         m_in.need(denseCount);  // every element takes at least one byte
         Variant array = Variant::array();
-        setObject(slot, array);
-        array.asArray().reserve(std::min<std::size_t>(denseCount, RESERVE_LIMIT));
+        addObject(array);
+        Variant::Array& items = array.asArray();
+        items.reserve(std::min<std::size_t>(denseCount, RESERVE_LIMIT));
         for (uint32_t i = 0; i < denseCount; ++i)
-            array.push(readValue(depth + 1));
+            items.emplace_back(NextValue{*this, depth + 1});
         return array;
     }
     // Named entries: a plain object of the named entries, then the dense ones by index.
     Variant object = Variant::object();
-    setObject(slot, object);
+    addObject(object);
     while (!key.empty()) {
         Variant entry = readValue(depth + 1);
         object.set(std::move(key), std::move(entry));
@@ -246,59 +298,70 @@ Variant Amf3Reader::readArray(int depth)
     return object;
 }
 
+std::size_t Amf3Reader::readTraits(uint32_t header)
+{
+    if (!(header & 2)) {
+        const std::size_t index = header >> 2;
+        if (index >= m_traits.size()) [[unlikely]]
+            outOfRange("traits", index, m_traits.size(), "traits");
+        return index;
+    }
+    Traits read;
+    read.externalizable = (header & 4) != 0;
+    read.className = readText();
+    if (!read.externalizable) {
+        read.dynamic = (header & 8) != 0;
+        const uint32_t sealedCount = header >> 4;
+        m_in.need(sealedCount);  // every name takes at least one byte
+        read.sealedNames.reserve(sealedCount);
+        for (uint32_t i = 0; i < sealedCount; ++i) {
+            std::string name = readString();
+            for (const std::string& earlier : read.sealedNames)
+                if (earlier == name)
+                    read.distinctNames = false;
+            read.namesSize += name.size();
+            read.sealedNames.push_back(std::move(name));
+        }
+        if (read.distinctNames && sealedCount > 0)
+            read.sharedNames = core::FieldNames(std::move(read.sealedNames));
+    }
+    m_traits.push_back(std::move(read));
+    return m_traits.size() - 1;
+}
+
 Variant Amf3Reader::readObject(int depth)
 {
     const uint32_t header = readU29();
     if (!(header & 1))
         return objectAt(header >> 1);
-
-    std::size_t traitsIndex;
-    if (!(header & 2)) {
-        traitsIndex = header >> 2;
-        if (traitsIndex >= m_traits.size())
-            outOfRange("traits", traitsIndex, m_traits.size(), "traits");
-    } else {
-        Traits read;
-        read.externalizable = (header & 4) != 0;
-        read.className = readText();
-        if (!read.externalizable) {
-            read.dynamic = (header & 8) != 0;
-            const uint32_t sealedCount = header >> 4;
-            m_in.need(sealedCount);  // every name takes at least one byte
-            read.sealedNames.reserve(sealedCount);
-            for (uint32_t i = 0; i < sealedCount; ++i) {
-                std::string name = readString();
-                for (const std::string& earlier : read.sealedNames)
-                    if (earlier == name)
-                        read.distinctNames = false;
-                read.namesSize += name.size();
-                read.sealedNames.push_back(std::move(name));
-            }
-        }
-        m_traits.push_back(std::move(read));
-        traitsIndex = m_traits.size() - 1;
-    }
-    // The traits table may grow while the members are read: the traits are looked up by index each time.
-    if (m_traits[traitsIndex].externalizable) {
-        const std::string className = m_traits[traitsIndex].className.asString();
+    // The traits table may grow while the members are read: the traits are looked up by index after.
+    const std::size_t traitsIndex = readTraits(header);
+    const Traits& traits = m_traits[traitsIndex];
+    if (traits.externalizable) [[unlikely]] {
+        const std::string className = traits.className.asString();
         return readExternal(className, depth);
     }
 
     Variant object = Variant::object();
     VariantObject& fields = object.asObject();
-    fields.shareClassName(m_traits[traitsIndex].className);
+    fields.shareClassName(traits.className);
     addObject(object);
-    const std::size_t sealedCount = m_traits[traitsIndex].sealedNames.size();
-    m_in.need(sealedCount);  // every value takes at least one byte
-    fields.reserve(sealedCount);
-    const bool distinct = m_traits[traitsIndex].distinctNames;
-    chargeText(m_traits[traitsIndex].namesSize);  // every object has its own copies of the names
-    for (std::size_t i = 0; i < sealedCount; ++i) {
-        Variant member = readValue(depth + 1);
-        if (distinct)
-            fields.add(m_traits[traitsIndex].sealedNames[i], std::move(member));  // without a look-up
-        else
+    chargeText(traits.namesSize);  // the names count as copied: a member added later copies them
+    if (!traits.sharedNames.empty()) {
+        const std::size_t sealedCount = traits.sharedNames.size();
+        m_in.need(sealedCount);  // every value takes at least one byte
+        fields.shareNames(traits.sharedNames);
+        fields.reserve(sealedCount);
+        for (std::size_t i = 0; i < sealedCount; ++i)
+            fields.addNext(NextValue{*this, depth + 1});
+    } else {
+        const std::size_t sealedCount = traits.sealedNames.size();
+        m_in.need(sealedCount);
+        fields.reserve(sealedCount);
+        for (std::size_t i = 0; i < sealedCount; ++i) {
+            Variant member = readValue(depth + 1);
             fields.set(m_traits[traitsIndex].sealedNames[i], std::move(member));
+        }
     }
     if (m_traits[traitsIndex].dynamic) {
         for (std::string name = readString(); !name.empty(); name = readString()) {

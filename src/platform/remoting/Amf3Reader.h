@@ -2,6 +2,7 @@
 
 #include "platform/codecs/Result.h"
 #include "platform/core/Variant.h"
+#include "platform/remoting/Amf3Marker.h"
 #include "platform/remoting/AmfByteReader.h"
 #include "platform/remoting/AmfError.h"
 #include "platform/remoting/DecodedGraph.h"
@@ -37,6 +38,9 @@ public:
 
     // Without a graph the reader makes its own.
     explicit Amf3Reader(AmfByteReader& input, std::shared_ptr<DecodedGraph> graph = nullptr);
+    Amf3Reader(const Amf3Reader&) = delete;
+    Amf3Reader& operator=(const Amf3Reader&) = delete;
+    ~Amf3Reader();
 
     const std::shared_ptr<DecodedGraph>& graph() const { return m_graph; }
 
@@ -58,31 +62,65 @@ private:
         core::Variant className;  // a text, shared by the objects of these traits
         bool externalizable = false;
         bool dynamic = false;
-        std::vector<std::string> sealedNames;
-        bool distinctNames = true;  // no sealed name twice: members can be added without a look-up
+        std::vector<std::string> sealedNames;  // when a name comes twice
+        core::FieldNames sharedNames;  // otherwise: the objects of these traits share them
+        bool distinctNames = true;
         std::size_t namesSize = 0;  // of all sealed names
     };
 
+    // A text of the string table, with its size at hand for the text budget.
+    struct TextEntry {
+        core::Variant text;
+        std::size_t size = 0;
+    };
+
+    // The storage of the tables of the thread's last reader, for the next one.
+    struct SpareTables {
+        std::vector<core::Variant> objects;
+        std::vector<TextEntry> strings;
+        ~SpareTables();
+    };
+    // Null once the thread's spare tables are gone (while the thread ends).
+    static SpareTables* spareTables();
+
     core::Variant readValue(int depth);
+    // readValue(), with the commonest member, a text, read without the dispatch.
+    core::Variant readMember(int depth);
+    // The next value, read straight into the place of the Variant it converts to.
+    struct NextValue {
+        Amf3Reader& reader;
+        int depth;
+        operator core::Variant() && { return reader.readMember(depth); }
+    };
     // Empties the containers in the object table from `from` on.
     void discardFrom(std::size_t from);
     uint32_t readU29();
-    // The table entry that the next text refers to, or null when the text follows in place.
-    const core::Variant* readTextEntry(std::string_view& inPlace);
+    int32_t readInteger();
     // A text, sharing the characters of the string table's entry when it is a reference.
     core::Variant readText();
+    core::Variant readNewText(uint32_t length);
     std::string readString();
+    const TextEntry& textAt(uint32_t index);
     void chargeText(std::size_t bytes)
     {
-        if (bytes > m_textBudget)
-            throw AmfError("decoded texts exceed the size limit");
+        if (bytes > m_textBudget) [[unlikely]]
+            textsTooLarge();
         m_textBudget -= bytes;
     }
+    [[noreturn]] static void textsTooLarge();
     // Starts tracking the containers when the reference is to one.
     const core::Variant& objectAt(uint32_t index);
     // The object table slot of a value whose contents follow.
-    std::size_t addObject(core::Variant value);
+    std::size_t addObject(const core::Variant& value)
+    {
+        if (m_tracking) [[unlikely]]
+            m_graph->add(value);
+        m_objects.push_back(value);
+        return m_objects.size() - 1;
+    }
     void setObject(std::size_t slot, const core::Variant& value);
+    // The traits of an object: read in place (after the header's bits) or by reference.
+    std::size_t readTraits(uint32_t header);
     core::Variant readXML(bool legacyDocument);
     core::Variant readDate();
     core::Variant readArray(int depth);
@@ -94,27 +132,34 @@ private:
 
     AmfByteReader& m_in;
     std::shared_ptr<DecodedGraph> m_graph;  // outlives the tables below
-    std::vector<core::Variant> m_strings;  // texts
+    std::vector<TextEntry> m_strings;
     std::vector<core::Variant> m_objects;
     std::vector<Traits> m_traits;
     std::size_t m_textBudget;
     bool m_tracking = false;  // the containers go into the graph
 };
 
-inline uint32_t Amf3Reader::readU29()
+[[gnu::always_inline]] inline uint32_t Amf3Reader::readU29()
 {
-    if (m_in.remaining() >= 4) {
+    if (m_in.remaining() >= 4) [[likely]] {
         // Enough input for the longest form: no bounds checks byte by byte.
         const uint8_t* p = m_in.data() + m_in.position();
-        uint32_t value = 0;
-        for (std::size_t i = 0; i < 3; ++i) {
-            if (!(p[i] & 0x80)) {
-                m_in.skip(i + 1);
-                return (value << 7) | p[i];
-            }
-            value = (value << 7) | (p[i] & 0x7F);
+        if (p[0] < 0x80) {
+            m_in.advance(1);
+            return p[0];
         }
-        m_in.skip(4);
+        uint32_t value = p[0] & 0x7F;
+        if (p[1] < 0x80) {
+            m_in.advance(2);
+            return (value << 7) | p[1];
+        }
+        value = (value << 7) | (p[1] & 0x7F);
+        if (p[2] < 0x80) {
+            m_in.advance(3);
+            return (value << 7) | p[2];
+        }
+        value = (value << 7) | (p[2] & 0x7F);
+        m_in.advance(4);
         return (value << 8) | p[3];
     }
     uint32_t value = 0;
@@ -125,6 +170,22 @@ inline uint32_t Amf3Reader::readU29()
         value = (value << 7) | (byte & 0x7F);
     }
     return (value << 8) | m_in.u8();
+}
+
+inline core::Variant Amf3Reader::readMember(int depth)
+{
+    if (depth <= MAX_DEPTH && m_in.remaining() != 0 && m_in.data()[m_in.position()] == static_cast<uint8_t>(Amf3Marker::STRING)) {
+        m_in.advance(1);
+        return readText();
+    }
+    return readValue(depth);
+}
+
+inline int32_t Amf3Reader::readInteger()
+{
+    const uint32_t bits = readU29();
+    // 29-bit two's complement
+    return static_cast<int32_t>(bits << 3) >> 3;
 }
 
 }  // namespace platform::remoting

@@ -24,15 +24,16 @@ public:
 
     void need(std::size_t count) const
     {
-        if (count > remaining())
-            throw AmfError("truncated input: " + std::to_string(count) + " bytes needed at offset "
-                + std::to_string(m_position) + ", " + std::to_string(remaining()) + " left");
+        if (count > remaining()) [[unlikely]]
+            truncated(count);
     }
     void skip(std::size_t count)
     {
         need(count);
         m_position += count;
     }
+    // Moves on over bytes already checked with need().
+    void advance(std::size_t count) { m_position += count; }
     uint8_t peek() const
     {
         need(1);
@@ -80,6 +81,12 @@ public:
     }
 
 private:
+    [[noreturn, gnu::cold, gnu::noinline]] void truncated(std::size_t count) const
+    {
+        throw AmfError("truncated input: " + std::to_string(count) + " bytes needed at offset "
+            + std::to_string(m_position) + ", " + std::to_string(remaining()) + " left");
+    }
+
     const uint8_t* m_data;
     std::size_t m_size;
     std::size_t m_position = 0;

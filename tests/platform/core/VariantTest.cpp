@@ -346,6 +346,63 @@ TEST(Variant, LargeObjectsFindEveryFieldAfterRemovals)
     }
 }
 
+TEST(Variant, ObjectsSharingFieldNamesStayApart)
+{
+    using platform::core::FieldNames;
+    using platform::core::VariantObject;
+    EXPECT_THROW(FieldNames({"a", "b", "a"}), platform::Error);
+
+    const FieldNames names({"id", "title", "tags"});
+    auto make = [&](int id) {
+        Variant o = Variant::typedObject("T");
+        o.asObject().shareNames(names);
+        o.asObject().addNext(id);
+        o.asObject().addNext("title " + std::to_string(id));
+        o.asObject().addNext(Variant::array({"x"}));
+        return o;
+    };
+    Variant first = make(1);
+    Variant second = make(2);
+    EXPECT_THROW(first.asObject().addNext(4), platform::Error) << "past the list's end";
+    EXPECT_THROW(first.asObject().shareNames(names), platform::Error) << "only an empty object takes names";
+    EXPECT_TRUE(Variant::deepEquals(first, Variant::typedObject("T", {{"id", 1}, {"title", "title 1"}, {"tags", Variant::array({"x"})}})));
+    std::vector<std::string> visited;
+    for (const auto& [name, value] : second.asObject())
+        visited.push_back(name + "=" + value.toString());
+    EXPECT_EQ(visited, (std::vector<std::string>{"id=2", "title=title 2", "tags=x"}));
+    EXPECT_EQ(second.asObject().begin()->first, "id");
+
+    first.set("title", "changed");  // an existing name: the names stay shared
+    first.set("added", true);
+    second.remove("id");
+    EXPECT_EQ(first.keys(), (std::vector<std::string>{"id", "title", "tags", "added"}));
+    EXPECT_EQ(second.keys(), (std::vector<std::string>{"title", "tags"}));
+    EXPECT_EQ(make(3).keys(), (std::vector<std::string>{"id", "title", "tags"}));
+    EXPECT_EQ(second.get("title"), Variant("title 2"));
+    EXPECT_FALSE(second.has("id"));
+
+    // A long list finds names through its index, and only among the fields added so far.
+    std::vector<std::string> many;
+    for (int i = 0; i < 40; ++i)
+        many.push_back("m" + std::to_string(i));
+    VariantObject partial;
+    partial.shareNames(FieldNames(many));
+    for (int i = 0; i < 10; ++i)
+        partial.addNext(i);
+    EXPECT_EQ(partial.get("m9"), Variant(9));
+    EXPECT_FALSE(partial.has("m10"));
+    partial.set("m20", "own");
+    EXPECT_EQ(partial.size(), 11u);
+    EXPECT_EQ(partial.get("m20"), Variant("own"));
+    EXPECT_EQ(partial.keys().back(), "m20");
+
+    const Variant original = make(5);
+    const Variant copy = original.deepCopy();
+    EXPECT_EQ(copy.keys(), (std::vector<std::string>{"id", "title", "tags"}));
+    EXPECT_EQ(copy.get("id"), Variant(5));
+    EXPECT_NE(&copy.asObject().nameAt(0), &original.asObject().nameAt(0)) << "a deep copy has its own names";
+}
+
 TEST(Variant, DottedPathsWalkObjectsAndLists)
 {
     Variant root = Variant::object({

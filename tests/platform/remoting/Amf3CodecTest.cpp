@@ -183,6 +183,26 @@ TEST(Amf3Codec, ObjectAndTraitsReferences)
     EXPECT_EQ(decoded.at(4).asObject().className(), "T");
 }
 
+TEST(Amf3Codec, SealedNamesHoldForEveryObjectOfTheirTraits)
+{
+    // Traits 0: class "T", sealed "a", "b", "a" again (the last value wins), dynamic; traits 1: class
+    // "U", sealed "x", "y", dynamic. The first object of each also has a dynamic member.
+    const Bytes bytes = hex(
+        "09 09 01"
+        " 0A 3B 03 54 03 61 03 62 02 04 01 04 02 04 03 03 63 04 04 01"
+        " 0A 01 04 05 04 06 04 07 01"
+        " 0A 2B 03 55 03 78 03 79 04 01 04 02 03 7A 04 03 01"
+        " 0A 05 04 08 04 09 01");
+    const Variant decoded = decode(bytes);
+    const Variant expected = Variant::array({Variant::typedObject("T", {{"a", 3}, {"b", 2}, {"c", 4}}),
+        Variant::typedObject("T", {{"a", 7}, {"b", 6}}), Variant::typedObject("U", {{"x", 1}, {"y", 2}, {"z", 3}}),
+        Variant::typedObject("U", {{"x", 8}, {"y", 9}})});
+    EXPECT_TRUE(Variant::deepEquals(decoded, expected)) << decoded.toDebugString();
+    EXPECT_EQ(decoded.at(3).keys(), (std::vector<std::string>{"x", "y"}));
+    EXPECT_EQ(decoded.at(3).get("y"), Variant(9));
+    EXPECT_TRUE(decoded.at(3).get("z").isUndefined());
+}
+
 TEST(Amf3Codec, ReferencesToDatesBytesAndXMLResolve)
 {
     const Bytes bytes = hex("09 09 01  08 01 40 8F 40 00 00 00 00 00  0C 03 07  08 02  0C 04");
