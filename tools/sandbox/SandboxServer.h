@@ -96,6 +96,8 @@ private:
     void routeContent();
     void routeUpload();
     void routeCdn();
+    // Test controls that show what was stored: the items, and an item's text.
+    void routeInspection(httplib::Server& server);
     void recordUsageEvent(const httplib::Request& request, httplib::Response& response);
     // The upload server's export status: one "export" element per job asked for.
     std::string exportStatusXml(const httplib::Request& request);

@@ -65,7 +65,25 @@ void SandboxServer::routeUpload()
         }
         return httplib::Server::HandlerResponse::Unhandled;
     });
-    server.Post("/upload", [this](const httplib::Request& request, httplib::Response& response) {
+    server.Post("/upload", [this](const httplib::Request& request, httplib::Response& response,
+                               const httplib::ContentReader& reader) {
+        const auto question = request.target.find('?');
+        const std::string query = question == std::string::npos ? std::string() : request.target.substr(question + 1);
+        // A part armed with "cutPart" is cut once that many of its bytes arrived: the rest of the body
+        // is never read, nothing is kept, and the connection ends.
+        const auto cut = m_uploads->cutFor(query);
+        std::string body;
+        reader([&](const char* data, std::size_t length) {
+            body.append(data, length);
+            return !cut || body.size() < *cut;
+        });
+        if (cut && body.size() >= *cut) {
+            std::cerr << "sandbox: cut an upload after " << body.size() << " bytes" << std::endl;
+            response.status = 503;
+            response.set_header("Connection", "close");
+            response.set_content("the upload was cut\n", "text/plain");
+            return;
+        }
         const auto ticket = m_store->ticket(request.get_param_value("ticket"));
         if (!ticket || ticket->contentItemId >= 0) {
             response.status = 400;
@@ -91,9 +109,7 @@ void SandboxServer::routeUpload()
                 headers.emplace_back(name, request.get_header_value(ORIGINAL_TYPE.c_str()));
             else if (!isFileNameHeader(name) && name != ORIGINAL_TYPE)
                 headers.emplace_back(name, value);
-        const auto question = request.target.find('?');
-        const std::string query = question == std::string::npos ? std::string() : request.target.substr(question + 1);
-        auto reply = m_uploads->upload(request.path, query, headers, request.body);
+        auto reply = m_uploads->upload(request.path, query, headers, body);
         response.status = reply.status;
         response.set_content(reply.body, reply.contentType);
     });

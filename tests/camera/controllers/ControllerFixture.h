@@ -54,8 +54,11 @@ public:
         return confirmation;
     }
     std::shared_ptr<gui::interfaces::IPopupManager> popupManager() override { return popups; }
+    // None unless a test puts one in.
+    std::shared_ptr<applications::cms::forms::INotificationForm> notificationForm() override { return notification; }
 
     std::shared_ptr<projects::cinefoldMobile::forms::ConfirmationForm> confirmation;
+    std::shared_ptr<applications::cms::forms::INotificationForm> notification;
     std::shared_ptr<camera::managers::PopupManager> popups = std::make_shared<camera::managers::PopupManager>();
 };
 
