@@ -1,12 +1,12 @@
 # The upload road of scripts/walkthrough.sh (sourced by it, with its helpers and the running sandbox):
-# ADD_MEDIA -> the device library's picker -> "Upload to 'Holiday'" for the 12 MiB video; the UPLOAD row
+# ADD_MEDIA -> the device library's picker -> "Upload to '<project>'" for the 12 MiB video; the UPLOAD row
 # goes queued, uploading with its percent, storing and shared; the video goes in parts 1, 2 and 3, the
 # stored copies (the user's media folder and the project's) have the source's SHA-256. Then the same
-# video again with part 2 cut by the sandbox and the session expired during the upload: both are
-# recovered silently and the copies are identical again.
+# video again with part 2 cut by the sandbox, and once more with the session expired during the
+# upload: both are recovered silently and the copies are identical again.
 
 # Layout coordinates on the 1280x720 stage.
-ADD_MEDIA_OF_HOLIDAY=(818 554)   # the add-media button of the demo user's own "Holiday" tile
+ADD_MEDIA_OF_TILE=(818 554)      # the add-media button of the second project tile
 LIBRARY_BUTTON=(213 240)         # the device-library button, first of the three on ADD_MEDIA
 PICKER_ROW_HEIGHT=30             # a row of the picker's file list, whose first row starts at PICKER_FIRST_ROW
 PICKER_FIRST_ROW=46
@@ -39,19 +39,23 @@ check_stored() {
     done <<<"$lines"
     # Every copy lies in a "media" folder: the user's own and the project's.
     [[ "$(grep -c ' media$' <<<"$lines")" -eq "$count" ]] || fail "not every copy is in a media folder: $lines"
-    local shared
+    # The project the picker offered to upload to.
+    local project shared
+    project="$(grep -F "LumacutComponents: openSelector" "$work/app.log" | tail -n1 | sed -n "s/.*Upload to '\([^']*\)'.*/\1/p")"
+    [[ -n "$project" ]] || fail "the picker offered no \"Upload to '<project>'\" action"
     shared="$(curl -fsS "$sandbox_content/sandbox/items" | python3 -c '
 import json, sys
 items = {int(i["id"]): i for i in json.load(sys.stdin)}
-def top(i):
+def within(i, title):
     while i["parentId"] in items:
         i = items[i["parentId"]]
-        if i["contentType"] == "content_collaboration_space":
-            return i["title"]
-    return ""
-print(sum(1 for i in items.values() if i["title"] == sys.argv[1] and i["hasFile"] and top(i) == "Holiday"))
-' "$VIDEO")"
-    [[ "$shared" -eq $((count / 2)) ]] || fail "expected $((count / 2)) copies shared into Holiday, found $shared"
+        if i["title"] == title:
+            return True
+    return False
+print(sum(1 for i in items.values() if i["title"] == sys.argv[1] and i["hasFile"] and within(i, sys.argv[2])))
+' "$VIDEO" "$project")"
+    [[ "$shared" -eq $((count / 2)) ]] || fail "expected $((count / 2)) copies shared into $project, found $shared"
+    echo "walkthrough: $((count / 2)) of them shared into $project"
 }
 
 # Opens the picker from ADD_MEDIA and uploads the video into the current project.
@@ -67,7 +71,7 @@ pick_and_upload() {
 }
 
 upload_road() {
-    tap "${ADD_MEDIA_OF_HOLIDAY[@]}"
+    tap "${ADD_MEDIA_OF_TILE[@]}"
     wait_for "Changing view to 2"
     shot 10-add-media 1.5
     pick_and_upload 11
@@ -85,23 +89,34 @@ upload_road() {
     grep -F "Upload row $VIDEO: Uploading (" "$work/app.log" | tail -n 3 | sed 's/^/walkthrough: /'
     check_stored 2
 
-    # Again, with part 2 cut after 1 MiB and the session expired while the parts go up.
+    # Again, with part 2 cut after 1 MiB: the client polls the upload server and sends part 2 anew.
     curl -fsS -d "" "$sandbox_content/sandbox/fault?kind=cutPart&part=2&after=1048576" > /dev/null \
         || fail "the sandbox refused the cutPart fault"
     xdotool key --window "$window" XF86Back
     wait_for "Changing view to 2" 2
     pick_and_upload 20
-    wait_for "Uploading chunk 2 of 3" 2
-    curl -fsS -d "" "$sandbox_content/sandbox/fault?kind=expireSession" > /dev/null \
-        || fail "the sandbox refused the expireSession fault"
+    wait_for "Upload request failed" 1 120
     wait_for "Status polling on url" 1 120
     wait_for "Uploading chunk 2 of 3" 3 120
     wait_for "Uploading chunk 3 of 3" 2 120
     shot 21-recovered 0.2
-    wait_for "Session resumed" 1 120
     wait_for "Upload row $VIDEO: Shared" 2 180
-    shot 22-shared-again 1
+    shot 22-shared-after-cut 1
+    grep -qF "cut an upload after" "$work/sandbox.log" || fail "the sandbox did not cut part 2"
     check_stored 4
+
+    # And again, with the session expired on the content server while the parts go up: the store
+    # call meets the expired session, the session is resumed silently and the call is sent again.
+    xdotool key --window "$window" XF86Back
+    wait_for "Changing view to 2" 3
+    pick_and_upload 23
+    wait_for "Uploading chunk 1 of 3" 3 120
+    curl -fsS -d "" "$sandbox_content/sandbox/fault?kind=expireSession" > /dev/null \
+        || fail "the sandbox refused the expireSession fault"
+    wait_for "Session resumed" 1 120
+    wait_for "Upload row $VIDEO: Shared" 3 180
+    shot 24-shared-after-expiry 1
+    check_stored 6
     [[ "$(grep -cF "Login form shown" "$work/app.log")" -eq 1 ]] || fail "the expired session asked for the sign-in again"
     echo "walkthrough: the cut part and the expired session were recovered"
 }

@@ -8,8 +8,8 @@
 #   --out DIR     where the screenshots and logs go (default: build tree's walkthrough/)
 #   --short       the login form, HOME and sign-out only
 #   --upload      the upload road: the 12 MiB video picked on ADD_MEDIA goes up in three parts, is
-#                 stored byte for byte and shared into the project; then again with part 2 cut and
-#                 the session expired on the way
+#                 stored byte for byte and shared into the project; then again with part 2 cut, and
+#                 once more with the session expired on the way
 # Needs Xvfb, xdotool and ImageMagick (scripts/setup.sh installs them).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"

@@ -302,6 +302,23 @@ SandboxServer::Reply SandboxServer::operateUpload(
             return result("<storeFileStatus><status>undetermined</status></storeFileStatus>");
         return result("<storeFileStatus><status><done>true</done><progress>100</progress></status></storeFileStatus>");
     }
+    if (operation == "getStoreFileStatusForEC2") {
+        // One status entry per ticket of the user's: done with its item, or still undetermined.
+        std::string xml = "<statuses>";
+        const Variant list = arg(0);
+        for (std::size_t i = 0; i < list.length(); ++i) {
+            const auto ticket = m_store->ticket(V::textOf(list.at(i)));
+            if (!ticket || ticket->userId != user.id)
+                continue;
+            xml += "<status><ticket>" + ticket->ticket + "</ticket>"
+                + (ticket->contentItemId >= 0
+                        ? "<done>true</done><progress>100</progress><contentItemID>" + std::to_string(ticket->contentItemId)
+                            + "</contentItemID>"
+                        : std::string("<done>false</done><progress>0</progress>"))
+                + "</status>";
+        }
+        return result(xml + "</statuses>");
+    }
     if (operation == "shareMediaItemWithCollaborationSpace") {
         const auto project = m_store->item(std::int64_t(arg(0).toNumber()));
         const auto item = m_store->item(std::int64_t(arg(1).toNumber()));
