@@ -6,6 +6,8 @@
 #include <httplib.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 namespace sandbox {
 
@@ -34,7 +36,8 @@ void SandboxServer::routeInspection(httplib::Server& server)
                 {"parentTitle", parent ? parent->title : std::string()}, {"ownerId", double(item.ownerId)},
                 {"contentType", item.contentType}, {"title", item.title}, {"extension", item.extension},
                 {"size", double(item.size)}, {"hasFile", !item.fileName.empty()},
-                {"textLength", double(item.textContent.size())}}));
+                {"textLength", double(item.textContent.size())},
+                {"hasThumbnail", std::filesystem::exists(thumbnailPath(item.id))}}));
         }
         response.set_content(platform::codecs::JSON::stringify(Variant::array(std::move(list))), "application/json");
     });
@@ -46,6 +49,16 @@ void SandboxServer::routeInspection(httplib::Server& server)
             return;
         }
         response.set_content(item->textContent, "text/plain; charset=utf-8");
+    });
+    // GET /sandbox/thumbnail?id=ID: the thumbnail an item was stored with, as the client sent it.
+    server.Get("/sandbox/thumbnail", [this](const httplib::Request& request, httplib::Response& response) {
+        std::ifstream in(thumbnailPath(idParameter(request, "id", -1)), std::ios::binary);
+        if (!in) {
+            response.status = 404;
+            return;
+        }
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        response.set_content(bytes, "application/octet-stream");
     });
 }
 

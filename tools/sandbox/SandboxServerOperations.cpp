@@ -65,6 +65,13 @@ SandboxServer::Reply SandboxServer::storeRevision(const Variant& arguments, std:
         m_store->updateItem(item);
     else
         item.id = m_store->addItem(item);
+    // The thumbnail the client made, kept beside the item's file as it came.
+    const Variant thumbnail = arg(8);
+    if (thumbnail.isBytes() && !thumbnail.asBytes().empty()) {
+        const auto& data = thumbnail.asBytes();
+        std::ofstream(thumbnailPath(item.id), std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(data.data()), std::streamsize(data.size()));
+    }
     return Reply{false,
         Variant::object({{"contentItemId", double(item.id)}, {"contentRevisionId", double(item.revision)},
             {"logicalName", "item" + std::to_string(item.id)}, {"title", item.title}}),
