@@ -14,6 +14,7 @@ set(SCREENS_CAMERA_FILES
     views/ProjectItemRenderer
     views/ProjectList
     views/StorageView
+    views/ThemesView
     views/UploadProgressItemRenderer
     views/UploadProgressView
     views/UsersInviteView)

@@ -4,6 +4,7 @@
 #include "camera/views/AddMediaView.h"
 #include "camera/views/HomeScreenView.h"
 #include "camera/views/InviteView.h"
+#include "camera/views/ThemesView.h"
 #include "camera/views/UploadProgressView.h"
 
 namespace camera::factories {
@@ -21,6 +22,8 @@ projects::cinefoldMobile::views::CustomNavigatorContentPtr CameraViewFactory::cr
         return CustomNavigatorContent::create<views::AddMediaView>();
     case LumacutCameraConstants::INVITE:
         return CustomNavigatorContent::create<views::InviteView>();
+    case LumacutCameraConstants::THEMES:
+        return CustomNavigatorContent::create<views::ThemesView>();
     default:
         return nullptr;
     }
