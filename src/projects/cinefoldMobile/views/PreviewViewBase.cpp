@@ -178,8 +178,12 @@ void PreviewViewBase::watchMediaPlayerContainer(const std::shared_ptr<UIComponen
     if (auto old = m_playerContainer.lock())
         old->removeEventListener(UIComponent::RESIZE, this, &PreviewViewBase::onContainerResize);
     m_playerContainer = group;
-    if (group)
-        group->addEventListener(UIComponent::RESIZE, this, &PreviewViewBase::onContainerResize);
+    if (!group)
+        return;
+    group->addEventListener(UIComponent::RESIZE, this, &PreviewViewBase::onContainerResize);
+    // A group sized already announces no resize until its size changes.
+    if (group->width() > 0 && group->height() > 0)
+        onMediaPlayerContainerResize();
 }
 
 void PreviewViewBase::onContainerResize(platform::core::Event& event)
