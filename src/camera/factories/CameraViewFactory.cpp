@@ -4,8 +4,8 @@
 #include "camera/views/AddMediaView.h"
 #include "camera/views/HomeScreenView.h"
 #include "camera/views/InviteView.h"
-#include "camera/views/ThemesView.h"
 #include "camera/views/UploadProgressView.h"
+#include "camera/views/ThemesView.h"
 
 namespace camera::factories {
 
@@ -14,6 +14,8 @@ using projects::cinefoldMobile::views::CustomNavigatorContent;
 projects::cinefoldMobile::views::CustomNavigatorContentPtr CameraViewFactory::createView(int slot)
 {
     switch (slot) {
+    case LumacutCameraConstants::THEMES:
+        return CustomNavigatorContent::create<views::ThemesView>();
     case LumacutCameraConstants::HOME:
         return CustomNavigatorContent::create<views::HomeScreenView>();
     case LumacutCameraConstants::UPLOAD:
@@ -22,8 +24,6 @@ projects::cinefoldMobile::views::CustomNavigatorContentPtr CameraViewFactory::cr
         return CustomNavigatorContent::create<views::AddMediaView>();
     case LumacutCameraConstants::INVITE:
         return CustomNavigatorContent::create<views::InviteView>();
-    case LumacutCameraConstants::THEMES:
-        return CustomNavigatorContent::create<views::ThemesView>();
     default:
         return nullptr;
     }
