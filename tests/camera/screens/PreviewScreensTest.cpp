@@ -17,7 +17,11 @@
 #include "kernel/support/RegistryScope.h"
 #include "kernel/syncronization/KeyframeManager.h"
 #include "platform/device/testing/ScriptedExtensionHost.h"
+#include "platform/files/File.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "kernel/content/Stream.h"
+#include "support/media/TestMedia.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Spacer.h"
 #include "projects/cinefoldMobile/events/PreviewEvent.h"
@@ -316,6 +320,63 @@ TEST_F(TrimScreen, UploadHandsTheTrimOnClosesAndCleansUp)
         EXPECT_FALSE(trimContext().trimEnabled());
         EXPECT_FALSE(trimContext().playbackEnabled());
     }
+}
+
+TEST_F(TrimScreen, OnTheNewerPlatformTrimsAndPausesReturnToTheInPointUnderTheCover)
+{
+    version("4.0.4");
+    kernel::assets::AssetManager::getInstance().addAssetWithParams(
+        "real", platform::files::File(test::media::TestMedia::mp4()).url(), "content_video");
+    auto model = kernel::dataModel::ObjectFactory::create<kernel::contentModels::VideoModel>("", "real", "real", "", "content_video");
+    model->setDuration(test::media::TestMedia::DURATION_MS);
+    model->setTimes({0, 1000, 2000, 3000, 4000});
+    model->setProxy(false);
+    clip = std::make_shared<kernel::content::MediaClip>("real", "real_clip");
+    clip->setDuration(4000);
+    clip->setOutPoint(4000);
+    clip->setInPoint(1000);
+    applications::cinefold::data::ModelLocator::getInstance().setActiveClip(clip);
+    screen = CustomNavigatorContent::create<PreviewView>();
+    screen->setPercentWidth(100);
+    screen->setPercentHeight(100);
+    root->group->addElement(screen);
+    clock.runDeferred();
+    auto* ics = dynamic_cast<projects::cinefoldMobile::views::ICSTrimMediaPlayerController*>(&controller());
+    ASSERT_TRUE(ics);
+    auto video = ics->previewVideo();
+    ASSERT_TRUE(video);
+    auto& context = *controller().context();
+    auto runFor = [&](std::function<bool()> done) {
+        for (int i = 0; i < 400 && !done(); ++i) {
+            clock.advance(40);
+            clock.runUntil(done, 10);
+        }
+        return done();
+    };
+
+    // The first play fills the buffer and ends, at its flush, paused at the in point under the cover.
+    ASSERT_TRUE(runFor([&] { return video->isInitialized() && context.playState() == "State_Pause"; }));
+    EXPECT_EQ(video->getPosition(), 1000u);
+    ASSERT_TRUE(ics->cover());
+    auto display = std::dynamic_pointer_cast<platform::display::DisplayObject>(video);
+    EXPECT_EQ(ics->cover()->parent(), display->parent());
+    EXPECT_EQ(ics->cover()->parent()->getChildIndex(ics->cover().get()), display->parent()->getChildIndex(display.get()) + 1);
+    EXPECT_DOUBLE_EQ(ics->cover()->width(), display->width());
+    EXPECT_DOUBLE_EQ(ics->cover()->alpha(), 1);
+
+    // A trim of the out point still shows the in point.
+    trimContext().setPercentageOutPoint(75);
+    EXPECT_EQ(clip->outPoint(), 3000u);
+    clock.advance(100);
+    clock.runUntil([] { return false; }, 50);
+    EXPECT_EQ(video->getPosition(), 1000u);
+    EXPECT_DOUBLE_EQ(ics->cover()->alpha(), 1);
+
+    // Playing starts from the in point into a 4 s buffer; the cover goes 100 ms after the flush report.
+    ics->play(true);
+    EXPECT_DOUBLE_EQ(video->stream()->bufferTime(), 4);
+    ASSERT_TRUE(runFor([&] { return ics->cover()->alpha() == 0; }));
+    EXPECT_EQ(context.playState(), "State_Play");
 }
 
 TEST_F(PreviewScreens, TheScreenRowAndTheFormCarryTheirButtons)
