@@ -8,12 +8,16 @@ set(SCREENS_CAMERA_FILES
     views/ContactRenderer
     views/ContactsInviteView
     views/EmailsInviteView
+    views/ExportOption
+    views/ExportOptionItemRenderer
     views/HomeScreenView
     views/InviteView
     views/LoginForm
     views/ProjectItemRenderer
     views/ProjectList
+    views/ShareView
     views/StorageView
+    views/ThemesView
     views/UploadProgressItemRenderer
     views/UploadProgressView
     views/UsersInviteView)

@@ -108,6 +108,7 @@ bool SandboxServer::start()
     routeContent();
     routeUpload();
     routeCdn();
+    routeSocial();
     for (std::size_t i = 0; i < m_servers.size(); ++i) {
         const int wanted = m_options.ports[i];
         const int port = wanted ? (m_servers[i]->bind_to_port("127.0.0.1", wanted) ? wanted : -1)
@@ -354,6 +355,10 @@ void SandboxServer::routeContent()
     server.Get("/logout", logout);
     server.Post("/logout", logout);
     server.Get("/cinefold/jsp/resumeSession.jsp", [this](const httplib::Request& request, httplib::Response& response) {
+        if (request.get_param_value("method") == "resumeSessionWithURL") {
+            resumeSessionWithUrl(request, response);
+            return;
+        }
         std::string sessionId;
         const auto userId = sessionUser(request, sessionId);
         const auto user = userId ? m_store->user(*userId) : std::nullopt;

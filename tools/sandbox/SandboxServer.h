@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <chrono>
 #include <condition_variable>
@@ -103,6 +104,10 @@ private:
     void routeCdn();
     // Test controls that show what was stored: the items, and an item's text.
     void routeInspection(httplib::Server& server);
+    // The services' link pages (SandboxServerSocial.cpp).
+    void routeSocial();
+    void resumeSessionWithUrl(const httplib::Request& request, httplib::Response& response);
+    platform::core::Variant socialDelegationInfo(const SandboxStore::User& user, const std::string& authType);
     void recordUsageEvent(const httplib::Request& request, httplib::Response& response);
     // The upload server's export status: one "export" element per job asked for.
     std::string exportStatusXml(const httplib::Request& request);
@@ -140,6 +145,7 @@ private:
     std::size_t m_nextMessage = 1;
     std::vector<std::string> m_unknownOperations;
     std::vector<platform::core::Variant> m_usageEvents;  // the latest, oldest first
+    std::map<std::int64_t, std::set<std::string>> m_socialLinks;  // user id: linked services, lower case
 };
 
 }  // namespace sandbox

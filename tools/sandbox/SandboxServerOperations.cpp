@@ -217,12 +217,7 @@ SandboxServer::Reply SandboxServer::operate(const std::string& operation, const 
                 return result(true);
             }},
         // No outside service is connected here: every connection reads as expired, with no credentials.
-        {"getSocialDelegationUserInfo",
-            [&] {
-                return result(Variant::object({{"accessToken", ""}, {"hasExpired", true}, {"accessTokenSecret", ""},
-                    {"email", user->email}, {"userName", user->userName},
-                    {"displayName", user->firstName + " " + user->lastName}}));
-            }},
+        {"getSocialDelegationUserInfo", [&] { return result(socialDelegationInfo(*user, arg(1).toString())); }},
         {"removeSocialDelegationUserCredentials", [&] { return result(true); }},
         {"storeNewContentRevisionWithItemProperties", [&] { return storeRevision(arguments, 0, *user); }},
         {"storeBytesOrStringAsNewContentRevision", [&] { return storeRevision(arguments, 2, *user); }},

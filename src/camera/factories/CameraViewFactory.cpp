@@ -4,7 +4,9 @@
 #include "camera/views/AddMediaView.h"
 #include "camera/views/HomeScreenView.h"
 #include "camera/views/InviteView.h"
+#include "camera/views/ShareView.h"
 #include "camera/views/UploadProgressView.h"
+#include "camera/views/ThemesView.h"
 
 namespace camera::factories {
 
@@ -13,6 +15,8 @@ using projects::cinefoldMobile::views::CustomNavigatorContent;
 projects::cinefoldMobile::views::CustomNavigatorContentPtr CameraViewFactory::createView(int slot)
 {
     switch (slot) {
+    case LumacutCameraConstants::THEMES:
+        return CustomNavigatorContent::create<views::ThemesView>();
     case LumacutCameraConstants::HOME:
         return CustomNavigatorContent::create<views::HomeScreenView>();
     case LumacutCameraConstants::UPLOAD:
@@ -21,6 +25,8 @@ projects::cinefoldMobile::views::CustomNavigatorContentPtr CameraViewFactory::cr
         return CustomNavigatorContent::create<views::AddMediaView>();
     case LumacutCameraConstants::INVITE:
         return CustomNavigatorContent::create<views::InviteView>();
+    case LumacutCameraConstants::SHARE:
+        return CustomNavigatorContent::create<views::ShareView>();
     default:
         return nullptr;
     }

@@ -13,6 +13,8 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QUrl>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
 #include <QWebEngineView>
 #include <QWidget>
 
@@ -108,6 +110,9 @@ std::string textOf(const QUrl& url)
 
 struct WebEngineWebView::Impl {
     QPointer<QWebEngineView> view;
+    // The view's own off-the-record profile: its cookies, cache and history stay in memory and go with
+    // the view. It must outlive the view's page.
+    QPointer<QWebEngineProfile> profile;
     std::vector<QMetaObject::Connection> connections;
     std::unique_ptr<QObject> backKeys;
     std::weak_ptr<display::Stage> stage;
@@ -127,7 +132,10 @@ WebEngineWebView::WebEngineWebView() : m_impl(std::make_unique<Impl>())
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         throw Error("WebEngineWebView: needs the Qt widget application");
     prepareEngine();
+    auto* profile = new QWebEngineProfile();
     auto* view = new QWebEngineView();
+    view->setPage(new QWebEnginePage(profile, view));
+    m_impl->profile = profile;
     view->setObjectName("WebView");
     view->hide();
     m_impl->view = view;
@@ -247,6 +255,14 @@ void WebEngineWebView::dispose()
             delete view;
     }
     m_impl->view = nullptr;
+    if (QWebEngineProfile* profile = m_impl->profile) {
+        // After the view's page: a later deletion runs after the view's.
+        if (m_impl->signalState->depth > 0)
+            profile->deleteLater();
+        else
+            delete profile;
+    }
+    m_impl->profile = nullptr;
 }
 
 bool WebEngineWebView::isDisposed() const

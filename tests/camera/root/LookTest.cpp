@@ -4,6 +4,8 @@
 #include "camera/views/HomeScreenView.h"
 #include "camera/views/ProjectItemRenderer.h"
 #include "camera/views/StorageView.h"
+#include "platform/ui/CheckBox.h"
+#include "projects/cinefoldMobile/forms/StageWebViewForm.h"
 #include "foundation/kernel/captions/CaptionManager.h"
 
 #include "platform/ui/Button.h"
@@ -66,6 +68,15 @@ TEST_F(LookTest, EveryStyleNameTheScreensAskForResolvesInTheShippedSheet)
         for (const char* picture : named.pictures)
             expectPicture(button, picture, named.styleName);
     }
+
+    // The export kinds of the share screen draw their icons beside their check boxes.
+    for (const char* kind : {"lumacut", "youtube", "vimeo", "facebook", "twitter"}) {
+        platform::ui::CheckBox box;
+        box.setStyleName(kind);
+        expectPicture(box, "icon", kind);
+    }
+    projects::cinefoldMobile::forms::StageWebViewForm webPage;
+    EXPECT_TRUE(webPage.getStyle("skinClass").classFactory()) << "web page form";
 
     camera::views::StorageView gauge;
     for (const char* picture : {"backgroundImage", "maskImage", "fullImage"})

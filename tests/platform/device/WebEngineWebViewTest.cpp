@@ -185,6 +185,43 @@ TEST_F(WebEngineWebViewTest, BackKeyInsideThePageGoesToTheStage)
     clock.runUntil([] { return false; }, 50);
 }
 
+TEST_F(WebEngineWebViewTest, EachViewKeepsItsCookiesToItselfAndOffTheDisk)
+{
+    // The first page sets a lasting cookie; the page after it, in the same view, sends it back.
+    test::Response session = html(page("Signed"));
+    session.headers.emplace_back("Set-Cookie", "session=s1; Max-Age=86400; Path=/");
+    server.answer("GET", "/signin", session);
+    server.answer("GET", "/check", html(page("Checked")));
+    auto cookieOf = [&](const std::string& path) {
+        std::string cookie = "<none>";
+        for (const auto& request : server.requests())
+            if (request.path == path)
+                cookie = request.header("Cookie").value_or("");
+        return cookie;
+    };
+    auto open = [&](const std::string& path, const std::string& title) {
+        auto view = std::make_shared<WebEngineWebView>();
+        watch(*view);
+        view->load(server.url(path));
+        EXPECT_TRUE(clock.runUntil([&] { return record.loaded(title); }, 60000)) << path;
+        return view;
+    };
+
+    auto first = open("/signin", "Signed");
+    first->load(server.url("/check"));
+    ASSERT_TRUE(clock.runUntil([&] { return record.loaded("Checked"); }, 60000));
+    EXPECT_EQ(cookieOf("/check"), "session=s1");
+    first->dispose();
+
+    // A new view starts without it: nothing of the first one's session was kept.
+    record = {};
+    server.clearRequests();
+    auto second = open("/check", "Checked");
+    EXPECT_EQ(cookieOf("/check"), "");
+    second->dispose();
+    clock.runUntil([] { return false; }, 50);
+}
+
 TEST_F(WebEngineWebViewTest, RefusesMalformedAddresses)
 {
     WebEngineWebView view;

@@ -6,6 +6,7 @@
 #include "platform/display/Stage.h"
 #include "platform/ui/Group.h"
 #include "platform/ui/Spacer.h"
+#include "projects/cinefoldMobile/skins/MobileFormSkin.h"
 
 #include <algorithm>
 
@@ -108,7 +109,8 @@ void StageWebViewForm::updateDisplayList(double unscaledWidth, double unscaledHe
         return;
     }
     // The page is drawn above the display list, so it is placed in stage co-ordinates over the content.
-    const double header = 0;
+    const auto* formSkin = dynamic_cast<const skins::MobileFormSkin*>(skin().get());
+    const double header = formSkin ? formSkin->fullHeaderHeight() : 0;
     const auto buttons = controlBarGroup();
     const double buttonRow = buttons ? buttons->getExplicitOrMeasuredHeight() : 0;
     const double spacerHeight = std::max(0.0, unscaledHeight - buttonRow - header - PAGE_MARGIN);
