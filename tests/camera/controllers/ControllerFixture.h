@@ -113,6 +113,9 @@ protected:
                 seen.push_back(type + (file && !file->file() ? "(none)" : ""));
             });
         endpoint().answer("keepAlive", AmfAnswer::result(nullptr));
+        // The share screen refreshes the social links when shown: none is linked unless a test says so.
+        endpoint().answer("getSocialDelegationUserInfo",
+            AmfAnswer::result(map({{"accessToken", ""}, {"hasExpired", true}, {"accessTokenSecret", ""}})));
         clock.runDeferred();
     }
     void TearDown() override

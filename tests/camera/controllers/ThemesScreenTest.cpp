@@ -18,6 +18,7 @@
 #include "kernel/assets/ProxyManager.h"
 #include "kernel/content/IContentSound.h"
 #include "kernel/dataModel/ObjectFactory.h"
+#include "platform/ui/PopUpManager.h"
 #include "kernel/integration/StructureImportEvent.h"
 #include "kernel/support/RegistryScope.h"
 #include "platform/core/EventTypes.h"
@@ -263,6 +264,8 @@ TEST_F(ThemesScreenTest, NextStoresTheThemedSnapshotAndTheThemeThenOpensTheShare
     waitForPicture();
     EXPECT_EQ(screen->themesList()->selectedIndex(), 0);
     EXPECT_EQ(share->themeId, 40415998) << "kept until the next Next";
+    // The share screen blocked the screen while it refreshed the social links.
+    runUntil([] { return platform::ui::PopUpManager::instance().popUpCount() == 0; });
     click(*screen->nextButton());
     auto again = share->snapshot.asNative<platform::display::BitmapData>();
     ASSERT_TRUE(again && again->valid());
