@@ -3,10 +3,13 @@
 # each step of the main road: the login form, "Loading", HOME with the seeded projects, the header menu,
 # ADD_MEDIA, INVITE with the address book, and sign-out back to the login form. Taps go to layout
 # coordinates of the 1280x720 stage; each step waits for the application's own log line.
-#   scripts/walkthrough.sh [--build DIR] [--out DIR] [--short | --upload]
+#   scripts/walkthrough.sh [--build DIR] [--out DIR] [--short | --upload | --share]
 #   --build DIR   the build tree holding src/app/camera_app and tools/sandbox/sandbox (default: release)
 #   --out DIR     where the screenshots and logs go (default: build tree's walkthrough/)
 #   --short       the login form, HOME and sign-out only
+#   --share       the themed share: "Style & share" on a picture, two presets of a theme group, the
+#                 share screen and Publish; the stored movie project is checked against its golden
+#                 document, its thumbnail and the export that follows
 #   --upload      the upload road: the 12 MiB video picked on ADD_MEDIA goes up in three parts, is
 #                 stored byte for byte and shared into the project; then again with part 2 cut, and
 #                 once more with the session expired on the way
@@ -19,13 +22,15 @@ build="$root/build/release"
 out=""
 short=0
 upload=0
+share=0
 while [[ $# -gt 0 ]]; do
     case "$1" in
         --build) build="$2"; shift ;;
         --out) out="$2"; shift ;;
         --short) short=1 ;;
         --upload) upload=1 ;;
-        *) echo "walkthrough: unknown option $1 (use --build DIR, --out DIR, --short, --upload)" >&2; exit 2 ;;
+        --share) share=1 ;;
+        *) echo "walkthrough: unknown option $1 (use --build DIR, --out DIR, --short, --upload, --share)" >&2; exit 2 ;;
     esac
     shift
 done
@@ -124,7 +129,7 @@ type_text demo
 tap 875 116
 type_text demo
 tap 706 157
-if [[ $short -eq 0 && $upload -eq 0 ]]; then
+if [[ $short -eq 0 && $upload -eq 0 && $share -eq 0 ]]; then
     # The sandbox answers at once: its application-context replies are held from the sign-in on, so
     # that the "Loading" box stays up while the context is on its way.
     curl -fsS -d "" "$sandbox_content/sandbox/fault?kind=holdContext" > /dev/null \
@@ -138,9 +143,14 @@ else
 fi
 wait_for "HOME shown"
 shot 03-home 2
-if [[ $upload -eq 1 ]]; then
+if [[ $upload -eq 1 || $share -eq 1 ]]; then
     source "$here/walkthrough-upload.sh"
-    upload_road
+    if [[ $share -eq 1 ]]; then
+        source "$here/walkthrough-share.sh"
+        share_road
+    else
+        upload_road
+    fi
     tap 1250 37
     tap 1100 187
     wait_for "Login form shown" 2

@@ -10,6 +10,10 @@
 
 #include <strings.h>
 
+#include <algorithm>
+#include <cctype>
+#include <set>
+
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -35,6 +39,22 @@ std::string mimeOf(const std::string& extension)
         {"xml", "text/xml"}};
     auto it = types.find(extension);
     return it == types.end() ? "application/octet-stream" : it->second;
+}
+
+// The content type the server gives a stored upload, by its extension.
+std::string contentTypeOf(std::string extension)
+{
+    std::transform(extension.begin(), extension.end(), extension.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    static const std::set<std::string> pictures = {"jpg", "jpeg", "png", "gif", "bmp"};
+    static const std::set<std::string> videos = {"mp4", "m4v", "mov", "3gp", "flv", "f4v", "avi", "mkv", "webm"};
+    static const std::set<std::string> sounds = {"mp3", "wav", "aac", "m4a"};
+    if (pictures.count(extension))
+        return "content_image";
+    if (videos.count(extension))
+        return "content_video";
+    if (sounds.count(extension))
+        return "content_sound";
+    return "content_media";
 }
 
 bool isFileNameHeader(const std::string& name)
@@ -277,7 +297,7 @@ SandboxServer::Reply SandboxServer::operateUpload(
         SandboxStore::Item item;
         item.parentId = parentId;
         item.ownerId = user.id;
-        item.contentType = "content_media";
+        item.contentType = contentTypeOf(extensionOf(clientName));
         item.title = clientName.empty() ? "upload" : clientName;
         item.extension = extensionOf(clientName);
         item.fileName = newFileName(item.extension);

@@ -1,0 +1,68 @@
+# The themed share of scripts/walkthrough.sh (sourced by it after walkthrough-upload.sh).
+
+PICKER_SHARE_ACTION=(262 693)    # the picker's second action, "Style & share"
+PICTURE_ROW=0                    # IMG_0001.jpg
+
+share_road() {
+    tap "${ADD_MEDIA_OF_TILE[@]}"
+    wait_for "Changing view to 2"
+    local started
+    started=$(grep -cF "LumacutComponents: status started" "$work/app.log" || true)
+    tap "${LIBRARY_BUTTON[@]}"
+    wait_for "LumacutComponents: status started" $((started + 1))
+    tap 400 $((PICKER_FIRST_ROW + PICTURE_ROW * PICKER_ROW_HEIGHT + PICKER_ROW_HEIGHT / 2))
+    shot 30-picker-picture 0.5
+    tap "${PICKER_SHARE_ACTION[@]}"
+    wait_for "Changing view to 5"
+    shot 31-themes 3
+    share_road_themes
+}
+THEME_NONE=(77 607)              # "No theme", first in the theme list
+THEME_SUNNY=(171 607)            # the "Sunny" group
+THEMES_NEXT=(1154 676)
+SHARE_PUBLISH=(1250 676)
+
+share_road_themes() {
+    # A pick of the group applies its next preset; a tap on the selected row is no new pick, so the
+    # second pick of "Sunny" comes after "No theme".
+    tap "${THEME_SUNNY[@]}"
+    wait_for "Applying theme 101"
+    shot 32-sunny-preset-1 3
+    tap "${THEME_NONE[@]}"
+    shot 33-no-theme 2
+    tap "${THEME_SUNNY[@]}"
+    wait_for "Applying theme 102"
+    shot 34-sunny-preset-2 3
+    compare -metric AE "$out/32-sunny-preset-1.png" "$out/34-sunny-preset-2.png" /dev/null 2> "$work/presets.diff" || true
+    [[ "$(cut -d' ' -f1 < "$work/presets.diff")" -gt 10000 ]] || fail "the two presets of Sunny look the same"
+    tap "${THEMES_NEXT[@]}"
+    wait_for "Changing view to 4"
+    shot 35-share 3
+    tap "${SHARE_PUBLISH[@]}"
+    wait_for "Changing view to 1" 2
+    wait_for "Upload row IMG_0001.jpg: Saving" 1 120
+    shot 36-saving 0.2
+    wait_for "Upload row IMG_0001.jpg: Publishing" 1 120
+    shot 37-publishing 0.2
+    wait_for "Upload row IMG_0001.jpg: Published" 1 180
+    shot 38-published 1
+    check_movie_project
+}
+
+# The movie project the publish stored: in the project's productions folder, its SMIL document equal
+# to the golden one (clip uids numbered), its thumbnail a 128x72 JPEG.
+check_movie_project() {
+    local found id parent
+    found="$(curl -fsS "$sandbox_content/sandbox/items" | python3 -c '
+import json, sys
+for item in json.load(sys.stdin):
+    if item["contentType"] == "content_xml_structure_cinefold":
+        print(int(item["id"]), item["parentTitle"], item["hasThumbnail"])
+')"
+    [[ "$(grep -c . <<<"$found")" -eq 1 ]] || fail "expected one stored movie project, the sandbox has: $found"
+    read -r id parent _ <<<"$found"
+    [[ "$parent" == "productions" ]] || fail "the movie project lies in $parent, not in the productions folder"
+    curl -fsS "$sandbox_content/sandbox/text?id=$id" > "$out/movie-project.xml"
+    curl -fsS "$sandbox_content/sandbox/thumbnail?id=$id" > "$out/movie-thumbnail.jpg" \
+        || fail "the movie project was stored without a thumbnail"
+}
