@@ -63,6 +63,30 @@ for item in json.load(sys.stdin):
     read -r id parent _ <<<"$found"
     [[ "$parent" == "productions" ]] || fail "the movie project lies in $parent, not in the productions folder"
     curl -fsS "$sandbox_content/sandbox/text?id=$id" > "$out/movie-project.xml"
+    # The SMIL document inside the structure, its clip uids numbered and the CDN's address made the
+    # golden file's; then byte for byte.
+    python3 - "$out/movie-project.xml" "$sandbox_cdn" "$root/tests/applications/cinefold/serialization/golden/themed_picture_sandbox.smil" <<'PY' \
+        || fail "the stored SMIL document differs from the golden themed_picture_sandbox.smil (see $out/movie-project.xml)"
+import re, sys
+text = open(sys.argv[1], encoding="utf-8").read()
+document = text[text.index("<smil "):text.index("</smil>") + len("</smil>")]
+document = document.replace(sys.argv[2], "http://sandbox-cdn")
+numbers = {}
+def number(match):
+    numbers.setdefault(match.group(1), len(numbers) + 1)
+    return 'tovrand:uid="uid-%d"' % numbers[match.group(1)]
+document = re.sub(r'tovrand:uid="([^"]*)"', number, document)
+sys.exit(0 if document == open(sys.argv[3], encoding="utf-8").read() else 1)
+PY
+    echo "walkthrough: the stored SMIL document equals the golden themed_picture_sandbox.smil"
     curl -fsS "$sandbox_content/sandbox/thumbnail?id=$id" > "$out/movie-thumbnail.jpg" \
         || fail "the movie project was stored without a thumbnail"
+    local format
+    format="$(identify -format '%m %wx%h' "$out/movie-thumbnail.jpg" 2>/dev/null || true)"
+    [[ "$format" == "JPEG 128x72" ]] || fail "the movie project's thumbnail is $format, not a 128x72 JPEG"
+    echo "walkthrough: the movie project's thumbnail is a 128x72 JPEG"
+    # The export is followed to its end, and the user is told.
+    wait_for "Export done" 1 120
+    grep -F "Export done" "$work/app.log" | tail -n1 | sed 's/^/walkthrough: /'
+    grep -F "Notifications" "$work/app.log" | tail -n1 | sed 's/^/walkthrough: /'
 }
