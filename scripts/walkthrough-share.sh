@@ -1,4 +1,9 @@
-# The themed share of scripts/walkthrough.sh (sourced by it after walkthrough-upload.sh).
+# The themed share of scripts/walkthrough.sh (sourced by it after walkthrough-upload.sh): ADD_MEDIA ->
+# the picker -> "Style & share" on a picture -> THEMES previews it; two picks of "Sunny" show its presets 1
+# and 2; Next -> SHARE with the snapshot; Publish -> UPLOAD: Sharing, Saving, Publishing, Published. The
+# stored movie project equals its golden document, its thumbnail is a 128x72 JPEG and the export is
+# followed to its end; then the other picture is published with the export refused, and its row ends
+# in an error.
 
 PICKER_SHARE_ACTION=(262 693)    # the picker's second action, "Style & share"
 PICTURE_ROW=0                    # IMG_0001.jpg
@@ -46,7 +51,32 @@ share_road_themes() {
     shot 37-publishing 0.2
     wait_for "Upload row IMG_0001.jpg: Published" 1 180
     shot 38-published 1
+    for state in Sharing Saving Publishing Published; do
+        grep -qF "Upload row IMG_0001.jpg: $state" "$work/app.log" || fail "the row never read \"$state\""
+    done
     check_movie_project
+
+    # Once more with the other picture, no theme, and the export refused: the row ends in an error.
+    xdotool key --window "$window" XF86Back
+    wait_for "Changing view to 2" 2
+    local started
+    started=$(grep -cF "LumacutComponents: status started" "$work/app.log" || true)
+    tap "${LIBRARY_BUTTON[@]}"
+    wait_for "LumacutComponents: status started" $((started + 1))
+    tap 400 $((PICKER_FIRST_ROW + 1 * PICKER_ROW_HEIGHT + PICKER_ROW_HEIGHT / 2))
+    tap "${PICKER_SHARE_ACTION[@]}"
+    wait_for "Changing view to 5" 3
+    wait_for "Upload row IMG_0002.jpg: Shared" 1 120
+    shot 40-themes-again 2
+    tap "${THEMES_NEXT[@]}"
+    wait_for "Changing view to 4" 2
+    curl -fsS -d "" "$sandbox_content/sandbox/fault?kind=failExport" > /dev/null || fail "the sandbox refused the failExport fault"
+    shot 41-share-again 2
+    tap "${SHARE_PUBLISH[@]}"
+    wait_for "Upload row IMG_0002.jpg: Publishing" 1 120
+    wait_for "Upload row IMG_0002.jpg: Error" 1 120
+    shot 42-export-refused 1
+    grep -F "Upload row IMG_0002.jpg:" "$work/app.log" | tail -n1 | sed 's/^/walkthrough: /'
 }
 
 # The movie project the publish stored: in the project's productions folder, its SMIL document equal
