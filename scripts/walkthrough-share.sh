@@ -11,12 +11,7 @@ PICTURE_ROW=0                    # IMG_0001.jpg
 share_road() {
     tap "${ADD_MEDIA_OF_TILE[@]}"
     wait_for "Changing view to 2"
-    local started
-    started=$(grep -cF "LumacutComponents: status started" "$work/app.log" || true)
-    tap "${LIBRARY_BUTTON[@]}"
-    wait_for "LumacutComponents: status started" $((started + 1))
-    tap 400 $((PICKER_FIRST_ROW + PICTURE_ROW * PICKER_ROW_HEIGHT + PICKER_ROW_HEIGHT / 2))
-    shot 30-picker-picture 0.5
+    open_picker_and_choose "$PICTURE_ROW" 30
     tap "${PICKER_SHARE_ACTION[@]}"
     wait_for "Changing view to 5"
     shot 31-themes 3
@@ -59,11 +54,7 @@ share_road_themes() {
     # Once more with the other picture, no theme, and the export refused: the row ends in an error.
     xdotool key --window "$window" XF86Back
     wait_for "Changing view to 2" 2
-    local started
-    started=$(grep -cF "LumacutComponents: status started" "$work/app.log" || true)
-    tap "${LIBRARY_BUTTON[@]}"
-    wait_for "LumacutComponents: status started" $((started + 1))
-    tap 400 $((PICKER_FIRST_ROW + 1 * PICKER_ROW_HEIGHT + PICKER_ROW_HEIGHT / 2))
+    open_picker_and_choose 1
     tap "${PICKER_SHARE_ACTION[@]}"
     wait_for "Changing view to 5" 3
     wait_for "Upload row IMG_0002.jpg: Shared" 1 120

@@ -58,15 +58,21 @@ print(sum(1 for i in items.values() if i["title"] == sys.argv[1] and i["hasFile"
     echo "walkthrough: $((count / 2)) of them shared into $project"
 }
 
-# Opens the picker from ADD_MEDIA and uploads the video into the current project.
-pick_and_upload() {
+# Opens the picker from ADD_MEDIA and chooses the file of row $1; $2, when given, names the screenshots.
+open_picker_and_choose() {
     local started
     started=$(grep -cF "LumacutComponents: status started" "$work/app.log" || true)
     tap "${LIBRARY_BUTTON[@]}"
     wait_for "LumacutComponents: status started" $((started + 1))
-    shot "$1-picker" 1
-    tap 400 $((PICKER_FIRST_ROW + VIDEO_ROW * PICKER_ROW_HEIGHT + PICKER_ROW_HEIGHT / 2))
-    shot "$1-picker-chosen" 0.5
+    [[ -n "${2:-}" ]] && shot "$2-picker" 1
+    tap 400 $((PICKER_FIRST_ROW + $1 * PICKER_ROW_HEIGHT + PICKER_ROW_HEIGHT / 2))
+    [[ -n "${2:-}" ]] && shot "$2-picker-chosen" 0.5
+    return 0
+}
+
+# Opens the picker from ADD_MEDIA and uploads the video into the current project.
+pick_and_upload() {
+    open_picker_and_choose "$VIDEO_ROW" "$1"
     tap "${PICKER_UPLOAD_ACTION[@]}"
 }
 
