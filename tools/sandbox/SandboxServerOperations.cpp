@@ -223,7 +223,7 @@ SandboxServer::Reply SandboxServer::operate(const std::string& operation, const 
                         m_store->addMember(project->id, invited->id);
                 return result(true);
             }},
-        // No outside service is connected here: every connection reads as expired, with no credentials.
+        // A service reads as linked once its link page ran in the user's session (SandboxServerSocial.cpp).
         {"getSocialDelegationUserInfo", [&] { return result(socialDelegationInfo(*user, arg(1).toString())); }},
         {"removeSocialDelegationUserCredentials", [&] { return result(true); }},
         {"storeNewContentRevisionWithItemProperties", [&] { return storeRevision(arguments, 0, *user); }},

@@ -293,8 +293,8 @@ void ShareView::showSnapshot()
     const auto& share = shareContext->currentShare();
     m_nameInput->setText(share ? share->name : std::string());
     // A new share starts from the default message; the same share keeps what the user typed.
-    if (share.get() != m_messageShare) {
-        m_messageShare = share.get();
+    if (!share || share != m_messageShare.lock()) {
+        m_messageShare = share;
         m_messageBox->setText(m_defaultMessage);
     }
 }

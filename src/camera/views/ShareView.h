@@ -89,7 +89,7 @@ private:
     std::shared_ptr<projects::cinefoldMobile::components::WizardButton> m_publish;
     std::shared_ptr<projects::cinefoldMobile::components::Dots> m_dots;
     // The share the message box was last reset for; a new one resets it.
-    const projects::cinefoldMobile::models::ShareToken* m_messageShare = nullptr;
+    std::weak_ptr<projects::cinefoldMobile::models::ShareToken> m_messageShare;
     std::weak_ptr<platform::core::EventDispatcher> m_listenedContext;
 };
 

@@ -313,8 +313,9 @@ TEST_F(TrimScreen, UploadHandsTheTrimOnClosesAndCleansUp)
         EXPECT_EQ(token.trimIn, c.enabled ? c.in : 0u);
         EXPECT_EQ(token.trimOut, c.enabled ? c.out : 0u);
         EXPECT_EQ(std::isnan(token.duration), !c.enabled);
-        if (c.enabled)
+        if (c.enabled) {
             EXPECT_EQ(token.duration, 6000);
+        }
         EXPECT_EQ(commands, (std::vector<std::string>{"upload", "changeView:-1"}));
         EXPECT_FALSE(controller().mediaClipModel()) << "cleaned";
         EXPECT_FALSE(trimContext().trimEnabled());
