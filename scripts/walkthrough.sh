@@ -3,10 +3,16 @@
 # each step of the main road: the login form, "Loading", HOME with the seeded projects, the header menu,
 # ADD_MEDIA, INVITE with the address book, and sign-out back to the login form. Taps go to layout
 # coordinates of the 1280x720 stage; each step waits for the application's own log line.
-#   scripts/walkthrough.sh [--build DIR] [--out DIR] [--short]
+#   scripts/walkthrough.sh [--build DIR] [--out DIR] [--short | --upload | --share]
 #   --build DIR   the build tree holding src/app/camera_app and tools/sandbox/sandbox (default: release)
 #   --out DIR     where the screenshots and logs go (default: build tree's walkthrough/)
 #   --short       the login form, HOME and sign-out only
+#   --share       the themed share: "Style & share" on a picture, two presets of a theme group, the
+#                 share screen and Publish; the stored movie project is checked against its golden
+#                 document, its thumbnail and the export that follows
+#   --upload      the upload road: the 12 MiB video picked on ADD_MEDIA goes up in three parts, is
+#                 stored byte for byte and shared into the project; then again with part 2 cut, and
+#                 once more with the session expired on the way
 # Needs Xvfb, xdotool and ImageMagick (scripts/setup.sh installs them).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -15,12 +21,16 @@ root="$(dirname "$here")"
 build="$root/build/release"
 out=""
 short=0
+upload=0
+share=0
 while [[ $# -gt 0 ]]; do
     case "$1" in
         --build) build="$2"; shift ;;
         --out) out="$2"; shift ;;
         --short) short=1 ;;
-        *) echo "walkthrough: unknown option $1 (use --build DIR, --out DIR, --short)" >&2; exit 2 ;;
+        --upload) upload=1 ;;
+        --share) share=1 ;;
+        *) echo "walkthrough: unknown option $1 (use --build DIR, --out DIR, --short, --upload, --share)" >&2; exit 2 ;;
     esac
     shift
 done
@@ -30,7 +40,7 @@ sandbox="$build/tools/sandbox/sandbox"
 for tool in "$app" "$sandbox"; do
     [[ -x "$tool" ]] || { echo "walkthrough: $tool is missing; build the targets camera_app and sandbox" >&2; exit 2; }
 done
-for command in Xvfb xdotool import curl; do
+for command in Xvfb xdotool import curl python3 sha256sum; do
     command -v "$command" >/dev/null || { echo "walkthrough: $command is missing; run scripts/setup.sh" >&2; exit 2; }
 done
 
@@ -119,7 +129,7 @@ type_text demo
 tap 875 116
 type_text demo
 tap 706 157
-if [[ $short -eq 0 ]]; then
+if [[ $short -eq 0 && $upload -eq 0 && $share -eq 0 ]]; then
     # The sandbox answers at once: its application-context replies are held from the sign-in on, so
     # that the "Loading" box stays up while the context is on its way.
     curl -fsS -d "" "$sandbox_content/sandbox/fault?kind=holdContext" > /dev/null \
@@ -133,6 +143,21 @@ else
 fi
 wait_for "HOME shown"
 shot 03-home 2
+if [[ $upload -eq 1 || $share -eq 1 ]]; then
+    source "$here/walkthrough-upload.sh"
+    if [[ $share -eq 1 ]]; then
+        source "$here/walkthrough-share.sh"
+        share_road
+    else
+        upload_road
+    fi
+    tap 1250 37
+    tap 1100 187
+    wait_for "Login form shown" 2
+    shot 29-signed-out 1
+    echo "walkthrough: done"
+    exit 0
+fi
 
 # The header menu opens under its button at the right end of the header.
 tap 1250 37

@@ -27,7 +27,6 @@ set(CAMERA_BASE_CINEFOLD_FILES
     views/TempViewStack.cpp views/TempViewStack.h
     views/CustomNavigatorContent.cpp views/CustomNavigatorContent.h
     factories/IViewFactory.h
-    factories/ViewFactory.cpp factories/ViewFactory.h
     components/IWorkingButton.h components/IWizardButton.h)
 
 if(NOT TARGET camera_base)

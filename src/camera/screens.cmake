@@ -25,3 +25,5 @@ add_library(camera_screens STATIC ${screens_files})
 target_include_directories(camera_screens PUBLIC "${screens_src}")
 target_link_libraries(camera_screens PUBLIC camera_context camera_base camera_control_skins applications_contacts application_fileUploader
     applications_cms gui foundation platform_ui platform_device platform_display platform_core platform_runtime)
+# The themes screen is a preview screen over the touch player.
+target_link_libraries(camera_screens PUBLIC projects_cinefoldMobile_preview)

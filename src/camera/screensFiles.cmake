@@ -17,6 +17,7 @@ set(SCREENS_CAMERA_FILES
     views/ProjectList
     views/ShareView
     views/StorageView
+    views/ThemesView
     views/UploadProgressItemRenderer
     views/UploadProgressView
     views/UsersInviteView)

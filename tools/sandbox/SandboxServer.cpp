@@ -374,6 +374,7 @@ void SandboxServer::routeContent()
         handleAmf(request, response);
     });
 
+    routeInspection(server);
     server.Get("/sandbox/state", [this](const httplib::Request&, httplib::Response& response) {
         std::ostringstream out;
         out << "{";
@@ -391,6 +392,18 @@ void SandboxServer::routeContent()
     });
     server.Post("/sandbox/fault", [this](const httplib::Request& request, httplib::Response& response) {
         const std::string kind = request.get_param_value("kind");
+        if (kind == "cutPart") {
+            // The next request for the part (2 unless given) is cut after `after` bytes (1 MiB unless given).
+            const auto number = [&](const char* name, long long fallback) {
+                char* end = nullptr;
+                const std::string text = request.get_param_value(name);
+                const long long value = std::strtoll(text.c_str(), &end, 10);
+                return text.empty() || *end || value < 1 ? fallback : value;
+            };
+            m_uploads->cutPart(int(number("part", 2)), std::size_t(number("after", 1 << 20)));
+            response.set_content("ok\n", "text/plain");
+            return;
+        }
         std::lock_guard lock(m_mutex);
         bool* flag = kind == "expireSession" ? &m_faults.expireSession
             : kind == "cutNextUpload"        ? &m_faults.cutNextUpload
@@ -400,7 +413,7 @@ void SandboxServer::routeContent()
                                              : nullptr;
         if (!flag) {
             response.status = 400;
-            response.set_content("unknown fault; one of expireSession, cutNextUpload, refuseSignIn, failExport, holdContext\n",
+            response.set_content("unknown fault; one of expireSession, cutNextUpload, cutPart, refuseSignIn, failExport, holdContext\n",
                 "text/plain");
             return;
         }

@@ -72,6 +72,11 @@ public:
 
     SandboxStore& store() { return *m_store; }
     std::filesystem::path filesFolder() const { return m_options.dataFolder / "files"; }
+    // The thumbnail stored with an item, if the client sent one.
+    std::filesystem::path thumbnailPath(std::int64_t itemId) const
+    {
+        return filesFolder() / ("thumbnail_" + std::to_string(itemId));
+    }
     // The demo device library and address book that --reset seeds.
     std::filesystem::path deviceLibraryFolder() const { return m_options.dataFolder / "device-library"; }
     std::filesystem::path contactsFile() const { return m_options.dataFolder / "contacts.json"; }
@@ -97,6 +102,8 @@ private:
     void routeContent();
     void routeUpload();
     void routeCdn();
+    // Test controls that show what was stored: the items, and an item's text.
+    void routeInspection(httplib::Server& server);
     // The services' link pages (SandboxServerSocial.cpp).
     void routeSocial();
     void resumeSessionWithUrl(const httplib::Request& request, httplib::Response& response);

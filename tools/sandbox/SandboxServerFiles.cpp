@@ -10,6 +10,10 @@
 
 #include <strings.h>
 
+#include <algorithm>
+#include <cctype>
+#include <set>
+
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -35,6 +39,22 @@ std::string mimeOf(const std::string& extension)
         {"xml", "text/xml"}};
     auto it = types.find(extension);
     return it == types.end() ? "application/octet-stream" : it->second;
+}
+
+// The content type the server gives a stored upload, by its extension.
+std::string contentTypeOf(std::string extension)
+{
+    std::transform(extension.begin(), extension.end(), extension.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    static const std::set<std::string> pictures = {"jpg", "jpeg", "png", "gif", "bmp"};
+    static const std::set<std::string> videos = {"mp4", "m4v", "mov", "3gp", "flv", "f4v", "avi", "mkv", "webm"};
+    static const std::set<std::string> sounds = {"mp3", "wav", "aac", "m4a"};
+    if (pictures.count(extension))
+        return "content_image";
+    if (videos.count(extension))
+        return "content_video";
+    if (sounds.count(extension))
+        return "content_sound";
+    return "content_media";
 }
 
 bool isFileNameHeader(const std::string& name)
@@ -65,7 +85,25 @@ void SandboxServer::routeUpload()
         }
         return httplib::Server::HandlerResponse::Unhandled;
     });
-    server.Post("/upload", [this](const httplib::Request& request, httplib::Response& response) {
+    server.Post("/upload", [this](const httplib::Request& request, httplib::Response& response,
+                               const httplib::ContentReader& reader) {
+        const auto question = request.target.find('?');
+        const std::string query = question == std::string::npos ? std::string() : request.target.substr(question + 1);
+        // A part armed with "cutPart" is cut once that many of its bytes arrived: the rest of the body
+        // is never read, nothing is kept, and the connection ends.
+        const auto cut = m_uploads->cutFor(query);
+        std::string body;
+        reader([&](const char* data, std::size_t length) {
+            body.append(data, length);
+            return !cut || body.size() < *cut;
+        });
+        if (cut && body.size() >= *cut) {
+            std::cerr << "sandbox: cut an upload after " << body.size() << " bytes" << std::endl;
+            response.status = 503;
+            response.set_header("Connection", "close");
+            response.set_content("the upload was cut\n", "text/plain");
+            return;
+        }
         const auto ticket = m_store->ticket(request.get_param_value("ticket"));
         if (!ticket || ticket->contentItemId >= 0) {
             response.status = 400;
@@ -91,9 +129,7 @@ void SandboxServer::routeUpload()
                 headers.emplace_back(name, request.get_header_value(ORIGINAL_TYPE.c_str()));
             else if (!isFileNameHeader(name) && name != ORIGINAL_TYPE)
                 headers.emplace_back(name, value);
-        const auto question = request.target.find('?');
-        const std::string query = question == std::string::npos ? std::string() : request.target.substr(question + 1);
-        auto reply = m_uploads->upload(request.path, query, headers, request.body);
+        auto reply = m_uploads->upload(request.path, query, headers, body);
         response.status = reply.status;
         response.set_content(reply.body, reply.contentType);
     });
@@ -261,7 +297,7 @@ SandboxServer::Reply SandboxServer::operateUpload(
         SandboxStore::Item item;
         item.parentId = parentId;
         item.ownerId = user.id;
-        item.contentType = "content_media";
+        item.contentType = contentTypeOf(extensionOf(clientName));
         item.title = clientName.empty() ? "upload" : clientName;
         item.extension = extensionOf(clientName);
         item.fileName = newFileName(item.extension);
@@ -285,6 +321,23 @@ SandboxServer::Reply SandboxServer::operateUpload(
         if (ticket->contentItemId < 0)
             return result("<storeFileStatus><status>undetermined</status></storeFileStatus>");
         return result("<storeFileStatus><status><done>true</done><progress>100</progress></status></storeFileStatus>");
+    }
+    if (operation == "getStoreFileStatusForEC2") {
+        // One status entry per ticket of the user's: done with its item, or still undetermined.
+        std::string xml = "<statuses>";
+        const Variant list = arg(0);
+        for (std::size_t i = 0; i < list.length(); ++i) {
+            const auto ticket = m_store->ticket(V::textOf(list.at(i)));
+            if (!ticket || ticket->userId != user.id)
+                continue;
+            xml += "<status><ticket>" + ticket->ticket + "</ticket>"
+                + (ticket->contentItemId >= 0
+                        ? "<done>true</done><progress>100</progress><contentItemID>" + std::to_string(ticket->contentItemId)
+                            + "</contentItemID>"
+                        : std::string("<done>false</done><progress>0</progress>"))
+                + "</status>";
+        }
+        return result(xml + "</statuses>");
     }
     if (operation == "shareMediaItemWithCollaborationSpace") {
         const auto project = m_store->item(std::int64_t(arg(0).toNumber()));

@@ -1,5 +1,6 @@
 // The AMF operations of the sandbox's content server.
 #include "sandbox/SandboxServer.h"
+#include "sandbox/SandboxThumbnails.h"
 #include "sandbox/SandboxValues.h"
 
 #include <chrono>
@@ -65,6 +66,19 @@ SandboxServer::Reply SandboxServer::storeRevision(const Variant& arguments, std:
         m_store->updateItem(item);
     else
         item.id = m_store->addItem(item);
+    // The screenshot becomes the thumbnail of the size and kind asked for; one that cannot be scaled is
+    // kept as it came.
+    const Variant screenshot = arg(8);
+    if (screenshot.isBytes() && !screenshot.asBytes().empty()) {
+        const auto& data = screenshot.asBytes();
+        std::string thumbnail(reinterpret_cast<const char*>(data.data()), data.size());
+        const std::string type = V::textOf(arg(11));
+        if (type == "jpg" || type == "jpeg")
+            if (auto scaled = SandboxThumbnails::scaledJpeg(thumbnail, int(arg(9).toNumber()), int(arg(10).toNumber())))
+                thumbnail = std::move(*scaled);
+        std::ofstream(thumbnailPath(item.id), std::ios::binary | std::ios::trunc)
+            .write(thumbnail.data(), std::streamsize(thumbnail.size()));
+    }
     return Reply{false,
         Variant::object({{"contentItemId", double(item.id)}, {"contentRevisionId", double(item.revision)},
             {"logicalName", "item" + std::to_string(item.id)}, {"title", item.title}}),

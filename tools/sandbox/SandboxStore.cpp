@@ -240,6 +240,11 @@ std::vector<SandboxStore::Item> SandboxStore::children(std::int64_t parentId)
     return items("parentId = ?", parentId);
 }
 
+std::vector<SandboxStore::Item> SandboxStore::itemsFrom(std::int64_t firstId)
+{
+    return items("id >= ?", firstId);
+}
+
 std::optional<SandboxStore::Item> SandboxStore::childByTitle(std::int64_t parentId, const std::string& title)
 {
     for (auto& child : children(parentId))

@@ -70,6 +70,7 @@ public:
     std::vector<Item> children(std::int64_t parentId);
     std::optional<Item> childByTitle(std::int64_t parentId, const std::string& title);
     std::vector<Item> descendants(std::int64_t folderId);  // breadth first
+    std::vector<Item> itemsFrom(std::int64_t firstId);  // by id, from firstId on
     std::int64_t usedSpace(std::int64_t ownerId);
 
     void addMember(std::int64_t projectId, std::int64_t userId);

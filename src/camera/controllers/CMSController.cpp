@@ -16,6 +16,7 @@
 #include "camera/LumacutCameraConstants.h"
 #include "camera/events/ProjectEvent.h"
 #include "camera/factories/CameraViewFactory.h"
+#include "camera/managers/CameraUploadManager.h"
 #include "camera/managers/ChangeViewManager.h"
 #include "camera/managers/ExportManager.h"
 #include "foundation/applications/cms/commands/CommandFactory.h"
@@ -35,6 +36,7 @@
 #include "projects/cinefoldMobile/controllers/AbstractCommandablePopupController.h"
 #include "projects/cinefoldMobile/controllers/MobileSocialConnectionManager.h"
 #include "projects/cinefoldMobile/controllers/UploadController.h"
+#include "projects/cinefoldMobile/managers/SaveManager.h"
 #include "projects/cinefoldMobile/uploader/MobileFileUploadManager.h"
 #include "projects/cinefoldMobile/utils/Commands.h"
 #include "services/rpc/RPCConnection.h"
@@ -135,6 +137,10 @@ void CMSController::build()
     m_changeViewManager = projects::cinefoldMobile::managers::ChangeViewManager::create<managers::ChangeViewManager>(
         m_context, std::make_shared<factories::CameraViewFactory>(), m_uploadController);
     m_uploadBridge = createUploadBridge();
+    // The publish chain makes its one-clip save at its first save.
+    projects::cinefoldMobile::managers::SaveManagers::factory() = [] {
+        return std::make_shared<projects::cinefoldMobile::managers::SaveManager>();
+    };
     m_socialConnectionManager = std::make_shared<projects::cinefoldMobile::controllers::MobileSocialConnectionManager>(
         m_context, &m_connection, m_projectManager, std::make_shared<contacts::UserAccountManager>(m_connection));
 
@@ -147,7 +153,8 @@ void CMSController::build()
 
 std::shared_ptr<projects::cinefoldMobile::controllers::AbstractCommandablePopupController> CMSController::createUploadBridge()
 {
-    return nullptr;
+    return projects::cinefoldMobile::managers::UploadManager::create<managers::CameraUploadManager>(
+        m_context, m_uploadController);
 }
 
 std::vector<CMSController::CommandPtr> CMSController::commands()

@@ -72,6 +72,10 @@ public:
     std::vector<CommandPtr> commands();
 
     const std::shared_ptr<managers::ChangeViewManager>& changeViewManager() const { return m_changeViewManager; }
+    const std::shared_ptr<projects::cinefoldMobile::controllers::AbstractCommandablePopupController>& uploadBridge() const
+    {
+        return m_uploadBridge;
+    }
     const std::shared_ptr<applications::cms::managers::IFileManager>& fileManager() const { return m_fileManager; }
     const std::shared_ptr<applications::cms::managers::IProjectManager>& projectManager() const { return m_projectManager; }
     const std::shared_ptr<applications::cms::IExportManager>& exportManager() const { return m_exportManager; }
@@ -81,8 +85,8 @@ public:
     }
 
 protected:
-    // Where the device upload and share bridge plugs in: the bridge takes the extension's upload and
-    // share reports and registers its own commands in the context. None here.
+    // The device upload and share bridge: it takes the extension's upload and share reports and
+    // registers its own commands in the context.
     virtual std::shared_ptr<projects::cinefoldMobile::controllers::AbstractCommandablePopupController>
     createUploadBridge();
 

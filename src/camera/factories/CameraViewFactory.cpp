@@ -6,6 +6,7 @@
 #include "camera/views/InviteView.h"
 #include "camera/views/ShareView.h"
 #include "camera/views/UploadProgressView.h"
+#include "camera/views/ThemesView.h"
 
 namespace camera::factories {
 
@@ -14,6 +15,8 @@ using projects::cinefoldMobile::views::CustomNavigatorContent;
 projects::cinefoldMobile::views::CustomNavigatorContentPtr CameraViewFactory::createView(int slot)
 {
     switch (slot) {
+    case LumacutCameraConstants::THEMES:
+        return CustomNavigatorContent::create<views::ThemesView>();
     case LumacutCameraConstants::HOME:
         return CustomNavigatorContent::create<views::HomeScreenView>();
     case LumacutCameraConstants::UPLOAD:

@@ -54,8 +54,11 @@ public:
         return confirmation;
     }
     std::shared_ptr<gui::interfaces::IPopupManager> popupManager() override { return popups; }
+    // None unless a test puts one in.
+    std::shared_ptr<applications::cms::forms::INotificationForm> notificationForm() override { return notification; }
 
     std::shared_ptr<projects::cinefoldMobile::forms::ConfirmationForm> confirmation;
+    std::shared_ptr<applications::cms::forms::INotificationForm> notification;
     std::shared_ptr<camera::managers::PopupManager> popups = std::make_shared<camera::managers::PopupManager>();
 };
 
@@ -110,6 +113,9 @@ protected:
                 seen.push_back(type + (file && !file->file() ? "(none)" : ""));
             });
         endpoint().answer("keepAlive", AmfAnswer::result(nullptr));
+        // The share screen refreshes the social links when shown: none is linked unless a test says so.
+        endpoint().answer("getSocialDelegationUserInfo",
+            AmfAnswer::result(map({{"accessToken", ""}, {"hasExpired", true}, {"accessTokenSecret", ""}})));
         clock.runDeferred();
     }
     void TearDown() override

@@ -185,3 +185,45 @@ TEST_F(SandboxStateTest, EveryPortListensOnTheLoopbackAddressOnly)
     std::snprintf(hex, sizeof hex, ":%04X ", sandbox->contentPort());
     EXPECT_EQ(text6.find(hex), std::string::npos);
 }
+
+TEST_F(SandboxStateTest, ACutPartKeepsNothingAndTheStoredItemShowsInStatusAndPages)
+{
+    signInAndOpen();
+    const std::string issued = ticket();
+    httplib::Client uploads("127.0.0.1", sandbox->uploadPort());
+    const std::string part(4000, 'p');
+    auto post = [&](const std::string& breaker) {
+        return uploads.Post(("/upload?ticket=" + issued + "&part=2&cache-breaker=" + breaker).c_str(), part,
+            "application/octet-stream");
+    };
+    httplib::Client content("127.0.0.1", sandbox->contentPort());
+    ASSERT_TRUE(content.Post("/sandbox/fault?kind=cutPart&part=2&after=1000"));
+    auto cut = post("first");
+    ASSERT_TRUE(cut);
+    EXPECT_EQ(cut->status, 503);
+    // The next try of the part is read whole (and judged by the upload road's own checks).
+    auto next = post("second");
+    ASSERT_TRUE(next);
+    EXPECT_NE(next->status, 503);
+
+    auto status = [&] {
+        auto event = answer<RPCFileUploadEvent>(
+            RPCFileUploadEvent::STATUS, [&] { connection().getStoreFileStatusForEC2({issued, "Tnobody"}); });
+        return event ? event->tokent()->result().toString() : std::string();
+    };
+    EXPECT_EQ(status(), "<statuses><status><ticket>" + issued + "</ticket><done>false</done><progress>0</progress></status></statuses>");
+    ASSERT_TRUE(upload(issued, "clip.mp4", "the clip's bytes"));
+    const double id = store(issued);
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(status(), "<statuses><status><ticket>" + issued + "</ticket><done>true</done><progress>100</progress><contentItemID>"
+        + std::to_string(std::int64_t(id)) + "</contentItemID></status></statuses>");
+
+    auto items = content.Get(("/sandbox/items?from=" + std::to_string(std::int64_t(id))).c_str());
+    ASSERT_TRUE(items);
+    EXPECT_NE(items->body.find("\"title\":\"clip.mp4\""), std::string::npos) << items->body;
+    EXPECT_NE(items->body.find("\"parentTitle\":\"media\""), std::string::npos) << items->body;
+    EXPECT_NE(items->body.find("\"hasFile\":true"), std::string::npos) << items->body;
+    auto missing = content.Get("/sandbox/text?id=999999");
+    ASSERT_TRUE(missing);
+    EXPECT_EQ(missing->status, 404);
+}

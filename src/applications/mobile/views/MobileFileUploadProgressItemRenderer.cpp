@@ -6,6 +6,7 @@
 #include "foundation/applications/cms/logging/EventTrackerFactory.h"
 #include "foundation/applications/cms/logging/Events.h"
 #include "foundation/kernel/captions/CaptionManager.h"
+#include "foundation/utils/logging/CustomLogger.h"
 #include "platform/core/Text.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/Shape.h"
@@ -123,7 +124,10 @@ void MobileFileUploadProgressItemRenderer::fillLabels()
         return;
     m_nameLabel->setText(m_entry ? m_entry->name() : "");
     m_sizeLabel->setText(m_entry && m_entry->file() ? m_entry->file()->sizeLabel() : "");
-    m_stateLabel->setText(m_entry ? m_entry->status() : "");
+    if (m_entry)
+        updateStateLabel();
+    else
+        m_stateLabel->setText("");
     m_cancelButton->setEnabled(m_entry && m_entry->isCancelable());
 }
 
@@ -177,12 +181,13 @@ void MobileFileUploadProgressItemRenderer::updateStateLabel()
     auto withPercent = [&](double percent) {
         return status + " (" + platform::core::numberToString(std::trunc(percent)) + "%)";
     };
-    if (status == FileUploadConstants::CAPTION_UPLOADING_FILE)
-        m_stateLabel->setText(withPercent(m_entry->uploadProgress()));
-    else if (status == FileUploadConstants::CAPTION_STORING)
-        m_stateLabel->setText(withPercent(m_entry->storeProgress()));
-    else
-        m_stateLabel->setText(status);
+    const std::string text = status == FileUploadConstants::CAPTION_UPLOADING_FILE ? withPercent(m_entry->uploadProgress())
+        : status == FileUploadConstants::CAPTION_STORING                          ? withPercent(m_entry->storeProgress())
+                                                                                  : status;
+    if (text == m_stateLabel->text())
+        return;
+    m_stateLabel->setText(text);
+    foundation::utils::logging::CustomLogger::getInstance(this).debug("Upload row " + m_entry->name() + ": " + text);
 }
 
 void MobileFileUploadProgressItemRenderer::onCancelClick(platform::core::Event&)

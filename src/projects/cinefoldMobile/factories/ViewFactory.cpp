@@ -1,6 +1,7 @@
 #include "projects/cinefoldMobile/factories/ViewFactory.h"
 
 #include "camera/LumacutCameraConstants.h"
+#include "projects/cinefoldMobile/views/PreviewViewForm.h"
 
 namespace projects::cinefoldMobile::factories {
 
@@ -9,6 +10,13 @@ views::CustomNavigatorContentPtr ViewFactory::createDummyView()
     auto view = std::make_shared<views::CustomNavigatorContent>();
     view->setName(camera::LumacutCameraConstants::DUMMY_VIEW_NAME);
     return view;
+}
+
+views::IPreviewViewFormPtr ViewFactory::previewForm()
+{
+    if (!m_previewForm)
+        m_previewForm = std::make_shared<views::PreviewViewForm>();
+    return m_previewForm;
 }
 
 }  // namespace projects::cinefoldMobile::factories

@@ -293,3 +293,68 @@ TEST_F(SaveManagerTest, AFailedStoreCompletesTheTokenAsFailedAndLogsTheError)
     EXPECT_TRUE(log->has("8 {SAVE_SHARE_FAILED} The movie project of Holiday could not be stored"))
         << testing::PrintToString(log->containing("SAVE_SHARE"));
 }
+
+namespace {
+
+// The themed picture of the walk-through's share road, with the sandbox's names: the demo user, the
+// application's layer captions, the stored picture and the "Sunny" group's second preset. The CDN's
+// address stands as "http://sandbox-cdn"; the walk-through compares the document the sandbox stored
+// with the same golden file.
+class SandboxPictureSaveTest : public SaveManagerTest {
+protected:
+    void SetUp() override
+    {
+        SaveManagerTest::SetUp();
+        auto reply = Variant::object({{"userId", 1.0}, {"userName", "demo"}, {"userFirstName", "Demo"},
+            {"userLastName", "User"}, {"userRootFolderId", 2.0}});
+        connection().setApplicationContext(std::make_shared<services::rpc::models::FlexApplicationContext>(reply));
+        connection().applicationContext()->setTargetFolderId(1);
+        auto parsed = platform::xml::XMLDocument::parse("<captions>" + caption("GraphicsLayer", "Graphics") +
+                                                        caption("VideoLayer", "Video") + caption("AudioLayer", "Sound") +
+                                                        caption("ThemeAudioLayer", "Theme sound") + "</captions>");
+        m_appCaptions = std::make_shared<platform::xml::XMLDocument>(std::move(parsed).document());
+        foundation::kernel::captions::CaptionManager::setCmsCaptionsAsXML(m_appCaptions->root());
+
+        auto music = ObjectFactory::create<models::SoundModel>("", "sandbox_music_bright", "", "", "content_sound");
+        music->setDuration(20000);
+        music->setProxy(false);
+        music->setMediaURL(CDN + "/themes/media/music_bright.mp3");
+        auto group = std::make_shared<applications::cinefold::data::ThemeGroup>("Sunny");
+        group->addTheme(std::make_shared<applications::cinefold::data::ThemeData>(
+            102, applications::cinefold::data::ThemeData::Overlays{}, std::vector<double>{}, music, std::nullopt));
+        ThemesManager::getInstance().importThemesFrom({group});
+    }
+    void TearDown() override
+    {
+        foundation::kernel::captions::CaptionManager::setCmsCaptionsAsXML({});
+        SaveManagerTest::TearDown();
+    }
+
+    static inline const std::string CDN = "http://sandbox-cdn";
+    std::shared_ptr<platform::xml::XMLDocument> m_appCaptions;
+};
+
+}  // namespace
+
+TEST_F(SandboxPictureSaveTest, TheThemedPictureOfTheShareRoadStoresItsGoldenDocument)
+{
+    auto picture = ObjectFactory::create<models::ImageModel>("", "item20", "", "", "content_image");
+    picture->setContentItemId(20);
+    picture->setMediaURL(CDN + "/media/20");
+    endpoint().enqueue(STORE, test::AmfAnswer::result(stored(31)));
+    auto share = token("item20", 102);
+    share->name = "IMG_0001.jpg";
+    SaveManager saver;
+    saver.saveShare(share);
+    runUntil([&] { return !completed.empty(); });
+    ASSERT_EQ(endpoint().callCount(), 1u);
+    // The document as it travels, inside the content structure.
+    const std::string structure = endpoint().call(0).arguments.at(6).asString();
+    const auto begin = structure.find("<smil ");
+    const auto end = structure.find("</smil>");
+    ASSERT_NE(begin, std::string::npos);
+    ASSERT_NE(end, std::string::npos);
+    const std::string document = structure.substr(begin, end + 7 - begin);
+    EXPECT_EQ(smiltest::numberedUids(document), smiltest::golden("themed_picture_sandbox.smil"));
+    takeStoredDocument();
+}
