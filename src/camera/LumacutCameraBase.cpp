@@ -133,6 +133,9 @@ void LumacutCameraBase::createChildren()
     m_header->move(0, 0);
     addElement(m_header);
 
+    // Sized by the root, so a screen's preferred size never widens the root beyond the stage.
+    m_viewStack->setPercentWidth(100);
+    m_viewStack->setPercentHeight(100);
     m_viewStack->move(0, LumacutCameraSettings::HEADER_HEIGHT);
     m_viewStack->addEventListener(platform::ui::ViewStack::CHANGE, this, &LumacutCameraBase::onStackChange);
     addElement(m_viewStack);

@@ -28,6 +28,10 @@
 #include "platform/runtime/Application.h"
 #include "platform/runtime/ThrottleEvent.h"
 #include "platform/ui/Button.h"
+#include "platform/display/BitmapData.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/NavigatorContent.h"
+#include "platform/ui/VerticalLayout.h"
 #include "platform/ui/Image.h"
 #include "android/LumacutComponents.h"
 
@@ -156,6 +160,31 @@ TEST_F(StartupTest, ChildrenAreBackgroundHeaderAndSixHiddenPlaceholdersWithNoSlo
     EXPECT_EQ(stack->height(), 640);
     EXPECT_EQ(root->headerView()->addMediaButton()->width(), 60);
     EXPECT_EQ(root->aspectRatio(), "landscape");
+}
+
+// A screen whose content prefers more than the stage (a picture wider than the stage, scaled to fit)
+// is sized by the root: root, header and stack keep to the stage.
+TEST_F(StartupTest, AScreenPreferringMoreThanTheStageKeepsTheRootOnTheStage)
+{
+    start();
+    auto stack = root->viewStack();
+    ASSERT_TRUE(stack);
+    auto screen = std::make_shared<platform::ui::NavigatorContent>();
+    screen->setLayout(std::make_shared<platform::ui::VerticalLayout>());
+    auto picture = std::make_shared<platform::ui::Image>();
+    picture->setPercentWidth(100);
+    picture->setSource(platform::display::BitmapData::create(2400, 100, false, 0x3366FF));
+    screen->addElement(picture);
+    stack->removeItemAt(LumacutCameraConstants::SHARE);
+    stack->addItemAt(screen, LumacutCameraConstants::SHARE);
+    stack->setSelectedIndex(LumacutCameraConstants::SHARE);
+    clock.advanceFrames(3);
+    root->validateNow();
+    EXPECT_GT(screen->getExplicitOrMeasuredWidth(), 1280);
+    EXPECT_EQ(root->width(), 1280);
+    EXPECT_EQ(root->headerView()->width(), 1280);
+    EXPECT_EQ(stack->width(), 1280);
+    EXPECT_EQ(screen->width(), 1280);
 }
 
 TEST_F(StartupTest, AtDensity320TheShellTakesTheRaisedSizesAndMenuRowsFollowTheHeader)
