@@ -20,7 +20,7 @@ share_road() {
 THEME_NONE=(77 607)              # "No theme", first in the theme list
 THEME_SUNNY=(171 607)            # the "Sunny" group
 THEMES_NEXT=(1154 676)
-SHARE_PUBLISH=(1250 676)
+SHARE_PUBLISH=(1154 676)
 
 share_road_themes() {
     # A pick of the group applies its next preset; a tap on the selected row is no new pick, so the
