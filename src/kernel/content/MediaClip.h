@@ -31,6 +31,9 @@ public:
     static inline bool CORRECT_POSITION = true;
 
     explicit MediaClip(std::string logicalName, std::string uid = {});
+    // A clip over in..out of its media with the envelope given, taken as it is; a null one gives the flat
+    // envelope of createPropertyGraph. No model is looked up.
+    MediaClip(std::string logicalName, std::string uid, uint32_t inPoint, uint32_t outPoint, PropertyGraphPtr envelope);
     ~MediaClip() override = default;
 
     const std::string& logicalName() const { return m_logicalName; }

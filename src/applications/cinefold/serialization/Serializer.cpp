@@ -37,6 +37,7 @@
 #include "riaFramework/filters/IColorFilter.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <ctime>
 #include <unordered_map>
@@ -49,6 +50,7 @@ using foundation::utils::logging::CustomLogger;
 using kernel::content::MediaClip;
 using kernel::content::MediaClipPtr;
 using kernel::content::PropertyGraph;
+using kernel::content::PropertyGraphPtr;
 using kernel::contentModels::AbstractMediaModel;
 using kernel::contentModels::ContentModelLoader;
 using kernel::contentModels::ImageModel;
@@ -517,9 +519,43 @@ namespace applications::cinefold::serialization {
 
 namespace {
 
+// A number as core::parseNumber reads it. Plain decimals of up to 15 digits are read directly: their
+// digits and the power of ten are exact doubles, so the quotient is the correctly rounded value.
+double numberOf(std::string_view text)
+{
+    static constexpr double POWERS[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13,
+        1e14, 1e15};
+    const bool negative = !text.empty() && text[0] == '-';
+    std::size_t i = negative ? 1 : 0;
+    uint64_t digits = 0;
+    std::size_t count = 0, decimals = 0;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            digits = digits * 10 + static_cast<uint64_t>(c - '0');
+            ++count;
+            decimals += point;
+        } else if (c == '.' && !point && count > 0 && i + 1 < text.size()) {
+            point = true;
+        } else {
+            return core::parseNumber(text);
+        }
+    }
+    if (count == 0 || count > 15)
+        return core::parseNumber(text);
+    const double value = static_cast<double>(digits) / POWERS[decimals];
+    return negative ? -value : value;
+}
+
 // The maker's attributes of an element by local name, and the three timing attributes.
 struct Attributes {
-    std::vector<std::pair<std::string_view, std::string_view>> own;
+    using Entry = std::pair<std::string_view, std::string_view>;
+    // Elements of the document have a dozen at most: those are kept in place, any further ones apart.
+    static constexpr std::size_t KEPT = 24;
+    std::array<Entry, KEPT> own;
+    std::size_t count = 0;
+    std::vector<Entry> more;
     std::string_view clipBegin, begin, dur;
     bool hasClipBegin = false, hasBegin = false;
 
@@ -527,7 +563,10 @@ struct Attributes {
     {
         element.forEachAttribute([&](std::string_view name, std::string_view value) {
             if (name.size() > prefix.size() && name.substr(0, prefix.size()) == prefix) {
-                own.emplace_back(name.substr(prefix.size()), value);
+                if (count < KEPT)
+                    own[count++] = {name.substr(prefix.size()), value};
+                else
+                    more.emplace_back(name.substr(prefix.size()), value);
             } else if (name == "clipBegin") {
                 clipBegin = value;
                 hasClipBegin = true;
@@ -541,7 +580,10 @@ struct Attributes {
     }
     const std::string_view* find(std::string_view name) const
     {
-        for (const auto& [key, value] : own)
+        for (std::size_t i = 0; i < count; ++i)
+            if (own[i].first == name)
+                return &own[i].second;
+        for (const auto& [key, value] : more)
             if (key == name)
                 return &value;
         return nullptr;
@@ -552,7 +594,7 @@ struct Attributes {
         return value ? *value : std::string_view();
     }
     bool isTrue(std::string_view name) const { return get(name) == "true"; }
-    double number(std::string_view name) const { return core::parseNumber(get(name)); }
+    double number(std::string_view name) const { return numberOf(get(name)); }
 };
 
 uint32_t clockValue(std::string_view text)
@@ -582,7 +624,10 @@ struct Serializer::Read {
 void Serializer::deSerialize(const std::string& text)
 {
     CustomLogger::getInstance(this).debug("Starting deserialization.");
-    auto parsed = platform::xml::XMLDocument::parse(text);
+    // The reader looks at elements only: the blanks between them are left out of the tree.
+    platform::xml::XMLParseOptions options;
+    options.dropWhitespaceText = true;
+    auto parsed = platform::xml::XMLDocument::parse(text, options);
     if (!parsed)
         throw platform::Error("{SMIL_PARSE_ERROR} " + parsed.error());
     m_smilManager = managers::SMILManagerRegistry::instance().smil();
@@ -751,49 +796,35 @@ void Serializer::readClip(Read& read, const XMLNode& element, std::size_t index,
             return;
     }
 
-    const std::string uid(attributes.get("uid"));
-    MediaClipPtr clip;
-    const bool isTransition = image && !image->transition().empty();
-    if (isTransition) {
-        auto transitionClip = std::make_shared<kernel::transitions::TransitionMediaClip>(logicalName, uid);
-        transitionClip->setTransition(transitions::TransitionRegistry::instance().getTransition(image->transition()));
-        clip = transitionClip;
-    } else {
-        clip = std::make_shared<MediaClip>(logicalName, uid);
-    }
-    clip->setIndex(static_cast<uint32_t>(index));
-    // The envelope is set once the times are known.
-    clip->setUpdatePointsOnResize(false);
-
+    std::string uid(attributes.get("uid"));
     const uint32_t in = attributes.hasClipBegin && attributes.clipBegin.size() > 4
                             ? clockValue(attributes.clipBegin.substr(4))
                             : 0;
     const double start = (attributes.hasBegin ? clockValue(attributes.begin) : 0) + read.offset;
-    const uint32_t length = clockValue(attributes.dur);
-    clip->setInPoint(in);
-    clip->setStartTime(static_cast<uint32_t>(start));
-    clip->setOutPoint(in + length);
-    if (const auto& stream = found->stream; stream && stream->isLoopable() && clip->outPoint() > clip->duration())
-        clip->setDuration(clip->outPoint());
-    if (clip->totalDuration() == 0)
+    const uint32_t out = in + clockValue(attributes.dur);
+    // Times are read to the millisecond: a clip that would end where it begins is left out.
+    if (out <= in)
         return;
 
-    if (const auto* volume = attributes.find("volume"))
-        clip->setVolume(core::parseNumber(*volume));
-    if (attributes.isTrue("mute"))
-        clip->setMute(true);
-    if (read.layerLock)
-        clip->setIsLocked(*read.layerLock);
-
     kernel::filters::Filters filters;
-    XMLNode graph;
+    PropertyGraph::Points points;
+    bool hasGraph = false;
     element.forEachChild([&](const XMLNode& child) {
         if (!child.isElement())
             return;
         const std::string_view name = child.nameView();
         if (name.size() > read.prefix.size() && name.substr(read.prefix.size()) == "GraphPoints") {
-            if (!graph)
-                graph = child;
+            if (hasGraph)
+                return;
+            hasGraph = true;
+            points.reserve(2);
+            child.forEachChild([&](const XMLNode& point) {
+                if (!point.isElement())
+                    return;
+                const Attributes values(point, read.prefix);
+                points.push_back(std::make_shared<PropertyGraph::Point>(values.number("time"), values.number("value")));
+            });
+            std::stable_sort(points.begin(), points.end(), [](const auto& a, const auto& b) { return a->x < b->x; });
             return;
         }
         if (name.size() <= read.prefix.size() || name.substr(read.prefix.size()) != "effects")
@@ -823,25 +854,42 @@ void Serializer::readClip(Read& read, const XMLNode& element, std::size_t index,
             filters.push_back(std::move(filter));
         });
     });
+    // A stored envelope is anchored at the clip's ends below; without one the clip has the flat one.
+    PropertyGraphPtr envelope = hasGraph ? std::make_shared<PropertyGraph>(in, out, std::move(points)) : nullptr;
+
+    MediaClipPtr clip;
+    const bool isTransition = image && !image->transition().empty();
+    if (isTransition) {
+        auto transitionClip = std::make_shared<kernel::transitions::TransitionMediaClip>(logicalName, std::move(uid));
+        transitionClip->setTransition(transitions::TransitionRegistry::instance().getTransition(image->transition()));
+        transitionClip->setUpdatePointsOnResize(false);
+        transitionClip->setInPoint(in);
+        transitionClip->setOutPoint(out);
+        if (envelope)
+            transitionClip->setPropertyGraph(std::move(envelope));
+        else
+            transitionClip->createPropertyGraph();
+        transitionClip->setUpdatePointsOnResize(true);
+        clip = transitionClip;
+    } else {
+        clip = std::make_shared<MediaClip>(logicalName, std::move(uid), in, out, std::move(envelope));
+    }
+    clip->setIndex(static_cast<uint32_t>(index));
+    clip->setStartTime(static_cast<uint32_t>(start));
+    if (const auto& stream = found->stream; stream && stream->isLoopable() && clip->outPoint() > clip->duration())
+        clip->setDuration(clip->outPoint());
+
+    if (const auto* volume = attributes.find("volume"))
+        clip->setVolume(numberOf(*volume));
+    if (attributes.isTrue("mute"))
+        clip->setMute(true);
+    if (read.layerLock)
+        clip->setIsLocked(*read.layerLock);
     clip->setFilters(std::move(filters));
-    if (graph) {
-        PropertyGraph::Points points;
-        graph.forEachChild([&](const XMLNode& point) {
-            if (!point.isElement())
-                return;
-            const Attributes values(point, read.prefix);
-            points.push_back(std::make_shared<PropertyGraph::Point>(values.number("time"), values.number("value")));
-        });
-        std::stable_sort(points.begin(), points.end(), [](const auto& a, const auto& b) { return a->x < b->x; });
-        auto envelope = std::make_shared<PropertyGraph>(clip->inPoint(), clip->outPoint());
-        envelope->setGraphPoints(std::move(points));
-        clip->setPropertyGraph(std::move(envelope));
+    if (hasGraph) {
         clip->updateGraphPointsAtPosition(clip->inPoint());
         clip->updateGraphPointsAtPosition(clip->outPoint());
-    } else {
-        clip->createPropertyGraph();
     }
-    clip->setUpdatePointsOnResize(true);
 
     const std::string elementName = element.localName();
     bool isRef = false;
