@@ -39,6 +39,9 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <charconv>
+#include <cmath>
+#include <cstring>
 #include <ctime>
 #include <unordered_map>
 
@@ -77,38 +80,167 @@ bool contains(std::string_view text, std::string_view part)
     return text.find(part) != std::string_view::npos;
 }
 
-const char* boolText(bool value)
+// What the exact XML writer writes for a character of an attribute value; empty for the character itself.
+std::string_view escapeOf(char c)
 {
-    return value ? "true" : "false";
+    switch (c) {
+    case '&': return "&amp;";
+    case '<': return "&lt;";
+    case '"': return "&quot;";
+    case '\t': return "&#x9;";
+    case '\n': return "&#xA;";
+    case '\r': return "&#xD;";
+    default: return {};
+    }
 }
+
+// Sorts keeping equal elements in their order; a range in order already is left as it is.
+template <typename Range, typename Less>
+void sortInOrder(Range& range, Less less)
+{
+    if (!std::is_sorted(range.begin(), range.end(), less))
+        std::stable_sort(range.begin(), range.end(), less);
+}
+
+// About the length of a clip's element with its envelope, to make room for a layer at once.
+constexpr std::size_t CLIP_TEXT = 640;
+
+// The longest text escapeOf gives.
+constexpr std::size_t LONGEST_ESCAPE = 6;
+
+// Characters that escapeOf replaces, looked up by byte.
+const std::array<bool, 256> ESCAPED = [] {
+    std::array<bool, 256> table{};
+    for (int c = 0; c < 256; ++c)
+        table[static_cast<std::size_t>(c)] = !escapeOf(static_cast<char>(c)).empty();
+    return table;
+}();
 
 // Attribute values as the exact XML writer escapes them.
 void appendEscaped(std::string& out, std::string_view text)
 {
     std::size_t plain = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        std::string_view replacement;
-        switch (text[i]) {
-        case '&': replacement = "&amp;"; break;
-        case '<': replacement = "&lt;"; break;
-        case '"': replacement = "&quot;"; break;
-        case '\t': replacement = "&#x9;"; break;
-        case '\n': replacement = "&#xA;"; break;
-        case '\r': replacement = "&#xD;"; break;
-        default: continue;
-        }
+        if (!ESCAPED[static_cast<unsigned char>(text[i])])
+            continue;
         out.append(text.data() + plain, i - plain);
-        out.append(replacement);
+        out.append(escapeOf(text[i]));
         plain = i + 1;
     }
     out.append(text.data() + plain, text.size() - plain);
 }
 
-void newLine(std::string& out, int level)
-{
-    out += '\n';
-    out.append(static_cast<std::size_t>(level) * 2, ' ');
-}
+// The text of a write, appended through a cursor into room made ahead: each piece costs one check for
+// room instead of a call.
+class TextOut {
+public:
+    std::size_t size() const { return m_used; }
+    bool empty() const { return m_used == 0; }
+    std::string_view view() const { return {m_data.get(), m_used}; }
+    // Drops what was written after `size`.
+    void truncate(std::size_t size) { m_used = size; }
+    // Room for n more characters, made now.
+    void reserve(std::size_t n) { room(n); }
+
+    template <std::size_t N>
+    void literal(const char (&text)[N])
+    {
+        std::memcpy(room(N - 1), text, N - 1);
+        m_used += N - 1;
+    }
+    void put(char c)
+    {
+        *room(1) = c;
+        ++m_used;
+    }
+    void put(std::string_view text)
+    {
+        std::memcpy(room(text.size()), text.data(), text.size());
+        m_used += text.size();
+    }
+    // The first n characters of a text that is readable for at least PADDED characters.
+    static constexpr std::size_t PADDED = 16;
+    void putPadded(const char* text, std::size_t n)
+    {
+        std::memcpy(room(PADDED), text, PADDED);
+        m_used += n;
+    }
+    void escaped(std::string_view text)
+    {
+        std::size_t i = 0;
+        while (i < text.size() && !ESCAPED[static_cast<unsigned char>(text[i])])
+            ++i;
+        if (i == text.size()) {
+            put(text);
+            return;
+        }
+        char* const start = room(text.size() * LONGEST_ESCAPE);
+        char* out = start;
+        std::memcpy(out, text.data(), i);
+        out += i;
+        for (; i < text.size(); ++i) {
+            if (const std::string_view escape = escapeOf(text[i]); !escape.empty()) {
+                std::memcpy(out, escape.data(), escape.size());
+                out += escape.size();
+            } else {
+                *out++ = text[i];
+            }
+        }
+        m_used += static_cast<std::size_t>(out - start);
+    }
+    void number(double value)
+    {
+        // Whole numbers that a double holds exactly print as their digits, as core::appendNumber has them.
+        if (value == std::trunc(value) && std::fabs(value) < 9007199254740992.0) {
+            char* const start = room(24);
+            m_used += static_cast<std::size_t>(std::to_chars(start, start + 24, static_cast<int64_t>(value)).ptr - start);
+            return;
+        }
+        m_scratch.clear();
+        core::appendNumber(m_scratch, value);
+        put(m_scratch);
+    }
+    void clock(double ms)
+    {
+        m_scratch.clear();
+        TimeFormatter::appendDecimalFormat(m_scratch, ms);
+        put(m_scratch);
+    }
+    void newLine(int level)
+    {
+        static constexpr char LINE[PADDED + 1] = "\n               ";
+        const std::size_t width = static_cast<std::size_t>(level) * 2;
+        if (width < PADDED) {
+            putPadded(LINE, width + 1);
+            return;
+        }
+        put('\n');
+        std::memset(room(width), ' ', width);
+        m_used += width;
+    }
+
+private:
+    char* room(std::size_t n)
+    {
+        if (m_capacity - m_used < n)
+            grow(n);
+        return m_data.get() + m_used;
+    }
+    void grow(std::size_t n)
+    {
+        const std::size_t capacity = std::max(m_capacity * 2, m_used + n + 4096);
+        auto data = std::make_unique_for_overwrite<char[]>(capacity);
+        if (m_used)
+            std::memcpy(data.get(), m_data.get(), m_used);
+        m_data = std::move(data);
+        m_capacity = capacity;
+    }
+
+    std::unique_ptr<char[]> m_data;  // its first m_used characters are written
+    std::size_t m_capacity = 0;
+    std::size_t m_used = 0;
+    std::string m_scratch;
+};
 
 // The media model under a logical name and what it is, looked up once for all the clips over it. Only
 // found models are kept: a name without one may get one later (a proxy made while reading).
@@ -161,51 +293,89 @@ std::string dateText()
 
 // The text of one write and the maps it builds.
 struct Serializer::Write {
-    std::string body;  // the layer elements
+    TextOut body;  // the layer elements
     std::string prefix;  // "tovrand:"
     FileResources fileResources;
     std::map<std::string, std::string> clipNames;
     ModelsByName models;
 
-    void attribute(std::string_view name, std::string_view value)
+    explicit Write(std::string ownPrefix) : prefix(std::move(ownPrefix))
     {
-        body += ' ';
-        body += name;
-        body += "=\"";
-        appendEscaped(body, value);
-        body += '"';
+        std::memcpy(m_paddedPrefix.data(), prefix.data(), std::min(prefix.size(), m_paddedPrefix.size()));
     }
-    void own(std::string_view name, std::string_view value)
+
+    // ' prefix:name="'
+    template <std::size_t N>
+    void ownName(const char (&name)[N])
     {
-        body += ' ';
-        body += prefix;
-        body += name;
-        body += "=\"";
-        appendEscaped(body, value);
-        body += '"';
+        body.put(' ');
+        if (prefix.size() <= TextOut::PADDED)
+            body.putPadded(m_paddedPrefix.data(), prefix.size());
+        else
+            body.put(prefix);
+        body.literal(name);
+        body.literal("=\"");
     }
-    void own(std::string_view name, double value)
+    template <std::size_t N>
+    void own(const char (&name)[N], std::string_view value)
     {
-        body += ' ';
-        body += prefix;
-        body += name;
-        body += "=\"";
-        core::appendNumber(body, value);
-        body += '"';
+        ownName(name);
+        body.escaped(value);
+        body.put('"');
+    }
+    template <std::size_t N>
+    void own(const char (&name)[N], double value)
+    {
+        ownName(name);
+        body.number(value);
+        body.put('"');
+    }
+    template <std::size_t N>
+    void own(const char (&name)[N], bool value)
+    {
+        ownName(name);
+        if (value)
+            body.literal("true\"");
+        else
+            body.literal("false\"");
+    }
+    template <std::size_t N>
+    void own(const char (&name)[N], const char* value)
+    {
+        own(name, std::string_view(value));
+    }
+    template <std::size_t N>
+    void own(const char (&name)[N], const std::string& value)
+    {
+        own(name, std::string_view(value));
     }
     // A clock value, which needs no escaping, after `lead`.
-    void clockAttribute(std::string_view name, double ms, std::string_view lead = {})
+    template <std::size_t N, std::size_t M = 1>
+    void clockAttribute(const char (&name)[N], double ms, const char (&lead)[M] = "")
     {
-        body += ' ';
-        body += name;
-        body += "=\"";
-        body += lead;
-        TimeFormatter::appendDecimalFormat(body, ms);
-        body += '"';
+        body.put(' ');
+        body.literal(name);
+        body.literal("=\"");
+        body.literal(lead);
+        body.clock(ms);
+        body.put('"');
     }
-    void own(std::string_view name, bool value) { own(name, std::string_view(boolText(value))); }
-    void own(std::string_view name, const char* value) { own(name, std::string_view(value)); }
-    void own(std::string_view name, const std::string& value) { own(name, std::string_view(value)); }
+
+    // The text of a clip volume; the few volumes of a project are each made once.
+    const std::string& volumeText(double volume)
+    {
+        for (const auto& [value, text] : m_volumes)
+            if (std::memcmp(&value, &volume, sizeof volume) == 0)
+                return text;
+        if (m_volumes.size() == VOLUMES_KEPT)
+            m_volumes.erase(m_volumes.begin());
+        return m_volumes.emplace_back(volume, core::toFixed(volume, 2)).second;
+    }
+
+private:
+    static constexpr std::size_t VOLUMES_KEPT = 8;
+    std::array<char, TextOut::PADDED> m_paddedPrefix{};
+    std::vector<std::pair<double, std::string>> m_volumes;
 };
 
 Serializer& Serializer::getInstance()
@@ -253,8 +423,7 @@ std::string Serializer::serialize()
     root.setAttribute(NS_TOVRAND, prefix + "type", gui::Settings::TYPE);
     root.setAttribute(NS_TOVRAND, prefix + "creator", core::escape(gui::Settings::CREATOR));
 
-    Write write;
-    write.prefix = prefix;
+    Write write(prefix);
     for (const auto& layer : LayerManager::getInstance().layers())
         if (layer)
             writeLayer(write, *layer);
@@ -262,7 +431,7 @@ std::string Serializer::serialize()
     prepareSMIL(root);
 
     std::string text = DECLARATION;
-    text.reserve(text.size() + write.body.size() + 256);
+    text.reserve(text.size() + write.body.size() + 512);
     text += "<smil";
     for (const auto& attribute : root.rawAttributes()) {
         text += ' ';
@@ -276,7 +445,7 @@ std::string Serializer::serialize()
         text += "/>";
     } else {
         text += '>';
-        text += write.body;
+        text += write.body.view();
         text += "\n    </par>";
     }
     text += "\n  </body>\n</smil>";
@@ -304,11 +473,11 @@ void Serializer::writeLayer(Write& write, const Layer& layer)
 {
     Clips clips = getLayerData(layer);
     const bool overlapping = layer.overlapping();
-    const char* kind = overlapping ? "par" : "seq";
+    const std::string_view kind = overlapping ? "par" : "seq";
     auto& out = write.body;
-    newLine(out, 3);
-    out += '<';
-    out += kind;
+    out.newLine(3);
+    out.put('<');
+    out.put(kind);
     if (layer.hasSound()) {
         write.own("layerVolume", static_cast<double>(layer.volume()));
         write.own("layerMute", layer.mute());
@@ -322,23 +491,23 @@ void Serializer::writeLayer(Write& write, const Layer& layer)
     if (layer.preciseType() == Constants::THEME_AUDIO_LAYER)
         write.own("isThemeMusic", "true");
 
-    std::stable_sort(clips.begin(), clips.end(),
-        [](const MediaClipPtr& a, const MediaClipPtr& b) { return a->startTime() < b->startTime(); });
+    sortInOrder(clips, [](const MediaClipPtr& a, const MediaClipPtr& b) { return a->startTime() < b->startTime(); });
+    out.reserve(clips.size() * CLIP_TEXT);
     const std::size_t open = out.size();
-    out += '>';
+    out.put('>');
     const std::size_t opened = out.size();
     for (const auto& clip : clips)
         if (clip)
             writeClip(write, *clip, overlapping);
     if (out.size() == opened) {
-        out.resize(open);
-        out += "/>";
+        out.truncate(open);
+        out.literal("/>");
         return;
     }
-    newLine(out, 3);
-    out += "</";
-    out += kind;
-    out += '>';
+    out.newLine(3);
+    out.literal("</");
+    out.put(kind);
+    out.put('>');
 }
 
 void Serializer::writeClip(Write& write, const MediaClip& clip, bool overlapping)
@@ -363,13 +532,13 @@ void Serializer::writeClip(Write& write, const MediaClip& clip, bool overlapping
         writtenName = updateFileResources(write, clip);
 
     auto& out = write.body;
-    newLine(out, 4);
-    out += '<';
-    out += *element;
+    out.newLine(4);
+    out.put('<');
+    out.put(*element);
     write.own("objectType", contentType);
     write.own("logicalName", writtenName);
     write.own("uid", clip.uid());
-    write.own("volume", core::toFixed(clip.volume(), 2));
+    write.own("volume", write.volumeText(clip.volume()));
     write.own("mute", clip.mute());
     // A file resource may just have been made under the clip's name: that one is looked up afresh.
     ModelsByName::Entry fresh;
@@ -407,40 +576,44 @@ void Serializer::writeClip(Write& write, const MediaClip& clip, bool overlapping
     }
 
     const std::size_t open = out.size();
-    out += '>';
+    out.put('>');
     const std::size_t opened = out.size();
     const std::string& p = write.prefix;
     if (const auto& graph = clip.propertyGraph(); graph && graph->graphPoints()) {
         const auto& points = *graph->graphPoints();
         if (!points.empty()) {
-            newLine(out, 5);
-            out += '<';
-            out += p;
-            out += "GraphPoints>";
+            out.newLine(5);
+            out.put('<');
+            out.put(p);
+            out.literal("GraphPoints>");
             for (const auto& point : points) {
-                newLine(out, 6);
-                out += '<';
-                out += p;
-                out += "GraphPoint";
+                out.newLine(6);
+                out.put('<');
+                out.put(p);
+                out.literal("GraphPoint");
                 write.own("time", point->x);
                 write.own("value", point->y);
-                out += "/>";
+                out.literal("/>");
             }
-            newLine(out, 5);
-            out += "</";
-            out += p;
-            out += "GraphPoints>";
+            out.newLine(5);
+            out.literal("</");
+            out.put(p);
+            out.literal("GraphPoints>");
         }
     }
     const auto& filters = clip.filters();
     if ((element == &NODE_VIDEO || element == &NODE_IMAGE) && !filters.empty()) {
-        newLine(out, 5);
-        out += '<' + p + "effects>";
+        out.newLine(5);
+        out.put('<');
+        out.put(p);
+        out.literal("effects>");
         for (const auto& filter : filters) {
             if (!filter)
                 continue;
-            newLine(out, 6);
-            out += '<' + p + "effect";
+            out.newLine(6);
+            out.put('<');
+            out.put(p);
+            out.literal("effect");
             write.own("id", filter->id());
             write.own("position", filter->position());
             write.own("duration", filter->duration());
@@ -459,20 +632,22 @@ void Serializer::writeClip(Write& write, const MediaClip& clip, bool overlapping
                 write.own("focalPointY", focal.y);
                 write.own("zoomDirection", live->zoomDirection());
             }
-            out += "/>";
+            out.literal("/>");
         }
-        newLine(out, 5);
-        out += "</" + p + "effects>";
+        out.newLine(5);
+        out.literal("</");
+        out.put(p);
+        out.literal("effects>");
     }
     if (out.size() == opened) {
-        out.resize(open);
-        out += "/>";
+        out.truncate(open);
+        out.literal("/>");
         return;
     }
-    newLine(out, 4);
-    out += "</";
-    out += *element;
-    out += '>';
+    out.newLine(4);
+    out.literal("</");
+    out.put(*element);
+    out.put('>');
 }
 
 std::string Serializer::updateFileResources(Write& write, const MediaClip& clip)
@@ -824,7 +999,7 @@ void Serializer::readClip(Read& read, const XMLNode& element, std::size_t index,
                 const Attributes values(point, read.prefix);
                 points.push_back(std::make_shared<PropertyGraph::Point>(values.number("time"), values.number("value")));
             });
-            std::stable_sort(points.begin(), points.end(), [](const auto& a, const auto& b) { return a->x < b->x; });
+            sortInOrder(points, [](const auto& a, const auto& b) { return a->x < b->x; });
             return;
         }
         if (name.size() <= read.prefix.size() || name.substr(read.prefix.size()) != "effects")
