@@ -33,6 +33,7 @@
 #include "platform/ui/CursorManager.h"
 #include "platform/xml/XMLDocument.h"
 #include "platform/xml/XMLParseResult.h"
+#include "platform/xml/XMLWriter.h"
 #include "riaFramework/filters/FilterRegistry.h"
 #include "riaFramework/filters/IColorFilter.h"
 
@@ -80,20 +81,6 @@ bool contains(std::string_view text, std::string_view part)
     return text.find(part) != std::string_view::npos;
 }
 
-// What the exact XML writer writes for a character of an attribute value; empty for the character itself.
-std::string_view escapeOf(char c)
-{
-    switch (c) {
-    case '&': return "&amp;";
-    case '<': return "&lt;";
-    case '"': return "&quot;";
-    case '\t': return "&#x9;";
-    case '\n': return "&#xA;";
-    case '\r': return "&#xD;";
-    default: return {};
-    }
-}
-
 // Sorts keeping equal elements in their order; a range in order already is left as it is.
 template <typename Range, typename Less>
 void sortInOrder(Range& range, Less less)
@@ -105,30 +92,16 @@ void sortInOrder(Range& range, Less less)
 // About the length of a clip's element with its envelope, to make room for a layer at once.
 constexpr std::size_t CLIP_TEXT = 640;
 
-// The longest text escapeOf gives.
+// The longest text an attribute value's character is written as.
 constexpr std::size_t LONGEST_ESCAPE = 6;
 
-// Characters that escapeOf replaces, looked up by byte.
+// The characters of attribute values that the exact XML writer replaces, looked up by byte.
 const std::array<bool, 256> ESCAPED = [] {
     std::array<bool, 256> table{};
     for (int c = 0; c < 256; ++c)
-        table[static_cast<std::size_t>(c)] = !escapeOf(static_cast<char>(c)).empty();
+        table[static_cast<std::size_t>(c)] = !platform::xml::XMLWriter::attributeEscape(static_cast<char>(c)).empty();
     return table;
 }();
-
-// Attribute values as the exact XML writer escapes them.
-void appendEscaped(std::string& out, std::string_view text)
-{
-    std::size_t plain = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (!ESCAPED[static_cast<unsigned char>(text[i])])
-            continue;
-        out.append(text.data() + plain, i - plain);
-        out.append(escapeOf(text[i]));
-        plain = i + 1;
-    }
-    out.append(text.data() + plain, text.size() - plain);
-}
 
 // The text of a write, appended through a cursor into room made ahead: each piece costs one check for
 // room instead of a call.
@@ -143,24 +116,24 @@ public:
     void reserve(std::size_t n) { room(n); }
 
     template <std::size_t N>
-    void literal(const char (&text)[N])
+    [[gnu::always_inline]] void literal(const char (&text)[N])
     {
         std::memcpy(room(N - 1), text, N - 1);
         m_used += N - 1;
     }
-    void put(char c)
+    [[gnu::always_inline]] void put(char c)
     {
         *room(1) = c;
         ++m_used;
     }
-    void put(std::string_view text)
+    [[gnu::always_inline]] void put(std::string_view text)
     {
         std::memcpy(room(text.size()), text.data(), text.size());
         m_used += text.size();
     }
     // The first n characters of a text that is readable for at least PADDED characters.
     static constexpr std::size_t PADDED = 16;
-    void putPadded(const char* text, std::size_t n)
+    [[gnu::always_inline]] void putPadded(const char* text, std::size_t n)
     {
         std::memcpy(room(PADDED), text, PADDED);
         m_used += n;
@@ -179,7 +152,7 @@ public:
         std::memcpy(out, text.data(), i);
         out += i;
         for (; i < text.size(); ++i) {
-            if (const std::string_view escape = escapeOf(text[i]); !escape.empty()) {
+            if (const std::string_view escape = platform::xml::XMLWriter::attributeEscape(text[i]); !escape.empty()) {
                 std::memcpy(out, escape.data(), escape.size());
                 out += escape.size();
             } else {
@@ -220,7 +193,7 @@ public:
     }
 
 private:
-    char* room(std::size_t n)
+    [[gnu::always_inline]] char* room(std::size_t n)
     {
         if (m_capacity - m_used < n)
             grow(n);
@@ -437,7 +410,7 @@ std::string Serializer::serialize()
         text += ' ';
         text += attribute.name();
         text += "=\"";
-        appendEscaped(text, attribute.value());
+        platform::xml::XMLWriter::appendAttributeValue(text, attribute.value());
         text += '"';
     }
     text += ">\n  <head/>\n  <body>\n    <par";
