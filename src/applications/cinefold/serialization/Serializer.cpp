@@ -224,6 +224,8 @@ public:
         std::shared_ptr<ImageModel> image;
         std::shared_ptr<StreamModel> stream;
         std::shared_ptr<VideoModel> video;
+        bool sound = false;  // a stream that is a sound
+        bool drawing = false;  // not a stream, a drawing
     };
 
     const Entry& find(const std::string& name)
@@ -231,24 +233,28 @@ public:
         if (auto kept = m_entries.find(name); kept != m_entries.end())
             return kept->second;
         auto model = ObjectFactory::getObjectByLogicalNameAs<AbstractMediaModel>(name);
-        if (!model)
-            return NONE;
+        if (!model) {
+            static const Entry none;
+            return none;
+        }
         return m_entries.emplace(name, of(std::move(model))).first->second;
     }
     static Entry of(std::shared_ptr<AbstractMediaModel> model)
     {
         Entry entry;
         entry.stream = std::dynamic_pointer_cast<StreamModel>(model);
-        if (entry.stream)
+        if (entry.stream) {
             entry.video = std::dynamic_pointer_cast<VideoModel>(entry.stream);
-        else
+            entry.sound = std::dynamic_pointer_cast<kernel::contentModels::SoundModel>(entry.stream) != nullptr;
+        } else {
             entry.image = std::dynamic_pointer_cast<ImageModel>(model);
+            entry.drawing = std::dynamic_pointer_cast<SVGModel>(model) != nullptr;
+        }
         entry.model = std::move(model);
         return entry;
     }
 
 private:
-    static inline const Entry NONE{};
     std::unordered_map<std::string, Entry> m_entries;
 };
 
@@ -700,7 +706,7 @@ double numberOf(std::string_view text)
 struct Attributes {
     using Entry = std::pair<std::string_view, std::string_view>;
     // Elements of the document have a dozen at most: those are kept in place, any further ones apart.
-    static constexpr std::size_t KEPT = 24;
+    static constexpr std::size_t KEPT = 16;
     std::array<Entry, KEPT> own;
     std::size_t count = 0;
     std::vector<Entry> more;
@@ -1113,32 +1119,37 @@ void Serializer::finishRead()
     }
     {
         ExactClipTimes exact;
+        ModelsByName models;
         MediaClipPtr previous;
+        std::shared_ptr<kernel::transitions::TransitionMediaClip> previousTransition;
         for (const auto& clip : clips) {
             if (!clip)
                 continue;
-            auto model = ObjectFactory::getObjectByLogicalNameAs<AbstractMediaModel>(clip->logicalName());
+            ModelsByName::Entry proxyEntry;
+            const ModelsByName::Entry* found = &models.find(clip->logicalName());
             // A loaded model may have taken its stored name, under which the registry now lists it.
-            if (!model)
+            if (!found->model)
                 if (auto proxy = m_proxies.find(clip->logicalName()); proxy != m_proxies.end())
-                    model = proxy->second;
+                    found = &(proxyEntry = ModelsByName::of(proxy->second));
+            const auto& model = found->model;
             if (model && model->logicalName() != clip->logicalName())
                 clip->setLogicalName(model->logicalName());
-            auto stream = std::dynamic_pointer_cast<StreamModel>(model);
+            const auto& stream = found->stream;
             if (!stream) {
-                if (model && (std::dynamic_pointer_cast<SVGModel>(model) || std::dynamic_pointer_cast<ImageModel>(model)))
+                if (found->drawing || found->image)
                     if (clip->outPoint() > clip->duration())
                         clip->setDuration(clip->outPoint());
-            } else if (!stream->isLoopable() || std::dynamic_pointer_cast<kernel::contentModels::SoundModel>(stream)) {
+            } else if (!stream->isLoopable() || found->sound) {
                 const uint32_t length = stream->duration();
                 if (clip->inPoint() > length)
                     clip->setInPoint(length > MediaClip::MINIMUM_DURATION ? length - MediaClip::MINIMUM_DURATION : 0);
                 if (clip->outPoint() > length)
                     clip->setOutPoint(length);
             }
-            if (clip->layerType() != Constants::VIDEO_LAYER)
+            if (clip->layerType() != Constants::VIDEO_LAYER) {
                 previous = nullptr;
-            auto previousTransition = std::dynamic_pointer_cast<kernel::transitions::TransitionMediaClip>(previous);
+                previousTransition = nullptr;
+            }
             if (previousTransition && previousTransition->totalDuration() > clip->inPoint()) {
                 if (clip->inPoint() < MediaClip::MINIMUM_DURATION)
                     clip->setInPoint(MediaClip::MINIMUM_DURATION);
@@ -1164,7 +1175,9 @@ void Serializer::finishRead()
             }
             if (createInstances)
                 createInstances(clip);
-            previous = clip->layerType() == Constants::VIDEO_LAYER ? clip : nullptr;
+            const bool onVideo = clip->layerType() == Constants::VIDEO_LAYER;
+            previous = onVideo ? clip : nullptr;
+            previousTransition = onVideo ? std::move(transition) : nullptr;
         }
     }
     m_readClips.clear();
