@@ -302,7 +302,7 @@ bool TreeChecker::check(pugi::xml_node element, int depth)
             const std::string_view attributePrefix(name, nameColon);
             if (!prefixed)
                 sharedPrefix = attributePrefix;
-            else if (attributePrefix != sharedPrefix)
+            else if (!mixedPrefixes && !QualifiedName::same(attributePrefix, sharedPrefix))
                 mixedPrefixes = true;
             prefixed = true;
         }

@@ -32,6 +32,7 @@
 #include "platform/runtime/UID.h"
 #include "platform/ui/CursorManager.h"
 #include "platform/xml/XMLDocument.h"
+#include "platform/xml/QualifiedName.h"
 #include "platform/xml/XMLParseResult.h"
 #include "platform/xml/XMLWriter.h"
 #include "riaFramework/filters/FilterRegistry.h"
@@ -272,13 +273,13 @@ std::string dateText()
 
 // The text of one write and the maps it builds.
 struct Serializer::Write {
-    TextOut body;  // the layer elements
+    TextOut& body;  // the layer elements
     std::string prefix;  // "tovrand:"
     FileResources fileResources;
     std::map<std::string, std::string> clipNames;
     ModelsByName models;
 
-    explicit Write(std::string ownPrefix) : prefix(std::move(ownPrefix))
+    Write(TextOut& text, std::string ownPrefix) : body(text), prefix(std::move(ownPrefix))
     {
         std::memcpy(m_paddedPrefix.data(), prefix.data(), std::min(prefix.size(), m_paddedPrefix.size()));
     }
@@ -402,7 +403,23 @@ std::string Serializer::serialize()
     root.setAttribute(NS_TOVRAND, prefix + "type", gui::Settings::TYPE);
     root.setAttribute(NS_TOVRAND, prefix + "creator", core::escape(gui::Settings::CREATOR));
 
-    Write write(prefix);
+    // The room of the last write is kept for the next one, unless a write is made inside this one.
+    static TextOut kept;
+    static bool keptInUse = false;
+    TextOut own;
+    TextOut& room = keptInUse ? own : kept;
+    const bool keeping = &room == &kept;
+    keptInUse = true;
+    const struct Release {
+        bool keeping;
+        ~Release()
+        {
+            if (keeping)
+                keptInUse = false;
+        }
+    } release{keeping};
+    room.truncate(0);
+    Write write(room, prefix);
     for (const auto& layer : LayerManager::getInstance().layers())
         if (layer)
             writeLayer(write, *layer);
@@ -716,7 +733,7 @@ struct Attributes {
     Attributes(const XMLNode& element, std::string_view prefix)
     {
         element.forEachAttribute([&](std::string_view name, std::string_view value) {
-            if (name.size() > prefix.size() && name.substr(0, prefix.size()) == prefix) {
+            if (name.size() > prefix.size() && platform::xml::QualifiedName::same(name.substr(0, prefix.size()), prefix)) {
                 if (count < KEPT)
                     own[count++] = {name.substr(prefix.size()), value};
                 else
@@ -735,7 +752,7 @@ struct Attributes {
     const std::string_view* find(std::string_view name) const
     {
         for (std::size_t i = 0; i < count; ++i)
-            if (own[i].first == name)
+            if (platform::xml::QualifiedName::same(own[i].first, name))
                 return &own[i].second;
         for (const auto& [key, value] : more)
             if (key == name)
