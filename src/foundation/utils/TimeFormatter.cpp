@@ -157,8 +157,9 @@ uint32_t TimeFormatter::timeFromDecimalFormat(std::string_view text)
         const bool withHours = first != last;
         const int64_t h = withHours ? digitsValue(text.substr(0, first)) : 0;
         const int64_t rest = h < 0 ? -1 : plainClock(withHours ? text.substr(first + 1) : text);
+        // Whole and below 2^53: taken modulo 2^32 as ToUint32 has it, by integer arithmetic.
         if (rest >= 0)
-            return toUint32(static_cast<double>(h) * 3600000 + static_cast<double>(rest));
+            return static_cast<uint32_t>(static_cast<uint64_t>(h) * 3600000 + static_cast<uint64_t>(rest));
     }
     if (first != last) {
         hours = core::parseLeadingInt(text.substr(0, first), 10);

@@ -544,13 +544,14 @@ void Serializer::writeClip(Write& write, const MediaClip& clip, bool overlapping
             : write.models.find(clip.logicalName());
     const auto& model = found.model;
     if (model) {
-        if (!model->mediaURL().empty()) {
-            std::string url = model->mediaURL();
+        if (const std::string& url = model->mediaURL(); !url.empty()) {
+            // Written without the host, where it names it.
             const std::string& host = ContentModelLoader::hostName();
-            if (!host.empty())
-                if (auto at = url.find(host); at != std::string::npos)
-                    url.erase(at, host.size());
-            write.own("src", url);
+            const auto at = host.empty() ? std::string::npos : url.find(host);
+            if (at == std::string::npos)
+                write.own("src", url);
+            else
+                write.own("src", std::string(url).erase(at, host.size()));
         }
         if (model->contentItemId() != -1)
             write.own("contentItemId", model->contentItemId());
@@ -690,18 +691,18 @@ namespace applications::cinefold::serialization {
 
 namespace {
 
-// A number as core::parseNumber reads it. Plain decimals of up to 15 digits are read directly: their
-// digits and the power of ten are exact doubles, so the quotient is the correctly rounded value.
-double numberOf(std::string_view text)
+// The value of a plain decimal ("-"? digits, then "." and digits or not) of up to 15 digits, read
+// directly: its digits and the power of ten are exact doubles, so the quotient is the correctly rounded
+// value. False for any other text.
+bool plainDecimal(std::string_view text, double& value)
 {
     static constexpr double POWERS[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13,
         1e14, 1e15};
     const bool negative = !text.empty() && text[0] == '-';
-    std::size_t i = negative ? 1 : 0;
     uint64_t digits = 0;
     std::size_t count = 0, decimals = 0;
     bool point = false;
-    for (; i < text.size(); ++i) {
+    for (std::size_t i = negative ? 1 : 0; i < text.size(); ++i) {
         const char c = text[i];
         if (c >= '0' && c <= '9') {
             digits = digits * 10 + static_cast<uint64_t>(c - '0');
@@ -710,13 +711,30 @@ double numberOf(std::string_view text)
         } else if (c == '.' && !point && count > 0 && i + 1 < text.size()) {
             point = true;
         } else {
-            return core::parseNumber(text);
+            return false;
         }
     }
     if (count == 0 || count > 15)
-        return core::parseNumber(text);
-    const double value = static_cast<double>(digits) / POWERS[decimals];
-    return negative ? -value : value;
+        return false;
+    value = static_cast<double>(digits) / POWERS[decimals];
+    if (negative)
+        value = -value;
+    return true;
+}
+
+// A number as core::parseNumber reads it.
+double numberOf(std::string_view text)
+{
+    double value;
+    return plainDecimal(text, value) ? value : core::parseNumber(text);
+}
+
+// A decimal integer as core::parseLeadingInt reads it.
+double leadingIntOf(std::string_view text)
+{
+    double value;
+    return text.find('.') == std::string_view::npos && plainDecimal(text, value) ? value
+                                                                                 : core::parseLeadingInt(text, 10);
 }
 
 // The maker's attributes of an element by local name, and the three timing attributes.
@@ -868,11 +886,11 @@ void Serializer::deSerialize(const std::string& text)
 
     if (m_smilManager)
         m_smilManager->setDataProvider(std::make_shared<data::MediaClipCollection>(read.clips));
-    m_readClips = read.clips;
+    m_readClips = std::move(read.clips);
     if (auto& used = timeline::UsedClipsManager::getInstance(); used.initialized()) {
         std::vector<std::string> names;
-        names.reserve(read.clips.size());
-        for (const auto& clip : read.clips)
+        names.reserve(m_readClips.size());
+        for (const auto& clip : m_readClips)
             names.push_back(clip->logicalName());
         used.addClips(names);
     }
@@ -948,7 +966,7 @@ void Serializer::readClip(Read& read, const XMLNode& element, std::size_t index,
         return;
     read.contentItemId = -1;
     if (const auto* id = attributes.find("contentItemId"))
-        read.contentItemId = core::parseLeadingInt(*id, 10);
+        read.contentItemId = leadingIntOf(*id);
     const ModelsByName::Entry* found = &read.models.find(logicalName);
     const std::string_view objectType = attributes.get("objectType");
     if (objectType == CT_IMAGE_TRANSITION && !found->model) {
@@ -1062,7 +1080,8 @@ void Serializer::readClip(Read& read, const XMLNode& element, std::size_t index,
         clip->updateGraphPointsAtPosition(clip->outPoint());
     }
 
-    const std::string elementName = element.localName();
+    // Clip elements are elements: their local name is what follows the prefix.
+    const std::string_view elementName = platform::xml::QualifiedName::split(element.nameView()).localName;
     bool isRef = false;
     if (elementName == NODE_VIDEO) {
         clip->setContentType(CT_VIDEO_FLASH);
@@ -1129,10 +1148,12 @@ void Serializer::finishRead()
         platform::ui::CursorManager::instance().removeBusyCursor();
         m_busy = false;
     }
-    Clips clips = m_readClips;
+    Clips clips;
     if (m_smilManager && m_smilManager->dataProvider()) {
         m_smilManager->setDataProviderLayerTypeFilter(Constants::ALL_LAYERS);
         clips = m_smilManager->dataProvider()->toArray();
+    } else {
+        clips = m_readClips;
     }
     {
         ExactClipTimes exact;
