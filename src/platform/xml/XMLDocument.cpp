@@ -298,7 +298,7 @@ bool TreeChecker::check(pugi::xml_node element, int depth)
             return false;
         if (n >= 5 && std::memcmp(name, "xmlns", 5) == 0 && (n == 5 || nameColon == 5)) {
             m_scope.emplace_back(n > 5 ? std::string(name + 6, n - 6) : std::string(), value);
-        } else if (nameColon != NONE) {
+        } else if (nameColon != NONE && nameColon > 0) {  // a name that begins with its colon has no prefix
             const std::string_view attributePrefix(name, nameColon);
             if (!prefixed)
                 sharedPrefix = attributePrefix;

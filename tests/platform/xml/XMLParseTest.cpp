@@ -60,8 +60,9 @@ TEST(XMLParse, MalformedTextIsAnErrorWithMessageAndOffset)
     }
     // Names that only begin alike are different names.
     EXPECT_TRUE(XMLDocument::parse("<a xa='1' xb='2' x='3' Xa='4'/>").ok());
-    // One local name under two namespaces is two names.
+    // One local name under two namespaces is two names; a leading colon is no prefix.
     EXPECT_TRUE(XMLDocument::parse("<a xmlns:p='u' xmlns:q='w' p:v='1' q:v='2' v='3'/>").ok());
+    EXPECT_TRUE(XMLDocument::parse("<a :v='1'/>").ok());
 }
 
 TEST(XMLParse, NoDocumentTypeDefinitionIsEverUsed)
