@@ -199,12 +199,16 @@ bool writtenWithReference(std::string_view text, std::size_t offset)
 
 
 // Whether an attribute before `attribute` of the element has the name.
-bool namedBefore(pugi::xml_node element, pugi::xml_attribute attribute, const char* name)
+bool namedBefore(pugi::xml_node element, pugi::xml_attribute_struct* attribute, const char* name)
 {
-    for (auto a = element.first_attribute(); objectOf(a) != objectOf(attribute); a = a.next_attribute())
-        if (std::strcmp(a.name(), name) == 0)
-            return true;
-    return false;
+    bool found = false;
+    walkAttributes(objectOf(element), [&](const char* other, char*, pugi::xml_attribute_struct* a) {
+        if (a == attribute)
+            return false;
+        found = std::strcmp(other, name) == 0;
+        return !found;
+    });
+    return found;
 }
 
 // Checks a freshly parsed tree and brings it to the form the options ask for: references resolved,
@@ -277,8 +281,8 @@ bool TreeChecker::check(pugi::xml_node element, int depth)
     bool prefixed = false;
     bool mixedPrefixes = false;
     std::string_view sharedPrefix;  // the prefix of the prefixed attributes, while they share one
-    for (auto a = element.first_attribute(); objectOf(a); a = a.next_attribute()) {
-        const char* const name = a.name();
+    const bool walked = walkAttributes(objectOf(element), [&](const char* const name, char* const value,
+                                                           pugi::xml_attribute_struct* const a) {
         const std::size_t n = std::strlen(name);
         const auto* colonAt = static_cast<const char*>(std::memchr(name, ':', n));
         const std::size_t nameColon = colonAt ? static_cast<std::size_t>(colonAt - name) : NONE;
@@ -292,8 +296,6 @@ bool TreeChecker::check(pugi::xml_node element, int depth)
         if ((word & bit) && namedBefore(element, a, name))
             return fail("attribute '" + std::string(name) + "' appears twice", element);
         word |= bit;
-        // The parsed text lies in the document's own writable buffer.
-        char* const value = const_cast<char*>(a.value());
         if (!checkValue(value, name, element))
             return false;
         if (n >= 5 && std::memcmp(name, "xmlns", 5) == 0 && (n == 5 || nameColon == 5)) {
@@ -306,7 +308,10 @@ bool TreeChecker::check(pugi::xml_node element, int depth)
                 mixedPrefixes = true;
             prefixed = true;
         }
-    }
+        return true;
+    });
+    if (!walked)
+        return false;
 
     if (!prefix.empty() && !bound(prefix))
         return fail("namespace prefix '" + std::string(prefix) + "' is not declared", element);
@@ -331,8 +336,9 @@ bool TreeChecker::check(pugi::xml_node element, int depth)
         m_expanded.resize(expandedMark);
     }
 
-    for (auto child = element.first_child(); objectOf(child);) {
-        const auto next = child.next_sibling();  // checkText may take the child out
+    for (auto* object = firstChildOf(objectOf(element)); object;) {
+        auto* const next = nextSiblingOf(object);  // checkText may take the child out
+        const pugi::xml_node child = pugiNode(object);
         const auto type = child.type();
         if (type == pugi::node_element) {
             if (!check(child, depth + 1))
@@ -341,7 +347,7 @@ bool TreeChecker::check(pugi::xml_node element, int depth)
             if (!checkText(child, element))
                 return false;
         }
-        child = next;
+        object = next;
     }
     m_scope.resize(scopeMark);
     return true;
