@@ -281,10 +281,18 @@ bool TreeChecker::check(pugi::xml_node element, int depth)
     bool prefixed = false;
     bool mixedPrefixes = false;
     std::string_view sharedPrefix;  // the prefix of the prefixed attributes, while they share one
+    // The shared prefix with its colon as the first 8 bytes of a name, where it fits: a name that begins
+    // so is told by one comparison.
+    uint64_t head = 0, headMask = 0;
     const bool walked = walkAttributes(objectOf(element), [&](const char* const name, char* const value,
                                                            pugi::xml_attribute_struct* const a) {
         const std::size_t n = std::strlen(name);
-        const auto* colonAt = static_cast<const char*>(std::memchr(name, ':', n));
+        uint64_t first8 = 0;
+        if (n >= 8)
+            std::memcpy(&first8, name, 8);
+        const bool underShared = headMask && n >= 8 && (first8 & headMask) == head;
+        const char* colonAt = underShared ? name + sharedPrefix.size()
+                                          : static_cast<const char*>(std::memchr(name, ':', n));
         const std::size_t nameColon = colonAt ? static_cast<std::size_t>(colonAt - name) : NONE;
         // Of the length, the last characters and the first after the prefix: enough to tell most names apart.
         const auto at = [&](std::size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>(name[i])); };
@@ -302,10 +310,17 @@ bool TreeChecker::check(pugi::xml_node element, int depth)
             m_scope.emplace_back(n > 5 ? std::string(name + 6, n - 6) : std::string(), value);
         } else if (nameColon != NONE && nameColon > 0) {  // a name that begins with its colon has no prefix
             const std::string_view attributePrefix(name, nameColon);
-            if (!prefixed)
+            if (!prefixed) {
                 sharedPrefix = attributePrefix;
-            else if (!mixedPrefixes && !QualifiedName::same(attributePrefix, sharedPrefix))
+                if (nameColon + 1 <= sizeof head && n >= 8) {
+                    unsigned char mask[sizeof headMask] = {};
+                    std::memset(mask, 0xFF, nameColon + 1);
+                    std::memcpy(&headMask, mask, sizeof headMask);
+                    head = first8 & headMask;
+                }
+            } else if (!underShared && !mixedPrefixes && !QualifiedName::same(attributePrefix, sharedPrefix)) {
                 mixedPrefixes = true;
+            }
             prefixed = true;
         }
         return true;

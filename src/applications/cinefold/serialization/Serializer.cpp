@@ -742,7 +742,12 @@ struct Attributes {
     using Entry = std::pair<std::string_view, std::string_view>;
     // Elements of the document have a dozen at most: those are kept in place, any further ones apart.
     static constexpr std::size_t KEPT = 16;
-    std::array<Entry, KEPT> own;
+    // Left unset: only the first `count` are read.
+    union Kept {
+        Kept() {}
+        std::array<Entry, KEPT> entries;
+    } kept;
+    std::array<Entry, KEPT>& own = kept.entries;
     std::size_t count = 0;
     std::vector<Entry> more;
     std::string_view clipBegin, begin, dur;
@@ -1010,8 +1015,19 @@ void Serializer::readClip(Read& read, const XMLNode& element, std::size_t index,
             child.forEachChild([&](const XMLNode& point) {
                 if (!point.isElement())
                     return;
-                const Attributes values(point, read.prefix);
-                points.push_back(std::make_shared<PropertyGraph::Point>(values.number("time"), values.number("value")));
+                // A point has its two values and nothing else: they are taken as they come.
+                std::string_view time, value;
+                point.forEachAttribute([&](std::string_view name, std::string_view text) {
+                    const std::size_t p = read.prefix.size();
+                    if (name.size() <= p || !platform::xml::QualifiedName::same(name.substr(0, p), read.prefix))
+                        return;
+                    const std::string_view local = name.substr(p);
+                    if (time.data() == nullptr && local == "time")
+                        time = text;
+                    else if (value.data() == nullptr && local == "value")
+                        value = text;
+                });
+                points.push_back(std::make_shared<PropertyGraph::Point>(numberOf(time), numberOf(value)));
             });
             sortInOrder(points, [](const auto& a, const auto& b) { return a->x < b->x; });
             return;
