@@ -49,6 +49,9 @@ TEST(XMLParse, MalformedTextIsAnErrorWithMessageAndOffset)
         {"<a xmlns:p='u' p:a='1' p:b='2' p:c='3' p:d='4' p:e='5' p:f='6' p:g='7' p:h='8' p:c='9'/>", 0, 1},
         {"<a xmlns:p='u' p:v='1' q:w='2'/>", 0, 1},
         {"<a p:v='1' p:w='2'/>", 0, 1},
+        {"<a xmlns:pp='u' pp:abcdef='1' pp:abcdef='2'/>", 0, 1},
+        {"<a xmlns:pp='u' pp:abcdef='1' qq:abcdef='2'/>", 0, 1},
+        {"<a xmlns:tovrand='u' xmlns:tovranx='u' tovrand:value='1' tovranx:value='2'/>", 0, 1},
         {"<a><b c=></b></a>", 3, 17},
     };
     for (const auto& c : cases) {
