@@ -256,7 +256,17 @@ public:
     }
 
 private:
-    std::unordered_map<std::string, Entry> m_entries;
+    // Logical names are short: a byte-wise hash of them costs less than the library's.
+    struct NameHash {
+        std::size_t operator()(const std::string& name) const
+        {
+            uint64_t hash = 14695981039346656037ull;
+            for (const char c : name)
+                hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+            return static_cast<std::size_t>(hash);
+        }
+    };
+    std::unordered_map<std::string, Entry, NameHash> m_entries;
 };
 
 // "Y-M-D" of the local date, without leading zeros.
