@@ -51,12 +51,13 @@ void MediaClip::setSelected(bool value)
         dispatchEvent(platform::core::Event::make(MediaClipEvent::SELECTED_CHANGED));
 }
 
-std::string MediaClip::contentType() const
+const std::string& MediaClip::knownContentType() const
 {
     if (!m_contentType)
         if (auto model = dataModel::ObjectFactory::getObjectByLogicalNameAs<dataModel::AbstractModel>(m_logicalName))
             m_contentType = model->contentType();
-    return m_contentType.value_or(std::string());
+    static const std::string none;
+    return m_contentType ? *m_contentType : none;
 }
 
 void MediaClip::setStartTime(uint32_t value)

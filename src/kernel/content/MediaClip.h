@@ -44,7 +44,9 @@ public:
     bool selected() const override { return m_selected; }
     void setSelected(bool value);
     // Taken from the model under the logical name on first read while unset.
-    std::string contentType() const override;
+    std::string contentType() const override { return knownContentType(); }
+    // The same, without a copy.
+    const std::string& knownContentType() const;
     void setContentType(std::optional<std::string> value) { m_contentType = std::move(value); }
     const std::string& label() const override { return m_label; }
     void setLabel(std::string value) { m_label = std::move(value); }

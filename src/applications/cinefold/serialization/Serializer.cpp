@@ -518,7 +518,7 @@ void Serializer::writeLayer(Write& write, const Layer& layer)
 
 void Serializer::writeClip(Write& write, const MediaClip& clip, bool overlapping)
 {
-    const std::string contentType = clip.contentType();
+    const std::string& contentType = clip.knownContentType();
     const std::string* element = nullptr;
     if (contains(contentType, CT_VIDEO))
         element = &NODE_VIDEO;
@@ -747,6 +747,41 @@ double leadingIntOf(std::string_view text)
                                                                                  : core::parseLeadingInt(text, 10);
 }
 
+// The prefix of the maker's names, with its colon. Whether a name begins with it is told by one comparison
+// where the prefix fits in the first 8 bytes of the name.
+class OwnPrefix {
+public:
+    OwnPrefix() = default;
+    explicit OwnPrefix(std::string_view text) : m_size(text.size()), m_text(text)
+    {
+        if (m_size > 0 && m_size <= sizeof m_head) {
+            unsigned char head[sizeof m_head] = {}, mask[sizeof m_mask] = {};
+            std::memcpy(head, text.data(), m_size);
+            std::memset(mask, 0xFF, m_size);
+            std::memcpy(&m_head, head, sizeof m_head);
+            std::memcpy(&m_mask, mask, sizeof m_mask);
+        }
+    }
+    std::size_t size() const { return m_size; }
+    // Whether the name is longer than the prefix and begins with it.
+    bool begins(std::string_view name) const
+    {
+        if (name.size() <= m_size)
+            return false;
+        if (m_mask && name.size() >= sizeof m_head) {
+            uint64_t first;
+            std::memcpy(&first, name.data(), sizeof first);
+            return (first & m_mask) == m_head;
+        }
+        return platform::xml::QualifiedName::same(name.substr(0, m_size), m_text);
+    }
+
+private:
+    std::size_t m_size = 0;
+    std::string m_text;
+    uint64_t m_head = 0, m_mask = 0;
+};
+
 // The maker's attributes of an element by local name, and the three timing attributes.
 struct Attributes {
     using Entry = std::pair<std::string_view, std::string_view>;
@@ -763,10 +798,10 @@ struct Attributes {
     std::string_view clipBegin, begin, dur;
     bool hasClipBegin = false, hasBegin = false;
 
-    Attributes(const XMLNode& element, std::string_view prefix)
+    Attributes(const XMLNode& element, const OwnPrefix& prefix)
     {
         element.forEachAttribute([&](std::string_view name, std::string_view value) {
-            if (name.size() > prefix.size() && platform::xml::QualifiedName::same(name.substr(0, prefix.size()), prefix)) {
+            if (prefix.begins(name)) {
                 if (count < KEPT)
                     own[count++] = {name.substr(prefix.size()), value};
                 else
@@ -816,6 +851,7 @@ std::string mapped(const std::string& layerId)
 // The state of one read while it is built.
 struct Serializer::Read {
     std::string prefix;  // the prefix bound to the maker's namespace, with its colon
+    OwnPrefix own;  // the same, to tell names by
     Clips clips;
     std::vector<ContentModelLoader::ModelPtr> modelsToLoad;
     double contentItemId = -1;
@@ -842,7 +878,8 @@ void Serializer::deSerialize(const std::string& text)
     for (const auto& [prefix, uri] : root.namespaceDeclarations())
         if (uri == NS_TOVRAND && !prefix.empty())
             read.prefix = prefix + ":";
-    const Attributes rootAttributes(root, read.prefix);
+    read.own = OwnPrefix(read.prefix);
+    const Attributes rootAttributes(root, read.own);
 
     if (m_checkRestriction) {
         const auto* code = rootAttributes.find("restrictionCode");
@@ -877,7 +914,7 @@ void Serializer::deSerialize(const std::string& text)
                 clean();
                 std::vector<XMLNode> kept;
                 for (auto& element : layerElements) {
-                    const Attributes attributes(element, read.prefix);
+                    const Attributes attributes(element, read.own);
                     if (!attributes.get("layerId").empty() || attributes.get("layerType") == Constants::SVG_LAYER)
                         element.remove();
                     else
@@ -928,7 +965,7 @@ void Serializer::readLayer(Read& read, const XMLNode& element, Layer& layer)
         layer.setAllowDelete(false);
     read.layerLock.reset();
 
-    const Attributes attributes(element, read.prefix);
+    const Attributes attributes(element, read.own);
     if (auto id = attributes.get("layerId"); !id.empty()) {
         if (m_smilManager && m_smilManager->syncType() == Constants::VIDEO_SYNC) {
             layer.setType(mapped(std::string(id)));
@@ -974,7 +1011,7 @@ void Serializer::readLayer(Read& read, const XMLNode& element, Layer& layer)
 
 void Serializer::readClip(Read& read, const XMLNode& element, std::size_t index, Layer& layer)
 {
-    const Attributes attributes(element, read.prefix);
+    const Attributes attributes(element, read.own);
 
     std::string logicalName(attributes.get("logicalName"));
     if (logicalName == Constants::LAST_FRAME)
@@ -1028,10 +1065,9 @@ void Serializer::readClip(Read& read, const XMLNode& element, std::size_t index,
                 // A point has its two values and nothing else: they are taken as they come.
                 std::string_view time, value;
                 point.forEachAttribute([&](std::string_view name, std::string_view text) {
-                    const std::size_t p = read.prefix.size();
-                    if (name.size() <= p || !platform::xml::QualifiedName::same(name.substr(0, p), read.prefix))
+                    if (!read.own.begins(name))
                         return;
-                    const std::string_view local = name.substr(p);
+                    const std::string_view local = name.substr(read.own.size());
                     if (time.data() == nullptr && local == "time")
                         time = text;
                     else if (value.data() == nullptr && local == "value")
@@ -1047,7 +1083,7 @@ void Serializer::readClip(Read& read, const XMLNode& element, std::size_t index,
         child.forEachChild([&](const XMLNode& effect) {
             if (!effect.isElement())
                 return;
-            const Attributes values(effect, read.prefix);
+            const Attributes values(effect, read.own);
             auto filter = riaFramework::filters::FilterRegistry::createFilter(std::string(values.get("id")));
             if (!filter)
                 return;
