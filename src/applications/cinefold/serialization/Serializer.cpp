@@ -838,6 +838,14 @@ struct Attributes {
 
 uint32_t clockValue(std::string_view text)
 {
+    // "MM:SS.mmm", as the writer lays out times under an hour, is read in place; any other text as the
+    // time formatter reads it.
+    if (text.size() == 9 && text[2] == ':' && text[5] == '.') {
+        const auto digit = [&](std::size_t i) { return static_cast<unsigned>(text[i] - '0'); };
+        const unsigned d[7] = {digit(0), digit(1), digit(3), digit(4), digit(6), digit(7), digit(8)};
+        if (std::max({d[0], d[1], d[2], d[3], d[4], d[5], d[6]}) < 10)
+            return (d[0] * 10 + d[1]) * 60000 + (d[2] * 10 + d[3]) * 1000 + d[4] * 100 + d[5] * 10 + d[6];
+    }
     return TimeFormatter::timeFromDecimalFormat(text);
 }
 
@@ -936,13 +944,21 @@ void Serializer::deSerialize(const std::string& text)
                 readLayer(read, layerElements[n], *list[n]);
     }
 
-    if (m_smilManager)
-        m_smilManager->setDataProvider(std::make_shared<data::MediaClipCollection>(read.clips));
-    m_readClips = std::move(read.clips);
+    // The clips go to the sequence's data provider where there is one, else they are kept for the end.
+    std::shared_ptr<data::MediaClipCollection> collection;
+    if (m_smilManager) {
+        collection = std::make_shared<data::MediaClipCollection>(std::move(read.clips));
+        m_smilManager->setDataProvider(collection);
+        if (m_smilManager->dataProvider() != collection)
+            m_readClips = collection->source();
+    } else {
+        m_readClips = std::move(read.clips);
+    }
     if (auto& used = timeline::UsedClipsManager::getInstance(); used.initialized()) {
+        const Clips& readClips = collection ? collection->source() : m_readClips;
         std::vector<std::string> names;
-        names.reserve(m_readClips.size());
-        for (const auto& clip : m_readClips)
+        names.reserve(readClips.size());
+        for (const auto& clip : readClips)
             names.push_back(clip->logicalName());
         used.addClips(names);
     }
@@ -1206,17 +1222,25 @@ void Serializer::onResourcesLoaded(platform::core::Event&)
 
 void Serializer::finishRead()
 {
+    // Right after the read nothing but this pass sees the clips: they are walked where they lie. After a
+    // wait for resources, or with a hook that may change the list, a copy is walked.
+    const bool settled = !m_busy && !createInstances;
     if (m_busy) {
         platform::ui::CursorManager::instance().removeBusyCursor();
         m_busy = false;
     }
-    Clips clips;
-    if (m_smilManager && m_smilManager->dataProvider()) {
+    Clips copy;
+    std::shared_ptr<data::MediaClipCollection> provider;
+    const Clips* list = &m_readClips;
+    if (m_smilManager && (provider = m_smilManager->dataProvider())) {
         m_smilManager->setDataProviderLayerTypeFilter(Constants::ALL_LAYERS);
-        clips = m_smilManager->dataProvider()->toArray();
-    } else {
-        clips = m_readClips;
+        list = &provider->toArray();
     }
+    if (!settled) {
+        copy = *list;
+        list = &copy;
+    }
+    const Clips& clips = *list;
     {
         ExactClipTimes exact;
         ModelsByName models;
