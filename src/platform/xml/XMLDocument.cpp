@@ -304,7 +304,8 @@ bool TreeChecker::check(pugi::xml_node element, int depth)
         if ((word & bit) && namedBefore(element, a, name))
             return fail("attribute '" + std::string(name) + "' appears twice", element);
         word |= bit;
-        if (!checkValue(value, name, element))
+        // Most values hold nothing to look at twice.
+        if (!(m_references.resolvable && !std::strchr(value, '<')) && !checkValue(value, name, element))
             return false;
         if (n >= 5 && std::memcmp(name, "xmlns", 5) == 0 && (n == 5 || nameColon == 5)) {
             m_scope.emplace_back(n > 5 ? std::string(name + 6, n - 6) : std::string(), value);
