@@ -40,12 +40,13 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <chrono>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <ctime>
-#include <unordered_map>
+#include <deque>
 
 namespace applications::cinefold::serialization {
 
@@ -231,14 +232,25 @@ public:
 
     const Entry& find(const std::string& name)
     {
-        if (auto kept = m_entries.find(name); kept != m_entries.end())
-            return kept->second;
+        const uint64_t hash = hashOf(name);
+        const std::size_t mask = m_slots.size() - 1;
+        for (std::size_t i = hash & mask; !m_slots.empty() && m_slots[i].kept; i = (i + 1) & mask)
+            if (m_slots[i].hash == hash && m_slots[i].kept->first == name)
+                return m_slots[i].kept->second;
         auto model = ObjectFactory::getObjectByLogicalNameAs<AbstractMediaModel>(name);
         if (!model) {
             static const Entry none;
             return none;
         }
-        return m_entries.emplace(name, of(std::move(model))).first->second;
+        auto& kept = m_kept.emplace_back(name, of(std::move(model)));
+        if (2 * m_kept.size() > m_slots.size()) {
+            m_slots.assign(std::bit_ceil(std::max<std::size_t>(64, 4 * m_kept.size())), Slot{});
+            for (auto& each : m_kept)
+                place(hashOf(each.first), each);
+        } else {
+            place(hash, kept);
+        }
+        return kept.second;
     }
     static Entry of(std::shared_ptr<AbstractMediaModel> model)
     {
@@ -256,17 +268,30 @@ public:
     }
 
 private:
-    // Logical names are short: a byte-wise hash of them costs less than the library's.
-    struct NameHash {
-        std::size_t operator()(const std::string& name) const
-        {
-            uint64_t hash = 14695981039346656037ull;
-            for (const char c : name)
-                hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-            return static_cast<std::size_t>(hash);
-        }
+    using Kept = std::pair<std::string, Entry>;
+    struct Slot {
+        uint64_t hash = 0;
+        Kept* kept = nullptr;
     };
-    std::unordered_map<std::string, Entry, NameHash> m_entries;
+    // Logical names are short: a byte-wise hash of them costs less than the library's.
+    static uint64_t hashOf(const std::string& name)
+    {
+        uint64_t hash = 14695981039346656037ull;
+        for (const char c : name)
+            hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+        return hash ^ (hash >> 29);
+    }
+    void place(uint64_t hash, Kept& kept)
+    {
+        const std::size_t mask = m_slots.size() - 1;
+        std::size_t i = hash & mask;
+        while (m_slots[i].kept)
+            i = (i + 1) & mask;
+        m_slots[i] = {hash, &kept};
+    }
+
+    std::deque<Kept> m_kept;  // where entries stay while more are added
+    std::vector<Slot> m_slots;  // open addressing over m_kept, a power of two long, at most half full
 };
 
 // "Y-M-D" of the local date, without leading zeros.
