@@ -95,6 +95,19 @@ int main()
     std::printf("1,000-clip project: %zu bytes\n", text.size());
 
     using namespace peer_rounds;
+    // For an instruction profile (valgrind --tool=callgrind): ten writes, ten reads and ten parses of the
+    // peer, untimed.
+    if (std::getenv("SMIL_BENCH_PROFILE")) {
+        for (int i = 0; i < 10; ++i)
+            g_sink = writer.serialize().size();
+        for (int i = 0; i < 10; ++i)
+            reader.deSerialize(text);
+        for (int i = 0; i < 10; ++i) {
+            pugi::xml_document doc;
+            g_sink = doc.load_buffer(text.data(), text.size()).status;
+        }
+        return 0;
+    }
     if (std::getenv("SMIL_BENCH_SPLIT")) {
         std::printf("write %.3f ms\n", 1e3 * secondsOf([&] { g_sink = writer.serialize().size(); }, 20));
         std::printf("parse %.3f ms\n", 1e3 * secondsOf([&] { g_sink = platform::xml::XMLDocument::parse(text).ok(); }, 20));

@@ -70,21 +70,26 @@ void TimeFormatter::appendDecimalFormat(std::string& clock, double time)
     // Whole milliseconds, the usual case, by integer arithmetic: the same text without the exact decimal.
     if (time == std::trunc(time) && time < 9007199254740992.0) {
         const auto ms = static_cast<uint64_t>(time);
-        auto digits = [](std::string& out, uint64_t value, int width) {
-            char buffer[24];
-            auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-            out.append(static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, width - (end - buffer))), '0');
-            out.append(buffer, static_cast<std::size_t>(end - buffer));
-        };
+        // Laid out in place and appended at once.
+        char text[40];
+        char* out = text;
         if (time >= ONE_HOUR) {
-            digits(clock, ms / 3600000, 2);
-            clock += ':';
+            const uint64_t hours = ms / 3600000;
+            if (hours < 10)
+                *out++ = '0';
+            out = std::to_chars(out, text + 24, hours).ptr;
+            *out++ = ':';
         }
-        digits(clock, ms / 60000 % 60, 2);
-        clock += ':';
-        digits(clock, ms / 1000 % 60, 2);
-        clock += '.';
-        digits(clock, ms % 1000, 3);
+        const auto put = [&out](uint64_t value, uint64_t unit) {
+            for (; unit; unit /= 10)
+                *out++ = static_cast<char>('0' + value / unit % 10);
+        };
+        put(ms / 60000 % 60, 10);
+        *out++ = ':';
+        put(ms / 1000 % 60, 10);
+        *out++ = '.';
+        put(ms % 1000, 100);
+        clock.append(text, static_cast<std::size_t>(out - text));
         return;
     }
     double s = time / 1000;
@@ -152,8 +157,9 @@ uint32_t TimeFormatter::timeFromDecimalFormat(std::string_view text)
         const bool withHours = first != last;
         const int64_t h = withHours ? digitsValue(text.substr(0, first)) : 0;
         const int64_t rest = h < 0 ? -1 : plainClock(withHours ? text.substr(first + 1) : text);
+        // Whole and below 2^53: taken modulo 2^32 as ToUint32 has it, by integer arithmetic.
         if (rest >= 0)
-            return toUint32(static_cast<double>(h) * 3600000 + static_cast<double>(rest));
+            return static_cast<uint32_t>(static_cast<uint64_t>(h) * 3600000 + static_cast<uint64_t>(rest));
     }
     if (first != last) {
         hours = core::parseLeadingInt(text.substr(0, first), 10);

@@ -22,6 +22,15 @@ MediaClip::MediaClip(std::string logicalName, std::string uid)
     createPropertyGraph();
 }
 
+MediaClip::MediaClip(std::string logicalName, std::string uid, uint32_t inPoint, uint32_t outPoint,
+    PropertyGraphPtr envelope)
+    : m_inPoint(snapped(inPoint)), m_outPoint(snapped(outPoint)), m_logicalName(std::move(logicalName)),
+      m_uid(uid.empty() ? platform::runtime::UID::create() : std::move(uid)), m_propertyGraph(std::move(envelope))
+{
+    if (!m_propertyGraph)
+        createPropertyGraph();
+}
+
 uint32_t MediaClip::snapped(uint32_t value)
 {
     return CORRECT_POSITION ? foundation::utils::TimeFormatter::correctTimeForFPS(value, 25) : value;
@@ -42,12 +51,13 @@ void MediaClip::setSelected(bool value)
         dispatchEvent(platform::core::Event::make(MediaClipEvent::SELECTED_CHANGED));
 }
 
-std::string MediaClip::contentType() const
+const std::string& MediaClip::knownContentType() const
 {
     if (!m_contentType)
         if (auto model = dataModel::ObjectFactory::getObjectByLogicalNameAs<dataModel::AbstractModel>(m_logicalName))
             m_contentType = model->contentType();
-    return m_contentType.value_or(std::string());
+    static const std::string none;
+    return m_contentType ? *m_contentType : none;
 }
 
 void MediaClip::setStartTime(uint32_t value)
@@ -186,48 +196,85 @@ std::shared_ptr<MediaClip> MediaClip::clone() const
 
 void MediaClip::createPropertyGraph()
 {
-    m_propertyGraph = std::make_shared<PropertyGraph>(m_inPoint, m_outPoint);
-    m_propertyGraph->setOverallValue(1);
+    m_propertyGraph = std::make_shared<PropertyGraph>(m_inPoint, m_outPoint, 1.0);
 }
 
 void MediaClip::updateGraphPointsAtPosition(uint32_t position)
 {
-    if (!m_propertyGraph)
+    if (!m_propertyGraph || !m_propertyGraph->graphPoints())
         return;
-    const PropertyGraph::Points old = graphPoints();
+    const PropertyGraph::Points& old = *m_propertyGraph->graphPoints();
     // An envelope without points has no ends to move.
     if (old.empty())
         return;
-    const double at = position;
-    PropertyGraph::Points points;
     using Point = PropertyGraph::Point;
+    const double at = position;
+    const std::size_t n = old.size();
+    // Where the new list is the old one with its end point replaced, and nothing else holds that point,
+    // the point itself is moved.
+    const auto moveInPlace = [&](const std::shared_ptr<Point>& end, double y) {
+        if (end.use_count() != 1)
+            return false;
+        end->x = at;
+        end->y = y;
+        return true;
+    };
+    bool moved = false;
+    PropertyGraph::Points points;
     if (position == m_inPoint) {
         std::size_t first = 0;
+        double y;
         if (at < old.front()->x) {
-            points.push_back(std::make_shared<Point>(at, old.front()->y));
-            if (old.size() > 1 && old[0]->y == old[1]->y)
+            y = old.front()->y;
+            if (n > 1 && old[0]->y == old[1]->y)
                 first = 1;
         } else {
-            points.push_back(std::make_shared<Point>(at, m_propertyGraph->getValueAtTime(position)));
+            y = m_propertyGraph->getValueAtTime(position);
+            first = 1;  // the old first point lies at or before the new one
         }
-        for (std::size_t i = first; i < old.size(); ++i)
-            if (old[i]->x > at)
-                points.push_back(old[i]);
+        std::size_t after = 0;
+        for (std::size_t i = 1; i < n; ++i)
+            after += old[i]->x > at;
+        moved = first == 1 && after == n - 1 && moveInPlace(old.front(), y);
+        if (!moved) {
+            points.reserve(n + 1);
+            points.push_back(std::make_shared<Point>(at, y));
+            for (std::size_t i = first; i < n; ++i)
+                if (old[i]->x > at)
+                    points.push_back(old[i]);
+        }
     } else if (position == m_outPoint) {
-        for (const auto& point : old)
-            if (point->x < at)
-                points.push_back(point);
+        std::size_t before = 0;
+        for (std::size_t i = 0; i + 1 < n; ++i)
+            before += old[i]->x < at;
         if (at > old.back()->x) {
-            if (points.size() >= 2 && points[points.size() - 1]->y == points[points.size() - 2]->y)
-                points.pop_back();
-            points.push_back(std::make_shared<Point>(at, old.back()->y));
+            const double y = old.back()->y;
+            // The old last point stays unless it repeats the value before it.
+            moved = before == n - 1 && n >= 2 && old[n - 1]->y == old[n - 2]->y && moveInPlace(old.back(), y);
+            if (!moved) {
+                for (const auto& point : old)
+                    if (point->x < at)
+                        points.push_back(point);
+                if (points.size() >= 2 && points[points.size() - 1]->y == points[points.size() - 2]->y)
+                    points.pop_back();
+                points.push_back(std::make_shared<Point>(at, y));
+            }
         } else {
-            points.push_back(std::make_shared<Point>(at, m_propertyGraph->getValueAtTime(position)));
+            const double y = m_propertyGraph->getValueAtTime(position);
+            moved = before == n - 1 && moveInPlace(old.back(), y);
+            if (!moved) {
+                points.reserve(n + 1);
+                for (const auto& point : old)
+                    if (point->x < at)
+                        points.push_back(point);
+                points.push_back(std::make_shared<Point>(at, y));
+            }
         }
     } else {
         return;
     }
-    m_propertyGraph->setGraphPoints(std::move(points));
+    if (!moved)
+        m_propertyGraph->setGraphPoints(std::move(points));
     dispatchClipEvent(MediaClipEvent::UPDATE_GRAPH_POINTS_EVENT);
 }
 

@@ -31,6 +31,9 @@ public:
     static inline bool CORRECT_POSITION = true;
 
     explicit MediaClip(std::string logicalName, std::string uid = {});
+    // A clip over in..out of its media with the envelope given, taken as it is; a null one gives the flat
+    // envelope of createPropertyGraph. No model is looked up.
+    MediaClip(std::string logicalName, std::string uid, uint32_t inPoint, uint32_t outPoint, PropertyGraphPtr envelope);
     ~MediaClip() override = default;
 
     const std::string& logicalName() const { return m_logicalName; }
@@ -41,7 +44,9 @@ public:
     bool selected() const override { return m_selected; }
     void setSelected(bool value);
     // Taken from the model under the logical name on first read while unset.
-    std::string contentType() const override;
+    std::string contentType() const override { return knownContentType(); }
+    // The same, without a copy.
+    const std::string& knownContentType() const;
     void setContentType(std::optional<std::string> value) { m_contentType = std::move(value); }
     const std::string& label() const override { return m_label; }
     void setLabel(std::string value) { m_label = std::move(value); }

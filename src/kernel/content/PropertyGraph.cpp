@@ -10,9 +10,16 @@
 
 namespace kernel::content {
 
-PropertyGraph::PropertyGraph(uint32_t start, uint32_t end) : m_start(start), m_end(end)
+PropertyGraph::PropertyGraph(uint32_t start, uint32_t end) : PropertyGraph(start, end, DEFAULT_VALUE) {}
+
+PropertyGraph::PropertyGraph(uint32_t start, uint32_t end, double value) : m_start(start), m_end(end)
 {
-    m_points = Points{std::make_shared<Point>(start, DEFAULT_VALUE), std::make_shared<Point>(end, DEFAULT_VALUE)};
+    setOverallValue(value);
+}
+
+PropertyGraph::PropertyGraph(uint32_t start, uint32_t end, Points points)
+    : m_start(start), m_end(end), m_points(std::move(points))
+{
 }
 
 double PropertyGraph::getValueAtTime(uint32_t time) const
@@ -103,12 +110,11 @@ void PropertyGraph::fromXML(const platform::xml::XMLNode& element)
 
 std::shared_ptr<PropertyGraph> PropertyGraph::clone() const
 {
-    auto copy = std::make_shared<PropertyGraph>(m_start, m_end);
+    auto copy = std::make_shared<PropertyGraph>(m_start, m_end, Points{});
     if (m_points) {
-        Points points;
+        copy->m_points->reserve(m_points->size());
         for (const auto& point : *m_points)
-            points.push_back(std::make_shared<Point>(*point));
-        copy->m_points = std::move(points);
+            copy->m_points->push_back(std::make_shared<Point>(*point));
     } else {
         copy->m_points.reset();
     }

@@ -27,6 +27,10 @@ public:
     static inline double DEFAULT_VALUE = 0.5;
 
     PropertyGraph(uint32_t start, uint32_t end);
+    // The two points (start, value) and (end, value), as setOverallValue leaves them.
+    PropertyGraph(uint32_t start, uint32_t end, double value);
+    // The given points over start..end.
+    PropertyGraph(uint32_t start, uint32_t end, Points points);
 
     // The envelope's own list; none after dispose().
     const std::optional<Points>& graphPoints() const { return m_points; }

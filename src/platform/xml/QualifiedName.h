@@ -17,6 +17,17 @@ struct QualifiedName {
         return {name.substr(0, colon), name.substr(colon + 1)};
     }
 
+    // Names and prefixes are short: compared in place, without a call.
+    static bool same(std::string_view a, std::string_view b)
+    {
+        if (a.size() != b.size())
+            return false;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (a[i] != b[i])
+                return false;
+        return true;
+    }
+
     // "xmlns" and "xmlns:p" declare a namespace.
     static bool isNamespaceDeclaration(std::string_view name)
     {

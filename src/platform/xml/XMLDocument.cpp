@@ -199,18 +199,16 @@ bool writtenWithReference(std::string_view text, std::size_t offset)
 
 
 // Whether an attribute before `attribute` of the element has the name.
-bool namedBefore(pugi::xml_node element, pugi::xml_attribute attribute, const char* name)
+bool namedBefore(pugi::xml_node element, pugi::xml_attribute_struct* attribute, const char* name)
 {
-    for (auto a = element.first_attribute(); objectOf(a) != objectOf(attribute); a = a.next_attribute())
-        if (std::strcmp(a.name(), name) == 0)
-            return true;
-    return false;
-}
-
-// "xmlns" and "xmlns:p" declare a namespace.
-bool isDeclarationName(const char* name)
-{
-    return name[0] == 'x' && std::strncmp(name, "xmlns", 5) == 0 && (name[5] == 0 || name[5] == ':');
+    bool found = false;
+    walkAttributes(objectOf(element), [&](const char* other, char*, pugi::xml_attribute_struct* a) {
+        if (a == attribute)
+            return false;
+        found = std::strcmp(other, name) == 0;
+        return !found;
+    });
+    return found;
 }
 
 // Checks a freshly parsed tree and brings it to the form the options ask for: references resolved,
@@ -265,45 +263,78 @@ bool TreeChecker::check(pugi::xml_node element, int depth)
 {
     if (depth > MAX_DEPTH)
         return fail("elements nested too deeply", element);
-    // The name in one pass: where its first colon stands, and whether another follows.
+    // Where the name's first colon stands, and whether another follows.
     const char* const written = element.name();
     constexpr std::size_t NONE = std::string_view::npos;
-    std::size_t length = 0;
-    std::size_t colon = NONE;
-    bool secondColon = false;
-    for (; written[length]; ++length) {
-        if (written[length] == ':') {
-            secondColon |= colon != NONE;
-            if (colon == NONE)
-                colon = length;
-        }
-    }
+    const std::size_t length = std::strlen(written);
+    const auto* firstColon = static_cast<const char*>(std::memchr(written, ':', length));
+    const std::size_t colon = firstColon ? static_cast<std::size_t>(firstColon - written) : NONE;
+    const bool secondColon =
+        firstColon && std::memchr(firstColon + 1, ':', length - colon - 1) != nullptr;
     const std::string_view prefix(written, colon == NONE ? 0 : colon);
     if (prefix == "xmlns" || length == (colon == NONE ? 0 : colon + 1) || secondColon)
         return fail("invalid element name '" + std::string(written, length) + "'", element);
 
     const std::size_t scopeMark = m_scope.size();
+    // A bit for the hash of each name so far: names are compared only where their bits meet.
+    uint64_t seen[2] = {0, 0};
     bool prefixed = false;
-    uint64_t initials = 0;  // a bit for the first letter of each name so far: names are compared only on a match
-    for (auto a = element.first_attribute(); objectOf(a); a = a.next_attribute()) {
-        const char* const name = a.name();
-        const uint64_t initial = uint64_t{1} << (static_cast<unsigned char>(name[0]) & 63);
-        if ((initials & initial) && namedBefore(element, a, name))
+    bool mixedPrefixes = false;
+    std::string_view sharedPrefix;  // the prefix of the prefixed attributes, while they share one
+    // The shared prefix with its colon as the first 8 bytes of a name, where it fits: a name that begins
+    // so is told by one comparison.
+    uint64_t head = 0, headMask = 0;
+    const bool walked = walkAttributes(objectOf(element), [&](const char* const name, char* const value,
+                                                           pugi::xml_attribute_struct* const a) {
+        const std::size_t n = std::strlen(name);
+        uint64_t first8 = 0;
+        if (n >= 8)
+            std::memcpy(&first8, name, 8);
+        const bool underShared = headMask && n >= 8 && (first8 & headMask) == head;
+        const char* colonAt = underShared ? name + sharedPrefix.size()
+                                          : static_cast<const char*>(std::memchr(name, ':', n));
+        const std::size_t nameColon = colonAt ? static_cast<std::size_t>(colonAt - name) : NONE;
+        // Of the length, the last characters and the first after the prefix: enough to tell most names apart.
+        const auto at = [&](std::size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>(name[i])); };
+        const std::size_t local = colonAt ? nameColon + 1 : 0;
+        const uint32_t hash = (static_cast<uint32_t>(n) * 2654435761u) ^
+                              ((n ? at(n - 1) * 40503u : 0) + (n > 1 ? at(n - 2) * 101u : 0) + at(local) * 7u);
+        const uint64_t bit = uint64_t{1} << (hash & 63);
+        uint64_t& word = seen[(hash >> 6) & 1];
+        if ((word & bit) && namedBefore(element, a, name))
             return fail("attribute '" + std::string(name) + "' appears twice", element);
-        initials |= initial;
-        // The parsed text lies in the document's own writable buffer.
-        char* const value = const_cast<char*>(a.value());
-        if (!checkValue(value, name, element))
+        word |= bit;
+        // Most values hold nothing to look at twice.
+        if (!(m_references.resolvable && !std::strchr(value, '<')) && !checkValue(value, name, element))
             return false;
-        if (isDeclarationName(name))
-            m_scope.emplace_back(name[5] ? std::string(name + 6) : std::string(), value);
-        else if (std::strchr(name, ':'))
+        if (n >= 5 && std::memcmp(name, "xmlns", 5) == 0 && (n == 5 || nameColon == 5)) {
+            m_scope.emplace_back(n > 5 ? std::string(name + 6, n - 6) : std::string(), value);
+        } else if (nameColon != NONE && nameColon > 0) {  // a name that begins with its colon has no prefix
+            const std::string_view attributePrefix(name, nameColon);
+            if (!prefixed) {
+                sharedPrefix = attributePrefix;
+                if (nameColon + 1 <= sizeof head && n >= 8) {
+                    unsigned char mask[sizeof headMask] = {};
+                    std::memset(mask, 0xFF, nameColon + 1);
+                    std::memcpy(&headMask, mask, sizeof headMask);
+                    head = first8 & headMask;
+                }
+            } else if (!underShared && !mixedPrefixes && !QualifiedName::same(attributePrefix, sharedPrefix)) {
+                mixedPrefixes = true;
+            }
             prefixed = true;
-    }
+        }
+        return true;
+    });
+    if (!walked)
+        return false;
 
     if (!prefix.empty() && !bound(prefix))
         return fail("namespace prefix '" + std::string(prefix) + "' is not declared", element);
-    if (prefixed) {
+    // Under one prefix, names written apart are apart once expanded: only the prefix needs a look.
+    if (prefixed && !mixedPrefixes && !bound(sharedPrefix))
+        return fail("namespace prefix '" + std::string(sharedPrefix) + "' is not declared", element);
+    if (mixedPrefixes) {
         const std::size_t expandedMark = m_expanded.size();
         for (auto a = element.first_attribute(); objectOf(a); a = a.next_attribute()) {
             auto name = QualifiedName::split(a.name());
@@ -313,15 +344,17 @@ bool TreeChecker::check(pugi::xml_node element, int depth)
             if (!uri)
                 return fail("namespace prefix '" + std::string(name.prefix) + "' is not declared", element);
             for (std::size_t i = expandedMark; i < m_expanded.size(); ++i)
-                if (*m_expanded[i].first == *uri && m_expanded[i].second == name.localName)
+                if (m_expanded[i].second == name.localName &&
+                    (m_expanded[i].first == uri || *m_expanded[i].first == *uri))
                     return fail("attribute '" + std::string(a.name()) + "' appears twice", element);
             m_expanded.emplace_back(uri, name.localName);
         }
         m_expanded.resize(expandedMark);
     }
 
-    for (auto child = element.first_child(); objectOf(child);) {
-        const auto next = child.next_sibling();  // checkText may take the child out
+    for (auto* object = firstChildOf(objectOf(element)); object;) {
+        auto* const next = nextSiblingOf(object);  // checkText may take the child out
+        const pugi::xml_node child = pugiNode(object);
         const auto type = child.type();
         if (type == pugi::node_element) {
             if (!check(child, depth + 1))
@@ -330,7 +363,7 @@ bool TreeChecker::check(pugi::xml_node element, int depth)
             if (!checkText(child, element))
                 return false;
         }
-        child = next;
+        object = next;
     }
     m_scope.resize(scopeMark);
     return true;
@@ -441,7 +474,11 @@ Load loadTree(pugi::xml_document& tree, std::string_view text, const XMLParseOpt
 {
     // Fragment mode keeps text outside the root, so that it can be refused below.
     unsigned flags = pugi::parse_cdata | pugi::parse_eol | pugi::parse_wconv_attribute | pugi::parse_doctype |
-                     pugi::parse_ws_pcdata | pugi::parse_fragment;
+                     pugi::parse_fragment;
+    // Texts of white space alone as written would be dropped below: the parser leaves them out. Those
+    // that only references make blank are still dropped by the check.
+    if (!options.dropWhitespaceText && !options.trimText)
+        flags |= pugi::parse_ws_pcdata;
     if (references.resolvable)
         flags |= pugi::parse_escapes;
     if (!options.ignoreComments)

@@ -11,6 +11,28 @@
 
 namespace platform::xml {
 
+bool pugiLayout::known()
+{
+    pugi::xml_document sample;
+    if (!sample.load_string("<a b='1' c='2'><d e='3'/>text<f/></a>"))
+        return false;
+    const pugi::xml_node a = sample.first_child();
+    const pugi::xml_node d = a.first_child();
+    const auto* node = reinterpret_cast<const Node*>(objectOf(a));
+    const auto* child = reinterpret_cast<const Node*>(objectOf(d));
+    const auto* first = reinterpret_cast<const Attribute*>(objectOf(a.first_attribute()));
+    const auto* second = reinterpret_cast<const Attribute*>(objectOf(a.last_attribute()));
+    return node->name == a.name() && node->firstChild == child &&
+           node->firstAttribute == first && first->name == a.first_attribute().name() &&
+           first->value == a.first_attribute().value() && first->next == second &&
+           second->name == a.last_attribute().name() && second->value == a.last_attribute().value() &&
+           second->next == nullptr && child->name == d.name() &&
+           child->next == reinterpret_cast<const Node*>(objectOf(d.next_sibling())) &&
+           child->next->next == reinterpret_cast<const Node*>(objectOf(a.last_child())) &&
+           child->next->next->next == nullptr && child->parent == node && child->value == nullptr &&
+           reinterpret_cast<const Attribute*>(objectOf(d.first_attribute()))->value == d.first_attribute().value();
+}
+
 namespace {
 
 // Where detached nodes of the node's document are kept.
@@ -446,17 +468,17 @@ std::vector<XMLAttribute> XMLNode::attributes() const
 void XMLNode::visitAttributes(void (*visit)(void*, std::string_view, std::string_view), void* context) const
 {
     // Only elements have attributes.
-    for (auto a = pugiNode(m_node).first_attribute(); objectOf(a); a = a.next_attribute()) {
-        const std::string_view name = a.name();
+    walkAttributes(static_cast<pugi::xml_node_struct*>(m_node), [&](std::string_view name, const char* value, auto*) {
         if (!QualifiedName::isNamespaceDeclaration(name))
-            visit(context, name, a.value());
-    }
+            visit(context, name, value);
+        return true;
+    });
 }
 
 void XMLNode::visitChildren(void (*visit)(void*, const XMLNode&), void* context) const
 {
-    for (auto child = pugiNode(m_node).first_child(); objectOf(child); child = child.next_sibling())
-        visit(context, XMLNode(m_records, objectOf(child)));
+    for (auto* child = firstChildOf(static_cast<pugi::xml_node_struct*>(m_node)); child; child = nextSiblingOf(child))
+        visit(context, XMLNode(m_records, child));
 }
 
 std::vector<XMLAttribute> XMLNode::rawAttributes() const

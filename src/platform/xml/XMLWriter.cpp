@@ -358,6 +358,16 @@ private:
 
 }  // namespace
 
+std::string_view XMLWriter::attributeEscape(char c)
+{
+    return escapeInAttribute(c);
+}
+
+void XMLWriter::appendAttributeValue(std::string& out, std::string_view value)
+{
+    appendEscapedAttribute(out, value);
+}
+
 std::string XMLWriter::write(const XMLNode& node, const XMLWriteOptions& options)
 {
     std::string out = options.declaration.value_or("");

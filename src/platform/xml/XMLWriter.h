@@ -4,6 +4,7 @@
 #include "platform/xml/XMLWriteOptions.h"
 
 #include <string>
+#include <string_view>
 
 namespace platform::xml {
 
@@ -16,6 +17,10 @@ public:
     static std::string write(const XMLNode& node, const XMLWriteOptions& options = {});
     // Appends the node to `out`, without a declaration.
     static void append(std::string& out, const XMLNode& node, const XMLWriteOptions& options);
+    // What a character of an attribute value is written as; empty where it stands for itself.
+    static std::string_view attributeEscape(char c);
+    // Appends an attribute value as it is written between the quotes.
+    static void appendAttributeValue(std::string& out, std::string_view value);
 };
 
 }  // namespace platform::xml

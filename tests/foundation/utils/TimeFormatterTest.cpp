@@ -80,6 +80,7 @@ TEST(TimeFormatter, ClockTextsReadBackInBothForms)
     EXPECT_EQ(TimeFormatter::timeFromDecimalFormat("02:05.250"), 125250u);
     EXPECT_EQ(TimeFormatter::timeFromDecimalFormat("01:00:05.000"), 3605000u);
     EXPECT_EQ(TimeFormatter::timeFromDecimalFormat("1193:02:47.295"), 4294967295u);
+    EXPECT_EQ(TimeFormatter::timeFromDecimalFormat("1193:02:47.297"), 1u);  // past 2^32 - 1: wraps around
     EXPECT_EQ(TimeFormatter::timeFromDecimalFormat(""), 0u);
     // Shorter decimals, none, and forms off the usual pattern.
     const std::pair<const char*, uint32_t> forms[] = {{"00:01.5", 1500}, {"00:01.05", 1050}, {"00:01", 1000},

@@ -202,8 +202,17 @@ TEST_F(MediaClipTest, InAndOutPointsReanchorTheEnvelopeAndAnnounceIt)
     EXPECT_TRUE(heard.types.empty());
     EXPECT_EQ(pairs(clip.graphPoints()), (Pairs{{500, 0.5}, {1000, 1}, {20000, 1}}));
 
-    // An envelope without points is left so.
+    // A point that someone else holds keeps its place and value there; the envelope gets a new one.
     clip.setUpdatePointsOnResize(true);
+    clip.setGraphPoints(points({{500, 1}, {20000, 1}}));
+    const auto held = clip.graphPoints();
+    clip.setInPoint(800);
+    EXPECT_EQ(pairs(held), (Pairs{{500, 1}, {20000, 1}}));
+    EXPECT_EQ(pairs(clip.graphPoints()), (Pairs{{800, 1}, {20000, 1}}));
+    EXPECT_NE(clip.graphPoints().front(), held.front());
+    EXPECT_EQ(clip.graphPoints().back(), held.back());
+
+    // An envelope without points is left so.
     clip.setGraphPoints({});
     clip.setOutPoint(9000);
     EXPECT_TRUE(clip.graphPoints().empty());

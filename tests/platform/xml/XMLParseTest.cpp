@@ -46,6 +46,12 @@ TEST(XMLParse, MalformedTextIsAnErrorWithMessageAndOffset)
         {"<p:a/>", 0, 1},
         {"<a p:v='1'/>", 0, 1},
         {"<a xmlns:p='u' xmlns:q='u' p:v='1' q:v='2'/>", 0, 1},
+        {"<a xmlns:p='u' p:a='1' p:b='2' p:c='3' p:d='4' p:e='5' p:f='6' p:g='7' p:h='8' p:c='9'/>", 0, 1},
+        {"<a xmlns:p='u' p:v='1' q:w='2'/>", 0, 1},
+        {"<a p:v='1' p:w='2'/>", 0, 1},
+        {"<a xmlns:pp='u' pp:abcdef='1' pp:abcdef='2'/>", 0, 1},
+        {"<a xmlns:pp='u' pp:abcdef='1' qq:abcdef='2'/>", 0, 1},
+        {"<a xmlns:tovrand='u' xmlns:tovranx='u' tovrand:value='1' tovranx:value='2'/>", 0, 1},
         {"<a><b c=></b></a>", 3, 17},
     };
     for (const auto& c : cases) {
@@ -57,6 +63,9 @@ TEST(XMLParse, MalformedTextIsAnErrorWithMessageAndOffset)
     }
     // Names that only begin alike are different names.
     EXPECT_TRUE(XMLDocument::parse("<a xa='1' xb='2' x='3' Xa='4'/>").ok());
+    // One local name under two namespaces is two names; a leading colon is no prefix.
+    EXPECT_TRUE(XMLDocument::parse("<a xmlns:p='u' xmlns:q='w' p:v='1' q:v='2' v='3'/>").ok());
+    EXPECT_TRUE(XMLDocument::parse("<a :v='1'/>").ok());
 }
 
 TEST(XMLParse, NoDocumentTypeDefinitionIsEverUsed)

@@ -32,14 +32,21 @@
 #include "platform/runtime/UID.h"
 #include "platform/ui/CursorManager.h"
 #include "platform/xml/XMLDocument.h"
+#include "platform/xml/QualifiedName.h"
 #include "platform/xml/XMLParseResult.h"
+#include "platform/xml/XMLWriter.h"
 #include "riaFramework/filters/FilterRegistry.h"
 #include "riaFramework/filters/IColorFilter.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <chrono>
+#include <charconv>
+#include <cmath>
+#include <cstring>
 #include <ctime>
-#include <unordered_map>
+#include <deque>
 
 namespace applications::cinefold::serialization {
 
@@ -49,6 +56,7 @@ using foundation::utils::logging::CustomLogger;
 using kernel::content::MediaClip;
 using kernel::content::MediaClipPtr;
 using kernel::content::PropertyGraph;
+using kernel::content::PropertyGraphPtr;
 using kernel::contentModels::AbstractMediaModel;
 using kernel::contentModels::ContentModelLoader;
 using kernel::contentModels::ImageModel;
@@ -75,38 +83,139 @@ bool contains(std::string_view text, std::string_view part)
     return text.find(part) != std::string_view::npos;
 }
 
-const char* boolText(bool value)
+// Sorts keeping equal elements in their order; a range in order already is left as it is.
+template <typename Range, typename Less>
+void sortInOrder(Range& range, Less less)
 {
-    return value ? "true" : "false";
+    if (!std::is_sorted(range.begin(), range.end(), less))
+        std::stable_sort(range.begin(), range.end(), less);
 }
 
-// Attribute values as the exact XML writer escapes them.
-void appendEscaped(std::string& out, std::string_view text)
-{
-    std::size_t plain = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        std::string_view replacement;
-        switch (text[i]) {
-        case '&': replacement = "&amp;"; break;
-        case '<': replacement = "&lt;"; break;
-        case '"': replacement = "&quot;"; break;
-        case '\t': replacement = "&#x9;"; break;
-        case '\n': replacement = "&#xA;"; break;
-        case '\r': replacement = "&#xD;"; break;
-        default: continue;
-        }
-        out.append(text.data() + plain, i - plain);
-        out.append(replacement);
-        plain = i + 1;
+// About the length of a clip's element with its envelope, to make room for a layer at once.
+constexpr std::size_t CLIP_TEXT = 640;
+
+// The longest text an attribute value's character is written as.
+constexpr std::size_t LONGEST_ESCAPE = 6;
+
+// The characters of attribute values that the exact XML writer replaces, looked up by byte.
+const std::array<bool, 256> ESCAPED = [] {
+    std::array<bool, 256> table{};
+    for (int c = 0; c < 256; ++c)
+        table[static_cast<std::size_t>(c)] = !platform::xml::XMLWriter::attributeEscape(static_cast<char>(c)).empty();
+    return table;
+}();
+
+// The text of a write, appended through a cursor into room made ahead: each piece costs one check for
+// room instead of a call.
+class TextOut {
+public:
+    std::size_t size() const { return m_used; }
+    bool empty() const { return m_used == 0; }
+    std::string_view view() const { return {m_data.get(), m_used}; }
+    // Drops what was written after `size`.
+    void truncate(std::size_t size) { m_used = size; }
+    // Room for n more characters, made now.
+    void reserve(std::size_t n) { room(n); }
+
+    template <std::size_t N>
+    [[gnu::always_inline]] void literal(const char (&text)[N])
+    {
+        std::memcpy(room(N - 1), text, N - 1);
+        m_used += N - 1;
     }
-    out.append(text.data() + plain, text.size() - plain);
-}
+    [[gnu::always_inline]] void put(char c)
+    {
+        *room(1) = c;
+        ++m_used;
+    }
+    [[gnu::always_inline]] void put(std::string_view text)
+    {
+        std::memcpy(room(text.size()), text.data(), text.size());
+        m_used += text.size();
+    }
+    // The first n characters of a text that is readable for at least PADDED characters.
+    static constexpr std::size_t PADDED = 16;
+    [[gnu::always_inline]] void putPadded(const char* text, std::size_t n)
+    {
+        std::memcpy(room(PADDED), text, PADDED);
+        m_used += n;
+    }
+    void escaped(std::string_view text)
+    {
+        std::size_t i = 0;
+        while (i < text.size() && !ESCAPED[static_cast<unsigned char>(text[i])])
+            ++i;
+        if (i == text.size()) {
+            put(text);
+            return;
+        }
+        char* const start = room(text.size() * LONGEST_ESCAPE);
+        char* out = start;
+        std::memcpy(out, text.data(), i);
+        out += i;
+        for (; i < text.size(); ++i) {
+            if (const std::string_view escape = platform::xml::XMLWriter::attributeEscape(text[i]); !escape.empty()) {
+                std::memcpy(out, escape.data(), escape.size());
+                out += escape.size();
+            } else {
+                *out++ = text[i];
+            }
+        }
+        m_used += static_cast<std::size_t>(out - start);
+    }
+    void number(double value)
+    {
+        // Whole numbers that a double holds exactly print as their digits, as core::appendNumber has them.
+        if (value == std::trunc(value) && std::fabs(value) < 9007199254740992.0) {
+            char* const start = room(24);
+            m_used += static_cast<std::size_t>(std::to_chars(start, start + 24, static_cast<int64_t>(value)).ptr - start);
+            return;
+        }
+        m_scratch.clear();
+        core::appendNumber(m_scratch, value);
+        put(m_scratch);
+    }
+    void clock(double ms)
+    {
+        m_scratch.clear();
+        TimeFormatter::appendDecimalFormat(m_scratch, ms);
+        put(m_scratch);
+    }
+    void newLine(int level)
+    {
+        static constexpr char LINE[PADDED + 1] = "\n               ";
+        const std::size_t width = static_cast<std::size_t>(level) * 2;
+        if (width < PADDED) {
+            putPadded(LINE, width + 1);
+            return;
+        }
+        put('\n');
+        std::memset(room(width), ' ', width);
+        m_used += width;
+    }
 
-void newLine(std::string& out, int level)
-{
-    out += '\n';
-    out.append(static_cast<std::size_t>(level) * 2, ' ');
-}
+private:
+    [[gnu::always_inline]] char* room(std::size_t n)
+    {
+        if (m_capacity - m_used < n)
+            grow(n);
+        return m_data.get() + m_used;
+    }
+    void grow(std::size_t n)
+    {
+        const std::size_t capacity = std::max(m_capacity * 2, m_used + n + 4096);
+        auto data = std::make_unique_for_overwrite<char[]>(capacity);
+        if (m_used)
+            std::memcpy(data.get(), m_data.get(), m_used);
+        m_data = std::move(data);
+        m_capacity = capacity;
+    }
+
+    std::unique_ptr<char[]> m_data;  // its first m_used characters are written
+    std::size_t m_capacity = 0;
+    std::size_t m_used = 0;
+    std::string m_scratch;
+};
 
 // The media model under a logical name and what it is, looked up once for all the clips over it. Only
 // found models are kept: a name without one may get one later (a proxy made while reading).
@@ -117,32 +226,72 @@ public:
         std::shared_ptr<ImageModel> image;
         std::shared_ptr<StreamModel> stream;
         std::shared_ptr<VideoModel> video;
+        bool sound = false;  // a stream that is a sound
+        bool drawing = false;  // not a stream, a drawing
     };
 
     const Entry& find(const std::string& name)
     {
-        if (auto kept = m_entries.find(name); kept != m_entries.end())
-            return kept->second;
+        const uint64_t hash = hashOf(name);
+        const std::size_t mask = m_slots.size() - 1;
+        for (std::size_t i = hash & mask; !m_slots.empty() && m_slots[i].kept; i = (i + 1) & mask)
+            if (m_slots[i].hash == hash && m_slots[i].kept->first == name)
+                return m_slots[i].kept->second;
         auto model = ObjectFactory::getObjectByLogicalNameAs<AbstractMediaModel>(name);
-        if (!model)
-            return NONE;
-        return m_entries.emplace(name, of(std::move(model))).first->second;
+        if (!model) {
+            static const Entry none;
+            return none;
+        }
+        auto& kept = m_kept.emplace_back(name, of(std::move(model)));
+        if (2 * m_kept.size() > m_slots.size()) {
+            m_slots.assign(std::bit_ceil(std::max<std::size_t>(64, 4 * m_kept.size())), Slot{});
+            for (auto& each : m_kept)
+                place(hashOf(each.first), each);
+        } else {
+            place(hash, kept);
+        }
+        return kept.second;
     }
     static Entry of(std::shared_ptr<AbstractMediaModel> model)
     {
         Entry entry;
         entry.stream = std::dynamic_pointer_cast<StreamModel>(model);
-        if (entry.stream)
+        if (entry.stream) {
             entry.video = std::dynamic_pointer_cast<VideoModel>(entry.stream);
-        else
+            entry.sound = std::dynamic_pointer_cast<kernel::contentModels::SoundModel>(entry.stream) != nullptr;
+        } else {
             entry.image = std::dynamic_pointer_cast<ImageModel>(model);
+            entry.drawing = std::dynamic_pointer_cast<SVGModel>(model) != nullptr;
+        }
         entry.model = std::move(model);
         return entry;
     }
 
 private:
-    static inline const Entry NONE{};
-    std::unordered_map<std::string, Entry> m_entries;
+    using Kept = std::pair<std::string, Entry>;
+    struct Slot {
+        uint64_t hash = 0;
+        Kept* kept = nullptr;
+    };
+    // Logical names are short: a byte-wise hash of them costs less than the library's.
+    static uint64_t hashOf(const std::string& name)
+    {
+        uint64_t hash = 14695981039346656037ull;
+        for (const char c : name)
+            hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+        return hash ^ (hash >> 29);
+    }
+    void place(uint64_t hash, Kept& kept)
+    {
+        const std::size_t mask = m_slots.size() - 1;
+        std::size_t i = hash & mask;
+        while (m_slots[i].kept)
+            i = (i + 1) & mask;
+        m_slots[i] = {hash, &kept};
+    }
+
+    std::deque<Kept> m_kept;  // where entries stay while more are added
+    std::vector<Slot> m_slots;  // open addressing over m_kept, a power of two long, at most half full
 };
 
 // "Y-M-D" of the local date, without leading zeros.
@@ -159,51 +308,89 @@ std::string dateText()
 
 // The text of one write and the maps it builds.
 struct Serializer::Write {
-    std::string body;  // the layer elements
+    TextOut& body;  // the layer elements
     std::string prefix;  // "tovrand:"
     FileResources fileResources;
     std::map<std::string, std::string> clipNames;
     ModelsByName models;
 
-    void attribute(std::string_view name, std::string_view value)
+    Write(TextOut& text, std::string ownPrefix) : body(text), prefix(std::move(ownPrefix))
     {
-        body += ' ';
-        body += name;
-        body += "=\"";
-        appendEscaped(body, value);
-        body += '"';
+        std::memcpy(m_paddedPrefix.data(), prefix.data(), std::min(prefix.size(), m_paddedPrefix.size()));
     }
-    void own(std::string_view name, std::string_view value)
+
+    // ' prefix:name="'
+    template <std::size_t N>
+    void ownName(const char (&name)[N])
     {
-        body += ' ';
-        body += prefix;
-        body += name;
-        body += "=\"";
-        appendEscaped(body, value);
-        body += '"';
+        body.put(' ');
+        if (prefix.size() <= TextOut::PADDED)
+            body.putPadded(m_paddedPrefix.data(), prefix.size());
+        else
+            body.put(prefix);
+        body.literal(name);
+        body.literal("=\"");
     }
-    void own(std::string_view name, double value)
+    template <std::size_t N>
+    void own(const char (&name)[N], std::string_view value)
     {
-        body += ' ';
-        body += prefix;
-        body += name;
-        body += "=\"";
-        core::appendNumber(body, value);
-        body += '"';
+        ownName(name);
+        body.escaped(value);
+        body.put('"');
+    }
+    template <std::size_t N>
+    void own(const char (&name)[N], double value)
+    {
+        ownName(name);
+        body.number(value);
+        body.put('"');
+    }
+    template <std::size_t N>
+    void own(const char (&name)[N], bool value)
+    {
+        ownName(name);
+        if (value)
+            body.literal("true\"");
+        else
+            body.literal("false\"");
+    }
+    template <std::size_t N>
+    void own(const char (&name)[N], const char* value)
+    {
+        own(name, std::string_view(value));
+    }
+    template <std::size_t N>
+    void own(const char (&name)[N], const std::string& value)
+    {
+        own(name, std::string_view(value));
     }
     // A clock value, which needs no escaping, after `lead`.
-    void clockAttribute(std::string_view name, double ms, std::string_view lead = {})
+    template <std::size_t N, std::size_t M = 1>
+    void clockAttribute(const char (&name)[N], double ms, const char (&lead)[M] = "")
     {
-        body += ' ';
-        body += name;
-        body += "=\"";
-        body += lead;
-        TimeFormatter::appendDecimalFormat(body, ms);
-        body += '"';
+        body.put(' ');
+        body.literal(name);
+        body.literal("=\"");
+        body.literal(lead);
+        body.clock(ms);
+        body.put('"');
     }
-    void own(std::string_view name, bool value) { own(name, std::string_view(boolText(value))); }
-    void own(std::string_view name, const char* value) { own(name, std::string_view(value)); }
-    void own(std::string_view name, const std::string& value) { own(name, std::string_view(value)); }
+
+    // The text of a clip volume; the few volumes of a project are each made once.
+    const std::string& volumeText(double volume)
+    {
+        for (const auto& [value, text] : m_volumes)
+            if (std::memcmp(&value, &volume, sizeof volume) == 0)
+                return text;
+        if (m_volumes.size() == VOLUMES_KEPT)
+            m_volumes.erase(m_volumes.begin());
+        return m_volumes.emplace_back(volume, core::toFixed(volume, 2)).second;
+    }
+
+private:
+    static constexpr std::size_t VOLUMES_KEPT = 8;
+    std::array<char, TextOut::PADDED> m_paddedPrefix{};
+    std::vector<std::pair<double, std::string>> m_volumes;
 };
 
 Serializer& Serializer::getInstance()
@@ -251,8 +438,23 @@ std::string Serializer::serialize()
     root.setAttribute(NS_TOVRAND, prefix + "type", gui::Settings::TYPE);
     root.setAttribute(NS_TOVRAND, prefix + "creator", core::escape(gui::Settings::CREATOR));
 
-    Write write;
-    write.prefix = prefix;
+    // The room of the last write is kept for the next one, unless a write is made inside this one.
+    static TextOut kept;
+    static bool keptInUse = false;
+    TextOut own;
+    TextOut& room = keptInUse ? own : kept;
+    const bool keeping = &room == &kept;
+    keptInUse = true;
+    const struct Release {
+        bool keeping;
+        ~Release()
+        {
+            if (keeping)
+                keptInUse = false;
+        }
+    } release{keeping};
+    room.truncate(0);
+    Write write(room, prefix);
     for (const auto& layer : LayerManager::getInstance().layers())
         if (layer)
             writeLayer(write, *layer);
@@ -260,13 +462,13 @@ std::string Serializer::serialize()
     prepareSMIL(root);
 
     std::string text = DECLARATION;
-    text.reserve(text.size() + write.body.size() + 256);
+    text.reserve(text.size() + write.body.size() + 512);
     text += "<smil";
     for (const auto& attribute : root.rawAttributes()) {
         text += ' ';
         text += attribute.name();
         text += "=\"";
-        appendEscaped(text, attribute.value());
+        platform::xml::XMLWriter::appendAttributeValue(text, attribute.value());
         text += '"';
     }
     text += ">\n  <head/>\n  <body>\n    <par";
@@ -274,7 +476,7 @@ std::string Serializer::serialize()
         text += "/>";
     } else {
         text += '>';
-        text += write.body;
+        text += write.body.view();
         text += "\n    </par>";
     }
     text += "\n  </body>\n</smil>";
@@ -302,11 +504,11 @@ void Serializer::writeLayer(Write& write, const Layer& layer)
 {
     Clips clips = getLayerData(layer);
     const bool overlapping = layer.overlapping();
-    const char* kind = overlapping ? "par" : "seq";
+    const std::string_view kind = overlapping ? "par" : "seq";
     auto& out = write.body;
-    newLine(out, 3);
-    out += '<';
-    out += kind;
+    out.newLine(3);
+    out.put('<');
+    out.put(kind);
     if (layer.hasSound()) {
         write.own("layerVolume", static_cast<double>(layer.volume()));
         write.own("layerMute", layer.mute());
@@ -320,28 +522,28 @@ void Serializer::writeLayer(Write& write, const Layer& layer)
     if (layer.preciseType() == Constants::THEME_AUDIO_LAYER)
         write.own("isThemeMusic", "true");
 
-    std::stable_sort(clips.begin(), clips.end(),
-        [](const MediaClipPtr& a, const MediaClipPtr& b) { return a->startTime() < b->startTime(); });
+    sortInOrder(clips, [](const MediaClipPtr& a, const MediaClipPtr& b) { return a->startTime() < b->startTime(); });
+    out.reserve(clips.size() * CLIP_TEXT);
     const std::size_t open = out.size();
-    out += '>';
+    out.put('>');
     const std::size_t opened = out.size();
     for (const auto& clip : clips)
         if (clip)
             writeClip(write, *clip, overlapping);
     if (out.size() == opened) {
-        out.resize(open);
-        out += "/>";
+        out.truncate(open);
+        out.literal("/>");
         return;
     }
-    newLine(out, 3);
-    out += "</";
-    out += kind;
-    out += '>';
+    out.newLine(3);
+    out.literal("</");
+    out.put(kind);
+    out.put('>');
 }
 
 void Serializer::writeClip(Write& write, const MediaClip& clip, bool overlapping)
 {
-    const std::string contentType = clip.contentType();
+    const std::string& contentType = clip.knownContentType();
     const std::string* element = nullptr;
     if (contains(contentType, CT_VIDEO))
         element = &NODE_VIDEO;
@@ -361,13 +563,13 @@ void Serializer::writeClip(Write& write, const MediaClip& clip, bool overlapping
         writtenName = updateFileResources(write, clip);
 
     auto& out = write.body;
-    newLine(out, 4);
-    out += '<';
-    out += *element;
+    out.newLine(4);
+    out.put('<');
+    out.put(*element);
     write.own("objectType", contentType);
     write.own("logicalName", writtenName);
     write.own("uid", clip.uid());
-    write.own("volume", core::toFixed(clip.volume(), 2));
+    write.own("volume", write.volumeText(clip.volume()));
     write.own("mute", clip.mute());
     // A file resource may just have been made under the clip's name: that one is looked up afresh.
     ModelsByName::Entry fresh;
@@ -377,13 +579,14 @@ void Serializer::writeClip(Write& write, const MediaClip& clip, bool overlapping
             : write.models.find(clip.logicalName());
     const auto& model = found.model;
     if (model) {
-        if (!model->mediaURL().empty()) {
-            std::string url = model->mediaURL();
+        if (const std::string& url = model->mediaURL(); !url.empty()) {
+            // Written without the host, where it names it.
             const std::string& host = ContentModelLoader::hostName();
-            if (!host.empty())
-                if (auto at = url.find(host); at != std::string::npos)
-                    url.erase(at, host.size());
-            write.own("src", url);
+            const auto at = host.empty() ? std::string::npos : url.find(host);
+            if (at == std::string::npos)
+                write.own("src", url);
+            else
+                write.own("src", std::string(url).erase(at, host.size()));
         }
         if (model->contentItemId() != -1)
             write.own("contentItemId", model->contentItemId());
@@ -405,40 +608,44 @@ void Serializer::writeClip(Write& write, const MediaClip& clip, bool overlapping
     }
 
     const std::size_t open = out.size();
-    out += '>';
+    out.put('>');
     const std::size_t opened = out.size();
     const std::string& p = write.prefix;
     if (const auto& graph = clip.propertyGraph(); graph && graph->graphPoints()) {
         const auto& points = *graph->graphPoints();
         if (!points.empty()) {
-            newLine(out, 5);
-            out += '<';
-            out += p;
-            out += "GraphPoints>";
+            out.newLine(5);
+            out.put('<');
+            out.put(p);
+            out.literal("GraphPoints>");
             for (const auto& point : points) {
-                newLine(out, 6);
-                out += '<';
-                out += p;
-                out += "GraphPoint";
+                out.newLine(6);
+                out.put('<');
+                out.put(p);
+                out.literal("GraphPoint");
                 write.own("time", point->x);
                 write.own("value", point->y);
-                out += "/>";
+                out.literal("/>");
             }
-            newLine(out, 5);
-            out += "</";
-            out += p;
-            out += "GraphPoints>";
+            out.newLine(5);
+            out.literal("</");
+            out.put(p);
+            out.literal("GraphPoints>");
         }
     }
     const auto& filters = clip.filters();
     if ((element == &NODE_VIDEO || element == &NODE_IMAGE) && !filters.empty()) {
-        newLine(out, 5);
-        out += '<' + p + "effects>";
+        out.newLine(5);
+        out.put('<');
+        out.put(p);
+        out.literal("effects>");
         for (const auto& filter : filters) {
             if (!filter)
                 continue;
-            newLine(out, 6);
-            out += '<' + p + "effect";
+            out.newLine(6);
+            out.put('<');
+            out.put(p);
+            out.literal("effect");
             write.own("id", filter->id());
             write.own("position", filter->position());
             write.own("duration", filter->duration());
@@ -457,20 +664,22 @@ void Serializer::writeClip(Write& write, const MediaClip& clip, bool overlapping
                 write.own("focalPointY", focal.y);
                 write.own("zoomDirection", live->zoomDirection());
             }
-            out += "/>";
+            out.literal("/>");
         }
-        newLine(out, 5);
-        out += "</" + p + "effects>";
+        out.newLine(5);
+        out.literal("</");
+        out.put(p);
+        out.literal("effects>");
     }
     if (out.size() == opened) {
-        out.resize(open);
-        out += "/>";
+        out.truncate(open);
+        out.literal("/>");
         return;
     }
-    newLine(out, 4);
-    out += "</";
-    out += *element;
-    out += '>';
+    out.newLine(4);
+    out.literal("</");
+    out.put(*element);
+    out.put('>');
 }
 
 std::string Serializer::updateFileResources(Write& write, const MediaClip& clip)
@@ -517,17 +726,111 @@ namespace applications::cinefold::serialization {
 
 namespace {
 
+// The value of a plain decimal ("-"? digits, then "." and digits or not) of up to 15 digits, read
+// directly: its digits and the power of ten are exact doubles, so the quotient is the correctly rounded
+// value. False for any other text.
+bool plainDecimal(std::string_view text, double& value)
+{
+    static constexpr double POWERS[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13,
+        1e14, 1e15};
+    const bool negative = !text.empty() && text[0] == '-';
+    uint64_t digits = 0;
+    std::size_t count = 0, decimals = 0;
+    bool point = false;
+    for (std::size_t i = negative ? 1 : 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            digits = digits * 10 + static_cast<uint64_t>(c - '0');
+            ++count;
+            decimals += point;
+        } else if (c == '.' && !point && count > 0 && i + 1 < text.size()) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    if (count == 0 || count > 15)
+        return false;
+    value = static_cast<double>(digits) / POWERS[decimals];
+    if (negative)
+        value = -value;
+    return true;
+}
+
+// A number as core::parseNumber reads it.
+double numberOf(std::string_view text)
+{
+    double value;
+    return plainDecimal(text, value) ? value : core::parseNumber(text);
+}
+
+// A decimal integer as core::parseLeadingInt reads it.
+double leadingIntOf(std::string_view text)
+{
+    double value;
+    return text.find('.') == std::string_view::npos && plainDecimal(text, value) ? value
+                                                                                 : core::parseLeadingInt(text, 10);
+}
+
+// The prefix of the maker's names, with its colon. Whether a name begins with it is told by one comparison
+// where the prefix fits in the first 8 bytes of the name.
+class OwnPrefix {
+public:
+    OwnPrefix() = default;
+    explicit OwnPrefix(std::string_view text) : m_size(text.size()), m_text(text)
+    {
+        if (m_size > 0 && m_size <= sizeof m_head) {
+            unsigned char head[sizeof m_head] = {}, mask[sizeof m_mask] = {};
+            std::memcpy(head, text.data(), m_size);
+            std::memset(mask, 0xFF, m_size);
+            std::memcpy(&m_head, head, sizeof m_head);
+            std::memcpy(&m_mask, mask, sizeof m_mask);
+        }
+    }
+    std::size_t size() const { return m_size; }
+    // Whether the name is longer than the prefix and begins with it.
+    bool begins(std::string_view name) const
+    {
+        if (name.size() <= m_size)
+            return false;
+        if (m_mask && name.size() >= sizeof m_head) {
+            uint64_t first;
+            std::memcpy(&first, name.data(), sizeof first);
+            return (first & m_mask) == m_head;
+        }
+        return platform::xml::QualifiedName::same(name.substr(0, m_size), m_text);
+    }
+
+private:
+    std::size_t m_size = 0;
+    std::string m_text;
+    uint64_t m_head = 0, m_mask = 0;
+};
+
 // The maker's attributes of an element by local name, and the three timing attributes.
 struct Attributes {
-    std::vector<std::pair<std::string_view, std::string_view>> own;
+    using Entry = std::pair<std::string_view, std::string_view>;
+    // Elements of the document have a dozen at most: those are kept in place, any further ones apart.
+    static constexpr std::size_t KEPT = 16;
+    // Left unset: only the first `count` are read.
+    union Kept {
+        Kept() {}
+        std::array<Entry, KEPT> entries;
+    } kept;
+    std::array<Entry, KEPT>& own = kept.entries;
+    std::size_t count = 0;
+    std::vector<Entry> more;
     std::string_view clipBegin, begin, dur;
     bool hasClipBegin = false, hasBegin = false;
 
-    Attributes(const XMLNode& element, std::string_view prefix)
+    Attributes(const XMLNode& element, const OwnPrefix& prefix)
     {
         element.forEachAttribute([&](std::string_view name, std::string_view value) {
-            if (name.size() > prefix.size() && name.substr(0, prefix.size()) == prefix) {
-                own.emplace_back(name.substr(prefix.size()), value);
+            if (prefix.begins(name)) {
+                if (count < KEPT)
+                    own[count++] = {name.substr(prefix.size()), value};
+                else
+                    more.emplace_back(name.substr(prefix.size()), value);
             } else if (name == "clipBegin") {
                 clipBegin = value;
                 hasClipBegin = true;
@@ -541,7 +844,10 @@ struct Attributes {
     }
     const std::string_view* find(std::string_view name) const
     {
-        for (const auto& [key, value] : own)
+        for (std::size_t i = 0; i < count; ++i)
+            if (platform::xml::QualifiedName::same(own[i].first, name))
+                return &own[i].second;
+        for (const auto& [key, value] : more)
             if (key == name)
                 return &value;
         return nullptr;
@@ -552,11 +858,19 @@ struct Attributes {
         return value ? *value : std::string_view();
     }
     bool isTrue(std::string_view name) const { return get(name) == "true"; }
-    double number(std::string_view name) const { return core::parseNumber(get(name)); }
+    double number(std::string_view name) const { return numberOf(get(name)); }
 };
 
 uint32_t clockValue(std::string_view text)
 {
+    // "MM:SS.mmm", as the writer lays out times under an hour, is read in place; any other text as the
+    // time formatter reads it.
+    if (text.size() == 9 && text[2] == ':' && text[5] == '.') {
+        const auto digit = [&](std::size_t i) { return static_cast<unsigned>(text[i] - '0'); };
+        const unsigned d[7] = {digit(0), digit(1), digit(3), digit(4), digit(6), digit(7), digit(8)};
+        if (std::max({d[0], d[1], d[2], d[3], d[4], d[5], d[6]}) < 10)
+            return (d[0] * 10 + d[1]) * 60000 + (d[2] * 10 + d[3]) * 1000 + d[4] * 100 + d[5] * 10 + d[6];
+    }
     return TimeFormatter::timeFromDecimalFormat(text);
 }
 
@@ -570,6 +884,7 @@ std::string mapped(const std::string& layerId)
 // The state of one read while it is built.
 struct Serializer::Read {
     std::string prefix;  // the prefix bound to the maker's namespace, with its colon
+    OwnPrefix own;  // the same, to tell names by
     Clips clips;
     std::vector<ContentModelLoader::ModelPtr> modelsToLoad;
     double contentItemId = -1;
@@ -582,7 +897,10 @@ struct Serializer::Read {
 void Serializer::deSerialize(const std::string& text)
 {
     CustomLogger::getInstance(this).debug("Starting deserialization.");
-    auto parsed = platform::xml::XMLDocument::parse(text);
+    // The reader looks at elements only: the blanks between them are left out of the tree.
+    platform::xml::XMLParseOptions options;
+    options.dropWhitespaceText = true;
+    auto parsed = platform::xml::XMLDocument::parse(text, options);
     if (!parsed)
         throw platform::Error("{SMIL_PARSE_ERROR} " + parsed.error());
     m_smilManager = managers::SMILManagerRegistry::instance().smil();
@@ -593,7 +911,8 @@ void Serializer::deSerialize(const std::string& text)
     for (const auto& [prefix, uri] : root.namespaceDeclarations())
         if (uri == NS_TOVRAND && !prefix.empty())
             read.prefix = prefix + ":";
-    const Attributes rootAttributes(root, read.prefix);
+    read.own = OwnPrefix(read.prefix);
+    const Attributes rootAttributes(root, read.own);
 
     if (m_checkRestriction) {
         const auto* code = rootAttributes.find("restrictionCode");
@@ -628,7 +947,7 @@ void Serializer::deSerialize(const std::string& text)
                 clean();
                 std::vector<XMLNode> kept;
                 for (auto& element : layerElements) {
-                    const Attributes attributes(element, read.prefix);
+                    const Attributes attributes(element, read.own);
                     if (!attributes.get("layerId").empty() || attributes.get("layerType") == Constants::SVG_LAYER)
                         element.remove();
                     else
@@ -650,13 +969,21 @@ void Serializer::deSerialize(const std::string& text)
                 readLayer(read, layerElements[n], *list[n]);
     }
 
-    if (m_smilManager)
-        m_smilManager->setDataProvider(std::make_shared<data::MediaClipCollection>(read.clips));
-    m_readClips = read.clips;
+    // The clips go to the sequence's data provider where there is one, else they are kept for the end.
+    std::shared_ptr<data::MediaClipCollection> collection;
+    if (m_smilManager) {
+        collection = std::make_shared<data::MediaClipCollection>(std::move(read.clips));
+        m_smilManager->setDataProvider(collection);
+        if (m_smilManager->dataProvider() != collection)
+            m_readClips = collection->source();
+    } else {
+        m_readClips = std::move(read.clips);
+    }
     if (auto& used = timeline::UsedClipsManager::getInstance(); used.initialized()) {
+        const Clips& readClips = collection ? collection->source() : m_readClips;
         std::vector<std::string> names;
-        names.reserve(read.clips.size());
-        for (const auto& clip : read.clips)
+        names.reserve(readClips.size());
+        for (const auto& clip : readClips)
             names.push_back(clip->logicalName());
         used.addClips(names);
     }
@@ -679,7 +1006,7 @@ void Serializer::readLayer(Read& read, const XMLNode& element, Layer& layer)
         layer.setAllowDelete(false);
     read.layerLock.reset();
 
-    const Attributes attributes(element, read.prefix);
+    const Attributes attributes(element, read.own);
     if (auto id = attributes.get("layerId"); !id.empty()) {
         if (m_smilManager && m_smilManager->syncType() == Constants::VIDEO_SYNC) {
             layer.setType(mapped(std::string(id)));
@@ -725,14 +1052,14 @@ void Serializer::readLayer(Read& read, const XMLNode& element, Layer& layer)
 
 void Serializer::readClip(Read& read, const XMLNode& element, std::size_t index, Layer& layer)
 {
-    const Attributes attributes(element, read.prefix);
+    const Attributes attributes(element, read.own);
 
     std::string logicalName(attributes.get("logicalName"));
     if (logicalName == Constants::LAST_FRAME)
         return;
     read.contentItemId = -1;
     if (const auto* id = attributes.find("contentItemId"))
-        read.contentItemId = core::parseLeadingInt(*id, 10);
+        read.contentItemId = leadingIntOf(*id);
     const ModelsByName::Entry* found = &read.models.find(logicalName);
     const std::string_view objectType = attributes.get("objectType");
     if (objectType == CT_IMAGE_TRANSITION && !found->model) {
@@ -751,49 +1078,45 @@ void Serializer::readClip(Read& read, const XMLNode& element, std::size_t index,
             return;
     }
 
-    const std::string uid(attributes.get("uid"));
-    MediaClipPtr clip;
-    const bool isTransition = image && !image->transition().empty();
-    if (isTransition) {
-        auto transitionClip = std::make_shared<kernel::transitions::TransitionMediaClip>(logicalName, uid);
-        transitionClip->setTransition(transitions::TransitionRegistry::instance().getTransition(image->transition()));
-        clip = transitionClip;
-    } else {
-        clip = std::make_shared<MediaClip>(logicalName, uid);
-    }
-    clip->setIndex(static_cast<uint32_t>(index));
-    // The envelope is set once the times are known.
-    clip->setUpdatePointsOnResize(false);
-
+    std::string uid(attributes.get("uid"));
     const uint32_t in = attributes.hasClipBegin && attributes.clipBegin.size() > 4
                             ? clockValue(attributes.clipBegin.substr(4))
                             : 0;
     const double start = (attributes.hasBegin ? clockValue(attributes.begin) : 0) + read.offset;
-    const uint32_t length = clockValue(attributes.dur);
-    clip->setInPoint(in);
-    clip->setStartTime(static_cast<uint32_t>(start));
-    clip->setOutPoint(in + length);
-    if (const auto& stream = found->stream; stream && stream->isLoopable() && clip->outPoint() > clip->duration())
-        clip->setDuration(clip->outPoint());
-    if (clip->totalDuration() == 0)
+    const uint32_t out = in + clockValue(attributes.dur);
+    // Times are read to the millisecond: a clip that would end where it begins is left out.
+    if (out <= in)
         return;
 
-    if (const auto* volume = attributes.find("volume"))
-        clip->setVolume(core::parseNumber(*volume));
-    if (attributes.isTrue("mute"))
-        clip->setMute(true);
-    if (read.layerLock)
-        clip->setIsLocked(*read.layerLock);
-
     kernel::filters::Filters filters;
-    XMLNode graph;
+    PropertyGraph::Points points;
+    bool hasGraph = false;
     element.forEachChild([&](const XMLNode& child) {
         if (!child.isElement())
             return;
         const std::string_view name = child.nameView();
         if (name.size() > read.prefix.size() && name.substr(read.prefix.size()) == "GraphPoints") {
-            if (!graph)
-                graph = child;
+            if (hasGraph)
+                return;
+            hasGraph = true;
+            points.reserve(2);
+            child.forEachChild([&](const XMLNode& point) {
+                if (!point.isElement())
+                    return;
+                // A point has its two values and nothing else: they are taken as they come.
+                std::string_view time, value;
+                point.forEachAttribute([&](std::string_view name, std::string_view text) {
+                    if (!read.own.begins(name))
+                        return;
+                    const std::string_view local = name.substr(read.own.size());
+                    if (time.data() == nullptr && local == "time")
+                        time = text;
+                    else if (value.data() == nullptr && local == "value")
+                        value = text;
+                });
+                points.push_back(std::make_shared<PropertyGraph::Point>(numberOf(time), numberOf(value)));
+            });
+            sortInOrder(points, [](const auto& a, const auto& b) { return a->x < b->x; });
             return;
         }
         if (name.size() <= read.prefix.size() || name.substr(read.prefix.size()) != "effects")
@@ -801,7 +1124,7 @@ void Serializer::readClip(Read& read, const XMLNode& element, std::size_t index,
         child.forEachChild([&](const XMLNode& effect) {
             if (!effect.isElement())
                 return;
-            const Attributes values(effect, read.prefix);
+            const Attributes values(effect, read.own);
             auto filter = riaFramework::filters::FilterRegistry::createFilter(std::string(values.get("id")));
             if (!filter)
                 return;
@@ -823,27 +1146,45 @@ void Serializer::readClip(Read& read, const XMLNode& element, std::size_t index,
             filters.push_back(std::move(filter));
         });
     });
+    // A stored envelope is anchored at the clip's ends below; without one the clip has the flat one.
+    PropertyGraphPtr envelope = hasGraph ? std::make_shared<PropertyGraph>(in, out, std::move(points)) : nullptr;
+
+    MediaClipPtr clip;
+    const bool isTransition = image && !image->transition().empty();
+    if (isTransition) {
+        auto transitionClip = std::make_shared<kernel::transitions::TransitionMediaClip>(logicalName, std::move(uid));
+        transitionClip->setTransition(transitions::TransitionRegistry::instance().getTransition(image->transition()));
+        transitionClip->setUpdatePointsOnResize(false);
+        transitionClip->setInPoint(in);
+        transitionClip->setOutPoint(out);
+        if (envelope)
+            transitionClip->setPropertyGraph(std::move(envelope));
+        else
+            transitionClip->createPropertyGraph();
+        transitionClip->setUpdatePointsOnResize(true);
+        clip = transitionClip;
+    } else {
+        clip = std::make_shared<MediaClip>(logicalName, std::move(uid), in, out, std::move(envelope));
+    }
+    clip->setIndex(static_cast<uint32_t>(index));
+    clip->setStartTime(static_cast<uint32_t>(start));
+    if (const auto& stream = found->stream; stream && stream->isLoopable() && clip->outPoint() > clip->duration())
+        clip->setDuration(clip->outPoint());
+
+    if (const auto* volume = attributes.find("volume"))
+        clip->setVolume(numberOf(*volume));
+    if (attributes.isTrue("mute"))
+        clip->setMute(true);
+    if (read.layerLock)
+        clip->setIsLocked(*read.layerLock);
     clip->setFilters(std::move(filters));
-    if (graph) {
-        PropertyGraph::Points points;
-        graph.forEachChild([&](const XMLNode& point) {
-            if (!point.isElement())
-                return;
-            const Attributes values(point, read.prefix);
-            points.push_back(std::make_shared<PropertyGraph::Point>(values.number("time"), values.number("value")));
-        });
-        std::stable_sort(points.begin(), points.end(), [](const auto& a, const auto& b) { return a->x < b->x; });
-        auto envelope = std::make_shared<PropertyGraph>(clip->inPoint(), clip->outPoint());
-        envelope->setGraphPoints(std::move(points));
-        clip->setPropertyGraph(std::move(envelope));
+    if (hasGraph) {
         clip->updateGraphPointsAtPosition(clip->inPoint());
         clip->updateGraphPointsAtPosition(clip->outPoint());
-    } else {
-        clip->createPropertyGraph();
     }
-    clip->setUpdatePointsOnResize(true);
 
-    const std::string elementName = element.localName();
+    // Clip elements are elements: their local name is what follows the prefix.
+    const std::string_view elementName = platform::xml::QualifiedName::split(element.nameView()).localName;
     bool isRef = false;
     if (elementName == NODE_VIDEO) {
         clip->setContentType(CT_VIDEO_FLASH);
@@ -906,43 +1247,58 @@ void Serializer::onResourcesLoaded(platform::core::Event&)
 
 void Serializer::finishRead()
 {
+    // Right after the read nothing but this pass sees the clips: they are walked where they lie. After a
+    // wait for resources, or with a hook that may change the list, a copy is walked.
+    const bool settled = !m_busy && !createInstances;
     if (m_busy) {
         platform::ui::CursorManager::instance().removeBusyCursor();
         m_busy = false;
     }
-    Clips clips = m_readClips;
-    if (m_smilManager && m_smilManager->dataProvider()) {
+    Clips copy;
+    std::shared_ptr<data::MediaClipCollection> provider;
+    const Clips* list = &m_readClips;
+    if (m_smilManager && (provider = m_smilManager->dataProvider())) {
         m_smilManager->setDataProviderLayerTypeFilter(Constants::ALL_LAYERS);
-        clips = m_smilManager->dataProvider()->toArray();
+        list = &provider->toArray();
     }
+    if (!settled) {
+        copy = *list;
+        list = &copy;
+    }
+    const Clips& clips = *list;
     {
         ExactClipTimes exact;
+        ModelsByName models;
         MediaClipPtr previous;
+        std::shared_ptr<kernel::transitions::TransitionMediaClip> previousTransition;
         for (const auto& clip : clips) {
             if (!clip)
                 continue;
-            auto model = ObjectFactory::getObjectByLogicalNameAs<AbstractMediaModel>(clip->logicalName());
+            ModelsByName::Entry proxyEntry;
+            const ModelsByName::Entry* found = &models.find(clip->logicalName());
             // A loaded model may have taken its stored name, under which the registry now lists it.
-            if (!model)
+            if (!found->model)
                 if (auto proxy = m_proxies.find(clip->logicalName()); proxy != m_proxies.end())
-                    model = proxy->second;
+                    found = &(proxyEntry = ModelsByName::of(proxy->second));
+            const auto& model = found->model;
             if (model && model->logicalName() != clip->logicalName())
                 clip->setLogicalName(model->logicalName());
-            auto stream = std::dynamic_pointer_cast<StreamModel>(model);
+            const auto& stream = found->stream;
             if (!stream) {
-                if (model && (std::dynamic_pointer_cast<SVGModel>(model) || std::dynamic_pointer_cast<ImageModel>(model)))
+                if (found->drawing || found->image)
                     if (clip->outPoint() > clip->duration())
                         clip->setDuration(clip->outPoint());
-            } else if (!stream->isLoopable() || std::dynamic_pointer_cast<kernel::contentModels::SoundModel>(stream)) {
+            } else if (!stream->isLoopable() || found->sound) {
                 const uint32_t length = stream->duration();
                 if (clip->inPoint() > length)
                     clip->setInPoint(length > MediaClip::MINIMUM_DURATION ? length - MediaClip::MINIMUM_DURATION : 0);
                 if (clip->outPoint() > length)
                     clip->setOutPoint(length);
             }
-            if (clip->layerType() != Constants::VIDEO_LAYER)
+            if (clip->layerType() != Constants::VIDEO_LAYER) {
                 previous = nullptr;
-            auto previousTransition = std::dynamic_pointer_cast<kernel::transitions::TransitionMediaClip>(previous);
+                previousTransition = nullptr;
+            }
             if (previousTransition && previousTransition->totalDuration() > clip->inPoint()) {
                 if (clip->inPoint() < MediaClip::MINIMUM_DURATION)
                     clip->setInPoint(MediaClip::MINIMUM_DURATION);
@@ -968,7 +1324,9 @@ void Serializer::finishRead()
             }
             if (createInstances)
                 createInstances(clip);
-            previous = clip->layerType() == Constants::VIDEO_LAYER ? clip : nullptr;
+            const bool onVideo = clip->layerType() == Constants::VIDEO_LAYER;
+            previous = onVideo ? clip : nullptr;
+            previousTransition = onVideo ? std::move(transition) : nullptr;
         }
     }
     m_readClips.clear();

@@ -311,3 +311,20 @@ TEST_F(SMILReaderLoading, LoadsTheMediaItKnowsNotBeforeTheReadEnds)
     server().removeRoute("GET", "/content/xml");
     models::ContentModelLoader::setHostName("");
 }
+
+TEST_F(SMILReader, EachOfManyClipsIsCutToItsOwnMedium)
+{
+    // More media than a read's first table of models holds: every clip still finds its own one.
+    std::string layer = "<seq tovrand:layerType=\"VIDEO_LAYER\">";
+    for (int i = 0; i < 150; ++i) {
+        video("m" + std::to_string(i), 1000 + 10 * i);
+        layer += clipText("video", "m" + std::to_string(i), "dur=\"10:00.000\"");
+    }
+    read(layer + "</seq>");
+    auto all = clips();
+    ASSERT_EQ(all.size(), 150u);
+    for (int i = 0; i < 150; ++i) {
+        EXPECT_EQ(all[i]->logicalName(), "m" + std::to_string(i));
+        EXPECT_EQ(all[i]->outPoint(), static_cast<uint32_t>(1000 + 10 * i)) << i;
+    }
+}
