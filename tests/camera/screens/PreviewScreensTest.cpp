@@ -193,13 +193,23 @@ class TrimScreen : public PreviewScreens {
 protected:
     void showTrim()
     {
-        auto model = kernel::dataModel::ObjectFactory::create<kernel::contentModels::VideoModel>("", "movie", "movie", "", "content_video");
-        model->setDuration(6000);
+        showVideo("movie", 6000, 6000, {0, 2000, 4000});
+        ASSERT_EQ(controller().context()->model(), clip);
+        stream = std::make_shared<kernel::content::ContentGraphic>("movie");
+        stream->updatePosition(0, 30000);
+        controller().setController(std::make_shared<kernel::content::MediaController>(clip, stream));
+    }
+    // A video model with its keyframes, its clip of `clipLength` ms trimmed to start at 1000 ms as the
+    // active clip, and the trim screen showing it.
+    void showVideo(const std::string& name, double duration, double clipLength, std::vector<int32_t> keyframes)
+    {
+        auto model = kernel::dataModel::ObjectFactory::create<kernel::contentModels::VideoModel>("", name, name, "", "content_video");
+        model->setDuration(duration);
         model->setProxy(false);
-        model->setTimes({0, 2000, 4000});
-        clip = std::make_shared<kernel::content::MediaClip>("movie", "movie_clip");
-        clip->setDuration(6000);
-        clip->setOutPoint(6000);
+        model->setTimes(std::move(keyframes));
+        clip = std::make_shared<kernel::content::MediaClip>(name, name + "_clip");
+        clip->setDuration(clipLength);
+        clip->setOutPoint(clipLength);
         clip->setInPoint(1000);
         applications::cinefold::data::ModelLocator::getInstance().setActiveClip(clip);
         screen = CustomNavigatorContent::create<PreviewView>();
@@ -207,10 +217,6 @@ protected:
         screen->setPercentHeight(100);
         root->group->addElement(screen);
         clock.runDeferred();
-        ASSERT_EQ(controller().context()->model(), clip);
-        stream = std::make_shared<kernel::content::ContentGraphic>("movie");
-        stream->updatePosition(0, 30000);
-        controller().setController(std::make_shared<kernel::content::MediaController>(clip, stream));
     }
     TrimMediaPlayerController& controller() const { return *screen->trimPlayer()->trimController(); }
     projects::cinefoldMobile::views::TrimMediaPlayerContext& trimContext() const
@@ -328,20 +334,7 @@ TEST_F(TrimScreen, OnTheNewerPlatformTrimsAndPausesReturnToTheInPointUnderTheCov
     version("4.0.4");
     kernel::assets::AssetManager::getInstance().addAssetWithParams(
         "real", platform::files::File(test::media::TestMedia::mp4()).url(), "content_video");
-    auto model = kernel::dataModel::ObjectFactory::create<kernel::contentModels::VideoModel>("", "real", "real", "", "content_video");
-    model->setDuration(test::media::TestMedia::DURATION_MS);
-    model->setTimes({0, 1000, 2000, 3000, 4000});
-    model->setProxy(false);
-    clip = std::make_shared<kernel::content::MediaClip>("real", "real_clip");
-    clip->setDuration(4000);
-    clip->setOutPoint(4000);
-    clip->setInPoint(1000);
-    applications::cinefold::data::ModelLocator::getInstance().setActiveClip(clip);
-    screen = CustomNavigatorContent::create<PreviewView>();
-    screen->setPercentWidth(100);
-    screen->setPercentHeight(100);
-    root->group->addElement(screen);
-    clock.runDeferred();
+    showVideo("real", test::media::TestMedia::DURATION_MS, 4000, {0, 1000, 2000, 3000, 4000});
     auto* ics = dynamic_cast<projects::cinefoldMobile::views::ICSTrimMediaPlayerController*>(&controller());
     ASSERT_TRUE(ics);
     auto video = ics->previewVideo();
