@@ -4,9 +4,8 @@
 
 namespace camera::factories {
 
-// The application's screens by slot: home, upload list, add media and invite. The themes and share
-// screens come with the application's media road; until then their slots, like any other number, get
-// no screen.
+// The application's screens by slot: home, upload list, add media, invite, share and themes; any other
+// number gets no screen.
 class CameraViewFactory : public projects::cinefoldMobile::factories::ViewFactory {
     PLATFORM_CLASS_NAME("camera.factories::CameraViewFactory")
 public:
