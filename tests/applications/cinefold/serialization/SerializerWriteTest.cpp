@@ -107,6 +107,31 @@ TEST_F(SMILWriter, EscapesTitlesAndWritesColoursVolumesEffectsAndModelFacts)
     EXPECT_EQ(parsed.document().toString({Serializer::DECLARATION, true, false}), text);
 }
 
+TEST_F(SMILWriter, EscapesEachMarkedCharacterWhereverItStandsInValuesOfAnyLength)
+{
+    auto video = ObjectFactory::create<kernel::contentModels::VideoModel>("", "vid", "", "", "content_video_h264");
+    auto sequenceLayer = std::make_shared<LayerData>("VIDEO_LAYER", "Video", false, true, std::vector<std::string>{}, 0, false);
+    LayerManager::getInstance().setLayers({sequenceLayer});
+    clip("vid", "uid-v", 0, 0, 1000, sequenceLayer);
+    useClips();
+
+    // Each length around the widths the writer scans at once, with the character first, inside and last.
+    for (std::size_t length = 1; length <= 40; ++length) {
+        for (const char marked : {'&', '<', '"', '\t', '\n', '\r', 'x'}) {
+            for (const std::size_t at : {std::size_t{0}, length / 2, length - 1}) {
+                std::string value(length, 'a');
+                value[at] = marked;
+                video->setCopyRight(value);
+                const std::string text = Serializer().serialize();
+                auto parsed = platform::xml::XMLDocument::parse(text);
+                ASSERT_TRUE(parsed) << "length " << length << " at " << at;
+                EXPECT_EQ(parsed.document().toString({Serializer::DECLARATION, true, false}), text)
+                    << "length " << length << " character " << int(marked) << " at " << at;
+            }
+        }
+    }
+}
+
 TEST_F(SMILWriter, WritesTimesFromOneHourOnWithTheirHours)
 {
     auto video = ObjectFactory::create<kernel::contentModels::VideoModel>("", "long_take", "", "", "content_video_h264");
