@@ -172,12 +172,6 @@ void HeaderView::createChildren()
     updateSelection();
 }
 
-void HeaderView::execute(const std::string& command, const platform::core::Variant& argument)
-{
-    if (auto context = cmsContext(); context && context->commandManager())
-        context->commandManager()->execute(command, argument);
-}
-
 void HeaderView::changeView(int slot)
 {
     execute(Commands::CHANGE_VIEW, platform::core::Variant(slot));

@@ -52,7 +52,6 @@ protected:
     void createChildren() override;
 
 private:
-    void execute(const std::string& command, const platform::core::Variant& argument = {});
     void changeView(int slot);
     void updateSelection();
     int selectedSlot() const;

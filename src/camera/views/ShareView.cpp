@@ -349,10 +349,4 @@ void ShareView::onPublish(platform::core::Event&)
     execute(projects::cinefoldMobile::utils::Commands::CLEAR_PUBLISH, Variant::native(share));
 }
 
-void ShareView::execute(const std::string& command, const Variant& argument)
-{
-    if (auto workspace = cmsContext())
-        workspace->commandManager()->execute(command, argument);
-}
-
 }  // namespace camera::views

@@ -74,7 +74,6 @@ private:
     bool fromMessageField(const platform::core::Event& event) const;
     void onBack(platform::core::Event& event);
     void onPublish(platform::core::Event& event);
-    void execute(const std::string& command, const platform::core::Variant& argument);
 
     std::string m_defaultMessage;
     std::array<ExportOptionPtr, OPTION_COUNT> m_options;

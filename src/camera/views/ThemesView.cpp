@@ -162,12 +162,6 @@ void ThemesView::onHide(platform::core::Event&)
     applications::cinefold::managers::ThemesManager::getInstance().pauseMusic();
 }
 
-void ThemesView::execute(const std::string& command, const platform::core::Variant& argument)
-{
-    if (auto context = cmsContext())
-        context->commandManager()->execute(command, argument);
-}
-
 void ThemesView::onClose(platform::core::Event&)
 {
     auto* app = dynamic_cast<models::ICMSContext*>(cmsContext().get());

@@ -51,7 +51,6 @@ private:
     void onHideEvent(platform::core::Event& event);
     void onClose(platform::core::Event& event);
     void onNext(platform::core::Event& event);
-    void execute(const std::string& command, const platform::core::Variant& argument);
 
     std::shared_ptr<platform::ui::Group> m_playerGroup;
     std::shared_ptr<platform::ui::List> m_themes;

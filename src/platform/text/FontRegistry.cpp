@@ -108,10 +108,13 @@ bool FontRegistry::registerFont(
         return false;
     // The same font under several names holds its data once.
     QByteArray bytes;
-    for (const auto& existing : m_impl->entries)
+    for (const auto& existing : m_impl->entries) {
         if (static_cast<std::size_t>(existing.bytes.size()) == data.size()
-            && std::equal(data.begin(), data.end(), reinterpret_cast<const uint8_t*>(existing.bytes.constData())))
+            && std::equal(data.begin(), data.end(), reinterpret_cast<const uint8_t*>(existing.bytes.constData()))) {
             bytes = existing.bytes;
+            break;
+        }
+    }
     if (bytes.isNull())
         bytes = QByteArray(reinterpret_cast<const char*>(data.data()), static_cast<qsizetype>(data.size()));
     auto added = addFont(bytes);

@@ -19,6 +19,8 @@ public:
     static void append(std::string& out, const XMLNode& node, const XMLWriteOptions& options);
     // What a character of an attribute value is written as; empty where it stands for itself.
     static std::string_view attributeEscape(char c);
+    // Whether an attribute value holds a character that is written escaped; reads only within the value.
+    static bool needsAttributeEscape(std::string_view value);
     // Appends an attribute value as it is written between the quotes.
     static void appendAttributeValue(std::string& out, std::string_view value);
 };

@@ -38,10 +38,6 @@
 #include "riaFramework/filters/FilterRegistry.h"
 #include "riaFramework/filters/IColorFilter.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -98,84 +94,6 @@ void sortInOrder(Range& range, Less less)
 // About the length of a clip's element with its envelope, to make room for a layer at once.
 constexpr std::size_t CLIP_TEXT = 640;
 
-// The longest text an attribute value's character is written as.
-constexpr std::size_t LONGEST_ESCAPE = 6;
-
-// The characters of attribute values that the exact XML writer replaces, looked up by byte.
-const std::array<bool, 256> ESCAPED = [] {
-    std::array<bool, 256> table{};
-    for (int c = 0; c < 256; ++c)
-        table[static_cast<std::size_t>(c)] = !platform::xml::XMLWriter::attributeEscape(static_cast<char>(c)).empty();
-    return table;
-}();
-
-#if defined(__SSE2__)
-// The characters that ESCAPED marks, each spread over a vector; unused slots repeat the first one. Empty
-// when there are more than fit, and then the check goes byte by byte.
-struct EscapedVectors {
-    static constexpr std::size_t SLOTS = 8;
-    __m128i characters[SLOTS]{};
-    bool usable = false;
-};
-const EscapedVectors ESCAPED_VECTORS = [] {
-    EscapedVectors vectors;
-    std::size_t count = 0;
-    for (int c = 0; c < 256; ++c) {
-        if (!ESCAPED[static_cast<std::size_t>(c)])
-            continue;
-        if (count == EscapedVectors::SLOTS)
-            return EscapedVectors{};
-        vectors.characters[count++] = _mm_set1_epi8(static_cast<char>(c));
-    }
-    for (std::size_t i = count; i < EscapedVectors::SLOTS; ++i)
-        vectors.characters[i] = count ? vectors.characters[0] : _mm_set1_epi8('a');
-    // A byte of zero stands for no character in the short checks below, so it must not be marked.
-    vectors.usable = !ESCAPED[0];
-    return vectors;
-}();
-
-[[gnu::always_inline]] inline bool anyEscapedIn(__m128i bytes)
-{
-    __m128i hit = _mm_cmpeq_epi8(bytes, ESCAPED_VECTORS.characters[0]);
-#pragma GCC unroll 8
-    for (std::size_t i = 1; i < EscapedVectors::SLOTS; ++i)
-        hit = _mm_or_si128(hit, _mm_cmpeq_epi8(bytes, ESCAPED_VECTORS.characters[i]));
-    return _mm_movemask_epi8(hit) != 0;
-}
-#endif
-
-// Whether `text` holds a character that ESCAPED marks. Reads only within `text`: a short text goes in as
-// two overlapping halves.
-bool anyEscaped(std::string_view text)
-{
-    const char* const p = text.data();
-    const std::size_t n = text.size();
-#if defined(__SSE2__)
-    if (ESCAPED_VECTORS.usable) {
-        if (n >= 16) {
-            for (std::size_t i = 0; i + 16 < n; i += 16)
-                if (anyEscapedIn(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i))))
-                    return true;
-            return anyEscapedIn(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + n - 16)));
-        }
-        if (n >= 8)
-            return anyEscapedIn(_mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)),
-                                                   _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + n - 8))));
-        if (n >= 4) {
-            std::int32_t first = 0;
-            std::int32_t last = 0;
-            std::memcpy(&first, p, 4);
-            std::memcpy(&last, p + n - 4, 4);
-            return anyEscapedIn(_mm_set_epi32(0, 0, last, first));
-        }
-    }
-#endif
-    for (std::size_t i = 0; i < n; ++i)
-        if (ESCAPED[static_cast<unsigned char>(p[i])])
-            return true;
-    return false;
-}
-
 // The text of a write, appended through a cursor into room made ahead: each piece costs one check for
 // room instead of a call.
 class TextOut {
@@ -213,7 +131,7 @@ public:
     }
     void escaped(std::string_view text)
     {
-        if (!anyEscaped(text)) {
+        if (!platform::xml::XMLWriter::needsAttributeEscape(text)) {
             put(text);
             return;
         }
@@ -221,22 +139,9 @@ public:
     }
     [[gnu::noinline]] void escapedWithin(std::string_view text)
     {
-        std::size_t i = 0;
-        while (!ESCAPED[static_cast<unsigned char>(text[i])])
-            ++i;
-        char* const start = room(text.size() * LONGEST_ESCAPE);
-        char* out = start;
-        std::memcpy(out, text.data(), i);
-        out += i;
-        for (; i < text.size(); ++i) {
-            if (const std::string_view escape = platform::xml::XMLWriter::attributeEscape(text[i]); !escape.empty()) {
-                std::memcpy(out, escape.data(), escape.size());
-                out += escape.size();
-            } else {
-                *out++ = text[i];
-            }
-        }
-        m_used += static_cast<std::size_t>(out - start);
+        m_scratch.clear();
+        platform::xml::XMLWriter::appendAttributeValue(m_scratch, text);
+        put(m_scratch);
     }
     void number(double value)
     {

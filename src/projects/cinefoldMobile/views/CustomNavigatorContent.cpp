@@ -56,4 +56,10 @@ applications::cms::ICMSContextPtr CustomNavigatorContent::cmsContext() const
     return applications::cms::CMSApplication::context();
 }
 
+void CustomNavigatorContent::execute(const std::string& command, const platform::core::Variant& argument) const
+{
+    if (auto workspace = cmsContext(); workspace && workspace->commandManager())
+        workspace->commandManager()->execute(command, argument);
+}
+
 }  // namespace projects::cinefoldMobile::views

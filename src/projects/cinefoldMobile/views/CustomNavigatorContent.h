@@ -6,6 +6,7 @@
 #include "platform/ui/NavigatorContent.h"
 
 #include <memory>
+#include <string>
 #include <utility>
 
 namespace projects::cinefoldMobile::views {
@@ -41,6 +42,8 @@ public:
     bool contextAttached() const { return m_contextAttached; }
 
 protected:
+    // Runs a named command of the context's command registry; nothing without a context.
+    void execute(const std::string& command, const platform::core::Variant& argument = {}) const;
     // The hook a screen overrides to attach itself to the context; notice is null when the context was
     // there at creation. Every override calls the base's part first.
     virtual void onContextInitialized(platform::core::Event* notice);

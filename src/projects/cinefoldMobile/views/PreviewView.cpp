@@ -103,12 +103,6 @@ void PreviewView::onReset(platform::core::Event&)
     previewMedia();
 }
 
-void PreviewView::execute(const std::string& command, const platform::core::Variant& argument)
-{
-    if (auto context = cmsContext())
-        context->commandManager()->execute(command, argument);
-}
-
 void PreviewView::onBack(platform::core::Event&)
 {
     // Back closes the form or screen that is open and drops the preview.

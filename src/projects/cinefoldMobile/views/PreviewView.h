@@ -64,7 +64,6 @@ protected:
 private:
     void onReset(platform::core::Event& event);
     TrimMediaPlayerContext* trimContext() const;
-    void execute(const std::string& command, const platform::core::Variant& argument);
     std::shared_ptr<platform::ui::Button> makeButton(const std::string& label, void (PreviewView::*handler)(platform::core::Event&));
 
     bool m_includeReset = false;

@@ -23,13 +23,7 @@ using applications::cinefold::dialogs::EmailVerification;
 using foundation::kernel::captions::CaptionManager;
 using services::rpc::models::User;
 
-class Workspace : public applications::cms::models::AbstractCMSContext {
-protected:
-    std::shared_ptr<ICommandManager> createCommandManager() override
-    {
-        return std::make_shared<foundation::applications::cms::commands::CommandManager>();
-    }
-};
+using cmstest::Workspace;
 
 std::shared_ptr<User> userWith(bool emailVerified, bool acceptsSpam)
 {

@@ -236,17 +236,7 @@ TEST(CompositeSurface, AFocalPointWrittenWhileTheImageLoadsWaitsForIt)
     EXPECT_NEAR(surface->focalPoint().x, 50, 1e-6);
 }
 
-namespace {
-
-class Workspace : public applications::cms::models::AbstractCMSContext {
-protected:
-    std::shared_ptr<ICommandManager> createCommandManager() override
-    {
-        return std::make_shared<foundation::applications::cms::commands::CommandManager>();
-    }
-};
-
-}  // namespace
+using cmstest::Workspace;
 
 TEST(CompositeSurface, DraggingTheMarkerStaysOnTheContentAndLettingGoAnnouncesThePoint)
 {

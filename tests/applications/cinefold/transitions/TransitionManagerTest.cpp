@@ -441,17 +441,7 @@ TEST_F(TransitionManagerTest, PlayingRunsBothSidesAndStoppingAloneStopsThem)
     applications::cinefold::managers::SMILManagerRegistry::instance().setSmil(nullptr);
 }
 
-namespace {
-
-class Workspace : public applications::cms::models::AbstractCMSContext {
-protected:
-    std::shared_ptr<ICommandManager> createCommandManager() override
-    {
-        return std::make_shared<foundation::applications::cms::commands::CommandManager>();
-    }
-};
-
-}  // namespace
+using cmstest::Workspace;
 
 TEST_F(TransitionManagerTest, ARequestWaitsForTheNeighboursFullContentAndOnlyTheLastOneRuns)
 {

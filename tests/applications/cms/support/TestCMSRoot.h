@@ -3,6 +3,8 @@
 #include "applications/cms/CMSApplication.h"
 #include "applications/cms/ICMSApplication.h"
 #include "applications/cms/forms/ICMSFormFactory.h"
+#include "applications/cms/models/AbstractCMSContext.h"
+#include "foundation/applications/cms/commands/CommandManager.h"
 
 #include "gui/interfaces/IPopupManager.h"
 #include "platform/core/EventDispatcher.h"
@@ -88,6 +90,15 @@ public:
 
 private:
     applications::cms::ICMSContextPtr m_context;
+};
+
+// A workspace context with the foundation's command manager.
+class Workspace : public applications::cms::models::AbstractCMSContext {
+protected:
+    std::shared_ptr<ICommandManager> createCommandManager() override
+    {
+        return std::make_shared<foundation::applications::cms::commands::CommandManager>();
+    }
 };
 
 }  // namespace cmstest
