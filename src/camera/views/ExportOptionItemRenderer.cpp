@@ -108,7 +108,7 @@ void ExportOptionItemRenderer::commitProperties()
                 if (!m_connect) {
                     m_connect = std::make_shared<Button>();
                     m_connect->setLabel(CaptionManager::getCaption("Connect"));
-                    m_connect->setStyleName("connectButton");
+                    m_connect->setStyleName("plainButton");
                     m_connect->addEventListener(Button::CLICK, this, &ExportOptionItemRenderer::onConnect);
                 }
                 addChild(m_connect);

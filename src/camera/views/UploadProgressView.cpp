@@ -56,6 +56,7 @@ void UploadProgressView::createChildren()
 
     m_uploadMore = std::make_shared<platform::ui::Button>();
     m_uploadMore->setLabel(CaptionManager::getCaption("UploadMore"));
+    m_uploadMore->setStyleName("plainButton");
     m_uploadMore->addEventListener(platform::ui::Button::CLICK, this, &UploadProgressView::onUploadMore);
     addElement(m_uploadMore);
 }

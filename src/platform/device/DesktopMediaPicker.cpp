@@ -5,6 +5,7 @@
 #include "platform/ui/HorizontalLayout.h"
 #include "platform/ui/IndexChangeEvent.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/StyleValue.h"
 #include "platform/ui/List.h"
 #include "platform/ui/VerticalLayout.h"
 
@@ -13,6 +14,7 @@ namespace platform::device {
 DesktopMediaPicker::DesktopMediaPicker(std::vector<Action> actions, std::vector<files::File> files, Chosen chosen)
     : m_actions(std::move(actions)), m_files(std::move(files)), m_chosen(std::move(chosen))
 {
+    setStyle("color", ui::StyleValue::color(TEXT_COLOR));
     auto layout = std::make_shared<ui::VerticalLayout>();
     layout->setPadding(10);
     layout->setGap(8);

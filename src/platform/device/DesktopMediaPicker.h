@@ -23,6 +23,8 @@ class DesktopMediaPicker : public ui::Group {
 public:
     static inline const std::string TITLE = "Device library";
     static constexpr uint32_t BACKGROUND_COLOR = 0xFFFFFF;
+    // Its texts, dark on its own light background whatever the application's colours.
+    static constexpr uint32_t TEXT_COLOR = 0x333333;
 
     struct Action {
         std::string id;
