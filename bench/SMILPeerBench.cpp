@@ -108,6 +108,32 @@ int main()
         }
         return 0;
     }
+    // For a time profile (perf record): 400 writes, each read back.
+    if (std::getenv("SMIL_BENCH_CYCLES")) {
+        for (int i = 0; i < 400; ++i)
+            reader.deSerialize(writer.serialize());
+        return 0;
+    }
+    // Each phase against the peer in the same round: the write, the parse alone, the read, dropping the
+    // project's clips, and a read with no clips to drop.
+    if (std::getenv("SMIL_BENCH_PHASES")) {
+        platform::xml::XMLParseOptions dropping;
+        dropping.dropWhitespaceText = true;
+        for (int r = 0; r < 12; ++r) {
+            const double peer = secondsOf([&] { pugi::xml_document doc; g_sink = doc.load_buffer(text.data(), text.size()).status; }, 10);
+            const double write = secondsOf([&] { g_sink = writer.serialize().size(); }, 10);
+            const double parse = secondsOf([&] { g_sink = platform::xml::XMLDocument::parse(text, dropping).ok(); }, 10);
+            const double read = secondsOf([&] { reader.deSerialize(text); }, 10);
+            double drop = 0, fresh = 0;
+            for (int i = 0; i < 10; ++i) {
+                drop += secondsOf([&] { sequence->setDataProvider(std::make_shared<applications::cinefold::data::MediaClipCollection>()); }, 1);
+                fresh += secondsOf([&] { reader.deSerialize(text); }, 1);
+            }
+            std::printf("pugixml %.3f ms  write %.2fx  parse %.2fx  read %.2fx (build %.2fx)  total %.2fx  drop %.2fx fresh read %.2fx\n", peer * 1e3,
+                write / peer, parse / peer, read / peer, (read - parse) / peer, (write + read) / peer, drop / 10 / peer, fresh / 10 / peer);
+        }
+        return 0;
+    }
     if (std::getenv("SMIL_BENCH_SPLIT")) {
         std::printf("write %.3f ms\n", 1e3 * secondsOf([&] { g_sink = writer.serialize().size(); }, 20));
         std::printf("parse %.3f ms\n", 1e3 * secondsOf([&] { g_sink = platform::xml::XMLDocument::parse(text).ok(); }, 20));

@@ -84,7 +84,7 @@ bool EventDispatcher::invokeListeners(Event& event, bool capture, int phase)
     if (snapshot.empty())
         return true;
 
-    std::weak_ptr<char> alive = m_lifetime;
+    std::weak_ptr<char> alive = lifetime();
     event.m_currentTarget = self();
     event.m_phase = phase;
     for (const auto& entry : snapshot) {
@@ -114,9 +114,9 @@ bool EventDispatcher::dispatchEvent(EventPtr event)
 
     std::vector<std::pair<EventDispatcher*, std::weak_ptr<char>>> path;
     for (auto* p = eventParent(); p; p = p->eventParent())
-        path.emplace_back(p, p->m_lifetime);
+        path.emplace_back(p, p->lifetime());
 
-    std::weak_ptr<char> alive = m_lifetime;
+    std::weak_ptr<char> alive = lifetime();
     auto finish = [&] {
         event->m_currentTarget = nullptr;
         event->m_phase = Event::NONE;

@@ -55,9 +55,17 @@ private:
     // Runs the listeners of one phase on this object; false when this object was destroyed meanwhile.
     bool invokeListeners(Event& event, bool capture, int phase);
 
+    // Made by the first dispatch that runs a listener: objects that are never dispatched on make none.
+    const std::shared_ptr<char>& lifetime()
+    {
+        if (!m_lifetime)
+            m_lifetime = std::make_shared<char>(0);
+        return m_lifetime;
+    }
+
     IEventDispatcher* m_outer = nullptr;
     std::map<std::string, EntryList, std::less<>> m_listeners;
-    std::shared_ptr<char> m_lifetime = std::make_shared<char>(0);
+    std::shared_ptr<char> m_lifetime;  // expires when the object goes
 };
 
 }  // namespace platform::core
