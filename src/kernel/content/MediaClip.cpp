@@ -41,7 +41,7 @@ uint32_t MediaClip::snapped(uint32_t value)
 void MediaClip::dispatchClipEvent(const std::string& type)
 {
     // Clips are built in bulk by readers: no event is made while nobody listens.
-    if (!hasEventListener(type))
+    if (!mayHaveListeners() || !hasEventListener(type))
         return;
     dispatchEvent(MediaClipEvent::make(type));
 }
@@ -106,7 +106,7 @@ void MediaClip::setFilters(filters::Filters value)
 void MediaClip::setIsLocked(bool value)
 {
     m_isLocked = value;
-    if (willTrigger(MediaClipEvent::LOCK_GRAPH_EVENT))
+    if ((mayHaveListeners() || eventParent()) && willTrigger(MediaClipEvent::LOCK_GRAPH_EVENT))
         dispatchEvent(platform::core::Event::make(MediaClipEvent::LOCK_GRAPH_EVENT));
 }
 
