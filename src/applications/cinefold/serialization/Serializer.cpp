@@ -216,7 +216,7 @@ public:
         const std::size_t mask = m_size - 1;
         Slot* const slots = table();
         for (std::size_t i = hash & mask; slots[i].kept; i = (i + 1) & mask)
-            if (slots[i].hash == hash && slots[i].kept->first == name)
+            if (slots[i].hash == hash && platform::xml::QualifiedName::same(slots[i].kept->first, name))
                 return slots[i].kept->second;
         auto model = ObjectFactory::getObjectByLogicalNameAs<AbstractMediaModel>(name);
         if (!model) {
@@ -1331,7 +1331,7 @@ void Serializer::finishRead()
                 if (auto proxy = m_proxies.find(clip->logicalName()); proxy != m_proxies.end())
                     found = &(proxyEntry = ModelsByName::of(proxy->second));
             const auto& model = found->model;
-            if (model && model->logicalName() != clip->logicalName())
+            if (model && !platform::xml::QualifiedName::same(model->logicalName(), clip->logicalName()))
                 clip->setLogicalName(model->logicalName());
             const auto& stream = found->stream;
             if (!stream) {
@@ -1345,7 +1345,8 @@ void Serializer::finishRead()
                 if (clip->outPoint() > length)
                     clip->setOutPoint(length);
             }
-            if (clip->layerType() != Constants::VIDEO_LAYER) {
+            const bool onVideo = platform::xml::QualifiedName::same(clip->layerType(), Constants::VIDEO_LAYER);
+            if (!onVideo) {
                 previous = nullptr;
                 previousTransition = nullptr;
             }
@@ -1354,7 +1355,10 @@ void Serializer::finishRead()
                     clip->setInPoint(MediaClip::MINIMUM_DURATION);
                 previousTransition->setOutPoint(previousTransition->inPoint() + clip->inPoint());
             }
-            auto transition = std::dynamic_pointer_cast<kernel::transitions::TransitionMediaClip>(clip);
+            // Off the video layer a transition is not looked for: nothing before it or after it uses it.
+            auto transition = onVideo || createInstances
+                                  ? std::dynamic_pointer_cast<kernel::transitions::TransitionMediaClip>(clip)
+                                  : nullptr;
             if (transition && previous && previous->durationLimit()) {
                 const double left = previous->duration() - previous->outPoint();
                 if (left < transition->totalDuration()) {
@@ -1372,11 +1376,13 @@ void Serializer::finishRead()
                         transition->setOutPoint(transition->inPoint() + MediaClip::MINIMUM_DURATION);
                 }
             }
-            if (createInstances)
+            bool stillOnVideo = onVideo;
+            if (createInstances) {
                 createInstances(clip);
-            const bool onVideo = clip->layerType() == Constants::VIDEO_LAYER;
-            previous = onVideo ? clip : nullptr;
-            previousTransition = onVideo ? std::move(transition) : nullptr;
+                stillOnVideo = platform::xml::QualifiedName::same(clip->layerType(), Constants::VIDEO_LAYER);
+            }
+            previous = stillOnVideo ? clip : nullptr;
+            previousTransition = stillOnVideo ? std::move(transition) : nullptr;
         }
     }
     m_readClips.clear();
