@@ -222,12 +222,12 @@ void MediaClip::updateGraphPointsAtPosition(uint32_t position)
         return true;
     };
     // An end point that lies at the position already, before (or after) all the others, keeps its
-    // value there: nothing moves.
+    // value there: nothing moves, so nothing needs a copy either, wherever else the point is held.
     const bool atIn = position == m_inPoint;
     if (n >= 2 && (atIn || position == m_outPoint)) {
         const auto& end = atIn ? old.front() : old.back();
         const auto others = atIn ? std::span(old).subspan(1) : std::span(old).first(n - 1);
-        if (end->x == at && end.use_count() == 1 && (!atIn || std::isfinite(old[1]->y - end->y)) &&
+        if (end->x == at && (!atIn || std::isfinite(old[1]->y - end->y)) &&
             std::all_of(others.begin(), others.end(), [&](const auto& point) { return atIn ? point->x > at : point->x < at; })) {
             dispatchClipEvent(MediaClipEvent::UPDATE_GRAPH_POINTS_EVENT);
             return;

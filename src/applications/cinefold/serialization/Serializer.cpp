@@ -942,6 +942,7 @@ struct Serializer::Read {
     bool overlapping = false;
     std::optional<bool> layerLock;
     ModelsByName models;
+    std::vector<PropertyGraph::Point> pointValues;  // of the envelope being read
 };
 
 void Serializer::deSerialize(const std::string& text)
@@ -1149,7 +1150,8 @@ void Serializer::readClip(Read& read, const XMLNode& element, std::size_t index,
             if (hasGraph)
                 return;
             hasGraph = true;
-            points.reserve(2);
+            // The values first; then the points, made in one block that each of them shares.
+            read.pointValues.clear();
             child.forEachChild([&](const XMLNode& point) {
                 if (!point.isElement())
                     return;
@@ -1164,8 +1166,17 @@ void Serializer::readClip(Read& read, const XMLNode& element, std::size_t index,
                     else if (value.data() == nullptr && local == "value")
                         value = text;
                 });
-                points.push_back(std::make_shared<PropertyGraph::Point>(numberOf(time), numberOf(value)));
+                read.pointValues.emplace_back(numberOf(time), numberOf(value));
             });
+            const std::size_t count = read.pointValues.size();
+            if (count == 0)
+                return;
+            auto block = std::make_shared<PropertyGraph::Point[]>(count);
+            points.reserve(count);
+            for (std::size_t i = 0; i < count; ++i) {
+                block[i] = read.pointValues[i];
+                points.emplace_back(block, &block[i]);
+            }
             sortInOrder(points, [](const auto& a, const auto& b) { return a->x < b->x; });
             return;
         }

@@ -232,6 +232,32 @@ TEST_F(SMILReader, ReadsEffectsOfEveryKindAndAnchorsTheEnvelope)
     EXPECT_EQ(points, (std::vector<std::pair<double, double>>{{1000, 0.25}, {1500, 0.25}, {2500, 0.5}, {3000, 0.5}}));
 }
 
+TEST_F(SMILReader, AnEnvelopeWithItsEndsInPlaceIsKeptAsReadAndTrimsLikeAnyOther)
+{
+    sound("s", 9000);
+    read("<par tovrand:layerType=\"AUDIO_LAYER\"><audio tovrand:logicalName=\"s\" tovrand:uid=\"s1\" "
+         "clipBegin=\"npt=00:01.000\" dur=\"00:02.000\"><tovrand:GraphPoints>"
+         "<tovrand:GraphPoint tovrand:time=\"1000\" tovrand:value=\"0.2\"/>"
+         "<tovrand:GraphPoint tovrand:time=\"3000\" tovrand:value=\"0.8\"/></tovrand:GraphPoints></audio></par>");
+    auto all = clips();
+    ASSERT_EQ(all.size(), 1u);
+    auto& clip = *all[0];
+    const auto valuesOf = [](const kernel::content::MediaClip& c) {
+        std::vector<std::pair<double, double>> points;
+        for (const auto& point : c.graphPoints())
+            points.emplace_back(point->x, point->y);
+        return points;
+    };
+    EXPECT_EQ(valuesOf(clip), (std::vector<std::pair<double, double>>{{1000, 0.2}, {3000, 0.8}}));
+    const auto firstRead = clip.graphPoints().front();
+    clip.setInPoint(2000);
+    clip.setOutPoint(2600);
+    EXPECT_EQ(valuesOf(clip), (std::vector<std::pair<double, double>>{{2000, 0.5}, {2600, 0.68}}));
+    // The point as read is not changed under anyone who still holds it.
+    EXPECT_EQ(firstRead->x, 1000);
+    EXPECT_EQ(firstRead->y, 0.2);
+}
+
 TEST_F(SMILReader, EndsWithBothEventsWhenThereIsNothingToRead)
 {
     serializer.deSerialize("<smil xmlns=\"http://www.w3.org/2005/SMIL21/Language\"><head/><body/></smil>");
