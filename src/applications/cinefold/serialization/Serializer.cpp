@@ -255,13 +255,40 @@ private:
         uint64_t hash = 0;
         Kept* kept = nullptr;
     };
-    // Logical names are short: a byte-wise hash of them costs less than the library's.
+    // Logical names are short: they are hashed from a few words read at once, which waits less than a
+    // byte-wise hash or the library's.
     static uint64_t hashOf(const std::string& name)
     {
-        uint64_t hash = 14695981039346656037ull;
-        for (const char c : name)
-            hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-        return hash ^ (hash >> 29);
+        const auto* p = reinterpret_cast<const unsigned char*>(name.data());
+        const std::size_t n = name.size();
+        const auto word = [&](std::size_t at) {
+            uint64_t w;
+            std::memcpy(&w, p + at, sizeof w);
+            return w;
+        };
+        const auto half = [&](std::size_t at) {
+            uint32_t w;
+            std::memcpy(&w, p + at, sizeof w);
+            return uint64_t{w};
+        };
+        uint64_t a = 0, b = 0;
+        if (n >= 8) {
+            // Every word but the last, then the last eight characters.
+            for (std::size_t at = 0; at + 8 < n; at += 8)
+                a = mix(a ^ word(at), 0x9E3779B97F4A7C15ull);
+            b = word(n - 8);
+        } else if (n >= 4) {
+            a = half(0);
+            b = half(n - 4);
+        } else if (n > 0) {
+            a = (uint64_t{p[0]} << 16) | (uint64_t{p[n / 2]} << 8) | p[n - 1];
+        }
+        return mix(a ^ 0xA0761D6478BD642Full, b ^ 0xE7037ED1A0B428DBull ^ n);
+    }
+    static uint64_t mix(uint64_t x, uint64_t y)
+    {
+        const unsigned __int128 product = static_cast<unsigned __int128>(x) * y;
+        return static_cast<uint64_t>(product) ^ static_cast<uint64_t>(product >> 64);
     }
     void place(uint64_t hash, Kept& kept)
     {
