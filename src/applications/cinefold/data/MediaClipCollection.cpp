@@ -69,6 +69,10 @@ void MediaClipCollection::removeAll()
 
 void MediaClipCollection::refresh()
 {
+    // Without a predicate before or now, the view is the whole source already: every change of the
+    // source rebuilt it.
+    if (!m_filter && !m_activeFilter)
+        return;
     m_activeFilter = m_filter;
     rebuildView();
 }
