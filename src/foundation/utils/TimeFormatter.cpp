@@ -5,7 +5,6 @@
 #include <cmath>
 #include <algorithm>
 #include <charconv>
-#include <cstring>
 
 namespace foundation::utils {
 
@@ -64,15 +63,16 @@ std::string TimeFormatter::decimalFormater(double time)
 
 char* TimeFormatter::putDecimalFormat(char* out, double time)
 {
-    static constexpr char ZERO[] = "00:00.000";
-    if (time <= 0) {
-        std::memcpy(out, ZERO, sizeof ZERO - 1);
-        return out + sizeof ZERO - 1;
-    }
+    if (time <= 0)
+        return putDecimalFormatMs(out, 0);
     if (time != std::trunc(time) || time >= 9007199254740992.0)
         return nullptr;
+    return putDecimalFormatMs(out, static_cast<uint64_t>(time));
+}
+
+char* TimeFormatter::putDecimalFormatMs(char* out, uint64_t ms)
+{
     // Whole milliseconds, the usual case, by integer arithmetic: the same text without the exact decimal.
-    const auto ms = static_cast<uint64_t>(time);
     if (ms >= 3600000) {
         const uint64_t hours = ms / 3600000;
         if (hours < 10)

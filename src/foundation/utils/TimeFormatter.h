@@ -30,6 +30,8 @@ public:
     // The same text laid out at `out`, which has DECIMAL_FORMAT_ROOM characters of room, when `time` is 0 or
     // less or whole milliseconds below 2^53; its end. Null for other times, and nothing written.
     static char* putDecimalFormat(char* out, double time);
+    // The text of whole milliseconds, the same way.
+    static char* putDecimalFormatMs(char* out, uint64_t ms);
     // The text before its first "."; the whole text without one.
     static std::string transformTimeAfterDecimalFormater(std::string_view text);
     // Reads either form of decimalFormater back into whole milliseconds (to the nearest): minutes from the

@@ -47,6 +47,7 @@
 #include <cstring>
 #include <ctime>
 #include <deque>
+#include <optional>
 
 namespace applications::cinefold::serialization {
 
@@ -209,16 +210,10 @@ public:
         core::appendNumber(m_scratch, value);
         put(m_scratch);
     }
-    void clock(double ms)
+    void clock(uint32_t ms)
     {
         char* const to = room(TimeFormatter::DECIMAL_FORMAT_ROOM);
-        if (char* const end = TimeFormatter::putDecimalFormat(to, ms)) {
-            m_cursor = end;
-            return;
-        }
-        m_scratch.clear();
-        TimeFormatter::appendDecimalFormat(m_scratch, ms);
-        put(m_scratch);
+        m_cursor = TimeFormatter::putDecimalFormatMs(to, ms);
     }
     void newLine(int level)
     {
@@ -454,7 +449,7 @@ struct Serializer::Write {
     }
     // A clock value, which needs no escaping, after its lead (' name="' and what comes before the value).
     template <std::size_t N>
-    void clockAttribute(const char (&lead)[N], double ms)
+    void clockAttribute(const char (&lead)[N], uint32_t ms)
     {
         body.literal(lead);
         body.clock(ms);
@@ -675,10 +670,10 @@ void Serializer::writeClip(Write& write, const MediaClip& clip, bool overlapping
     write.ownPlain<"volume">(write.volumeText(clip.volume()));
     write.own<"mute">(clip.mute());
     // A file resource may just have been made under the clip's name: that one is looked up afresh.
-    ModelsByName::Entry fresh;
+    std::optional<ModelsByName::Entry> fresh;
     const ModelsByName::Entry& found =
         element == &NODE_REF || element == &NODE_IMAGE
-            ? (fresh = ModelsByName::of(ObjectFactory::getObjectByLogicalNameAs<AbstractMediaModel>(clip.logicalName())))
+            ? fresh.emplace(ModelsByName::of(ObjectFactory::getObjectByLogicalNameAs<AbstractMediaModel>(clip.logicalName())))
             : write.models.find(clip.logicalName());
     const auto& model = found.model;
     if (model) {
