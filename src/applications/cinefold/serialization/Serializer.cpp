@@ -102,10 +102,10 @@ char* putDigits(char* out, uint32_t value)
         "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
         "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
         "8081828384858687888990919293949596979899";
-    std::size_t length = 1;
-    for (uint64_t bound = 10; length < 10 && value >= bound; bound *= 10)
-        ++length;
-    char* end = out + length;
+    static constexpr uint32_t POWERS[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+    // The number of digits from the number of bits: log10(2) is about 1233 / 4096.
+    const auto below = static_cast<std::size_t>((std::bit_width(value | 1) * 1233) >> 12);
+    char* const end = out + below + ((value | 1) >= POWERS[below] ? 1 : 0);
     char* at = end;
     while (value >= 100) {
         const uint32_t pair = value % 100;
@@ -196,10 +196,12 @@ public:
     void number(double value)
     {
         // Whole numbers that a double holds exactly print as their digits, as core::appendNumber has them.
-        if (value >= 0 && value < 4294967296.0 && value == std::trunc(value)) {
-            char* const to = room(10);
-            m_cursor = putDigits(to, static_cast<uint32_t>(value));
-            return;
+        if (value >= 0 && value < 4294967296.0) {
+            if (const auto whole = static_cast<uint32_t>(value); whole == value) {
+                char* const to = room(10);
+                m_cursor = putDigits(to, whole);
+                return;
+            }
         }
         if (value == std::trunc(value) && std::fabs(value) < 9007199254740992.0) {
             char* const to = room(24);

@@ -8,6 +8,7 @@
 #include "kernel/contentModels/SoundModel.h"
 #include "kernel/contentModels/VideoModel.h"
 #include "kernel/dataModel/ObjectFactory.h"
+#include "platform/core/Text.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/xml/XMLDocument.h"
@@ -147,6 +148,33 @@ TEST_F(SMILWriter, WritesTimesFromOneHourOnWithTheirHours)
     useClips();
 
     EXPECT_EQ(Serializer().serialize(), smiltest::golden("long_clip.smil"));
+}
+
+TEST_F(SMILWriter, WritesEveryEnvelopeNumberAsTheNumberText)
+{
+    auto sounds = std::make_shared<LayerData>("AUDIO_LAYER", "Audio", true, true, std::vector<std::string>{}, 0, false);
+    LayerManager::getInstance().setLayers({sounds});
+    ObjectFactory::create<kernel::contentModels::SoundModel>("", "song", "", "", "content_sound")->setDuration(10000);
+    // Digit counts on both sides of each power of ten, the ends of the 32-bit and exact ranges, signs,
+    // fractions and the exponent forms.
+    const double numbers[] = {0, 9, 10, 99, 100, 999, 1000, 12345, 99999999, 100000000, 999999999, 1000000000,
+        4294967295.0, 4294967296.0, 9007199254740991.0, 9007199254740992.0, -1, -0.0, -4294967296.0, 0.5, 0.75,
+        1e21, 1.25e-7, 123456.789};
+    kernel::content::PropertyGraph::Points points;
+    for (double number : numbers)
+        points.push_back(std::make_shared<kernel::content::PropertyGraph::Point>(number, -number));
+    clip("song", "uid-song", 0, 0, 10000, sounds)->propertyGraph()->setGraphPoints(points);
+    useClips();
+
+    const std::string text = Serializer().serialize();
+    const std::regex point("tovrand:time=\"([^\"]*)\" tovrand:value=\"([^\"]*)\"");
+    std::size_t index = 0;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), point); it != std::sregex_iterator(); ++it, ++index) {
+        ASSERT_LT(index, std::size(numbers));
+        EXPECT_EQ((*it)[1].str(), platform::core::numberToString(numbers[index])) << index;
+        EXPECT_EQ((*it)[2].str(), platform::core::numberToString(-numbers[index])) << index;
+    }
+    EXPECT_EQ(index, std::size(numbers));
 }
 
 TEST_F(SMILWriter, WritesOnlyTheLayerContainerWithoutLayers)
