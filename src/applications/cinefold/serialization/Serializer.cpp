@@ -171,12 +171,13 @@ public:
         }
         m_cursor = to + n;
     }
-    // The first n characters of a text that is readable for at least PADDED characters.
+    // The first n characters of a text that is readable for at least `width` characters.
     static constexpr std::size_t PADDED = 32;
+    template <std::size_t width = PADDED>
     [[gnu::always_inline]] void putPadded(const char* text, std::size_t n)
     {
-        char* const to = room(PADDED);
-        std::memcpy(to, text, PADDED);
+        char* const to = room(width);
+        std::memcpy(to, text, width);
         m_cursor = to + n;
     }
     void escaped(std::string_view text)
@@ -350,33 +351,50 @@ std::string dateText()
 
 namespace {
 
-// An attribute name given when the code is compiled: own<"uid">(value).
+// A fixed text given when the code is compiled, in which '@' stands for the prefix of the project
+// attributes: fixed<"<@GraphPoint">(). Attribute names are given the same way: own<"uid">(value).
 template <std::size_t N>
-struct Name {
+struct Pattern {
     char text[N]{};
-    constexpr Name(const char (&name)[N]) { std::copy_n(name, N, text); }
+    constexpr Pattern() = default;
+    constexpr Pattern(const char (&pattern)[N]) { std::copy_n(pattern, N, text); }
     static constexpr std::size_t size = N - 1;
 };
 
-// The prefix of the project attributes that the runs of OwnRun are made for.
-constexpr char USUAL_PREFIX[] = "tovrand:";
+// ' @name="'
+template <Pattern name>
+constexpr Pattern<name.size + 5> ownPattern()
+{
+    Pattern<name.size + 5> joined;
+    joined.text[0] = ' ';
+    joined.text[1] = '@';
+    std::copy_n(name.text, name.size, joined.text + 2);
+    joined.text[name.size + 2] = '=';
+    joined.text[name.size + 3] = '"';
+    return joined;
+}
 
-// ' tovrand:name="' padded with blanks to TextOut::PADDED characters, and its length.
-template <Name name>
-struct OwnRun {
-    static constexpr std::size_t size = 1 + sizeof USUAL_PREFIX - 1 + name.size + 2;
-    static_assert(size <= TextOut::PADDED, "a run is written as one padded move");
-    static constexpr std::array<char, TextOut::PADDED> text = [] {
-        std::array<char, TextOut::PADDED> run{};
+// The prefix that the prepared texts of UsualText are made with.
+constexpr std::string_view USUAL_PREFIX = "tovrand:";
+
+// A pattern with the usual prefix in place of each '@', padded to whole vector moves, and its length.
+template <Pattern pattern>
+struct UsualText {
+    static constexpr std::size_t holes = static_cast<std::size_t>(std::count(pattern.text, pattern.text + pattern.size, '@'));
+    static constexpr std::size_t size = pattern.size + holes * (USUAL_PREFIX.size() - 1);
+    static constexpr std::size_t width = (size + 15) / 16 * 16;
+    static constexpr std::array<char, width> text = [] {
+        std::array<char, width> made{};
         std::size_t at = 0;
-        run[at++] = ' ';
-        for (std::size_t i = 0; i + 1 < sizeof USUAL_PREFIX; ++i)
-            run[at++] = USUAL_PREFIX[i];
-        for (std::size_t i = 0; i < name.size; ++i)
-            run[at++] = name.text[i];
-        run[at++] = '=';
-        run[at++] = '"';
-        return run;
+        for (std::size_t i = 0; i < pattern.size; ++i) {
+            if (pattern.text[i] != '@') {
+                made[at++] = pattern.text[i];
+                continue;
+            }
+            for (const char c : USUAL_PREFIX)
+                made[at++] = c;
+        }
+        return made;
     }();
 };
 
@@ -395,34 +413,47 @@ struct Serializer::Write {
     {
     }
 
-    // ' prefix:name="'
-    template <Name name>
-    [[gnu::always_inline]] void ownName()
+    // The pattern's text with the prefix of this write.
+    template <Pattern pattern>
+    [[gnu::always_inline]] void fixed()
     {
+        using Text = UsualText<pattern>;
         if (m_usualPrefix) {
-            body.putPadded(OwnRun<name>::text.data(), OwnRun<name>::size);
+            body.putPadded<Text::width>(Text::text.data(), Text::size);
             return;
         }
-        body.put(' ');
-        body.put(prefix);
-        body.put(std::string_view(name.text, name.size));
-        body.literal("=\"");
+        fixedWithin(std::string_view(pattern.text, pattern.size));
     }
-    template <Name name>
+    [[gnu::noinline]] void fixedWithin(std::string_view pattern)
+    {
+        for (auto at = pattern.find('@'); at != std::string_view::npos; at = pattern.find('@')) {
+            body.put(pattern.substr(0, at));
+            body.put(prefix);
+            pattern.remove_prefix(at + 1);
+        }
+        body.put(pattern);
+    }
+    // ' prefix:name="'
+    template <Pattern name>
+    [[gnu::always_inline]] void ownName()
+    {
+        fixed<ownPattern<name>()>();
+    }
+    template <Pattern name>
     void own(std::string_view value)
     {
         ownName<name>();
         body.escaped(value);
         body.put('"');
     }
-    template <Name name>
+    template <Pattern name>
     void own(double value)
     {
         ownName<name>();
         body.number(value);
         body.put('"');
     }
-    template <Name name>
+    template <Pattern name>
     void own(bool value)
     {
         ownName<name>();
@@ -431,18 +462,18 @@ struct Serializer::Write {
         else
             body.literal("false\"");
     }
-    template <Name name>
+    template <Pattern name>
     void own(const char* value)
     {
         own<name>(std::string_view(value));
     }
-    template <Name name>
+    template <Pattern name>
     void own(const std::string& value)
     {
         own<name>(std::string_view(value));
     }
     // A value that needs no escaping.
-    template <Name name>
+    template <Pattern name>
     void ownPlain(std::string_view value)
     {
         ownName<name>();
@@ -710,42 +741,27 @@ void Serializer::writeClip(Write& write, const MediaClip& clip, bool overlapping
     const std::size_t open = out.size();
     out.put('>');
     const std::size_t opened = out.size();
-    const std::string& p = write.prefix;
     if (const auto& graph = clip.propertyGraph(); graph && graph->graphPoints()) {
         const auto& points = *graph->graphPoints();
         if (!points.empty()) {
-            out.newLine(5);
-            out.put('<');
-            out.put(p);
-            out.literal("GraphPoints>");
+            write.fixed<"\n          <@GraphPoints>">();
             for (const auto& point : points) {
-                out.newLine(6);
-                out.put('<');
-                out.put(p);
-                out.literal("GraphPoint");
-                write.own<"time">(point->x);
-                write.own<"value">(point->y);
-                out.literal("/>");
+                write.fixed<"\n            <@GraphPoint @time=\"">();
+                out.number(point->x);
+                write.fixed<"\" @value=\"">();
+                out.number(point->y);
+                out.literal("\"/>");
             }
-            out.newLine(5);
-            out.literal("</");
-            out.put(p);
-            out.literal("GraphPoints>");
+            write.fixed<"\n          </@GraphPoints>">();
         }
     }
     const auto& filters = clip.filters();
     if ((element == &NODE_VIDEO || element == &NODE_IMAGE) && !filters.empty()) {
-        out.newLine(5);
-        out.put('<');
-        out.put(p);
-        out.literal("effects>");
+        write.fixed<"\n          <@effects>">();
         for (const auto& filter : filters) {
             if (!filter)
                 continue;
-            out.newLine(6);
-            out.put('<');
-            out.put(p);
-            out.literal("effect");
+            write.fixed<"\n            <@effect">();
             write.own<"id">(filter->id());
             write.own<"position">(filter->position());
             write.own<"duration">(filter->duration());
@@ -766,10 +782,7 @@ void Serializer::writeClip(Write& write, const MediaClip& clip, bool overlapping
             }
             out.literal("/>");
         }
-        out.newLine(5);
-        out.literal("</");
-        out.put(p);
-        out.literal("effects>");
+        write.fixed<"\n          </@effects>">();
     }
     if (out.size() == opened) {
         out.truncate(open);
