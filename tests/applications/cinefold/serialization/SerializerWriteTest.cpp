@@ -177,6 +177,34 @@ TEST_F(SMILWriter, WritesEveryEnvelopeNumberAsTheNumberText)
     EXPECT_EQ(index, std::size(numbers));
 }
 
+TEST_F(SMILWriter, WritesAnEnvelopeFarLongerThanTheRoomMadeForAClip)
+{
+    auto sounds = std::make_shared<LayerData>("AUDIO_LAYER", "Audio", true, true, std::vector<std::string>{}, 0, false);
+    LayerManager::getInstance().setLayers({sounds});
+    ObjectFactory::create<kernel::contentModels::SoundModel>("", "song", "", "", "content_sound")->setDuration(600000);
+    // About 140 kB of envelope in one clip, then a clip after it.
+    constexpr int COUNT = 2500;
+    kernel::content::PropertyGraph::Points points;
+    for (int i = 0; i < COUNT; ++i)
+        points.push_back(std::make_shared<kernel::content::PropertyGraph::Point>(i * 240, i % 2));
+    clip("song", "uid-long", 0, 0, 600000, sounds)->propertyGraph()->setGraphPoints(points);
+    clip("song", "uid-after", 0, 0, 1000, sounds);
+    useClips();
+
+    const std::string text = Serializer().serialize();
+    const std::regex point("<tovrand:GraphPoint tovrand:time=\"([0-9]+)\" tovrand:value=\"([01])\"/>");
+    int index = 0;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), point); it != std::sregex_iterator(); ++it, ++index)
+        if (index < COUNT) {
+            ASSERT_EQ((*it)[1].str(), std::to_string(index * 240)) << index;
+            ASSERT_EQ((*it)[2].str(), std::to_string(index % 2)) << index;
+        }
+    EXPECT_GE(index, COUNT);
+    EXPECT_NE(text.find("tovrand:uid=\"uid-after\""), std::string::npos);
+    EXPECT_TRUE(text.ends_with("\n    </par>\n  </body>\n</smil>"));
+    EXPECT_EQ(text.find('\0'), std::string::npos);
+}
+
 TEST_F(SMILWriter, WritesOnlyTheLayerContainerWithoutLayers)
 {
     LayerManager::getInstance().setLayers({});
