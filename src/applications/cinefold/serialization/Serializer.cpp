@@ -457,6 +457,11 @@ struct Serializer::Write {
     void own(bool value)
     {
         ownName<name>();
+        closedFlag(value);
+    }
+    // 'true"' or 'false"'
+    void closedFlag(bool value)
+    {
         if (value)
             body.literal("true\"");
         else
@@ -471,14 +476,6 @@ struct Serializer::Write {
     void own(const std::string& value)
     {
         own<name>(std::string_view(value));
-    }
-    // A value that needs no escaping.
-    template <Pattern name>
-    void ownPlain(std::string_view value)
-    {
-        ownName<name>();
-        body.put(value);
-        body.put('"');
     }
     // A clock value, which needs no escaping, after its lead (' name="' and what comes before the value).
     template <std::size_t N>
@@ -694,14 +691,20 @@ void Serializer::writeClip(Write& write, const MediaClip& clip, bool overlapping
     out.newLine(4);
     out.put('<');
     out.put(*element);
+    // The attributes every clip has, each name with the closing quote of the value before it.
+    write.fixed<" @objectType=\"">();
     if (kind.plainType)
-        write.ownPlain<"objectType">(contentType);
+        out.put(contentType);
     else
-        write.own<"objectType">(contentType);
-    write.own<"logicalName">(writtenName);
-    write.own<"uid">(clip.uid());
-    write.ownPlain<"volume">(write.volumeText(clip.volume()));
-    write.own<"mute">(clip.mute());
+        out.escaped(contentType);
+    write.fixed<"\" @logicalName=\"">();
+    out.escaped(writtenName);
+    write.fixed<"\" @uid=\"">();
+    out.escaped(clip.uid());
+    write.fixed<"\" @volume=\"">();
+    out.put(write.volumeText(clip.volume()));
+    write.fixed<"\" @mute=\"">();
+    write.closedFlag(clip.mute());
     // A file resource may just have been made under the clip's name: that one is looked up afresh.
     std::optional<ModelsByName::Entry> fresh;
     const ModelsByName::Entry& found =
