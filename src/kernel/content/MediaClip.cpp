@@ -9,7 +9,9 @@
 #include "kernel/filters/FilterManager.h"
 #include "platform/runtime/UID.h"
 
+#include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace kernel::content {
 
@@ -39,7 +41,7 @@ uint32_t MediaClip::snapped(uint32_t value)
 void MediaClip::dispatchClipEvent(const std::string& type)
 {
     // Clips are built in bulk by readers: no event is made while nobody listens.
-    if (!hasEventListener(type))
+    if (!mayHaveListeners() || !hasEventListener(type))
         return;
     dispatchEvent(MediaClipEvent::make(type));
 }
@@ -104,7 +106,7 @@ void MediaClip::setFilters(filters::Filters value)
 void MediaClip::setIsLocked(bool value)
 {
     m_isLocked = value;
-    if (willTrigger(MediaClipEvent::LOCK_GRAPH_EVENT))
+    if ((mayHaveListeners() || eventParent()) && willTrigger(MediaClipEvent::LOCK_GRAPH_EVENT))
         dispatchEvent(platform::core::Event::make(MediaClipEvent::LOCK_GRAPH_EVENT));
 }
 
@@ -219,6 +221,18 @@ void MediaClip::updateGraphPointsAtPosition(uint32_t position)
         end->y = y;
         return true;
     };
+    // An end point that lies at the position already, before (or after) all the others, keeps its
+    // value there: nothing moves.
+    const bool atIn = position == m_inPoint;
+    if (n >= 2 && (atIn || position == m_outPoint)) {
+        const auto& end = atIn ? old.front() : old.back();
+        const auto others = atIn ? std::span(old).subspan(1) : std::span(old).first(n - 1);
+        if (end->x == at && end.use_count() == 1 && (!atIn || std::isfinite(old[1]->y - end->y)) &&
+            std::all_of(others.begin(), others.end(), [&](const auto& point) { return atIn ? point->x > at : point->x < at; })) {
+            dispatchClipEvent(MediaClipEvent::UPDATE_GRAPH_POINTS_EVENT);
+            return;
+        }
+    }
     bool moved = false;
     PropertyGraph::Points points;
     if (position == m_inPoint) {

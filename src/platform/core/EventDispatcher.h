@@ -39,6 +39,9 @@ public:
     int listenerCount(const std::string& type) const;
 
 protected:
+    // Whether any listener was ever added and not all dropped again: a cheap first look for objects that
+    // are made in bulk and mostly never listened to.
+    bool mayHaveListeners() const { return !m_listeners.empty(); }
     // The next object up the propagation path; the display list answers its parent.
     virtual EventDispatcher* eventParent() const { return nullptr; }
 

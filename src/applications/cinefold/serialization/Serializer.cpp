@@ -276,18 +276,20 @@ public:
     const Entry& find(const std::string& name)
     {
         const uint64_t hash = hashOf(name);
-        const std::size_t mask = m_slots.size() - 1;
-        for (std::size_t i = hash & mask; !m_slots.empty() && m_slots[i].kept; i = (i + 1) & mask)
-            if (m_slots[i].hash == hash && m_slots[i].kept->first == name)
-                return m_slots[i].kept->second;
+        const std::size_t mask = m_size - 1;
+        Slot* const slots = table();
+        for (std::size_t i = hash & mask; slots[i].kept; i = (i + 1) & mask)
+            if (slots[i].hash == hash && platform::xml::QualifiedName::same(slots[i].kept->first, name))
+                return slots[i].kept->second;
         auto model = ObjectFactory::getObjectByLogicalNameAs<AbstractMediaModel>(name);
         if (!model) {
             static const Entry none;
             return none;
         }
         auto& kept = m_kept.emplace_back(name, of(std::move(model)));
-        if (2 * m_kept.size() > m_slots.size()) {
-            m_slots.assign(std::bit_ceil(std::max<std::size_t>(64, 4 * m_kept.size())), Slot{});
+        if (2 * m_kept.size() > m_size) {
+            m_size = std::bit_ceil(4 * m_kept.size());
+            m_slots.assign(m_size, Slot{});
             for (auto& each : m_kept)
                 place(hashOf(each.first), each);
         } else {
@@ -326,15 +328,21 @@ private:
     }
     void place(uint64_t hash, Kept& kept)
     {
-        const std::size_t mask = m_slots.size() - 1;
+        const std::size_t mask = m_size - 1;
+        Slot* const slots = table();
         std::size_t i = hash & mask;
-        while (m_slots[i].kept)
+        while (slots[i].kept)
             i = (i + 1) & mask;
-        m_slots[i] = {hash, &kept};
+        slots[i] = {hash, &kept};
     }
+    Slot* table() { return m_slots.empty() ? m_inline.data() : m_slots.data(); }
 
     std::deque<Kept> m_kept;  // where entries stay while more are added
-    std::vector<Slot> m_slots;  // open addressing over m_kept, a power of two long, at most half full
+    // Open addressing over m_kept, m_size long (a power of two), at most half full: in place while it
+    // fits, then on the heap.
+    std::array<Slot, 128> m_inline{};
+    std::vector<Slot> m_slots;
+    std::size_t m_size = 128;
 };
 
 // "Y-M-D" of the local date, without leading zeros.
@@ -977,6 +985,68 @@ struct Attributes {
     double number(std::string_view name) const { return numberOf(get(name)); }
 };
 
+// What a clip element says, taken in one pass over its attributes.
+struct ClipAttributes {
+    std::string_view logicalName, objectType, uid, contentItemId, volume, mute;
+    std::string_view clipBegin, begin, dur;
+    bool hasContentItemId = false, hasVolume = false, hasClipBegin = false, hasBegin = false;
+
+    ClipAttributes(const XMLNode& element, const OwnPrefix& prefix)
+    {
+        element.forEachAttribute([&](std::string_view name, std::string_view value) {
+            if (prefix.begins(name))
+                own(name.substr(prefix.size()), value);
+            else if (name == "clipBegin")
+                clipBegin = value, hasClipBegin = true;
+            else if (name == "begin")
+                begin = value, hasBegin = true;
+            else if (name == "dur")
+                dur = value;
+        });
+    }
+
+private:
+    static void first(std::string_view& field, bool& has, std::string_view value)
+    {
+        if (!has) {
+            field = value;
+            has = true;
+        }
+    }
+    void own(std::string_view local, std::string_view value)
+    {
+        using platform::xml::QualifiedName;
+        switch (local.size()) {
+        case 3:
+            if (QualifiedName::same(local, "uid") && uid.data() == nullptr)
+                uid = value;
+            break;
+        case 4:
+            if (QualifiedName::same(local, "mute") && mute.data() == nullptr)
+                mute = value;
+            break;
+        case 6:
+            if (QualifiedName::same(local, "volume"))
+                first(volume, hasVolume, value);
+            break;
+        case 10:
+            if (QualifiedName::same(local, "objectType") && objectType.data() == nullptr)
+                objectType = value;
+            break;
+        case 11:
+            if (QualifiedName::same(local, "logicalName") && logicalName.data() == nullptr)
+                logicalName = value;
+            break;
+        case 13:
+            if (QualifiedName::same(local, "contentItemId"))
+                first(contentItemId, hasContentItemId, value);
+            break;
+        default:
+            break;
+        }
+    }
+};
+
 uint32_t clockValue(std::string_view text)
 {
     // "MM:SS.mmm", as the writer lays out times under an hour, is read in place; any other text as the
@@ -1168,16 +1238,16 @@ void Serializer::readLayer(Read& read, const XMLNode& element, Layer& layer)
 
 void Serializer::readClip(Read& read, const XMLNode& element, std::size_t index, Layer& layer)
 {
-    const Attributes attributes(element, read.own);
+    const ClipAttributes attributes(element, read.own);
 
-    std::string logicalName(attributes.get("logicalName"));
+    std::string logicalName(attributes.logicalName);
     if (logicalName == Constants::LAST_FRAME)
         return;
     read.contentItemId = -1;
-    if (const auto* id = attributes.find("contentItemId"))
-        read.contentItemId = leadingIntOf(*id);
+    if (attributes.hasContentItemId)
+        read.contentItemId = leadingIntOf(attributes.contentItemId);
     const ModelsByName::Entry* found = &read.models.find(logicalName);
-    const std::string_view objectType = attributes.get("objectType");
+    const std::string_view objectType = attributes.objectType;
     if (objectType == CT_IMAGE_TRANSITION && !found->model) {
         logicalName = m_defaultTransition;
         found = &read.models.find(logicalName);
@@ -1194,7 +1264,7 @@ void Serializer::readClip(Read& read, const XMLNode& element, std::size_t index,
             return;
     }
 
-    std::string uid(attributes.get("uid"));
+    std::string uid(attributes.uid);
     const uint32_t in = attributes.hasClipBegin && attributes.clipBegin.size() > 4
                             ? clockValue(attributes.clipBegin.substr(4))
                             : 0;
@@ -1287,9 +1357,9 @@ void Serializer::readClip(Read& read, const XMLNode& element, std::size_t index,
     if (const auto& stream = found->stream; stream && stream->isLoopable() && clip->outPoint() > clip->duration())
         clip->setDuration(clip->outPoint());
 
-    if (const auto* volume = attributes.find("volume"))
-        clip->setVolume(numberOf(*volume));
-    if (attributes.isTrue("mute"))
+    if (attributes.hasVolume)
+        clip->setVolume(numberOf(attributes.volume));
+    if (attributes.mute == "true")
         clip->setMute(true);
     if (read.layerLock)
         clip->setIsLocked(*read.layerLock);
@@ -1397,7 +1467,7 @@ void Serializer::finishRead()
                 if (auto proxy = m_proxies.find(clip->logicalName()); proxy != m_proxies.end())
                     found = &(proxyEntry = ModelsByName::of(proxy->second));
             const auto& model = found->model;
-            if (model && model->logicalName() != clip->logicalName())
+            if (model && !platform::xml::QualifiedName::same(model->logicalName(), clip->logicalName()))
                 clip->setLogicalName(model->logicalName());
             const auto& stream = found->stream;
             if (!stream) {
@@ -1411,7 +1481,8 @@ void Serializer::finishRead()
                 if (clip->outPoint() > length)
                     clip->setOutPoint(length);
             }
-            if (clip->layerType() != Constants::VIDEO_LAYER) {
+            const bool onVideo = platform::xml::QualifiedName::same(clip->layerType(), Constants::VIDEO_LAYER);
+            if (!onVideo) {
                 previous = nullptr;
                 previousTransition = nullptr;
             }
@@ -1420,7 +1491,10 @@ void Serializer::finishRead()
                     clip->setInPoint(MediaClip::MINIMUM_DURATION);
                 previousTransition->setOutPoint(previousTransition->inPoint() + clip->inPoint());
             }
-            auto transition = std::dynamic_pointer_cast<kernel::transitions::TransitionMediaClip>(clip);
+            // Off the video layer a transition is not looked for: nothing before it or after it uses it.
+            auto transition = onVideo || createInstances
+                                  ? std::dynamic_pointer_cast<kernel::transitions::TransitionMediaClip>(clip)
+                                  : nullptr;
             if (transition && previous && previous->durationLimit()) {
                 const double left = previous->duration() - previous->outPoint();
                 if (left < transition->totalDuration()) {
@@ -1438,11 +1512,13 @@ void Serializer::finishRead()
                         transition->setOutPoint(transition->inPoint() + MediaClip::MINIMUM_DURATION);
                 }
             }
-            if (createInstances)
+            bool stillOnVideo = onVideo;
+            if (createInstances) {
                 createInstances(clip);
-            const bool onVideo = clip->layerType() == Constants::VIDEO_LAYER;
-            previous = onVideo ? clip : nullptr;
-            previousTransition = onVideo ? std::move(transition) : nullptr;
+                stillOnVideo = platform::xml::QualifiedName::same(clip->layerType(), Constants::VIDEO_LAYER);
+            }
+            previous = stillOnVideo ? clip : nullptr;
+            previousTransition = stillOnVideo ? std::move(transition) : nullptr;
         }
     }
     m_readClips.clear();
