@@ -61,35 +61,46 @@ std::string TimeFormatter::decimalFormater(double time)
     return clock;
 }
 
+char* TimeFormatter::putDecimalFormat(char* out, double time)
+{
+    if (time <= 0)
+        return putDecimalFormatMs(out, 0);
+    if (time != std::trunc(time) || time >= 9007199254740992.0)
+        return nullptr;
+    return putDecimalFormatMs(out, static_cast<uint64_t>(time));
+}
+
+char* TimeFormatter::putDecimalFormatMs(char* out, uint64_t ms)
+{
+    // Whole milliseconds, the usual case, by integer arithmetic: the same text without the exact decimal.
+    if (ms >= 3600000) {
+        const uint64_t hours = ms / 3600000;
+        if (hours < 10)
+            *out++ = '0';
+        out = std::to_chars(out, out + 20, hours).ptr;
+        *out++ = ':';
+    }
+    const auto pair = [](char* at, uint32_t value) {
+        at[0] = static_cast<char>('0' + value / 10);
+        at[1] = static_cast<char>('0' + value % 10);
+    };
+    const auto rest = static_cast<uint32_t>(ms % 3600000);
+    pair(out, rest / 60000);
+    out[2] = ':';
+    const uint32_t inMinute = rest % 60000;
+    pair(out + 3, inMinute / 1000);
+    out[5] = '.';
+    const uint32_t fraction = inMinute % 1000;
+    out[6] = static_cast<char>('0' + fraction / 100);
+    pair(out + 7, fraction % 100);
+    return out + 9;
+}
+
 void TimeFormatter::appendDecimalFormat(std::string& clock, double time)
 {
-    if (time <= 0) {
-        clock += "00:00.000";
-        return;
-    }
-    // Whole milliseconds, the usual case, by integer arithmetic: the same text without the exact decimal.
-    if (time == std::trunc(time) && time < 9007199254740992.0) {
-        const auto ms = static_cast<uint64_t>(time);
-        // Laid out in place and appended at once.
-        char text[40];
-        char* out = text;
-        if (time >= ONE_HOUR) {
-            const uint64_t hours = ms / 3600000;
-            if (hours < 10)
-                *out++ = '0';
-            out = std::to_chars(out, text + 24, hours).ptr;
-            *out++ = ':';
-        }
-        const auto put = [&out](uint64_t value, uint64_t unit) {
-            for (; unit; unit /= 10)
-                *out++ = static_cast<char>('0' + value / unit % 10);
-        };
-        put(ms / 60000 % 60, 10);
-        *out++ = ':';
-        put(ms / 1000 % 60, 10);
-        *out++ = '.';
-        put(ms % 1000, 100);
-        clock.append(text, static_cast<std::size_t>(out - text));
+    char text[DECIMAL_FORMAT_ROOM];
+    if (char* const end = putDecimalFormat(text, time)) {
+        clock.append(text, static_cast<std::size_t>(end - text));
         return;
     }
     double s = time / 1000;

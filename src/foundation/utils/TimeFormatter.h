@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -24,6 +25,13 @@ public:
     static std::string decimalFormater(double time);
     // The same text appended to `out`.
     static void appendDecimalFormat(std::string& out, double time);
+    // The room that putDecimalFormat writes into at most.
+    static constexpr std::size_t DECIMAL_FORMAT_ROOM = 24;
+    // The same text laid out at `out`, which has DECIMAL_FORMAT_ROOM characters of room, when `time` is 0 or
+    // less or whole milliseconds below 2^53; its end. Null for other times, and nothing written.
+    static char* putDecimalFormat(char* out, double time);
+    // The text of whole milliseconds, the same way.
+    static char* putDecimalFormatMs(char* out, uint64_t ms);
     // The text before its first "."; the whole text without one.
     static std::string transformTimeAfterDecimalFormater(std::string_view text);
     // Reads either form of decimalFormater back into whole milliseconds (to the nearest): minutes from the

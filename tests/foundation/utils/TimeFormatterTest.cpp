@@ -69,6 +69,26 @@ TEST(TimeFormatter, DecimalFormaterKeepsHoursFromAnHourOn)
         EXPECT_EQ(TimeFormatter::decimalFormater(c.time), c.expected) << c.time;
 }
 
+TEST(TimeFormatter, ClockTextsLaidOutInPlaceMatchTheAppendedOnes)
+{
+    char text[TimeFormatter::DECIMAL_FORMAT_ROOM];
+    const auto laidOut = [&text](double time) {
+        char* const end = TimeFormatter::putDecimalFormat(text, time);
+        return end ? std::string(text, end) : std::string("none");
+    };
+    const auto wholeLaidOut = [&text](uint64_t ms) { return std::string(text, TimeFormatter::putDecimalFormatMs(text, ms)); };
+    for (uint64_t ms : {0ull, 7ull, 61979ull, 3599999ull, 3600000ull, 4294967295ull, 9007199254740991ull}) {
+        EXPECT_EQ(wholeLaidOut(ms), TimeFormatter::decimalFormater(static_cast<double>(ms))) << ms;
+        EXPECT_EQ(laidOut(static_cast<double>(ms)), wholeLaidOut(ms)) << ms;
+    }
+    // The longest text fits its room; times the double form leaves to the general path give none.
+    EXPECT_EQ(wholeLaidOut(~0ull), "5124095576030:25:51.615");
+    EXPECT_EQ(laidOut(-5.0), "00:00.000");
+    EXPECT_EQ(laidOut(1500.5), "none");
+    EXPECT_EQ(laidOut(9007199254740992.0), "none");
+    EXPECT_EQ(TimeFormatter::decimalFormater(1500.5), "00:01.500");
+}
+
 TEST(TimeFormatter, ClockTextsReadBackInBothForms)
 {
     EXPECT_EQ(TimeFormatter::transformTimeAfterDecimalFormater("01:01.979"), "01:01");

@@ -7,10 +7,33 @@
 #include "riaFramework/data/SlideData.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace applications::cinefold::managers {
 
 using kernel::content::MediaClip;
+
+namespace {
+
+// Whether two ids are the same. Layer ids are made as long as each other: their first bytes tell most of
+// them apart before the full comparison.
+bool sameId(const std::string& a, const std::string& b)
+{
+    if (a.size() != b.size())
+        return false;
+    if (a.size() >= sizeof(uint64_t)) {
+        uint64_t first = 0;
+        uint64_t second = 0;
+        std::memcpy(&first, a.data(), sizeof first);
+        std::memcpy(&second, b.data(), sizeof second);
+        if (first != second)
+            return false;
+    }
+    return a == b;
+}
+
+}  // namespace
 
 SMILManagerBase::SMILManagerBase(platform::core::IEventDispatcher* target) : ISMILManager(target)
 {
@@ -45,7 +68,7 @@ void SMILManagerBase::applyFilter(Predicate predicate, std::string& stored, cons
         if (predicate == Predicate::TYPE)
             m_dataProvider->setFilterFunction([values](const MediaClip& clip) { return clip.layerType() == values->type; });
         else
-            m_dataProvider->setFilterFunction([values](const MediaClip& clip) { return clip.layerId() == values->layerId; });
+            m_dataProvider->setFilterFunction([values](const MediaClip& clip) { return sameId(clip.layerId(), values->layerId); });
         m_installed = predicate;
     }
     m_dataProvider->refresh();

@@ -47,6 +47,7 @@
 #include <cstring>
 #include <ctime>
 #include <deque>
+#include <optional>
 
 namespace applications::cinefold::serialization {
 
@@ -91,43 +92,93 @@ void sortInOrder(Range& range, Less less)
         std::stable_sort(range.begin(), range.end(), less);
 }
 
-// About the length of a clip's element with its envelope, to make room for a layer at once.
+// About the length of a clip's element with its envelope, to make room for the document at once.
 constexpr std::size_t CLIP_TEXT = 640;
 
-// The text of a write, appended through a cursor into room made ahead: each piece costs one check for
-// room instead of a call.
+// The digits of a whole number below 2^32, pairs at a time from the end; its end.
+char* putDigits(char* out, uint32_t value)
+{
+    static constexpr char PAIRS[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    static constexpr uint32_t POWERS[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+    // The number of digits from the number of bits: log10(2) is about 1233 / 4096.
+    const auto below = static_cast<std::size_t>((std::bit_width(value | 1) * 1233) >> 12);
+    char* const end = out + below + ((value | 1) >= POWERS[below] ? 1 : 0);
+    char* at = end;
+    while (value >= 100) {
+        const uint32_t pair = value % 100;
+        value /= 100;
+        at -= 2;
+        std::memcpy(at, PAIRS + 2 * pair, 2);
+    }
+    if (value >= 10) {
+        at -= 2;
+        std::memcpy(at, PAIRS + 2 * value, 2);
+    } else {
+        *--at = static_cast<char>('0' + value);
+    }
+    return end;
+}
+
+// The text of a write, laid out in the string it goes to, after what that string holds: room is made ahead
+// in blocks, so each piece costs one check for room instead of a call. finish() cuts the string to what
+// was written.
 class TextOut {
 public:
-    std::size_t size() const { return m_used; }
-    bool empty() const { return m_used == 0; }
-    std::string_view view() const { return {m_data.get(), m_used}; }
+    explicit TextOut(std::string& text) : m_text(text) { point(text.size()); }
+
+    std::size_t size() const { return static_cast<std::size_t>(m_cursor - m_text.data()); }
     // Drops what was written after `size`.
-    void truncate(std::size_t size) { m_used = size; }
-    // Room for n more characters, made now.
-    void reserve(std::size_t n) { room(n); }
+    void truncate(std::size_t size) { m_cursor = m_text.data() + size; }
+    // Capacity for n more characters, made now.
+    void reserve(std::size_t n)
+    {
+        const std::size_t used = size();
+        m_text.reserve(used + n);
+        point(used);
+    }
+    void finish() { m_text.resize(size()); }
 
     template <std::size_t N>
     [[gnu::always_inline]] void literal(const char (&text)[N])
     {
-        std::memcpy(room(N - 1), text, N - 1);
-        m_used += N - 1;
+        char* const to = room(N - 1);
+        std::memcpy(to, text, N - 1);
+        m_cursor = to + N - 1;
     }
     [[gnu::always_inline]] void put(char c)
     {
-        *room(1) = c;
-        ++m_used;
+        char* const to = room(1);
+        *to = c;
+        m_cursor = to + 1;
     }
     [[gnu::always_inline]] void put(std::string_view text)
     {
-        std::memcpy(room(text.size()), text.data(), text.size());
-        m_used += text.size();
+        const std::size_t n = text.size();
+        const char* const from = text.data();
+        char* const to = room(n);
+        // Short texts as two overlapping moves of a fixed width, without a call.
+        if (n >= 16 && n <= 32) {
+            std::memcpy(to, from, 16);
+            std::memcpy(to + n - 16, from + n - 16, 16);
+        } else if (n >= 8 && n < 16) {
+            std::memcpy(to, from, 8);
+            std::memcpy(to + n - 8, from + n - 8, 8);
+        } else {
+            std::memcpy(to, from, n);
+        }
+        m_cursor = to + n;
     }
-    // The first n characters of a text that is readable for at least PADDED characters.
-    static constexpr std::size_t PADDED = 16;
+    // The first n characters of a text that is readable for at least `width` characters.
+    static constexpr std::size_t PADDED = 32;
+    template <std::size_t width = PADDED>
     [[gnu::always_inline]] void putPadded(const char* text, std::size_t n)
     {
-        std::memcpy(room(PADDED), text, PADDED);
-        m_used += n;
+        char* const to = room(width);
+        std::memcpy(to, text, width);
+        m_cursor = to + n;
     }
     void escaped(std::string_view text)
     {
@@ -146,54 +197,66 @@ public:
     void number(double value)
     {
         // Whole numbers that a double holds exactly print as their digits, as core::appendNumber has them.
+        if (value >= 0 && value < 4294967296.0) {
+            if (const auto whole = static_cast<uint32_t>(value); whole == value) {
+                char* const to = room(10);
+                m_cursor = putDigits(to, whole);
+                return;
+            }
+        }
         if (value == std::trunc(value) && std::fabs(value) < 9007199254740992.0) {
-            char* const start = room(24);
-            m_used += static_cast<std::size_t>(std::to_chars(start, start + 24, static_cast<int64_t>(value)).ptr - start);
+            char* const to = room(24);
+            m_cursor = std::to_chars(to, to + 24, static_cast<int64_t>(value)).ptr;
             return;
         }
         m_scratch.clear();
         core::appendNumber(m_scratch, value);
         put(m_scratch);
     }
-    void clock(double ms)
+    void clock(uint32_t ms)
     {
-        m_scratch.clear();
-        TimeFormatter::appendDecimalFormat(m_scratch, ms);
-        put(m_scratch);
+        char* const to = room(TimeFormatter::DECIMAL_FORMAT_ROOM);
+        m_cursor = TimeFormatter::putDecimalFormatMs(to, ms);
     }
     void newLine(int level)
     {
-        static constexpr char LINE[PADDED + 1] = "\n               ";
+        static constexpr char LINE[PADDED + 1] = "\n                               ";
         const std::size_t width = static_cast<std::size_t>(level) * 2;
         if (width < PADDED) {
             putPadded(LINE, width + 1);
             return;
         }
         put('\n');
-        std::memset(room(width), ' ', width);
-        m_used += width;
+        char* const to = room(width);
+        std::memset(to, ' ', width);
+        m_cursor = to + width;
     }
 
 private:
+    // The string is kept at least as long as what is written; the room past it is made in blocks.
+    static constexpr std::size_t BLOCK = 8192;
+
+    void point(std::size_t used)
+    {
+        m_cursor = m_text.data() + used;
+        m_end = m_text.data() + m_text.size();
+    }
     [[gnu::always_inline]] char* room(std::size_t n)
     {
-        if (m_capacity - m_used < n)
+        if (static_cast<std::size_t>(m_end - m_cursor) < n)
             grow(n);
-        return m_data.get() + m_used;
+        return m_cursor;
     }
-    void grow(std::size_t n)
+    [[gnu::noinline]] void grow(std::size_t n)
     {
-        const std::size_t capacity = std::max(m_capacity * 2, m_used + n + 4096);
-        auto data = std::make_unique_for_overwrite<char[]>(capacity);
-        if (m_used)
-            std::memcpy(data.get(), m_data.get(), m_used);
-        m_data = std::move(data);
-        m_capacity = capacity;
+        const std::size_t used = size();
+        m_text.resize(used + std::max(n, BLOCK));
+        point(used);
     }
 
-    std::unique_ptr<char[]> m_data;  // its first m_used characters are written
-    std::size_t m_capacity = 0;
-    std::size_t m_used = 0;
+    std::string& m_text;  // at least as long as what is written, which ends at m_cursor
+    char* m_cursor = nullptr;
+    char* m_end = nullptr;  // the end of the string
     std::string m_scratch;
 };
 
@@ -321,6 +384,57 @@ std::string dateText()
 
 }  // namespace
 
+namespace {
+
+// A fixed text given when the code is compiled, in which '@' stands for the prefix of the project
+// attributes: fixed<"<@GraphPoint">(). Attribute names are given the same way: own<"uid">(value).
+template <std::size_t N>
+struct Pattern {
+    char text[N]{};
+    constexpr Pattern() = default;
+    constexpr Pattern(const char (&pattern)[N]) { std::copy_n(pattern, N, text); }
+    static constexpr std::size_t size = N - 1;
+};
+
+// ' @name="'
+template <Pattern name>
+constexpr Pattern<name.size + 5> ownPattern()
+{
+    Pattern<name.size + 5> joined;
+    joined.text[0] = ' ';
+    joined.text[1] = '@';
+    std::copy_n(name.text, name.size, joined.text + 2);
+    joined.text[name.size + 2] = '=';
+    joined.text[name.size + 3] = '"';
+    return joined;
+}
+
+// The prefix that the prepared texts of UsualText are made with.
+constexpr std::string_view USUAL_PREFIX = "tovrand:";
+
+// A pattern with the usual prefix in place of each '@', padded to whole vector moves, and its length.
+template <Pattern pattern>
+struct UsualText {
+    static constexpr std::size_t holes = static_cast<std::size_t>(std::count(pattern.text, pattern.text + pattern.size, '@'));
+    static constexpr std::size_t size = pattern.size + holes * (USUAL_PREFIX.size() - 1);
+    static constexpr std::size_t width = (size + 15) / 16 * 16;
+    static constexpr std::array<char, width> text = [] {
+        std::array<char, width> made{};
+        std::size_t at = 0;
+        for (std::size_t i = 0; i < pattern.size; ++i) {
+            if (pattern.text[i] != '@') {
+                made[at++] = pattern.text[i];
+                continue;
+            }
+            for (const char c : USUAL_PREFIX)
+                made[at++] = c;
+        }
+        return made;
+    }();
+};
+
+}  // namespace
+
 // The text of one write and the maps it builds.
 struct Serializer::Write {
     TextOut& body;  // the layer elements
@@ -329,63 +443,79 @@ struct Serializer::Write {
     std::map<std::string, std::string> clipNames;
     ModelsByName models;
 
-    Write(TextOut& text, std::string ownPrefix) : body(text), prefix(std::move(ownPrefix))
+    Write(TextOut& text, std::string ownPrefix)
+        : body(text), prefix(std::move(ownPrefix)), m_usualPrefix(prefix == USUAL_PREFIX)
     {
-        std::memcpy(m_paddedPrefix.data(), prefix.data(), std::min(prefix.size(), m_paddedPrefix.size()));
     }
 
-    // ' prefix:name="'
-    template <std::size_t N>
-    void ownName(const char (&name)[N])
+    // The pattern's text with the prefix of this write.
+    template <Pattern pattern>
+    [[gnu::always_inline]] void fixed()
     {
-        body.put(' ');
-        if (prefix.size() <= TextOut::PADDED)
-            body.putPadded(m_paddedPrefix.data(), prefix.size());
-        else
-            body.put(prefix);
-        body.literal(name);
-        body.literal("=\"");
+        using Text = UsualText<pattern>;
+        if (m_usualPrefix) {
+            body.putPadded<Text::width>(Text::text.data(), Text::size);
+            return;
+        }
+        fixedWithin(std::string_view(pattern.text, pattern.size));
     }
-    template <std::size_t N>
-    void own(const char (&name)[N], std::string_view value)
+    [[gnu::noinline]] void fixedWithin(std::string_view pattern)
     {
-        ownName(name);
+        for (auto at = pattern.find('@'); at != std::string_view::npos; at = pattern.find('@')) {
+            body.put(pattern.substr(0, at));
+            body.put(prefix);
+            pattern.remove_prefix(at + 1);
+        }
+        body.put(pattern);
+    }
+    // ' prefix:name="'
+    template <Pattern name>
+    [[gnu::always_inline]] void ownName()
+    {
+        fixed<ownPattern<name>()>();
+    }
+    template <Pattern name>
+    void own(std::string_view value)
+    {
+        ownName<name>();
         body.escaped(value);
         body.put('"');
     }
-    template <std::size_t N>
-    void own(const char (&name)[N], double value)
+    template <Pattern name>
+    void own(double value)
     {
-        ownName(name);
+        ownName<name>();
         body.number(value);
         body.put('"');
     }
-    template <std::size_t N>
-    void own(const char (&name)[N], bool value)
+    template <Pattern name>
+    void own(bool value)
     {
-        ownName(name);
+        ownName<name>();
+        closedFlag(value);
+    }
+    // 'true"' or 'false"'
+    void closedFlag(bool value)
+    {
         if (value)
             body.literal("true\"");
         else
             body.literal("false\"");
     }
-    template <std::size_t N>
-    void own(const char (&name)[N], const char* value)
+    template <Pattern name>
+    void own(const char* value)
     {
-        own(name, std::string_view(value));
+        own<name>(std::string_view(value));
     }
-    template <std::size_t N>
-    void own(const char (&name)[N], const std::string& value)
+    template <Pattern name>
+    void own(const std::string& value)
     {
-        own(name, std::string_view(value));
+        own<name>(std::string_view(value));
     }
-    // A clock value, which needs no escaping, after `lead`.
-    template <std::size_t N, std::size_t M = 1>
-    void clockAttribute(const char (&name)[N], double ms, const char (&lead)[M] = "")
+    // A clock value, which needs no escaping, after its lead (' name="' and what comes before the value).
+    template <std::size_t N>
+    void clockAttribute(const char (&lead)[N], uint32_t ms)
     {
-        body.put(' ');
-        body.literal(name);
-        body.literal("=\"");
         body.literal(lead);
         body.clock(ms);
         body.put('"');
@@ -402,10 +532,38 @@ struct Serializer::Write {
         return m_volumes.emplace_back(volume, core::toFixed(volume, 2)).second;
     }
 
+    // What a content type is written as: the element of its clips, or none for one that is not written,
+    // and whether the type is written as it stands. The last answer is kept, as clips next to each other
+    // mostly share their type.
+    struct ClipKind {
+        const std::string* element = nullptr;
+        bool plainType = false;
+    };
+    ClipKind kindOf(const std::string& contentType)
+    {
+        if (m_lastKind.element && contentType == m_lastType)
+            return m_lastKind;
+        ClipKind kind;
+        if (contains(contentType, CT_VIDEO))
+            kind.element = &NODE_VIDEO;
+        else if (contains(contentType, CT_IMAGE))
+            kind.element = &NODE_IMAGE;
+        else if (contains(contentType, CT_SOUND))
+            kind.element = &NODE_AUDIO;
+        else if (contains(contentType, CT_DRAWING))
+            kind.element = &NODE_REF;
+        kind.plainType = !platform::xml::XMLWriter::needsAttributeEscape(contentType);
+        m_lastType = contentType;
+        m_lastKind = kind;
+        return kind;
+    }
+
 private:
     static constexpr std::size_t VOLUMES_KEPT = 8;
-    std::array<char, TextOut::PADDED> m_paddedPrefix{};
+    bool m_usualPrefix;
     std::vector<std::pair<double, std::string>> m_volumes;
+    std::string m_lastType;
+    ClipKind m_lastKind;
 };
 
 Serializer& Serializer::getInstance()
@@ -452,32 +610,19 @@ std::string Serializer::serialize()
     const std::string prefix = TOVRAND_PREFIX + ":";
     root.setAttribute(NS_TOVRAND, prefix + "type", gui::Settings::TYPE);
     root.setAttribute(NS_TOVRAND, prefix + "creator", core::escape(gui::Settings::CREATOR));
-
-    // The room of the last write is kept for the next one, unless a write is made inside this one.
-    static TextOut kept;
-    static bool keptInUse = false;
-    TextOut own;
-    TextOut& room = keptInUse ? own : kept;
-    const bool keeping = &room == &kept;
-    keptInUse = true;
-    const struct Release {
-        bool keeping;
-        ~Release()
-        {
-            if (keeping)
-                keptInUse = false;
-        }
-    } release{keeping};
-    room.truncate(0);
-    Write write(room, prefix);
-    for (const auto& layer : LayerManager::getInstance().layers())
-        if (layer)
-            writeLayer(write, *layer);
-
     prepareSMIL(root);
 
+    // The layers' clips first, so that the whole document has its room from the start.
+    const auto& layers = LayerManager::getInstance().layers();
+    std::vector<Clips> layerClips(layers.size());
+    std::size_t clipCount = 0;
+    for (std::size_t i = 0; i < layers.size(); ++i)
+        if (layers[i]) {
+            layerClips[i] = getLayerData(*layers[i]);
+            clipCount += layerClips[i].size();
+        }
+
     std::string text = DECLARATION;
-    text.reserve(text.size() + write.body.size() + 512);
     text += "<smil";
     for (const auto& attribute : root.rawAttributes()) {
         text += ' ';
@@ -486,15 +631,22 @@ std::string Serializer::serialize()
         platform::xml::XMLWriter::appendAttributeValue(text, attribute.value());
         text += '"';
     }
-    text += ">\n  <head/>\n  <body>\n    <par";
-    if (write.body.empty()) {
-        text += "/>";
+    text += ">\n  <head/>\n  <body>\n    <par>";
+    TextOut out(text);
+    out.reserve(clipCount * CLIP_TEXT + layers.size() * 256 + 64);
+    const std::size_t opened = out.size();
+    Write write(out, prefix);
+    for (std::size_t i = 0; i < layers.size(); ++i)
+        if (layers[i])
+            writeLayer(write, *layers[i], layerClips[i]);
+    if (out.size() == opened) {
+        out.truncate(opened - 1);
+        out.literal("/>");
     } else {
-        text += '>';
-        text += write.body.view();
-        text += "\n    </par>";
+        out.literal("\n    </par>");
     }
-    text += "\n  </body>\n</smil>";
+    out.literal("\n  </body>\n</smil>");
+    out.finish();
 
     m_fileResources = std::move(write.fileResources);
     m_clipNames = std::move(write.clipNames);
@@ -515,9 +667,8 @@ void Serializer::prepareSMIL(XMLNode& root)
         core::numberToString(m_themesManager ? m_themesManager->currentThemeId() : 0));
 }
 
-void Serializer::writeLayer(Write& write, const Layer& layer)
+void Serializer::writeLayer(Write& write, const Layer& layer, Clips& clips)
 {
-    Clips clips = getLayerData(layer);
     const bool overlapping = layer.overlapping();
     const std::string_view kind = overlapping ? "par" : "seq";
     auto& out = write.body;
@@ -525,20 +676,19 @@ void Serializer::writeLayer(Write& write, const Layer& layer)
     out.put('<');
     out.put(kind);
     if (layer.hasSound()) {
-        write.own("layerVolume", static_cast<double>(layer.volume()));
-        write.own("layerMute", layer.mute());
-        write.own("layerSolo", layer.solo());
+        write.own<"layerVolume">(static_cast<double>(layer.volume()));
+        write.own<"layerMute">(layer.mute());
+        write.own<"layerSolo">(layer.solo());
     }
-    write.own("layerLock", layer.lock());
-    write.own("layerColor", layer.color());
-    write.own("layerTitle", core::escape(layer.label()));
-    write.own("layerType", layer.type());
-    write.own("altered", layer.altered());
+    write.own<"layerLock">(layer.lock());
+    write.own<"layerColor">(layer.color());
+    write.own<"layerTitle">(core::escape(layer.label()));
+    write.own<"layerType">(layer.type());
+    write.own<"altered">(layer.altered());
     if (layer.preciseType() == Constants::THEME_AUDIO_LAYER)
-        write.own("isThemeMusic", "true");
+        write.own<"isThemeMusic">("true");
 
     sortInOrder(clips, [](const MediaClipPtr& a, const MediaClipPtr& b) { return a->startTime() < b->startTime(); });
-    out.reserve(clips.size() * CLIP_TEXT);
     const std::size_t open = out.size();
     out.put('>');
     const std::size_t opened = out.size();
@@ -559,38 +709,42 @@ void Serializer::writeLayer(Write& write, const Layer& layer)
 void Serializer::writeClip(Write& write, const MediaClip& clip, bool overlapping)
 {
     const std::string& contentType = clip.knownContentType();
-    const std::string* element = nullptr;
-    if (contains(contentType, CT_VIDEO))
-        element = &NODE_VIDEO;
-    else if (contains(contentType, CT_IMAGE))
-        element = &NODE_IMAGE;
-    else if (contains(contentType, CT_SOUND))
-        element = &NODE_AUDIO;
-    else if (contains(contentType, CT_DRAWING))
-        element = &NODE_REF;
-    else
+    const auto kind = write.kindOf(contentType);
+    const std::string* const element = kind.element;
+    if (!element)
         return;
 
     // A drawing, and a picture with an imported picture behind it, are written under the name of
     // their file resource.
-    std::string writtenName = clip.logicalName();
-    if (element == &NODE_REF || (element == &NODE_IMAGE && ComiqoImports::contains(clip.logicalName())))
-        writtenName = updateFileResources(write, clip);
+    std::string resourceName;
+    const bool asResource = element == &NODE_REF || (element == &NODE_IMAGE && ComiqoImports::contains(clip.logicalName()));
+    if (asResource)
+        resourceName = updateFileResources(write, clip);
+    const std::string& writtenName = asResource ? resourceName : clip.logicalName();
 
     auto& out = write.body;
     out.newLine(4);
     out.put('<');
     out.put(*element);
-    write.own("objectType", contentType);
-    write.own("logicalName", writtenName);
-    write.own("uid", clip.uid());
-    write.own("volume", write.volumeText(clip.volume()));
-    write.own("mute", clip.mute());
+    // The attributes every clip has, each name with the closing quote of the value before it.
+    write.fixed<" @objectType=\"">();
+    if (kind.plainType)
+        out.put(contentType);
+    else
+        out.escaped(contentType);
+    write.fixed<"\" @logicalName=\"">();
+    out.escaped(writtenName);
+    write.fixed<"\" @uid=\"">();
+    out.escaped(clip.uid());
+    write.fixed<"\" @volume=\"">();
+    out.put(write.volumeText(clip.volume()));
+    write.fixed<"\" @mute=\"">();
+    write.closedFlag(clip.mute());
     // A file resource may just have been made under the clip's name: that one is looked up afresh.
-    ModelsByName::Entry fresh;
+    std::optional<ModelsByName::Entry> fresh;
     const ModelsByName::Entry& found =
         element == &NODE_REF || element == &NODE_IMAGE
-            ? (fresh = ModelsByName::of(ObjectFactory::getObjectByLogicalNameAs<AbstractMediaModel>(clip.logicalName())))
+            ? fresh.emplace(ModelsByName::of(ObjectFactory::getObjectByLogicalNameAs<AbstractMediaModel>(clip.logicalName())))
             : write.models.find(clip.logicalName());
     const auto& model = found.model;
     if (model) {
@@ -599,92 +753,74 @@ void Serializer::writeClip(Write& write, const MediaClip& clip, bool overlapping
             const std::string& host = ContentModelLoader::hostName();
             const auto at = host.empty() ? std::string::npos : url.find(host);
             if (at == std::string::npos)
-                write.own("src", url);
+                write.own<"src">(url);
             else
-                write.own("src", std::string(url).erase(at, host.size()));
+                write.own<"src">(std::string(url).erase(at, host.size()));
         }
         if (model->contentItemId() != -1)
-            write.own("contentItemId", model->contentItemId());
+            write.own<"contentItemId">(model->contentItemId());
         if (!model->copyRight().empty())
-            write.own("copyright", model->copyRight());
+            write.own<"copyright">(model->copyRight());
     }
     if (clip.inPoint() != 0)
-        write.clockAttribute("clipBegin", clip.inPoint(), "npt=");
+        write.clockAttribute(" clipBegin=\"npt=", clip.inPoint());
     if (overlapping)
-        write.clockAttribute("begin", clip.startTime());
-    write.clockAttribute("dur", clip.totalDuration());
+        write.clockAttribute(" begin=\"", clip.startTime());
+    write.clockAttribute(" dur=\"", clip.totalDuration());
     if (element == &NODE_VIDEO) {
         if (const auto& video = found.video) {
-            write.own("isLoopable", video->isLoopable());
-            write.own("realDuration", static_cast<double>(video->duration()));
+            write.own<"isLoopable">(video->isLoopable());
+            write.own<"realDuration">(static_cast<double>(video->duration()));
             if (!std::isnan(video->sourceFileId()))
-                write.own("sourceFileId", video->sourceFileId());
+                write.own<"sourceFileId">(video->sourceFileId());
         }
     }
 
     const std::size_t open = out.size();
     out.put('>');
     const std::size_t opened = out.size();
-    const std::string& p = write.prefix;
     if (const auto& graph = clip.propertyGraph(); graph && graph->graphPoints()) {
         const auto& points = *graph->graphPoints();
         if (!points.empty()) {
-            out.newLine(5);
-            out.put('<');
-            out.put(p);
-            out.literal("GraphPoints>");
+            write.fixed<"\n          <@GraphPoints>">();
             for (const auto& point : points) {
-                out.newLine(6);
-                out.put('<');
-                out.put(p);
-                out.literal("GraphPoint");
-                write.own("time", point->x);
-                write.own("value", point->y);
-                out.literal("/>");
+                write.fixed<"\n            <@GraphPoint @time=\"">();
+                out.number(point->x);
+                write.fixed<"\" @value=\"">();
+                out.number(point->y);
+                out.literal("\"/>");
             }
-            out.newLine(5);
-            out.literal("</");
-            out.put(p);
-            out.literal("GraphPoints>");
+            write.fixed<"\n          </@GraphPoints>">();
         }
     }
     const auto& filters = clip.filters();
     if ((element == &NODE_VIDEO || element == &NODE_IMAGE) && !filters.empty()) {
-        out.newLine(5);
-        out.put('<');
-        out.put(p);
-        out.literal("effects>");
+        write.fixed<"\n          <@effects>">();
         for (const auto& filter : filters) {
             if (!filter)
                 continue;
-            out.newLine(6);
-            out.put('<');
-            out.put(p);
-            out.literal("effect");
-            write.own("id", filter->id());
-            write.own("position", filter->position());
-            write.own("duration", filter->duration());
-            write.own("startValue", filter->startValue());
-            write.own("endValue", filter->endValue());
-            write.own("easingFunction", filter->easingFunction());
+            write.fixed<"\n            <@effect">();
+            write.own<"id">(filter->id());
+            write.own<"position">(filter->position());
+            write.own<"duration">(filter->duration());
+            write.own<"startValue">(filter->startValue());
+            write.own<"endValue">(filter->endValue());
+            write.own<"easingFunction">(filter->easingFunction());
             if (auto color = std::dynamic_pointer_cast<riaFramework::filters::IColorFilter>(filter)) {
-                write.own("brightness", color->brightness());
-                write.own("contrast", color->contrast());
-                write.own("saturation", color->saturation());
-                write.own("hue", color->hue());
+                write.own<"brightness">(color->brightness());
+                write.own<"contrast">(color->contrast());
+                write.own<"saturation">(color->saturation());
+                write.own<"hue">(color->hue());
             }
             if (auto live = std::dynamic_pointer_cast<kernel::filters::IRealTimeUpdatebleFilter>(filter)) {
                 const auto focal = live->focalPoint();
-                write.own("focalPointX", focal.x);
-                write.own("focalPointY", focal.y);
-                write.own("zoomDirection", live->zoomDirection());
+                write.own<"focalPointX">(focal.x);
+                write.own<"focalPointY">(focal.y);
+                write.own<"zoomDirection">(live->zoomDirection());
             }
             out.literal("/>");
         }
-        out.newLine(5);
-        out.literal("</");
-        out.put(p);
-        out.literal("effects>");
+        write.fixed<"\n          </@effects>">();
     }
     if (out.size() == opened) {
         out.truncate(open);

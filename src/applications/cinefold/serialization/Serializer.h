@@ -80,7 +80,7 @@ private:
     struct Write;
     struct Read;
 
-    void writeLayer(Write& write, const Layer& layer);
+    void writeLayer(Write& write, const Layer& layer, Clips& clips);
     void writeClip(Write& write, const kernel::content::MediaClip& clip, bool overlapping);
     // The file resource of a clip, made or reused; its logical name.
     std::string updateFileResources(Write& write, const kernel::content::MediaClip& clip);

@@ -90,6 +90,27 @@ TEST_F(SMILManagerBaseTest, TheTwoFiltersShareOnePredicate)
     EXPECT_EQ(clips->length(), 3);
 }
 
+TEST(SMILManagerBase, LayerIdFilterMatchesWholeIds)
+{
+    // Ids of a layer's length that share their first bytes, or differ only there, or in length.
+    const std::string id = "6F1C2A90-4B7E-4D21-9A3C-5E8F0B1D2C34";
+    const std::pair<std::string, bool> cases[] = {{id, true}, {"6F1C2A90-4B7E-4D21-9A3C-5E8F0B1D2C35", false},
+        {"7F1C2A90-4B7E-4D21-9A3C-5E8F0B1D2C34", false}, {id.substr(0, 35), false}, {id + "0", false},
+        {"6F1C2A90", false}, {"", false}};
+    SMILManagerBase sequence;
+    auto clips = std::make_shared<MediaClipCollection>();
+    sequence.setDataProvider(clips);
+    for (const auto& [layerId, kept] : cases) {
+        clips->setSource({clip("one", C::VIDEO_LAYER, layerId, 0, 1000)});
+        sequence.setDataProviderLayerIdFilter(id);
+        EXPECT_EQ(clips->length(), kept ? 1 : 0) << layerId;
+    }
+    sequence.setDataProviderLayerIdFilter("6F1C2A90");
+    EXPECT_EQ(clips->length(), 0);
+    clips->setSource({clip("short", C::VIDEO_LAYER, "6F1C2A90", 0, 1000)});
+    EXPECT_EQ(clips->length(), 1);
+}
+
 TEST_F(SMILManagerBaseTest, ContainsLooksAtEveryClip)
 {
     sequence.setDataProviderLayerTypeFilter(C::VIDEO_LAYER);

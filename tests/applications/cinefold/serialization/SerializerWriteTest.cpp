@@ -8,6 +8,7 @@
 #include "kernel/contentModels/SoundModel.h"
 #include "kernel/contentModels/VideoModel.h"
 #include "kernel/dataModel/ObjectFactory.h"
+#include "platform/core/Text.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/xml/XMLDocument.h"
@@ -147,6 +148,61 @@ TEST_F(SMILWriter, WritesTimesFromOneHourOnWithTheirHours)
     useClips();
 
     EXPECT_EQ(Serializer().serialize(), smiltest::golden("long_clip.smil"));
+}
+
+TEST_F(SMILWriter, WritesEveryEnvelopeNumberAsTheNumberText)
+{
+    auto sounds = std::make_shared<LayerData>("AUDIO_LAYER", "Audio", true, true, std::vector<std::string>{}, 0, false);
+    LayerManager::getInstance().setLayers({sounds});
+    ObjectFactory::create<kernel::contentModels::SoundModel>("", "song", "", "", "content_sound")->setDuration(10000);
+    // Digit counts on both sides of each power of ten, the ends of the 32-bit and exact ranges, signs,
+    // fractions and the exponent forms.
+    const double numbers[] = {0, 9, 10, 99, 100, 999, 1000, 12345, 99999999, 100000000, 999999999, 1000000000,
+        4294967295.0, 4294967296.0, 9007199254740991.0, 9007199254740992.0, -1, -0.0, -4294967296.0, 0.5, 0.75,
+        1e21, 1.25e-7, 123456.789};
+    kernel::content::PropertyGraph::Points points;
+    for (double number : numbers)
+        points.push_back(std::make_shared<kernel::content::PropertyGraph::Point>(number, -number));
+    clip("song", "uid-song", 0, 0, 10000, sounds)->propertyGraph()->setGraphPoints(points);
+    useClips();
+
+    const std::string text = Serializer().serialize();
+    const std::regex point("tovrand:time=\"([^\"]*)\" tovrand:value=\"([^\"]*)\"");
+    std::size_t index = 0;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), point); it != std::sregex_iterator(); ++it, ++index) {
+        ASSERT_LT(index, std::size(numbers));
+        EXPECT_EQ((*it)[1].str(), platform::core::numberToString(numbers[index])) << index;
+        EXPECT_EQ((*it)[2].str(), platform::core::numberToString(-numbers[index])) << index;
+    }
+    EXPECT_EQ(index, std::size(numbers));
+}
+
+TEST_F(SMILWriter, WritesAnEnvelopeFarLongerThanTheRoomMadeForAClip)
+{
+    auto sounds = std::make_shared<LayerData>("AUDIO_LAYER", "Audio", true, true, std::vector<std::string>{}, 0, false);
+    LayerManager::getInstance().setLayers({sounds});
+    ObjectFactory::create<kernel::contentModels::SoundModel>("", "song", "", "", "content_sound")->setDuration(600000);
+    // About 140 kB of envelope in one clip, then a clip after it.
+    constexpr int COUNT = 2500;
+    kernel::content::PropertyGraph::Points points;
+    for (int i = 0; i < COUNT; ++i)
+        points.push_back(std::make_shared<kernel::content::PropertyGraph::Point>(i * 240, i % 2));
+    clip("song", "uid-long", 0, 0, 600000, sounds)->propertyGraph()->setGraphPoints(points);
+    clip("song", "uid-after", 0, 0, 1000, sounds);
+    useClips();
+
+    const std::string text = Serializer().serialize();
+    const std::regex point("<tovrand:GraphPoint tovrand:time=\"([0-9]+)\" tovrand:value=\"([01])\"/>");
+    int index = 0;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), point); it != std::sregex_iterator(); ++it, ++index)
+        if (index < COUNT) {
+            ASSERT_EQ((*it)[1].str(), std::to_string(index * 240)) << index;
+            ASSERT_EQ((*it)[2].str(), std::to_string(index % 2)) << index;
+        }
+    EXPECT_GE(index, COUNT);
+    EXPECT_NE(text.find("tovrand:uid=\"uid-after\""), std::string::npos);
+    EXPECT_TRUE(text.ends_with("\n    </par>\n  </body>\n</smil>"));
+    EXPECT_EQ(text.find('\0'), std::string::npos);
 }
 
 TEST_F(SMILWriter, WritesOnlyTheLayerContainerWithoutLayers)
