@@ -135,6 +135,16 @@ inline const char* nameOf(pugi::xml_node_struct* node)
     return pugiNode(node).name();
 }
 
+// A node's value, "" where it has none.
+inline const char* valueOf(pugi::xml_node_struct* node)
+{
+    if (pugiLayout::direct()) {
+        const char* value = reinterpret_cast<pugiLayout::Node*>(node)->value;
+        return value ? value : pugiLayout::emptyText();
+    }
+    return pugiNode(node).value();
+}
+
 // The first child and the next sibling of a node, null at the end.
 inline pugi::xml_node_struct* firstChildOf(pugi::xml_node_struct* node)
 {

@@ -35,6 +35,7 @@ bool pugiLayout::known()
         return false;
     // The type and the copied-text bits of the headers, and the name lengths read off a parsed attribute.
     if ((node->header & TYPE_MASK) != pugi::node_element || (text->header & TYPE_MASK) != pugi::node_pcdata ||
+        text->value != d.next_sibling().value() ||
         (reinterpret_cast<const Node*>(sample.internal_object())->header & TYPE_MASK) != pugi::node_document ||
         (first->header & (NAME_COPIED | VALUE_COPIED)) != 0 || nameLength(first) != 1)
         return false;
@@ -144,7 +145,9 @@ bool XMLNode::isHolder(const void* node)
 
 XMLNode::Kind XMLNode::kind() const
 {
-    switch (pugiNode(m_node).type()) {
+    if (!m_node)
+        return Kind::None;
+    switch (typeOf(static_cast<pugi::xml_node_struct*>(m_node))) {
     case pugi::node_element:
         return Kind::Element;
     case pugi::node_pcdata:
@@ -177,12 +180,12 @@ std::string XMLNode::name() const
 // instructions a value, in the trees the parser and this layer make: each is read in one call.
 std::string_view XMLNode::nameView() const
 {
-    return pugiNode(m_node).name();
+    return m_node ? nameOf(static_cast<pugi::xml_node_struct*>(m_node)) : "";
 }
 
 std::string_view XMLNode::valueView() const
 {
-    return pugiNode(m_node).value();
+    return m_node ? valueOf(static_cast<pugi::xml_node_struct*>(m_node)) : "";
 }
 
 std::string XMLNode::prefix() const
