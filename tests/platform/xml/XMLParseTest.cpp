@@ -265,9 +265,28 @@ TEST(XMLParse, ValuesReadAndFailAlikeWhetherCountedOrLookedAt)
         {"<r><a v='<' w='&'/></r>", {}, "'<' in an attribute value in attribute 'v'"},
         {"<a v='1'/><b w='<'/>", fragment, "'<' in an attribute value in attribute 'w'"},
         {"<a>\n <b v='<'/>\n</a>", dropping, "'<' in an attribute value in attribute 'v'"},
+        // Line breaks, tabs and carriage returns, which values turn into blanks.
+        {"<a v='x\ny' w='\n  '>\n  <b/>\n</a>", {}, nullptr},
+        {"<a v='1\t2'>\n<b/>x\ny</a>", dropping, nullptr},
+        {"<a>\r\n<b v='1\r\n2'/></a>", {}, nullptr},
+        {"<a v='1\t2'/>", {}, nullptr},
+        {"<a v='1\r2'/>", {}, nullptr},
+        {"<a v='x\n <y'/>", {}, "'<' in an attribute value in attribute 'v'"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(expectReadAlike(comment, c.text, c.options), c.error ? c.error : "") << c.text;
     auto read = parseOrFail("<a v='x/>y' w=\"&lt;/&#60;\"/>");
     EXPECT_EQ(read.root().attribute("w").value(), "</<");
+    // Long texts are counted many characters at a time: every case again at every place in a block.
+    for (std::size_t pad = 0; pad < 40; ++pad)
+        for (const char* tail : {"<c v='x\ny'/>", "<c w='1\t2'/>", "<c u='3\r4'/>", "<c u='&amp;'/>", "<c v='&lt;'/>", "<c v='/>'>\n</c>", "<c v='<'/>",
+                 "<c/><!---->", "<?p?><c/>"}) {
+            const std::string text = "<a>\n" + std::string(pad, ' ') + "<b/>\n  <b v='1'/>\n  <b v='22'/>\n  <b w='333'/>" +
+                                     std::string(pad % 7, '\n') + "<b/>" + tail + "</a>";
+            expectReadAlike(comment, text, {});
+            expectReadAlike(comment, text, dropping);
+        }
+    auto blanks = parseOrFail("<a v='x\ny' w='\n  '>\n  <b/>\n</a>", dropping);
+    EXPECT_EQ(blanks.root().attribute("v").value(), "x y");
+    EXPECT_EQ(blanks.root().attribute("w").value(), "   ");
 }
