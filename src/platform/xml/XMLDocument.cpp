@@ -285,7 +285,10 @@ MarkupCount countMarkup(std::string_view whole)
     MarkupCount count;
     std::size_t done = 0;
 #if defined(__x86_64__) && defined(__GNUC__)
-    static const bool wide = __builtin_cpu_supports("avx2");
+    static const bool wide = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
     if (wide && text.size() > 64) {
         countMarkupScalar(bytes, 0, 1, count);
         done = countMarkupWide(bytes, text.size(), count);
@@ -708,7 +711,8 @@ Load loadTree(pugi::xml_document& tree, std::string_view text, const XMLParseOpt
     auto parsed = tree.load_buffer(text.data(), text.size(), flags, pugi::encoding_utf8);
     if (!parsed)
         return Load::failed(parsed.description(), static_cast<std::size_t>(parsed.offset));
-    const bool lookAtValues = !markup || markup->openers > 0;
+    // Values with references that the parser leaves alone are looked at anyway.
+    const bool lookAtValues = !markup || markup->openers > 0 || !references.resolvable;
     std::size_t elements = 0;
     Load load = checkTree(tree, text, options, references, lookAtValues, elements);
     if (lookAtValues || (load.state == Load::State::Done && markup->leavesNoLessThanForValues(elements)))
