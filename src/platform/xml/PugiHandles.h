@@ -121,7 +121,8 @@ bool walkNamedAttributes(pugi::xml_node_struct* element, F&& f)
 inline pugi::xml_node_type typeOf(pugi::xml_node_struct* node)
 {
     if (pugiLayout::direct())
-        return static_cast<pugi::xml_node_type>(reinterpret_cast<pugiLayout::Node*>(node)->header & pugiLayout::TYPE_MASK);
+        return static_cast<pugi::xml_node_type>(
+            reinterpret_cast<pugiLayout::Node*>(node)->header & pugiLayout::TYPE_MASK);
     return pugiNode(node).type();
 }
 

@@ -248,7 +248,8 @@ __attribute__((target("avx2"))) inline void addBytes(__m256i& bytes, std::size_t
 }
 
 // Thirty-two characters at a time, each against the one before it.
-__attribute__((target("avx2"))) std::size_t countMarkupWide(const unsigned char* text, std::size_t size, MarkupCount& count)
+__attribute__((target("avx2"))) std::size_t countMarkupWide(
+    const unsigned char* text, std::size_t size, MarkupCount& count)
 {
     std::size_t i = 1;
     const __m256i zero = _mm256_setzero_si256();
@@ -258,7 +259,8 @@ __attribute__((target("avx2"))) std::size_t countMarkupWide(const unsigned char*
         const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(text + i));
         const __m256i w = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(text + i - 1));
         const __m256i lt = _mm256_cmpeq_epi8(v, _mm256_set1_epi8('<'));
-        const __m256i sc = _mm256_and_si256(_mm256_cmpeq_epi8(v, _mm256_set1_epi8('>')), _mm256_cmpeq_epi8(w, _mm256_set1_epi8('/')));
+        const __m256i sc =
+            _mm256_and_si256(_mm256_cmpeq_epi8(v, _mm256_set1_epi8('>')), _mm256_cmpeq_epi8(w, _mm256_set1_epi8('/')));
         const __m256i op = _mm256_and_si256(_mm256_cmpeq_epi8(w, _mm256_set1_epi8('<')),
             _mm256_or_si256(_mm256_cmpeq_epi8(v, _mm256_set1_epi8('!')), _mm256_cmpeq_epi8(v, _mm256_set1_epi8('?'))));
         lessThan = _mm256_sub_epi8(lessThan, lt);
@@ -347,7 +349,8 @@ std::string_view parsedNameOf(pugi::xml_node_struct* element)
     if (pugiLayout::direct()) {
         const auto* node = reinterpret_cast<const pugiLayout::Node*>(element);
         const auto* first = node->firstAttribute;
-        if (node->name && first && !((node->header | first->header) & pugiLayout::NAME_COPIED) && first->name > node->name) {
+        if (node->name && first && !((node->header | first->header) & pugiLayout::NAME_COPIED) &&
+            first->name > node->name) {
             const auto end = static_cast<std::size_t>(first->name - node->name - 1);
             if (node->name[end] == 0)
                 return {name, end};
@@ -467,7 +470,8 @@ bool TreeChecker::check(pugi::xml_node element, int depth)
         if (names == m_names.size())
             m_names.resize(2 * names + 16);
         m_names[names++] = {hash, name};
-        if (m_lookAtValues && !(m_references.resolvable && !std::strchr(value, '<')) && !checkValue(value, name, element))
+        if (m_lookAtValues && !(m_references.resolvable && !std::strchr(value, '<')) &&
+            !checkValue(value, name, element))
             return false;
         const bool underShared = headMask && n >= 8 && (first8 & headMask) == head;
         const std::size_t nameColon = underShared ? sharedPrefix.size() : findByte(name, ':');

@@ -279,10 +279,11 @@ TEST(XMLParse, ValuesReadAndFailAlikeWhetherCountedOrLookedAt)
     EXPECT_EQ(read.root().attribute("w").value(), "</<");
     // Long texts are counted many characters at a time: every case again at every place in a block.
     for (std::size_t pad = 0; pad < 40; ++pad)
-        for (const char* tail : {"<c v='x\ny'/>", "<c w='1\t2'/>", "<c u='3\r4'/>", "<c u='&amp;'/>", "<c v='&lt;'/>", "<c v='/>'>\n</c>", "<c v='<'/>",
-                 "<c/><!---->", "<?p?><c/>"}) {
-            const std::string text = "<a>\n" + std::string(pad, ' ') + "<b/>\n  <b v='1'/>\n  <b v='22'/>\n  <b w='333'/>" +
-                                     std::string(pad % 7, '\n') + "<b/>" + tail + "</a>";
+        for (const char* tail : {"<c v='x\ny'/>", "<c w='1\t2'/>", "<c u='3\r4'/>", "<c u='&amp;'/>", "<c v='&lt;'/>",
+                 "<c v='/>'>\n</c>", "<c v='<'/>", "<c/><!---->", "<?p?><c/>"}) {
+            const std::string text = "<a>\n" + std::string(pad, ' ') +
+                                     "<b/>\n  <b v='1'/>\n  <b v='22'/>\n  <b w='333'/>" + std::string(pad % 7, '\n') +
+                                     "<b/>" + tail + "</a>";
             expectReadAlike(comment, text, {});
             expectReadAlike(comment, text, dropping);
         }

@@ -187,7 +187,8 @@ TEST(XMLQuery, ViewsAndVisitorsAgreeWithTheCopyingReads)
     e.setAttribute("ij", "5");
     visited.clear();
     check(e, check);
-    EXPECT_EQ(visited, (std::vector<std::string>{"ab=a value longer than the one parsed", "efg=", "h=4", "k=s", "ij=5"}));
+    EXPECT_EQ(visited,
+        (std::vector<std::string>{"ab=a value longer than the one parsed", "efg=", "h=4", "k=s", "ij=5"}));
     check(e.copy(), check);
     check(doc.importNode(e), check);
 
