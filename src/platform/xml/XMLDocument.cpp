@@ -218,22 +218,31 @@ std::size_t declarationLength(std::string_view text)
 // holds one.
 struct MarkupCount {
     std::size_t lessThan = 0;
+    std::size_t greaterThan = 0;
     std::size_t selfClosing = 0;
     std::size_t openers = 0;
+    // No '&', tab or carriage return, and every line break right after a '>' or another line break.
+    bool plainCharacters = true;
 
     bool leavesNoLessThanForValues(std::size_t elements) const
     {
         return openers == 0 && lessThan + selfClosing <= 2 * elements;
     }
+    // Where no value holds a '<' and every '>' closes a tag, a plain text has no line break in a value
+    // either: it has nothing to resolve or turn into blanks.
+    bool plain() const { return plainCharacters && openers == 0 && greaterThan == lessThan; }
 };
 
-void countMarkupScalar(const unsigned char* text, std::size_t from, std::size_t to, MarkupCount& count)
+void countMarkupScalar(const unsigned char* text, std::size_t from, std::size_t to, unsigned char first,
+    MarkupCount& count)
 {
     for (std::size_t i = from; i < to; ++i) {
-        const unsigned char c = text[i], before = i ? text[i - 1] : 0;
+        const unsigned char c = text[i], before = i ? text[i - 1] : first;
         count.lessThan += c == '<';
+        count.greaterThan += c == '>';
         count.selfClosing += c == '>' && before == '/';
         count.openers += (c == '!' || c == '?') && before == '<';
+        count.plainCharacters &= c != '&' && c != '\t' && c != '\r' && (c != '\n' || before == '>' || before == '\n');
     }
 }
 
@@ -253,36 +262,48 @@ __attribute__((target("avx2"))) std::size_t countMarkupWide(
 {
     std::size_t i = 1;
     const __m256i zero = _mm256_setzero_si256();
-    __m256i lessThan = zero, selfClosing = zero, openers = zero;
+    __m256i lessThan = zero, greaterThan = zero, selfClosing = zero, openers = zero, unplain = zero;
     unsigned rounds = 0;
     for (; i + 32 <= size; i += 32) {
         const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(text + i));
         const __m256i w = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(text + i - 1));
         const __m256i lt = _mm256_cmpeq_epi8(v, _mm256_set1_epi8('<'));
-        const __m256i sc =
-            _mm256_and_si256(_mm256_cmpeq_epi8(v, _mm256_set1_epi8('>')), _mm256_cmpeq_epi8(w, _mm256_set1_epi8('/')));
+        const __m256i gt = _mm256_cmpeq_epi8(v, _mm256_set1_epi8('>'));
+        const __m256i sc = _mm256_and_si256(gt, _mm256_cmpeq_epi8(w, _mm256_set1_epi8('/')));
         const __m256i op = _mm256_and_si256(_mm256_cmpeq_epi8(w, _mm256_set1_epi8('<')),
             _mm256_or_si256(_mm256_cmpeq_epi8(v, _mm256_set1_epi8('!')), _mm256_cmpeq_epi8(v, _mm256_set1_epi8('?'))));
+        const __m256i breakAfterTag = _mm256_or_si256(
+            _mm256_cmpeq_epi8(w, _mm256_set1_epi8('>')), _mm256_cmpeq_epi8(w, _mm256_set1_epi8('\n')));
+        const __m256i strayBreak = _mm256_andnot_si256(breakAfterTag, _mm256_cmpeq_epi8(v, _mm256_set1_epi8('\n')));
+        const __m256i special = _mm256_or_si256(_mm256_cmpeq_epi8(v, _mm256_set1_epi8('&')),
+            _mm256_or_si256(_mm256_cmpeq_epi8(v, _mm256_set1_epi8('\t')), _mm256_cmpeq_epi8(v, _mm256_set1_epi8('\r'))));
+        unplain = _mm256_or_si256(unplain, _mm256_or_si256(strayBreak, special));
         lessThan = _mm256_sub_epi8(lessThan, lt);
+        greaterThan = _mm256_sub_epi8(greaterThan, gt);
         selfClosing = _mm256_sub_epi8(selfClosing, sc);
         openers = _mm256_sub_epi8(openers, op);
         if (++rounds == 255) {  // before a byte's count overflows
             addBytes(lessThan, count.lessThan);
+            addBytes(greaterThan, count.greaterThan);
             addBytes(selfClosing, count.selfClosing);
             addBytes(openers, count.openers);
             rounds = 0;
         }
     }
     addBytes(lessThan, count.lessThan);
+    addBytes(greaterThan, count.greaterThan);
     addBytes(selfClosing, count.selfClosing);
     addBytes(openers, count.openers);
+    count.plainCharacters &= _mm256_testz_si256(unplain, unplain) != 0;
     return i;
 }
 #endif
 
 MarkupCount countMarkup(std::string_view whole)
 {
-    const std::string_view text = whole.substr(declarationLength(whole));
+    const std::size_t declaration = declarationLength(whole);
+    const std::string_view text = whole.substr(declaration);
+    const unsigned char first = declaration ? '>' : 0;  // what stands before the text
     const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
     MarkupCount count;
     std::size_t done = 0;
@@ -292,11 +313,11 @@ MarkupCount countMarkup(std::string_view whole)
         return __builtin_cpu_supports("avx2") != 0;
     }();
     if (wide && text.size() > 64) {
-        countMarkupScalar(bytes, 0, 1, count);
+        countMarkupScalar(bytes, 0, 1, first, count);
         done = countMarkupWide(bytes, text.size(), count);
     }
 #endif
-    countMarkupScalar(bytes, done, text.size(), count);
+    countMarkupScalar(bytes, done, text.size(), first, count);
     return count;
 }
 
@@ -699,14 +720,19 @@ Load checkTree(pugi::xml_document& tree, std::string_view text, const XMLParseOp
 Load loadTree(pugi::xml_document& tree, std::string_view text, const XMLParseOptions& options,
     const ReferenceScan& references, const MarkupCount* markup)
 {
+    // Values with references that the parser leaves alone are looked at anyway.
+    const bool lookAtValues = !markup || markup->openers > 0 || !references.resolvable;
     // Fragment mode keeps text outside the root, so that it can be refused below.
-    unsigned flags = pugi::parse_cdata | pugi::parse_eol | pugi::parse_wconv_attribute | pugi::parse_doctype |
-                     pugi::parse_fragment;
+    unsigned flags = pugi::parse_cdata | pugi::parse_doctype | pugi::parse_fragment;
+    // A plain text has nothing to convert, as long as the check then finds no '<' in a value.
+    const bool plain = !lookAtValues && markup->plain();
+    if (!plain)
+        flags |= pugi::parse_eol | pugi::parse_wconv_attribute;
     // Texts of white space alone as written would be dropped below: the parser leaves them out. Those
     // that only references make blank are still dropped by the check.
     if (!options.dropWhitespaceText && !options.trimText)
         flags |= pugi::parse_ws_pcdata;
-    if (references.resolvable)
+    if (references.resolvable && !plain)
         flags |= pugi::parse_escapes;
     if (!options.ignoreComments)
         flags |= pugi::parse_comments;
@@ -715,8 +741,6 @@ Load loadTree(pugi::xml_document& tree, std::string_view text, const XMLParseOpt
     auto parsed = tree.load_buffer(text.data(), text.size(), flags, pugi::encoding_utf8);
     if (!parsed)
         return Load::failed(parsed.description(), static_cast<std::size_t>(parsed.offset));
-    // Values with references that the parser leaves alone are looked at anyway.
-    const bool lookAtValues = !markup || markup->openers > 0 || !references.resolvable;
     std::size_t elements = 0;
     Load load = checkTree(tree, text, options, references, lookAtValues, elements);
     if (lookAtValues || (load.state == Load::State::Done && markup->leavesNoLessThanForValues(elements)))

@@ -270,6 +270,8 @@ TEST(XMLParse, ValuesReadAndFailAlikeWhetherCountedOrLookedAt)
         {"<a v='1\t2'>\n<b/>x\ny</a>", dropping, nullptr},
         {"<a>\r\n<b v='1\r\n2'/></a>", {}, nullptr},
         {"<a v='1\t2'/>", {}, nullptr},
+        {"<a v='x>\ny'/>", {}, nullptr},
+        {"<a v='>\n'>\n<b/>\n</a>", dropping, nullptr},
         {"<a v='1\r2'/>", {}, nullptr},
         {"<a v='x\n <y'/>", {}, "'<' in an attribute value in attribute 'v'"},
     };
@@ -280,7 +282,7 @@ TEST(XMLParse, ValuesReadAndFailAlikeWhetherCountedOrLookedAt)
     // Long texts are counted many characters at a time: every case again at every place in a block.
     for (std::size_t pad = 0; pad < 40; ++pad)
         for (const char* tail : {"<c v='x\ny'/>", "<c w='1\t2'/>", "<c u='3\r4'/>", "<c u='&amp;'/>", "<c v='&lt;'/>",
-                 "<c v='/>'>\n</c>", "<c v='<'/>", "<c/><!---->", "<?p?><c/>"}) {
+                 "<c v='/>'>\n</c>", "<c v='<'/>", "<c/><!---->", "<?p?><c/>", "<c v='>\n'/>"}) {
             const std::string text = "<a>\n" + std::string(pad, ' ') +
                                      "<b/>\n  <b v='1'/>\n  <b v='22'/>\n  <b w='333'/>" + std::string(pad % 7, '\n') +
                                      "<b/>" + tail + "</a>";
