@@ -242,7 +242,8 @@ void countMarkupScalar(const unsigned char* text, std::size_t from, std::size_t 
         count.greaterThan += c == '>';
         count.selfClosing += c == '>' && before == '/';
         count.openers += (c == '!' || c == '?') && before == '<';
-        count.plainCharacters &= c != '&' && c != '\t' && c != '\r' && (c != '\n' || before == '>' || before == '\n');
+        count.plainCharacters &=
+            c != '&' && c != '\t' && c != '\r' && (c != '\n' || before == '>' || before == '\n');
     }
 }
 
@@ -276,7 +277,8 @@ __attribute__((target("avx2"))) std::size_t countMarkupWide(
             _mm256_cmpeq_epi8(w, _mm256_set1_epi8('>')), _mm256_cmpeq_epi8(w, _mm256_set1_epi8('\n')));
         const __m256i strayBreak = _mm256_andnot_si256(breakAfterTag, _mm256_cmpeq_epi8(v, _mm256_set1_epi8('\n')));
         const __m256i special = _mm256_or_si256(_mm256_cmpeq_epi8(v, _mm256_set1_epi8('&')),
-            _mm256_or_si256(_mm256_cmpeq_epi8(v, _mm256_set1_epi8('\t')), _mm256_cmpeq_epi8(v, _mm256_set1_epi8('\r'))));
+            _mm256_or_si256(
+                _mm256_cmpeq_epi8(v, _mm256_set1_epi8('\t')), _mm256_cmpeq_epi8(v, _mm256_set1_epi8('\r'))));
         unplain = _mm256_or_si256(unplain, _mm256_or_si256(strayBreak, special));
         lessThan = _mm256_sub_epi8(lessThan, lt);
         greaterThan = _mm256_sub_epi8(greaterThan, gt);
