@@ -223,6 +223,7 @@ struct MarkupCount {
     std::size_t openers = 0;
     // No '&', tab or carriage return, and every line break right after a '>' or another line break.
     bool plainCharacters = true;
+    bool ampersand = false;  // in the whole text, declaration included
 
     bool leavesNoLessThanForValues(std::size_t elements) const
     {
@@ -240,6 +241,7 @@ void countMarkupScalar(const unsigned char* text, std::size_t from, std::size_t 
         const unsigned char c = text[i], before = i ? text[i - 1] : first;
         count.lessThan += c == '<';
         count.greaterThan += c == '>';
+        count.ampersand |= c == '&';
         count.selfClosing += c == '>' && before == '/';
         count.openers += (c == '!' || c == '?') && before == '<';
         count.plainCharacters &=
@@ -263,7 +265,7 @@ __attribute__((target("avx2"))) std::size_t countMarkupWide(
 {
     std::size_t i = 1;
     const __m256i zero = _mm256_setzero_si256();
-    __m256i lessThan = zero, greaterThan = zero, selfClosing = zero, openers = zero, unplain = zero;
+    __m256i lessThan = zero, greaterThan = zero, selfClosing = zero, openers = zero, unplain = zero, ampersands = zero;
     unsigned rounds = 0;
     for (; i + 32 <= size; i += 32) {
         const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(text + i));
@@ -276,7 +278,9 @@ __attribute__((target("avx2"))) std::size_t countMarkupWide(
         const __m256i breakAfterTag = _mm256_or_si256(
             _mm256_cmpeq_epi8(w, _mm256_set1_epi8('>')), _mm256_cmpeq_epi8(w, _mm256_set1_epi8('\n')));
         const __m256i strayBreak = _mm256_andnot_si256(breakAfterTag, _mm256_cmpeq_epi8(v, _mm256_set1_epi8('\n')));
-        const __m256i special = _mm256_or_si256(_mm256_cmpeq_epi8(v, _mm256_set1_epi8('&')),
+        const __m256i ampersand = _mm256_cmpeq_epi8(v, _mm256_set1_epi8('&'));
+        ampersands = _mm256_or_si256(ampersands, ampersand);
+        const __m256i special = _mm256_or_si256(ampersand,
             _mm256_or_si256(
                 _mm256_cmpeq_epi8(v, _mm256_set1_epi8('\t')), _mm256_cmpeq_epi8(v, _mm256_set1_epi8('\r'))));
         unplain = _mm256_or_si256(unplain, _mm256_or_si256(strayBreak, special));
@@ -297,6 +301,7 @@ __attribute__((target("avx2"))) std::size_t countMarkupWide(
     addBytes(selfClosing, count.selfClosing);
     addBytes(openers, count.openers);
     count.plainCharacters &= _mm256_testz_si256(unplain, unplain) != 0;
+    count.ampersand |= _mm256_testz_si256(ampersands, ampersands) == 0;
     return i;
 }
 #endif
@@ -308,6 +313,7 @@ MarkupCount countMarkup(std::string_view whole)
     const unsigned char first = declaration ? '>' : 0;  // what stands before the text
     const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
     MarkupCount count;
+    count.ampersand = declaration && std::memchr(whole.data(), '&', declaration);
     std::size_t done = 0;
 #if defined(__x86_64__) && defined(__GNUC__)
     static const bool wide = [] {
@@ -760,8 +766,8 @@ XMLParseResult XMLDocument::parse(std::string_view text, const XMLParseOptions& 
         document.m_impl->declaration = std::string(text.substr(0, length));
     }
     auto& tree = document.m_impl->tree;
-    const ReferenceScan references = scanReferences(text);
     const MarkupCount markup = countMarkup(text);
+    const ReferenceScan references = markup.ampersand ? scanReferences(text) : ReferenceScan{};
     Load load = loadTree(tree, text, options, references, &markup);
     if (load.state == Load::State::ValuesUnseen)
         load = loadTree(tree, text, options, references, nullptr);
