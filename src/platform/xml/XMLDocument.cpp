@@ -235,10 +235,11 @@ struct MarkupCount {
 };
 
 void countMarkupScalar(const unsigned char* text, std::size_t from, std::size_t to, unsigned char first,
-    MarkupCount& count)
+    MarkupCount& count, char* copy)
 {
     for (std::size_t i = from; i < to; ++i) {
         const unsigned char c = text[i], before = i ? text[i - 1] : first;
+        copy[i] = static_cast<char>(c);
         count.lessThan += c == '<';
         count.greaterThan += c == '>';
         count.ampersand |= c == '&';
@@ -261,7 +262,7 @@ __attribute__((target("avx2"))) inline void addBytes(__m256i& bytes, std::size_t
 
 // Thirty-two characters at a time, each against the one before it.
 __attribute__((target("avx2"))) std::size_t countMarkupWide(
-    const unsigned char* text, std::size_t size, MarkupCount& count)
+    const unsigned char* text, std::size_t size, MarkupCount& count, char* copy)
 {
     std::size_t i = 1;
     const __m256i zero = _mm256_setzero_si256();
@@ -270,6 +271,7 @@ __attribute__((target("avx2"))) std::size_t countMarkupWide(
     for (; i + 32 <= size; i += 32) {
         const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(text + i));
         const __m256i w = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(text + i - 1));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(copy + i), v);
         const __m256i lt = _mm256_cmpeq_epi8(v, _mm256_set1_epi8('<'));
         const __m256i gt = _mm256_cmpeq_epi8(v, _mm256_set1_epi8('>'));
         const __m256i sc = _mm256_and_si256(gt, _mm256_cmpeq_epi8(w, _mm256_set1_epi8('/')));
@@ -306,7 +308,8 @@ __attribute__((target("avx2"))) std::size_t countMarkupWide(
 }
 #endif
 
-MarkupCount countMarkup(std::string_view whole)
+// Counts the text while it copies it to `copy`, which has room for it.
+MarkupCount countMarkup(std::string_view whole, char* copy)
 {
     const std::size_t declaration = declarationLength(whole);
     const std::string_view text = whole.substr(declaration);
@@ -314,6 +317,9 @@ MarkupCount countMarkup(std::string_view whole)
     const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
     MarkupCount count;
     count.ampersand = declaration && std::memchr(whole.data(), '&', declaration);
+    if (declaration)
+        std::memcpy(copy, whole.data(), declaration);
+    copy += declaration;
     std::size_t done = 0;
 #if defined(__x86_64__) && defined(__GNUC__)
     static const bool wide = [] {
@@ -321,11 +327,11 @@ MarkupCount countMarkup(std::string_view whole)
         return __builtin_cpu_supports("avx2") != 0;
     }();
     if (wide && text.size() > 64) {
-        countMarkupScalar(bytes, 0, 1, first, count);
-        done = countMarkupWide(bytes, text.size(), count);
+        countMarkupScalar(bytes, 0, 1, first, count, copy);
+        done = countMarkupWide(bytes, text.size(), count, copy);
     }
 #endif
-    countMarkupScalar(bytes, done, text.size(), first, count);
+    countMarkupScalar(bytes, done, text.size(), first, count, copy);
     return count;
 }
 
@@ -723,11 +729,32 @@ Load checkTree(pugi::xml_document& tree, std::string_view text, const XMLParseOp
 }
 
 
-// Parses the text into the tree and checks it. With every reference resolvable the parser resolves them.
-// Given a count of the text's markup, attribute values are looked at only where it leaves them in doubt.
-Load loadTree(pugi::xml_document& tree, std::string_view text, const XMLParseOptions& options,
+// A buffer for the parser to parse a copy of the text in and then keep: room for the text and the zero
+// that ends it, as the parser lays out its own copies. Null where there is no memory for it.
+char* parserBuffer(std::string_view text)
+{
+    auto* buffer = static_cast<char*>(pugi::get_memory_allocation_function()(text.size() + 1));
+    if (buffer)
+        buffer[text.size()] = 0;
+    return buffer;
+}
+
+char* parserCopy(std::string_view text)
+{
+    char* buffer = parserBuffer(text);
+    if (buffer && !text.empty())
+        std::memcpy(buffer, text.data(), text.size());
+    return buffer;
+}
+
+// Parses the text, copied to `copy` (a parserBuffer, which the tree takes over), into the tree and checks
+// it. With every reference resolvable the parser resolves them. Given a count of the text's markup,
+// attribute values are looked at only where it leaves them in doubt.
+Load loadTree(pugi::xml_document& tree, char* copy, std::string_view text, const XMLParseOptions& options,
     const ReferenceScan& references, const MarkupCount* markup)
 {
+    if (!copy)
+        return Load::failed("Out of memory", 0);
     // Values with references that the parser leaves alone are looked at anyway.
     const bool lookAtValues = !markup || markup->openers > 0 || !references.resolvable;
     // Fragment mode keeps text outside the root, so that it can be refused below.
@@ -746,7 +773,7 @@ Load loadTree(pugi::xml_document& tree, std::string_view text, const XMLParseOpt
         flags |= pugi::parse_comments;
     if (!options.ignoreProcessingInstructions)
         flags |= pugi::parse_pi;
-    auto parsed = tree.load_buffer(text.data(), text.size(), flags, pugi::encoding_utf8);
+    auto parsed = tree.load_buffer_inplace_own(copy, text.size() + 1, flags, pugi::encoding_utf8);
     if (!parsed)
         return Load::failed(parsed.description(), static_cast<std::size_t>(parsed.offset));
     std::size_t elements = 0;
@@ -766,13 +793,15 @@ XMLParseResult XMLDocument::parse(std::string_view text, const XMLParseOptions& 
         document.m_impl->declaration = std::string(text.substr(0, length));
     }
     auto& tree = document.m_impl->tree;
-    const MarkupCount markup = countMarkup(text);
+    // The text is counted as it is copied for the parser.
+    char* const copy = parserBuffer(text);
+    const MarkupCount markup = copy ? countMarkup(text, copy) : MarkupCount{};
     const ReferenceScan references = markup.ampersand ? scanReferences(text) : ReferenceScan{};
-    Load load = loadTree(tree, text, options, references, &markup);
+    Load load = loadTree(tree, copy, text, options, references, &markup);
     if (load.state == Load::State::ValuesUnseen)
-        load = loadTree(tree, text, options, references, nullptr);
+        load = loadTree(tree, parserCopy(text), text, options, references, nullptr);
     if (load.state == Load::State::Undecided)
-        load = loadTree(tree, text, options, ReferenceScan{false, false}, nullptr);
+        load = loadTree(tree, parserCopy(text), text, options, ReferenceScan{false, false}, nullptr);
     if (load.state != Load::State::Done)
         return XMLParseResult::failure(load.failure.message, load.failure.offset);
     document.m_impl->addHolder();
