@@ -7,6 +7,8 @@
 
 #include <bit>
 #include <cstdint>
+#include <cstring>
+#include <string_view>
 #include <type_traits>
 
 namespace platform::xml {
@@ -59,6 +61,12 @@ struct Node {
     Attribute* firstAttribute;
 };
 
+// The low bits of a header: the node's type, and whether its name or value was copied out of the parsed
+// text (set by every change that does not overwrite the old text in place).
+constexpr uintptr_t TYPE_MASK = 15;
+constexpr uintptr_t VALUE_COPIED = 16;
+constexpr uintptr_t NAME_COPIED = 32;
+
 // Whether the library's objects have the layout above; found once.
 bool known();
 
@@ -75,26 +83,67 @@ inline char* emptyText()
     return empty;
 }
 
+// The length of an attribute's name. Where the name and its value both still lie in the parsed text, the
+// parser ended the name with a zero and began the value two characters on when it was written name="value":
+// then the zero there is its end. Attributes are never renamed, so no shorter name is written over it.
+inline std::size_t nameLength(const Attribute* a)
+{
+    if (!(a->header & (NAME_COPIED | VALUE_COPIED)) && a->name && a->value > a->name + 1) {
+        const auto end = static_cast<std::size_t>(a->value - a->name - 2);
+        if (a->name[end] == 0)
+            return end;
+    }
+    return a->name ? std::strlen(a->name) : 0;
+}
+
 }  // namespace pugiLayout
 
-// Calls f(name, value, attribute object) for each attribute of an element, in order, while f returns true;
-// false where f stopped the walk. The value lies in the document's own writable text.
+// Calls f(name, value) for each attribute of an element, in order, while f returns true; false where f
+// stopped the walk. The value lies in the document's own writable text.
 template <typename F>
-bool walkAttributes(pugi::xml_node_struct* element, F&& f)
+bool walkNamedAttributes(pugi::xml_node_struct* element, F&& f)
 {
     if (!element)
         return true;
     if (pugiLayout::direct()) {
         for (auto* a = reinterpret_cast<pugiLayout::Node*>(element)->firstAttribute; a; a = a->next)
-            if (!f(static_cast<const char*>(a->name ? a->name : pugiLayout::emptyText()),
-                    a->value ? a->value : pugiLayout::emptyText(), reinterpret_cast<pugi::xml_attribute_struct*>(a)))
+            if (!f(std::string_view(a->name ? a->name : pugiLayout::emptyText(), pugiLayout::nameLength(a)),
+                    a->value ? a->value : pugiLayout::emptyText()))
                 return false;
         return true;
     }
     for (auto a = pugiNode(element).first_attribute(); objectOf(a); a = a.next_attribute())
-        if (!f(a.name(), const_cast<char*>(a.value()), objectOf(a)))
+        if (!f(std::string_view(a.name()), const_cast<char*>(a.value())))
             return false;
     return true;
+}
+
+inline pugi::xml_node_type typeOf(pugi::xml_node_struct* node)
+{
+    if (pugiLayout::direct())
+        return static_cast<pugi::xml_node_type>(
+            reinterpret_cast<pugiLayout::Node*>(node)->header & pugiLayout::TYPE_MASK);
+    return pugiNode(node).type();
+}
+
+// A node's name, "" where it has none.
+inline const char* nameOf(pugi::xml_node_struct* node)
+{
+    if (pugiLayout::direct()) {
+        const char* name = reinterpret_cast<pugiLayout::Node*>(node)->name;
+        return name ? name : pugiLayout::emptyText();
+    }
+    return pugiNode(node).name();
+}
+
+// A node's value, "" where it has none.
+inline const char* valueOf(pugi::xml_node_struct* node)
+{
+    if (pugiLayout::direct()) {
+        const char* value = reinterpret_cast<pugiLayout::Node*>(node)->value;
+        return value ? value : pugiLayout::emptyText();
+    }
+    return pugiNode(node).value();
 }
 
 // The first child and the next sibling of a node, null at the end.

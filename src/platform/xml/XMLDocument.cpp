@@ -11,9 +11,14 @@
 #include "platform/xml/XMLWriter.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <vector>
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 namespace platform::xml {
 
@@ -197,28 +202,209 @@ bool writtenWithReference(std::string_view text, std::size_t offset)
     return false;
 }
 
-
-// Whether an attribute before `attribute` of the element has the name.
-bool namedBefore(pugi::xml_node element, pugi::xml_attribute_struct* attribute, const char* name)
+// The length of an XML declaration at the start of the text, 0 when there is none.
+std::size_t declarationLength(std::string_view text)
 {
-    bool found = false;
-    walkAttributes(objectOf(element), [&](const char* other, char*, pugi::xml_attribute_struct* a) {
-        if (a == attribute)
-            return false;
-        found = std::strcmp(other, name) == 0;
-        return !found;
-    });
-    return found;
+    if (text.size() < 6 || text.substr(0, 5) != "<?xml" || !std::strchr(" \t\r\n?", text[5]))
+        return 0;
+    const auto end = text.find("?>");
+    return end == std::string_view::npos ? 0 : end + 2;
+}
+
+// The less-than signs of a text after its declaration, the "/>" among its characters, and the "<!" and "<?".
+// Every element of a parsed tree was written with one '<' and, unless its tag closes itself with "/>", a
+// second one for its end tag; anything else with a '<' in it begins with "<!" or "<?". So where a text
+// holds neither of those and no more '<' than two per element less one per "/>", no attribute value
+// holds one.
+struct MarkupCount {
+    std::size_t lessThan = 0;
+    std::size_t greaterThan = 0;
+    std::size_t selfClosing = 0;
+    std::size_t openers = 0;
+    // No '&', tab or carriage return, and every line break right after a '>' or another line break.
+    bool plainCharacters = true;
+    bool ampersand = false;  // in the whole text, declaration included
+
+    bool leavesNoLessThanForValues(std::size_t elements) const
+    {
+        return openers == 0 && lessThan + selfClosing <= 2 * elements;
+    }
+    // Where no value holds a '<' and every '>' closes a tag, a plain text has no line break in a value
+    // either: it has nothing to resolve or turn into blanks.
+    bool plain() const { return plainCharacters && openers == 0 && greaterThan == lessThan; }
+};
+
+void countMarkupScalar(const unsigned char* text, std::size_t from, std::size_t to, unsigned char first,
+    MarkupCount& count, char* copy)
+{
+    for (std::size_t i = from; i < to; ++i) {
+        const unsigned char c = text[i], before = i ? text[i - 1] : first;
+        copy[i] = static_cast<char>(c);
+        count.lessThan += c == '<';
+        count.greaterThan += c == '>';
+        count.ampersand |= c == '&';
+        count.selfClosing += c == '>' && before == '/';
+        count.openers += (c == '!' || c == '?') && before == '<';
+        count.plainCharacters &=
+            c != '&' && c != '\t' && c != '\r' && (c != '\n' || before == '>' || before == '\n');
+    }
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// Adds up the per-byte counts and clears them.
+__attribute__((target("avx2"))) inline void addBytes(__m256i& bytes, std::size_t& total)
+{
+    const __m256i wide = _mm256_sad_epu8(bytes, _mm256_setzero_si256());
+    total += static_cast<std::size_t>(_mm256_extract_epi64(wide, 0) + _mm256_extract_epi64(wide, 1) +
+                                      _mm256_extract_epi64(wide, 2) + _mm256_extract_epi64(wide, 3));
+    bytes = _mm256_setzero_si256();
+}
+
+// Thirty-two characters at a time, each against the one before it.
+__attribute__((target("avx2"))) std::size_t countMarkupWide(
+    const unsigned char* text, std::size_t size, MarkupCount& count, char* copy)
+{
+    std::size_t i = 1;
+    const __m256i zero = _mm256_setzero_si256();
+    __m256i lessThan = zero, greaterThan = zero, selfClosing = zero, openers = zero, unplain = zero, ampersands = zero;
+    unsigned rounds = 0;
+    for (; i + 32 <= size; i += 32) {
+        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(text + i));
+        const __m256i w = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(text + i - 1));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(copy + i), v);
+        const __m256i lt = _mm256_cmpeq_epi8(v, _mm256_set1_epi8('<'));
+        const __m256i gt = _mm256_cmpeq_epi8(v, _mm256_set1_epi8('>'));
+        const __m256i sc = _mm256_and_si256(gt, _mm256_cmpeq_epi8(w, _mm256_set1_epi8('/')));
+        const __m256i op = _mm256_and_si256(_mm256_cmpeq_epi8(w, _mm256_set1_epi8('<')),
+            _mm256_or_si256(_mm256_cmpeq_epi8(v, _mm256_set1_epi8('!')), _mm256_cmpeq_epi8(v, _mm256_set1_epi8('?'))));
+        const __m256i breakAfterTag = _mm256_or_si256(
+            _mm256_cmpeq_epi8(w, _mm256_set1_epi8('>')), _mm256_cmpeq_epi8(w, _mm256_set1_epi8('\n')));
+        const __m256i strayBreak = _mm256_andnot_si256(breakAfterTag, _mm256_cmpeq_epi8(v, _mm256_set1_epi8('\n')));
+        const __m256i ampersand = _mm256_cmpeq_epi8(v, _mm256_set1_epi8('&'));
+        ampersands = _mm256_or_si256(ampersands, ampersand);
+        const __m256i special = _mm256_or_si256(ampersand,
+            _mm256_or_si256(
+                _mm256_cmpeq_epi8(v, _mm256_set1_epi8('\t')), _mm256_cmpeq_epi8(v, _mm256_set1_epi8('\r'))));
+        unplain = _mm256_or_si256(unplain, _mm256_or_si256(strayBreak, special));
+        lessThan = _mm256_sub_epi8(lessThan, lt);
+        greaterThan = _mm256_sub_epi8(greaterThan, gt);
+        selfClosing = _mm256_sub_epi8(selfClosing, sc);
+        openers = _mm256_sub_epi8(openers, op);
+        if (++rounds == 255) {  // before a byte's count overflows
+            addBytes(lessThan, count.lessThan);
+            addBytes(greaterThan, count.greaterThan);
+            addBytes(selfClosing, count.selfClosing);
+            addBytes(openers, count.openers);
+            rounds = 0;
+        }
+    }
+    addBytes(lessThan, count.lessThan);
+    addBytes(greaterThan, count.greaterThan);
+    addBytes(selfClosing, count.selfClosing);
+    addBytes(openers, count.openers);
+    count.plainCharacters &= _mm256_testz_si256(unplain, unplain) != 0;
+    count.ampersand |= _mm256_testz_si256(ampersands, ampersands) == 0;
+    return i;
+}
+#endif
+
+// Counts the text while it copies it to `copy`, which has room for it.
+MarkupCount countMarkup(std::string_view whole, char* copy)
+{
+    const std::size_t declaration = declarationLength(whole);
+    const std::string_view text = whole.substr(declaration);
+    const unsigned char first = declaration ? '>' : 0;  // what stands before the text
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    MarkupCount count;
+    count.ampersand = declaration && std::memchr(whole.data(), '&', declaration);
+    if (declaration)
+        std::memcpy(copy, whole.data(), declaration);
+    copy += declaration;
+    std::size_t done = 0;
+#if defined(__x86_64__) && defined(__GNUC__)
+    static const bool wide = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
+    if (wide && text.size() > 64) {
+        countMarkupScalar(bytes, 0, 1, first, count, copy);
+        done = countMarkupWide(bytes, text.size(), count, copy);
+    }
+#endif
+    countMarkupScalar(bytes, done, text.size(), first, count, copy);
+    return count;
+}
+
+// The first eight characters of a name, zeros after a shorter one.
+uint64_t headOf(std::string_view name)
+{
+    uint64_t head = 0;
+    if (name.size() >= sizeof head) {
+        std::memcpy(&head, name.data(), sizeof head);
+    } else {
+        // Put together in a register: bytes stored one by one and read back as a word would wait.
+        for (std::size_t i = 0; i < name.size(); ++i)
+            head |= uint64_t{static_cast<unsigned char>(name[i])}
+                    << (std::endian::native == std::endian::little ? 8 * i : 8 * (sizeof head - 1 - i));
+    }
+    return head;
+}
+
+// The bytes of a word that equal c, as their high bits.
+uint64_t bytesEqual(uint64_t word, unsigned char c)
+{
+    constexpr uint64_t LOW7 = 0x7F7F7F7F7F7F7F7Full;
+    const uint64_t x = word ^ (0x0101010101010101ull * c);
+    return ~(((x & LOW7) + LOW7) | x | LOW7);
+}
+
+// Where c first stands in the text from `from` on, npos where it does not: eight characters at a time,
+// reading none outside the text.
+std::size_t findByte(std::string_view text, char c, std::size_t from = 0)
+{
+    std::size_t i = from;
+    for (; i + sizeof(uint64_t) <= text.size(); i += sizeof(uint64_t)) {
+        uint64_t word;
+        std::memcpy(&word, text.data() + i, sizeof word);
+        if (const uint64_t found = bytesEqual(word, static_cast<unsigned char>(c)))
+            return i + static_cast<std::size_t>(std::endian::native == std::endian::little ? std::countr_zero(found)
+                                                                                         : std::countl_zero(found)) / 8;
+    }
+    for (; i < text.size(); ++i)
+        if (text[i] == c)
+            return i;
+    return std::string_view::npos;
+}
+
+// The name of an element just parsed. Where its first attribute follows it after one blank, the parser
+// ended the name with a zero there.
+std::string_view parsedNameOf(pugi::xml_node_struct* element)
+{
+    const char* const name = nameOf(element);
+    if (pugiLayout::direct()) {
+        const auto* node = reinterpret_cast<const pugiLayout::Node*>(element);
+        const auto* first = node->firstAttribute;
+        if (node->name && first && !((node->header | first->header) & pugiLayout::NAME_COPIED) &&
+            first->name > node->name) {
+            const auto end = static_cast<std::size_t>(first->name - node->name - 1);
+            if (node->name[end] == 0)
+                return {name, end};
+        }
+    }
+    return name;
 }
 
 // Checks a freshly parsed tree and brings it to the form the options ask for: references resolved,
 // namespace prefixes bound, attributes unique, texts trimmed or dropped. Where the parser has resolved
 // the references, a '<' in an attribute value that a reference may have made leaves the check undecided.
+// Where the whole text has been counted, no value is looked at: the caller weighs the count against the
+// elements checked.
 class TreeChecker {
 public:
-    TreeChecker(const XMLParseOptions& options, const ReferenceScan& references)
+    TreeChecker(const XMLParseOptions& options, const ReferenceScan& references, bool lookAtValues)
         : m_options(options), m_references(references),
-          m_checkTexts(!references.resolvable || options.trimText || options.dropWhitespaceText)
+          m_checkTexts(!references.resolvable || options.trimText || options.dropWhitespaceText),
+          m_lookAtValues(lookAtValues || !references.resolvable)
     {
     }
 
@@ -226,6 +412,7 @@ public:
     bool checkText(pugi::xml_node text, pugi::xml_node parent);
     const Failure& failure() const { return m_failure; }
     bool undecided() const { return m_undecided; }
+    std::size_t elements() const { return m_elements; }
 
 private:
     bool fail(std::string message, pugi::xml_node at, std::size_t extra = 0)
@@ -235,7 +422,16 @@ private:
         m_failure.offset = offset < 0 ? 0 : static_cast<std::size_t>(offset) + extra;
         return false;
     }
-    bool checkValue(char* value, const char* name, pugi::xml_node element);
+    [[gnu::noinline]] bool checkValue(char* value, std::string_view name, pugi::xml_node element);
+    [[gnu::cold]] [[gnu::noinline]] bool failTwice(std::string_view name, pugi::xml_node element)
+    {
+        return fail("attribute '" + std::string(name) + "' appears twice", element);
+    }
+    [[gnu::noinline]] void declare(std::string_view name, const char* uri)
+    {
+        m_scope.emplace_back(name.size() > 5 ? std::string(name.substr(6)) : std::string(), uri);
+    }
+    bool checkExpandedNames(pugi::xml_node element);
     // The URI bound to a prefix, or null where none is or it is bound to "".
     const std::string* bound(std::string_view prefix) const
     {
@@ -250,10 +446,13 @@ private:
     const XMLParseOptions& m_options;
     const ReferenceScan m_references;
     const bool m_checkTexts;  // texts have references to resolve, or are trimmed or dropped
+    const bool m_lookAtValues;
     bool m_undecided = false;
+    std::size_t m_elements = 0;
     std::vector<std::pair<std::string, std::string>> m_scope;
     Failure m_failure;
     // Kept between elements, so that checking allocates little.
+    std::vector<std::pair<uint32_t, std::string_view>> m_names;  // (hash, name) of an element's attributes so far
     std::vector<std::pair<const std::string*, std::string_view>> m_expanded;  // (URI, local name) of prefixed ones
     std::size_t m_errorIndex = 0;
     std::string m_message;
@@ -263,60 +462,62 @@ bool TreeChecker::check(pugi::xml_node element, int depth)
 {
     if (depth > MAX_DEPTH)
         return fail("elements nested too deeply", element);
+    ++m_elements;
     // Where the name's first colon stands, and whether another follows.
-    const char* const written = element.name();
+    const std::string_view written = parsedNameOf(objectOf(element));
     constexpr std::size_t NONE = std::string_view::npos;
-    const std::size_t length = std::strlen(written);
-    const auto* firstColon = static_cast<const char*>(std::memchr(written, ':', length));
-    const std::size_t colon = firstColon ? static_cast<std::size_t>(firstColon - written) : NONE;
-    const bool secondColon =
-        firstColon && std::memchr(firstColon + 1, ':', length - colon - 1) != nullptr;
-    const std::string_view prefix(written, colon == NONE ? 0 : colon);
+    const std::size_t length = written.size();
+    const std::size_t colon = findByte(written, ':');
+    const bool secondColon = colon != NONE && findByte(written, ':', colon + 1) != NONE;
+    const std::string_view prefix = written.substr(0, colon == NONE ? 0 : colon);
     if (prefix == "xmlns" || length == (colon == NONE ? 0 : colon + 1) || secondColon)
-        return fail("invalid element name '" + std::string(written, length) + "'", element);
+        return fail("invalid element name '" + std::string(written) + "'", element);
 
     const std::size_t scopeMark = m_scope.size();
-    // A bit for the hash of each name so far: names are compared only where their bits meet.
+    // A bit for the hash of each name so far: hashes are compared only where their bits meet, and names
+    // only where their hashes do.
     uint64_t seen[2] = {0, 0};
+    std::size_t names = 0;
     bool prefixed = false;
     bool mixedPrefixes = false;
     std::string_view sharedPrefix;  // the prefix of the prefixed attributes, while they share one
     // The shared prefix with its colon as the first 8 bytes of a name, where it fits: a name that begins
     // so is told by one comparison.
     uint64_t head = 0, headMask = 0;
-    const bool walked = walkAttributes(objectOf(element), [&](const char* const name, char* const value,
-                                                           pugi::xml_attribute_struct* const a) {
-        const std::size_t n = std::strlen(name);
-        uint64_t first8 = 0;
-        if (n >= 8)
-            std::memcpy(&first8, name, 8);
-        const bool underShared = headMask && n >= 8 && (first8 & headMask) == head;
-        const char* colonAt = underShared ? name + sharedPrefix.size()
-                                          : static_cast<const char*>(std::memchr(name, ':', n));
-        const std::size_t nameColon = colonAt ? static_cast<std::size_t>(colonAt - name) : NONE;
-        // Of the length, the last characters and the first after the prefix: enough to tell most names apart.
-        const auto at = [&](std::size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>(name[i])); };
-        const std::size_t local = colonAt ? nameColon + 1 : 0;
-        const uint32_t hash = (static_cast<uint32_t>(n) * 2654435761u) ^
-                              ((n ? at(n - 1) * 40503u : 0) + (n > 1 ? at(n - 2) * 101u : 0) + at(local) * 7u);
+    static const uint64_t XMLNS = headOf("xmlns");
+    static const uint64_t FIVE = headOf("\xFF\xFF\xFF\xFF\xFF");
+    const bool walked = walkNamedAttributes(objectOf(element), [&](const std::string_view name, char* const value)
+                                                                   __attribute__((always_inline)) {
+        const std::size_t n = name.size();
+        const uint64_t first8 = headOf(name);
+        uint64_t last8 = 0;
+        if (n > sizeof last8)
+            std::memcpy(&last8, name.data() + n - sizeof last8, sizeof last8);
+        const uint64_t mixed = (first8 * 0x9E3779B97F4A7C15ull) ^ (last8 * 0xC2B2AE3D27D4EB4Full) ^ n;
+        const auto hash = static_cast<uint32_t>(mixed >> 32);
         const uint64_t bit = uint64_t{1} << (hash & 63);
         uint64_t& word = seen[(hash >> 6) & 1];
-        if ((word & bit) && namedBefore(element, a, name))
-            return fail("attribute '" + std::string(name) + "' appears twice", element);
+        if (word & bit)
+            for (std::size_t i = 0; i < names; ++i)
+                if (m_names[i].first == hash && m_names[i].second == name)
+                    return failTwice(name, element);
         word |= bit;
-        // Most values hold nothing to look at twice.
-        if (!(m_references.resolvable && !std::strchr(value, '<')) && !checkValue(value, name, element))
+        if (names == m_names.size())
+            m_names.resize(2 * names + 16);
+        m_names[names++] = {hash, name};
+        if (m_lookAtValues && !(m_references.resolvable && !std::strchr(value, '<')) &&
+            !checkValue(value, name, element))
             return false;
-        if (n >= 5 && std::memcmp(name, "xmlns", 5) == 0 && (n == 5 || nameColon == 5)) {
-            m_scope.emplace_back(n > 5 ? std::string(name + 6, n - 6) : std::string(), value);
+        const bool underShared = headMask && n >= 8 && (first8 & headMask) == head;
+        const std::size_t nameColon = underShared ? sharedPrefix.size() : findByte(name, ':');
+        if (n >= 5 && (first8 & FIVE) == XMLNS && (n == 5 || nameColon == 5)) {
+            declare(name, value);
         } else if (nameColon != NONE && nameColon > 0) {  // a name that begins with its colon has no prefix
-            const std::string_view attributePrefix(name, nameColon);
+            const std::string_view attributePrefix = name.substr(0, nameColon);
             if (!prefixed) {
                 sharedPrefix = attributePrefix;
                 if (nameColon + 1 <= sizeof head && n >= 8) {
-                    unsigned char mask[sizeof headMask] = {};
-                    std::memset(mask, 0xFF, nameColon + 1);
-                    std::memcpy(&headMask, mask, sizeof headMask);
+                    headMask = headOf(std::string_view("\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF", nameColon + 1));
                     head = first8 & headMask;
                 }
             } else if (!underShared && !mixedPrefixes && !QualifiedName::same(attributePrefix, sharedPrefix)) {
@@ -334,33 +535,17 @@ bool TreeChecker::check(pugi::xml_node element, int depth)
     // Under one prefix, names written apart are apart once expanded: only the prefix needs a look.
     if (prefixed && !mixedPrefixes && !bound(sharedPrefix))
         return fail("namespace prefix '" + std::string(sharedPrefix) + "' is not declared", element);
-    if (mixedPrefixes) {
-        const std::size_t expandedMark = m_expanded.size();
-        for (auto a = element.first_attribute(); objectOf(a); a = a.next_attribute()) {
-            auto name = QualifiedName::split(a.name());
-            if (name.prefix.empty() || QualifiedName::isNamespaceDeclaration(a.name()))
-                continue;
-            const std::string* uri = bound(name.prefix);
-            if (!uri)
-                return fail("namespace prefix '" + std::string(name.prefix) + "' is not declared", element);
-            for (std::size_t i = expandedMark; i < m_expanded.size(); ++i)
-                if (m_expanded[i].second == name.localName &&
-                    (m_expanded[i].first == uri || *m_expanded[i].first == *uri))
-                    return fail("attribute '" + std::string(a.name()) + "' appears twice", element);
-            m_expanded.emplace_back(uri, name.localName);
-        }
-        m_expanded.resize(expandedMark);
-    }
+    if (mixedPrefixes && !checkExpandedNames(element))
+        return false;
 
     for (auto* object = firstChildOf(objectOf(element)); object;) {
         auto* const next = nextSiblingOf(object);  // checkText may take the child out
-        const pugi::xml_node child = pugiNode(object);
-        const auto type = child.type();
+        const auto type = typeOf(object);
         if (type == pugi::node_element) {
-            if (!check(child, depth + 1))
+            if (!check(pugiNode(object), depth + 1))
                 return false;
         } else if (m_checkTexts && (type == pugi::node_pcdata || type == pugi::node_cdata)) {
-            if (!checkText(child, element))
+            if (!checkText(pugiNode(object), element))
                 return false;
         }
         object = next;
@@ -369,7 +554,28 @@ bool TreeChecker::check(pugi::xml_node element, int depth)
     return true;
 }
 
-bool TreeChecker::checkValue(char* value, const char* name, pugi::xml_node element)
+// Names under different prefixes may be one name once their prefixes are expanded.
+bool TreeChecker::checkExpandedNames(pugi::xml_node element)
+{
+    const std::size_t expandedMark = m_expanded.size();
+    for (auto a = element.first_attribute(); objectOf(a); a = a.next_attribute()) {
+        auto name = QualifiedName::split(a.name());
+        if (name.prefix.empty() || QualifiedName::isNamespaceDeclaration(a.name()))
+            continue;
+        const std::string* uri = bound(name.prefix);
+        if (!uri)
+            return fail("namespace prefix '" + std::string(name.prefix) + "' is not declared", element);
+        for (std::size_t i = expandedMark; i < m_expanded.size(); ++i)
+            if (m_expanded[i].second == name.localName &&
+                (m_expanded[i].first == uri || *m_expanded[i].first == *uri))
+                return fail("attribute '" + std::string(a.name()) + "' appears twice", element);
+        m_expanded.emplace_back(uri, name.localName);
+    }
+    m_expanded.resize(expandedMark);
+    return true;
+}
+
+bool TreeChecker::checkValue(char* value, std::string_view name, pugi::xml_node element)
 {
     if (m_references.resolvable) {
         if (!std::strchr(value, '<'))
@@ -446,18 +652,11 @@ XMLDocument& XMLDocument::operator=(XMLDocument&&) noexcept = default;
 
 namespace {
 
-// The length of an XML declaration at the start of the text, 0 when there is none.
-std::size_t declarationLength(std::string_view text)
-{
-    if (text.size() < 6 || text.substr(0, 5) != "<?xml" || !std::strchr(" \t\r\n?", text[5]))
-        return 0;
-    const auto end = text.find("?>");
-    return end == std::string_view::npos ? 0 : end + 2;
-}
-
 // What reading a text into a tree came to.
 struct Load {
-    enum class State { Done, Failed, Undecided };
+    // Undecided: a '<' in a value may have come from a reference; ValuesUnseen: values went unlooked at,
+    // and the count of the text does not rule out a '<' in one, or the check failed.
+    enum class State { Done, Failed, Undecided, ValuesUnseen };
     State state = State::Done;
     Failure failure;
 
@@ -468,27 +667,10 @@ struct Load {
     }
 };
 
-// Parses the text into the tree and checks it. With every reference resolvable the parser resolves them.
-Load loadTree(pugi::xml_document& tree, std::string_view text, const XMLParseOptions& options,
-    const ReferenceScan& references)
+// Checks each node at the top of a parsed tree, counting the elements checked.
+Load checkTree(pugi::xml_document& tree, std::string_view text, const XMLParseOptions& options,
+    const ReferenceScan& references, bool lookAtValues, std::size_t& elements)
 {
-    // Fragment mode keeps text outside the root, so that it can be refused below.
-    unsigned flags = pugi::parse_cdata | pugi::parse_eol | pugi::parse_wconv_attribute | pugi::parse_doctype |
-                     pugi::parse_fragment;
-    // Texts of white space alone as written would be dropped below: the parser leaves them out. Those
-    // that only references make blank are still dropped by the check.
-    if (!options.dropWhitespaceText && !options.trimText)
-        flags |= pugi::parse_ws_pcdata;
-    if (references.resolvable)
-        flags |= pugi::parse_escapes;
-    if (!options.ignoreComments)
-        flags |= pugi::parse_comments;
-    if (!options.ignoreProcessingInstructions)
-        flags |= pugi::parse_pi;
-    auto parsed = tree.load_buffer(text.data(), text.size(), flags, pugi::encoding_utf8);
-    if (!parsed)
-        return Load::failed(parsed.description(), static_cast<std::size_t>(parsed.offset));
-
     pugi::xml_node root;
     for (auto node = tree.first_child(); node;) {
         auto next = node.next_sibling();
@@ -496,8 +678,10 @@ Load loadTree(pugi::xml_document& tree, std::string_view text, const XMLParseOpt
         switch (node.type()) {
         case pugi::node_element:
             if (options.fragment) {
-                TreeChecker checker(options, references);
-                if (!checker.check(node, 1))
+                TreeChecker checker(options, references, lookAtValues);
+                const bool held = checker.check(node, 1);
+                elements += checker.elements();
+                if (!held)
                     return Load::of(checker);
                 break;
             }
@@ -508,7 +692,7 @@ Load loadTree(pugi::xml_document& tree, std::string_view text, const XMLParseOpt
         case pugi::node_pcdata:
         case pugi::node_cdata:
             if (options.fragment) {
-                TreeChecker checker(options, references);
+                TreeChecker checker(options, references, lookAtValues);
                 if (!checker.checkText(node, tree))
                     return Load::of(checker);
                 break;
@@ -538,10 +722,65 @@ Load loadTree(pugi::xml_document& tree, std::string_view text, const XMLParseOpt
     if (!root)
         return Load::failed("no root element", text.size());
 
-    TreeChecker checker(options, references);
-    if (!checker.check(root, 1))
-        return Load::of(checker);
-    return {};
+    TreeChecker checker(options, references, lookAtValues);
+    const bool held = checker.check(root, 1);
+    elements += checker.elements();
+    return held ? Load{} : Load::of(checker);
+}
+
+
+// A buffer for the parser to parse a copy of the text in and then keep: room for the text and the zero
+// that ends it, as the parser lays out its own copies. Null where there is no memory for it.
+char* parserBuffer(std::string_view text)
+{
+    auto* buffer = static_cast<char*>(pugi::get_memory_allocation_function()(text.size() + 1));
+    if (buffer)
+        buffer[text.size()] = 0;
+    return buffer;
+}
+
+char* parserCopy(std::string_view text)
+{
+    char* buffer = parserBuffer(text);
+    if (buffer && !text.empty())
+        std::memcpy(buffer, text.data(), text.size());
+    return buffer;
+}
+
+// Parses the text, copied to `copy` (a parserBuffer, which the tree takes over), into the tree and checks
+// it. With every reference resolvable the parser resolves them. Given a count of the text's markup,
+// attribute values are looked at only where it leaves them in doubt.
+Load loadTree(pugi::xml_document& tree, char* copy, std::string_view text, const XMLParseOptions& options,
+    const ReferenceScan& references, const MarkupCount* markup)
+{
+    if (!copy)
+        return Load::failed("Out of memory", 0);
+    // Values with references that the parser leaves alone are looked at anyway.
+    const bool lookAtValues = !markup || markup->openers > 0 || !references.resolvable;
+    // Fragment mode keeps text outside the root, so that it can be refused below.
+    unsigned flags = pugi::parse_cdata | pugi::parse_doctype | pugi::parse_fragment;
+    // A plain text has nothing to convert, as long as the check then finds no '<' in a value.
+    const bool plain = !lookAtValues && markup->plain();
+    if (!plain)
+        flags |= pugi::parse_eol | pugi::parse_wconv_attribute;
+    // Texts of white space alone as written would be dropped below: the parser leaves them out. Those
+    // that only references make blank are still dropped by the check.
+    if (!options.dropWhitespaceText && !options.trimText)
+        flags |= pugi::parse_ws_pcdata;
+    if (references.resolvable && !plain)
+        flags |= pugi::parse_escapes;
+    if (!options.ignoreComments)
+        flags |= pugi::parse_comments;
+    if (!options.ignoreProcessingInstructions)
+        flags |= pugi::parse_pi;
+    auto parsed = tree.load_buffer_inplace_own(copy, text.size() + 1, flags, pugi::encoding_utf8);
+    if (!parsed)
+        return Load::failed(parsed.description(), static_cast<std::size_t>(parsed.offset));
+    std::size_t elements = 0;
+    Load load = checkTree(tree, text, options, references, lookAtValues, elements);
+    if (lookAtValues || (load.state == Load::State::Done && markup->leavesNoLessThanForValues(elements)))
+        return load;
+    return {Load::State::ValuesUnseen, {}};
 }
 
 }  // namespace
@@ -554,9 +793,15 @@ XMLParseResult XMLDocument::parse(std::string_view text, const XMLParseOptions& 
         document.m_impl->declaration = std::string(text.substr(0, length));
     }
     auto& tree = document.m_impl->tree;
-    Load load = loadTree(tree, text, options, scanReferences(text));
+    // The text is counted as it is copied for the parser.
+    char* const copy = parserBuffer(text);
+    const MarkupCount markup = copy ? countMarkup(text, copy) : MarkupCount{};
+    const ReferenceScan references = markup.ampersand ? scanReferences(text) : ReferenceScan{};
+    Load load = loadTree(tree, copy, text, options, references, &markup);
+    if (load.state == Load::State::ValuesUnseen)
+        load = loadTree(tree, parserCopy(text), text, options, references, nullptr);
     if (load.state == Load::State::Undecided)
-        load = loadTree(tree, text, options, ReferenceScan{false, false});
+        load = loadTree(tree, parserCopy(text), text, options, ReferenceScan{false, false}, nullptr);
     if (load.state != Load::State::Done)
         return XMLParseResult::failure(load.failure.message, load.failure.offset);
     document.m_impl->addHolder();

@@ -17,6 +17,31 @@ XMLDocument parseOrFail(const std::string& text, const XMLParseOptions& options 
     return result.ok() ? std::move(result).document() : XMLDocument();
 }
 
+XMLParseOptions with(bool XMLParseOptions::*option)
+{
+    XMLParseOptions options;
+    options.*option = true;
+    return options;
+}
+
+// The text read alone and behind `front` (nodes that change how the rest is read but not what it reads
+// to): the same tree, or the same failure at the same place. Returns the failure read alone, "" for none.
+std::string expectReadAlike(const std::string& front, const std::string& text, const XMLParseOptions& options)
+{
+    auto plain = XMLDocument::parse(text, options);
+    auto behind = XMLDocument::parse(front + text, options);
+    EXPECT_EQ(plain.ok(), behind.ok()) << text << ": " << plain.error() << behind.error();
+    if (plain.ok() != behind.ok())
+        return plain.error();
+    if (plain.ok()) {
+        EXPECT_EQ(front + plain.document().toString(), behind.document().toString()) << text;
+        return "";
+    }
+    EXPECT_EQ(plain.error(), behind.error()) << text;
+    EXPECT_EQ(plain.offset() + front.size(), behind.offset()) << text;
+    return plain.error();
+}
+
 }  // namespace
 
 TEST(XMLParse, MalformedTextIsAnErrorWithMessageAndOffset)
@@ -185,12 +210,9 @@ TEST(XMLParse, ReferencesReadAlikeWhateverElseTheTextHolds)
     // A bare ampersand in a comment is plain text, but it changes how the references of the rest are
     // resolved: each document must read, and fail, the same with and without one in front.
     const std::string stray = "<!--&-->";
-    XMLParseOptions trimming;
-    trimming.trimText = true;
-    XMLParseOptions dropping;
-    dropping.dropWhitespaceText = true;
-    XMLParseOptions fragment;
-    fragment.fragment = true;
+    const XMLParseOptions trimming = with(&XMLParseOptions::trimText);
+    const XMLParseOptions dropping = with(&XMLParseOptions::dropWhitespaceText);
+    const XMLParseOptions fragment = with(&XMLParseOptions::fragment);
     struct Case {
         const char* text;
         XMLParseOptions options;
@@ -214,17 +236,60 @@ TEST(XMLParse, ReferencesReadAlikeWhateverElseTheTextHolds)
         {"<a v='&#xD800;'/>", {}},
         {"<a>&amp;&unknown;</a>", {}},
     };
-    for (const auto& c : cases) {
-        auto plain = XMLDocument::parse(c.text, c.options);
-        auto behind = XMLDocument::parse(stray + c.text, c.options);
-        EXPECT_EQ(plain.ok(), behind.ok()) << c.text << ": " << plain.error() << behind.error();
-        if (plain.ok() != behind.ok())
-            continue;
-        if (plain.ok()) {
-            EXPECT_EQ(stray + plain.document().toString(), behind.document().toString()) << c.text;
-        } else {
-            EXPECT_EQ(plain.error(), behind.error()) << c.text;
-            EXPECT_EQ(plain.offset() + stray.size(), behind.offset()) << c.text;
+    for (const auto& c : cases)
+        expectReadAlike(stray, c.text, c.options);
+}
+
+TEST(XMLParse, ValuesReadAndFailAlikeWhetherCountedOrLookedAt)
+{
+    // A text whose '<' signs its elements account for has no '<' in a value, and its values go unlooked
+    // at; a comment in front makes every value looked at. Each document must read, and fail, the same.
+    const std::string comment = "<!---->";
+    const XMLParseOptions dropping = with(&XMLParseOptions::dropWhitespaceText);
+    const XMLParseOptions fragment = with(&XMLParseOptions::fragment);
+    struct Case {
+        const char* text;
+        XMLParseOptions options;
+        const char* error;  // null where the document reads
+    };
+    const Case cases[] = {
+        {"<a v='x/>y' w=\"&lt;/&#60;\">t/>u<b/><c></c></a>", {}, nullptr},
+        {"<a>\n  <b v='1'/>\n  <c w='/>'>&amp;</c>\n</a>", dropping, nullptr},
+        {"<a v='x<y'/>", {}, "'<' in an attribute value in attribute 'v'"},
+        {"<a><b v='</b>'></b></a>", {}, "'<' in an attribute value in attribute 'v'"},
+        {"<a>/>/><b v='<'/></a>", {}, "'<' in an attribute value in attribute 'v'"},
+        {"<r><a v='<'/><b x='1' x='2'/></r>", {}, "'<' in an attribute value in attribute 'v'"},
+        {"<r><b x='1' x='2'/><a v='<'/></r>", {}, "attribute 'x' appears twice"},
+        {"<r><p:b/><a v='<'/></r>", {}, "namespace prefix 'p' is not declared"},
+        {"<r><a v='&lt;' w='<'/></r>", {}, "'<' in an attribute value in attribute 'w'"},
+        {"<r><a v='<' w='&'/></r>", {}, "'<' in an attribute value in attribute 'v'"},
+        {"<a v='1'/><b w='<'/>", fragment, "'<' in an attribute value in attribute 'w'"},
+        {"<a>\n <b v='<'/>\n</a>", dropping, "'<' in an attribute value in attribute 'v'"},
+        // Line breaks, tabs and carriage returns, which values turn into blanks.
+        {"<a v='x\ny' w='\n  '>\n  <b/>\n</a>", {}, nullptr},
+        {"<a v='1\t2'>\n<b/>x\ny</a>", dropping, nullptr},
+        {"<a>\r\n<b v='1\r\n2'/></a>", {}, nullptr},
+        {"<a v='1\t2'/>", {}, nullptr},
+        {"<a v='x>\ny'/>", {}, nullptr},
+        {"<a v='>\n'>\n<b/>\n</a>", dropping, nullptr},
+        {"<a v='1\r2'/>", {}, nullptr},
+        {"<a v='x\n <y'/>", {}, "'<' in an attribute value in attribute 'v'"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(expectReadAlike(comment, c.text, c.options), c.error ? c.error : "") << c.text;
+    auto read = parseOrFail("<a v='x/>y' w=\"&lt;/&#60;\"/>");
+    EXPECT_EQ(read.root().attribute("w").value(), "</<");
+    // Long texts are counted many characters at a time: every case again at every place in a block.
+    for (std::size_t pad = 0; pad < 40; ++pad)
+        for (const char* tail : {"<c v='x\ny'/>", "<c w='1\t2'/>", "<c u='3\r4'/>", "<c u='&amp;'/>", "<c v='&lt;'/>",
+                 "<c v='/>'>\n</c>", "<c v='<'/>", "<c/><!---->", "<?p?><c/>", "<c v='>\n'/>"}) {
+            const std::string text = "<a>\n" + std::string(pad, ' ') +
+                                     "<b/>\n  <b v='1'/>\n  <b v='22'/>\n  <b w='333'/>" + std::string(pad % 7, '\n') +
+                                     "<b/>" + tail + "</a>";
+            expectReadAlike(comment, text, {});
+            expectReadAlike(comment, text, dropping);
         }
-    }
+    auto blanks = parseOrFail("<a v='x\ny' w='\n  '>\n  <b/>\n</a>", dropping);
+    EXPECT_EQ(blanks.root().attribute("v").value(), "x y");
+    EXPECT_EQ(blanks.root().attribute("w").value(), "   ");
 }

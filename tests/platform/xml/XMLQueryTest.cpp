@@ -175,6 +175,23 @@ TEST(XMLQuery, ViewsAndVisitorsAgreeWithTheCopyingReads)
     made.setText("only");
     check(made, check);
 
+    // A parsed element after its values change, shorter, longer and emptied, one attribute is taken out
+    // and others are added; names written with blanks around their '='.
+    auto changed = parseOrFail("<e ab=\"1\" cd = '2' efg='3' h=\"\" k='long value'/>");
+    XMLNode e = changed.root();
+    e.setAttribute("ab", "a value longer than the one parsed");
+    e.setAttribute("efg", "");
+    e.removeAttribute("cd");
+    e.setAttribute("h", "4");
+    e.setAttribute("k", "s");
+    e.setAttribute("ij", "5");
+    visited.clear();
+    check(e, check);
+    EXPECT_EQ(visited,
+        (std::vector<std::string>{"ab=a value longer than the one parsed", "efg=", "h=4", "k=s", "ij=5"}));
+    check(e.copy(), check);
+    check(doc.importNode(e), check);
+
     XMLNode none;
     int calls = 0;
     none.forEachAttribute([&](std::string_view, std::string_view) { ++calls; });
