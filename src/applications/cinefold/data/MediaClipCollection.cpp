@@ -21,7 +21,7 @@ MediaClipPtr MediaClipCollection::getItemAt(int index) const
 {
     if (index < 0 || index >= length())
         return nullptr;
-    return m_view[static_cast<std::size_t>(index)];
+    return toArray()[static_cast<std::size_t>(index)];
 }
 
 void MediaClipCollection::addItem(MediaClipPtr clip)
@@ -36,7 +36,7 @@ void MediaClipCollection::addItemAt(MediaClipPtr clip, int index)
         return;
     auto position = m_source.end();
     if (index < length())
-        position = std::find(m_source.begin(), m_source.end(), m_view[static_cast<std::size_t>(index)]);
+        position = std::find(m_source.begin(), m_source.end(), toArray()[static_cast<std::size_t>(index)]);
     m_source.insert(position, std::move(clip));
     rebuildView();
 }
@@ -53,8 +53,9 @@ MediaClipPtr MediaClipCollection::removeItemAt(int index)
 
 int MediaClipCollection::getItemIndex(const MediaClipPtr& clip) const
 {
-    auto found = std::find(m_view.begin(), m_view.end(), clip);
-    return found == m_view.end() ? -1 : static_cast<int>(found - m_view.begin());
+    const Clips& view = toArray();
+    auto found = std::find(view.begin(), view.end(), clip);
+    return found == view.end() ? -1 : static_cast<int>(found - view.begin());
 }
 
 void MediaClipCollection::removeAll()
@@ -69,21 +70,15 @@ void MediaClipCollection::removeAll()
 
 void MediaClipCollection::refresh()
 {
-    // Without a predicate before or now, the view is the whole source already: every change of the
-    // source rebuilt it.
-    if (!m_filter && !m_activeFilter)
-        return;
     m_activeFilter = m_filter;
     rebuildView();
 }
 
 void MediaClipCollection::rebuildView()
 {
-    if (!m_activeFilter) {
-        m_view = m_source;
-        return;
-    }
     m_view.clear();
+    if (!m_activeFilter)
+        return;
     for (const auto& clip : m_source)
         if (clip && m_activeFilter(*clip))
             m_view.push_back(clip);

@@ -22,10 +22,11 @@ public:
     const Clips& source() const { return m_source; }
     void setSource(Clips clips);
 
-    int length() const { return static_cast<int>(m_view.size()); }
+    int length() const { return static_cast<int>(toArray().size()); }
     // A position outside the view gives none.
     kernel::content::MediaClipPtr getItemAt(int index) const;
-    const Clips& toArray() const { return m_view; }
+    // Without a predicate the view is the source itself.
+    const Clips& toArray() const { return m_activeFilter ? m_view : m_source; }
 
     void addItem(kernel::content::MediaClipPtr clip);
     // Inserts before the shown clip at index; at the length it appends; elsewhere nothing changes.
@@ -44,7 +45,7 @@ private:
     void rebuildView();
 
     Clips m_source;
-    Clips m_view;
+    Clips m_view;  // the clips the predicate keeps; empty without one
     Filter m_filter;
     Filter m_activeFilter;
 };

@@ -1012,6 +1012,13 @@ struct Attributes {
     double number(std::string_view name) const { return numberOf(get(name)); }
 };
 
+// Whether a text is the literal: a comparison of known length, which the compiler lays out in place.
+template <std::size_t N>
+bool isText(std::string_view text, const char (&literal)[N])
+{
+    return text.size() == N - 1 && std::memcmp(text.data(), literal, N - 1) == 0;
+}
+
 // What a clip element says, taken in one pass over its attributes.
 struct ClipAttributes {
     std::string_view logicalName, objectType, uid, contentItemId, volume, mute;
@@ -1042,30 +1049,29 @@ private:
     }
     void own(std::string_view local, std::string_view value)
     {
-        using platform::xml::QualifiedName;
         switch (local.size()) {
         case 3:
-            if (QualifiedName::same(local, "uid") && uid.data() == nullptr)
+            if (isText(local, "uid") && uid.data() == nullptr)
                 uid = value;
             break;
         case 4:
-            if (QualifiedName::same(local, "mute") && mute.data() == nullptr)
+            if (isText(local, "mute") && mute.data() == nullptr)
                 mute = value;
             break;
         case 6:
-            if (QualifiedName::same(local, "volume"))
+            if (isText(local, "volume"))
                 first(volume, hasVolume, value);
             break;
         case 10:
-            if (QualifiedName::same(local, "objectType") && objectType.data() == nullptr)
+            if (isText(local, "objectType") && objectType.data() == nullptr)
                 objectType = value;
             break;
         case 11:
-            if (QualifiedName::same(local, "logicalName") && logicalName.data() == nullptr)
+            if (isText(local, "logicalName") && logicalName.data() == nullptr)
                 logicalName = value;
             break;
         case 13:
-            if (QualifiedName::same(local, "contentItemId"))
+            if (isText(local, "contentItemId"))
                 first(contentItemId, hasContentItemId, value);
             break;
         default:
@@ -1324,9 +1330,9 @@ void Serializer::readClip(Read& read, const XMLNode& element, std::size_t index,
                     if (!read.own.begins(name))
                         return;
                     const std::string_view local = name.substr(read.own.size());
-                    if (time.data() == nullptr && local == "time")
+                    if (time.data() == nullptr && isText(local, "time"))
                         time = text;
-                    else if (value.data() == nullptr && local == "value")
+                    else if (value.data() == nullptr && isText(local, "value"))
                         value = text;
                 });
                 read.pointValues.emplace_back(numberOf(time), numberOf(value));
