@@ -433,11 +433,6 @@ private:
 
 }  // namespace
 
-std::string_view XMLWriter::attributeEscape(char c)
-{
-    return escapeInAttribute(c);
-}
-
 bool XMLWriter::needsAttributeEscape(std::string_view value)
 {
     return anyEscaped(value);

@@ -17,8 +17,6 @@ public:
     static std::string write(const XMLNode& node, const XMLWriteOptions& options = {});
     // Appends the node to `out`, without a declaration.
     static void append(std::string& out, const XMLNode& node, const XMLWriteOptions& options);
-    // What a character of an attribute value is written as; empty where it stands for itself.
-    static std::string_view attributeEscape(char c);
     // Whether an attribute value holds a character that is written escaped; reads only within the value.
     static bool needsAttributeEscape(std::string_view value);
     // Appends an attribute value as it is written between the quotes.

@@ -958,47 +958,21 @@ private:
     uint64_t m_head = 0, m_mask = 0;
 };
 
-// The maker's attributes of an element by local name, and the three timing attributes.
+// The maker's attributes of an element by local name (of the root, a layer or an effect; clips read
+// theirs with ClipAttributes).
 struct Attributes {
-    using Entry = std::pair<std::string_view, std::string_view>;
-    // Elements of the document have a dozen at most: those are kept in place, any further ones apart.
-    static constexpr std::size_t KEPT = 16;
-    // Left unset: only the first `count` are read.
-    union Kept {
-        Kept() {}
-        std::array<Entry, KEPT> entries;
-    } kept;
-    std::array<Entry, KEPT>& own = kept.entries;
-    std::size_t count = 0;
-    std::vector<Entry> more;
-    std::string_view clipBegin, begin, dur;
-    bool hasClipBegin = false, hasBegin = false;
+    std::vector<std::pair<std::string_view, std::string_view>> own;
 
     Attributes(const XMLNode& element, const OwnPrefix& prefix)
     {
         element.forEachAttribute([&](std::string_view name, std::string_view value) {
-            if (prefix.begins(name)) {
-                if (count < KEPT)
-                    own[count++] = {name.substr(prefix.size()), value};
-                else
-                    more.emplace_back(name.substr(prefix.size()), value);
-            } else if (name == "clipBegin") {
-                clipBegin = value;
-                hasClipBegin = true;
-            } else if (name == "begin") {
-                begin = value;
-                hasBegin = true;
-            } else if (name == "dur") {
-                dur = value;
-            }
+            if (prefix.begins(name))
+                own.emplace_back(name.substr(prefix.size()), value);
         });
     }
     const std::string_view* find(std::string_view name) const
     {
-        for (std::size_t i = 0; i < count; ++i)
-            if (platform::xml::QualifiedName::same(own[i].first, name))
-                return &own[i].second;
-        for (const auto& [key, value] : more)
+        for (const auto& [key, value] : own)
             if (key == name)
                 return &value;
         return nullptr;
@@ -1019,11 +993,11 @@ bool isText(std::string_view text, const char (&literal)[N])
     return text.size() == N - 1 && std::memcmp(text.data(), literal, N - 1) == 0;
 }
 
-// What a clip element says, taken in one pass over its attributes.
+// What a clip element says, taken in one pass over its attributes: a value left without data was not
+// there.
 struct ClipAttributes {
     std::string_view logicalName, objectType, uid, contentItemId, volume, mute;
     std::string_view clipBegin, begin, dur;
-    bool hasContentItemId = false, hasVolume = false, hasClipBegin = false, hasBegin = false;
 
     ClipAttributes(const XMLNode& element, const OwnPrefix& prefix)
     {
@@ -1031,48 +1005,46 @@ struct ClipAttributes {
             if (prefix.begins(name))
                 own(name.substr(prefix.size()), value);
             else if (name == "clipBegin")
-                clipBegin = value, hasClipBegin = true;
+                clipBegin = value;
             else if (name == "begin")
-                begin = value, hasBegin = true;
+                begin = value;
             else if (name == "dur")
                 dur = value;
         });
     }
 
 private:
-    static void first(std::string_view& field, bool& has, std::string_view value)
+    static void take(std::string_view& field, std::string_view value)
     {
-        if (!has) {
+        if (field.data() == nullptr)
             field = value;
-            has = true;
-        }
     }
     void own(std::string_view local, std::string_view value)
     {
         switch (local.size()) {
         case 3:
-            if (isText(local, "uid") && uid.data() == nullptr)
-                uid = value;
+            if (isText(local, "uid"))
+                take(uid, value);
             break;
         case 4:
-            if (isText(local, "mute") && mute.data() == nullptr)
-                mute = value;
+            if (isText(local, "mute"))
+                take(mute, value);
             break;
         case 6:
             if (isText(local, "volume"))
-                first(volume, hasVolume, value);
+                take(volume, value);
             break;
         case 10:
-            if (isText(local, "objectType") && objectType.data() == nullptr)
-                objectType = value;
+            if (isText(local, "objectType"))
+                take(objectType, value);
             break;
         case 11:
-            if (isText(local, "logicalName") && logicalName.data() == nullptr)
-                logicalName = value;
+            if (isText(local, "logicalName"))
+                take(logicalName, value);
             break;
         case 13:
             if (isText(local, "contentItemId"))
-                first(contentItemId, hasContentItemId, value);
+                take(contentItemId, value);
             break;
         default:
             break;
@@ -1278,7 +1250,7 @@ void Serializer::readClip(Read& read, const XMLNode& element, std::size_t index,
     if (logicalName == Constants::LAST_FRAME)
         return;
     read.contentItemId = -1;
-    if (attributes.hasContentItemId)
+    if (attributes.contentItemId.data())
         read.contentItemId = leadingIntOf(attributes.contentItemId);
     const ModelsByName::Entry* found = &read.models.find(logicalName);
     const std::string_view objectType = attributes.objectType;
@@ -1299,10 +1271,10 @@ void Serializer::readClip(Read& read, const XMLNode& element, std::size_t index,
     }
 
     std::string uid(attributes.uid);
-    const uint32_t in = attributes.hasClipBegin && attributes.clipBegin.size() > 4
+    const uint32_t in = attributes.clipBegin.size() > 4
                             ? clockValue(attributes.clipBegin.substr(4))
                             : 0;
-    const double start = (attributes.hasBegin ? clockValue(attributes.begin) : 0) + read.offset;
+    const double start = (attributes.begin.data() ? clockValue(attributes.begin) : 0) + read.offset;
     const uint32_t out = in + clockValue(attributes.dur);
     // Times are read to the millisecond: a clip that would end where it begins is left out.
     if (out <= in)
@@ -1401,7 +1373,7 @@ void Serializer::readClip(Read& read, const XMLNode& element, std::size_t index,
     if (const auto& stream = found->stream; stream && stream->isLoopable() && clip->outPoint() > clip->duration())
         clip->setDuration(clip->outPoint());
 
-    if (attributes.hasVolume)
+    if (attributes.volume.data())
         clip->setVolume(numberOf(attributes.volume));
     if (attributes.mute == "true")
         clip->setMute(true);
