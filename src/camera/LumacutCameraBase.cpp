@@ -5,10 +5,11 @@
 #include "applications/cms/CMSApplication.h"
 #include "applications/cms/loading/LoadingFactory.h"
 #include "applications/mobile/controllers/MobileController.h"
-#include "camera/LumacutCameraConstants.h"
+#include "projects/cinefoldMobile/utils/LumacutCameraConstants.h"
 #include "camera/controllers/LumacutCameraController.h"
 #include "camera/factories/RootFactories.h"
 #include "camera/managers/CameraAssetManager.h"
+#include "camera/managers/PopupManager.h"
 #include "camera/views/HeaderView.h"
 #include "foundation/application/ApplicationParameters.h"
 #include "foundation/applications/cms/logging/EventTracker.h"
@@ -27,6 +28,8 @@
 #include "platform/ui/PopUpManager.h"
 
 namespace camera {
+
+using projects::cinefoldMobile::utils::LumacutCameraConstants;
 
 using projects::cinefoldMobile::utils::LumacutCameraSettings;
 
@@ -87,7 +90,8 @@ void LumacutCameraBase::setParameter(const std::string& name, const std::string&
 
 std::shared_ptr<applications::cms::forms::ICMSFormFactory> LumacutCameraBase::createFormFactory()
 {
-    return std::make_shared<projects::cinefoldMobile::factories::FormFactory>();
+    return std::make_shared<projects::cinefoldMobile::factories::FormFactory>(
+        factories::createLoginForm, [] { return std::make_shared<managers::PopupManager>(); });
 }
 
 controllers::ILumacutCameraControllerPtr LumacutCameraBase::createController()

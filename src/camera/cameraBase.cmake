@@ -3,7 +3,6 @@
 # three folders; each folder's CMakeLists includes this file and leaves the files below out of its own
 # target. The target itself is defined once.
 set(CAMERA_BASE_CAMERA_FILES
-    LumacutCameraConstants.h
     ILumacutCamera.h
     controllers/ILumacutCameraController.h)
 set(CAMERA_BASE_MOBILE_FILES
@@ -22,6 +21,7 @@ file(GLOB CAMERA_BASE_CINEFOLD_SKINS RELATIVE "${PROJECT_SOURCE_DIR}/src/project
 list(FILTER CAMERA_BASE_CINEFOLD_SKINS EXCLUDE REGEX "ButtonBarButtonSkin|SliderThumbSkin|SliderTrackSkin|TrackHighlightSkin")
 set(CAMERA_BASE_CINEFOLD_FILES
     ${CAMERA_BASE_CINEFOLD_SKINS}
+    utils/LumacutCameraConstants.h
     utils/LumacutCameraSettings.cpp utils/LumacutCameraSettings.h
     utils/FullscreenManager.cpp utils/FullscreenManager.h
     views/TempViewStack.cpp views/TempViewStack.h

@@ -13,7 +13,7 @@
 #include "applications/cms/managers/StandaloneProjectManager.h"
 #include "applications/mobile/IMobileApplication.h"
 #include "applications/mobile/managers/MobileContactsManager.h"
-#include "camera/LumacutCameraConstants.h"
+#include "projects/cinefoldMobile/utils/LumacutCameraConstants.h"
 #include "camera/events/ProjectEvent.h"
 #include "camera/factories/CameraViewFactory.h"
 #include "camera/managers/CameraUploadManager.h"
@@ -45,6 +45,8 @@
 #include <cmath>
 
 namespace camera::controllers {
+
+using projects::cinefoldMobile::utils::LumacutCameraConstants;
 
 using application::fileUploader::events::FileUploadEvent;
 using applications::cms::events::FileEvent;

@@ -7,7 +7,7 @@
 #include "applications/cms/loading/LoadingFactory.h"
 #include "applications/cms/session/StageSessionManager.h"
 #include "camera/ILumacutCamera.h"
-#include "camera/LumacutCameraConstants.h"
+#include "projects/cinefoldMobile/utils/LumacutCameraConstants.h"
 #include "camera/controllers/CMSController.h"
 #include "foundation/applications/cms/logging/MobileGATracker.h"
 #include "foundation/applications/cms/logging/WebStatsEventTracker.h"
@@ -32,6 +32,8 @@
 #include "platform/ui/UIComponent.h"
 
 namespace camera::controllers {
+
+using projects::cinefoldMobile::utils::LumacutCameraConstants;
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "camera/factories/CameraViewFactory.h"
 
-#include "camera/LumacutCameraConstants.h"
+#include "projects/cinefoldMobile/utils/LumacutCameraConstants.h"
 #include "camera/views/AddMediaView.h"
 #include "camera/views/HomeScreenView.h"
 #include "camera/views/InviteView.h"
@@ -9,6 +9,8 @@
 #include "camera/views/ThemesView.h"
 
 namespace camera::factories {
+
+using projects::cinefoldMobile::utils::LumacutCameraConstants;
 
 using projects::cinefoldMobile::views::CustomNavigatorContent;
 

@@ -3,7 +3,7 @@
 #include "android/LumacutComponents.h"
 #include "android/LumacutComponentsEvent.h"
 #include "applications/cms/models/Project.h"
-#include "camera/LumacutCameraConstants.h"
+#include "projects/cinefoldMobile/utils/LumacutCameraConstants.h"
 #include "camera/models/ICMSContext.h"
 #include "foundation/applications/cms/commands/CommandFactory.h"
 #include "foundation/utils/logging/CustomLogger.h"
@@ -13,6 +13,8 @@
 #include <cmath>
 
 namespace camera::managers {
+
+using projects::cinefoldMobile::utils::LumacutCameraConstants;
 
 using android::LumacutComponents;
 using android::LumacutComponentsEvent;

@@ -3,7 +3,7 @@
 #include "application/fileUploader/FileUploadManager.h"
 #include "applications/cinefold/data/ModelLocator.h"
 #include "applications/cinefold/managers/SMILManagerConstants.h"
-#include "camera/LumacutCameraConstants.h"
+#include "projects/cinefoldMobile/utils/LumacutCameraConstants.h"
 #include "camera/models/ICMSContext.h"
 #include "camera/views/AddMediaView.h"
 #include "camera/views/StorageView.h"
@@ -21,6 +21,8 @@
 #include <algorithm>
 
 namespace camera::managers {
+
+using projects::cinefoldMobile::utils::LumacutCameraConstants;
 
 using foundation::applications::cms::commands::CommandFactory;
 using platform::core::Variant;

@@ -4,10 +4,12 @@
 #include "applications/cms/models/connections/TwitterConnection.h"
 #include "applications/cms/models/connections/VimeoConnection.h"
 #include "applications/cms/models/connections/YoutubeConnection.h"
-#include "camera/LumacutCameraConstants.h"
+#include "projects/cinefoldMobile/utils/LumacutCameraConstants.h"
 #include "foundation/applications/cms/commands/CommandManager.h"
 
 namespace camera::models {
+
+using projects::cinefoldMobile::utils::LumacutCameraConstants;
 
 using namespace applications::cms::models::connections;
 

@@ -1,6 +1,6 @@
 #include "camera/views/HeaderView.h"
 
-#include "camera/LumacutCameraConstants.h"
+#include "projects/cinefoldMobile/utils/LumacutCameraConstants.h"
 #include "camera/views/MenuItemRenderer.h"
 #include "camera/views/MobileMenuWithOwner.h"
 #include "foundation/kernel/captions/CaptionManager.h"
@@ -22,6 +22,8 @@
 #include "platform/ui/ViewStack.h"
 
 namespace camera::views {
+
+using projects::cinefoldMobile::utils::LumacutCameraConstants;
 
 namespace {
 

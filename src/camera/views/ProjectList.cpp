@@ -5,13 +5,15 @@
 #include "applications/cms/models/CMSFile.h"
 #include "applications/cms/models/ICMSContextM.h"
 #include "applications/cms/models/Project.h"
-#include "camera/LumacutCameraConstants.h"
+#include "projects/cinefoldMobile/utils/LumacutCameraConstants.h"
 #include "camera/events/ProjectEvent.h"
 #include "platform/core/ObservableList.h"
 #include "platform/ui/HorizontalLayout.h"
 #include "platform/ui/List.h"
 
 namespace camera::views {
+
+using projects::cinefoldMobile::utils::LumacutCameraConstants;
 
 using applications::cms::events::FileEvent;
 using applications::cms::models::CMSFile;

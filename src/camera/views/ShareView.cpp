@@ -2,7 +2,7 @@
 
 #include "applications/cms/ICMSContext.h"
 #include "applications/cms/commands/Commands.h"
-#include "camera/LumacutCameraConstants.h"
+#include "projects/cinefoldMobile/utils/LumacutCameraConstants.h"
 #include "camera/models/CMSContext.h"
 #include "camera/models/ICMSContext.h"
 #include "camera/views/ExportOptionItemRenderer.h"
@@ -34,6 +34,8 @@
 #include <cmath>
 
 namespace camera::views {
+
+using projects::cinefoldMobile::utils::LumacutCameraConstants;
 
 using applications::cms::models::connections::Connection;
 using foundation::kernel::captions::CaptionManager;

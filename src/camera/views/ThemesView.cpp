@@ -3,7 +3,7 @@
 #include "applications/cinefold/managers/ThemesManager.h"
 #include "applications/cinefold/views/CompositeMediaContainer.h"
 #include "applications/cinefold/views/SimpleCompositeMediaPlayerController.h"
-#include "camera/LumacutCameraConstants.h"
+#include "projects/cinefoldMobile/utils/LumacutCameraConstants.h"
 #include "camera/models/ICMSContext.h"
 #include "foundation/kernel/captions/CaptionManager.h"
 #include "foundation/utils/ComponentCache.h"
@@ -28,6 +28,8 @@
 #include "projects/cinefoldMobile/views/ThemeItemRenderer.h"
 
 namespace camera::views {
+
+using projects::cinefoldMobile::utils::LumacutCameraConstants;
 
 using platform::ui::UIComponent;
 using projects::cinefoldMobile::components::WizardButton;

@@ -3,7 +3,7 @@
 #include "applications/cms/ICMSContext.h"
 #include "applications/cms/models/Project.h"
 #include "applications/mobile/views/MobileFileUploadProgress.h"
-#include "camera/LumacutCameraConstants.h"
+#include "projects/cinefoldMobile/utils/LumacutCameraConstants.h"
 #include "camera/views/UploadProgressItemRenderer.h"
 #include "foundation/kernel/captions/CaptionManager.h"
 #include "platform/ui/Button.h"
@@ -13,6 +13,8 @@
 #include "projects/cinefoldMobile/utils/Commands.h"
 
 namespace camera::views {
+
+using projects::cinefoldMobile::utils::LumacutCameraConstants;
 
 using foundation::kernel::captions::CaptionManager;
 using projects::cinefoldMobile::utils::Commands;

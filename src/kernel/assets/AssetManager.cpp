@@ -4,7 +4,7 @@
 #include "foundation/utils/BasicEvent.h"
 #include "foundation/utils/BitmapUtils.h"
 #include "foundation/utils/logging/CustomLogger.h"
-#include "gui/pictureManager/GIFSprite.h"
+#include "kernel/assets/GIFSprite.h"
 #include "kernel/assets/AssetContent.h"
 #include "kernel/content/ContentSound.h"
 #include "kernel/content/ContentVideo.h"
@@ -769,7 +769,7 @@ void AssetManager::onLoadComplete(Event&)
         removeEventListeners(loader);
     } else if (auto bytes = AssetContent::byteLoader(loader)) {
         if (isGIF(*m_activeObject)) {
-            auto sprite = std::make_shared<gui::pictureManager::GIFSprite>();
+            auto sprite = std::make_shared<kernel::assets::GIFSprite>();
             sprite->setData(bytes->bytes());
             auto holder = std::make_shared<platform::display::Sprite>();
             holder->addChild(sprite);

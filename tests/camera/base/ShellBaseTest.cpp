@@ -3,7 +3,7 @@
 #include "applications/cms/CMSApplication.h"
 #include "applications/cms/models/ExportContext.h"
 #include "applications/mobile/controllers/MobileController.h"
-#include "camera/LumacutCameraConstants.h"
+#include "projects/cinefoldMobile/utils/LumacutCameraConstants.h"
 #include "projects/cinefoldMobile/factories/ViewFactory.h"
 #include "projects/cinefoldMobile/utils/FullscreenManager.h"
 #include "projects/cinefoldMobile/views/CustomNavigatorContent.h"
@@ -27,7 +27,7 @@
 namespace camerabase {
 namespace {
 
-using camera::LumacutCameraConstants;
+using projects::cinefoldMobile::utils::LumacutCameraConstants;
 using projects::cinefoldMobile::views::CustomNavigatorContent;
 using projects::cinefoldMobile::views::TempViewStack;
 

@@ -9,7 +9,7 @@
 #include "applications/contacts/Contacts.h"
 #include "applications/mobile/IMobileApplication.h"
 #include "applications/mobile/controllers/IMobileController.h"
-#include "camera/LumacutCameraConstants.h"
+#include "projects/cinefoldMobile/utils/LumacutCameraConstants.h"
 #include "camera/controllers/CMSController.h"
 #include "camera/managers/ChangeViewManager.h"
 #include "camera/managers/PopupManager.h"
@@ -29,7 +29,7 @@
 
 namespace controllertest {
 
-using camera::LumacutCameraConstants;
+using projects::cinefoldMobile::utils::LumacutCameraConstants;
 using managertest::map;
 using platform::core::Event;
 using platform::core::Variant;

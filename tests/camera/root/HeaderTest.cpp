@@ -4,7 +4,7 @@
 
 #include "applications/cms/forms/ICMSFormFactory.h"
 #include "applications/cms/models/Project.h"
-#include "camera/LumacutCameraConstants.h"
+#include "projects/cinefoldMobile/utils/LumacutCameraConstants.h"
 #include "camera/models/CMSContext.h"
 #include "camera/views/HeaderView.h"
 #include "camera/views/MobileMenuWithOwner.h"
@@ -21,7 +21,7 @@
 namespace roottest {
 namespace {
 
-using camera::LumacutCameraConstants;
+using projects::cinefoldMobile::utils::LumacutCameraConstants;
 
 class HeaderTest : public RootFixture {
 protected:

@@ -5,7 +5,7 @@
 #include "applications/cms/models/DashboardState.h"
 #include "applications/cms/session/SessionManager.h"
 #include "camera/LumacutCamera.h"
-#include "camera/LumacutCameraConstants.h"
+#include "projects/cinefoldMobile/utils/LumacutCameraConstants.h"
 #include "camera/controllers/LumacutCameraController.h"
 #include "foundation/applications/cms/logging/EventTrackerFactory.h"
 #include "foundation/applications/cms/logging/TimeTrackerRegistry.h"
@@ -114,11 +114,11 @@ TEST_F(SignInFlowTest, EachSignInFetchesTheContextOnceAndStartsTheWorkspace)
     EXPECT_EQ(contextRequests(), 1u);
     settle();
     EXPECT_EQ(controller->initCount(), 1);
-    EXPECT_EQ(root->viewStack()->selectedIndex(), camera::LumacutCameraConstants::HOME);
+    EXPECT_EQ(root->viewStack()->selectedIndex(), projects::cinefoldMobile::utils::LumacutCameraConstants::HOME);
 
     // Sign-out: the connection closes, the resume callback is armed again and the next sign-in starts
     // the workspace a second time.
-    root->context()->dispatchEvent(camera::LumacutCameraConstants::SIGN_OUT);
+    root->context()->dispatchEvent(projects::cinefoldMobile::utils::LumacutCameraConstants::SIGN_OUT);
     EXPECT_FALSE(connection().isActive());
     ASSERT_TRUE(session.resumeCallback());
     connection().init();

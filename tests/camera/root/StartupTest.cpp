@@ -7,7 +7,7 @@
 #include "applications/cms/loading/LoadingFactory.h"
 #include "applications/cms/session/SessionManager.h"
 #include "applications/cms/session/StageSessionManager.h"
-#include "camera/LumacutCameraConstants.h"
+#include "projects/cinefoldMobile/utils/LumacutCameraConstants.h"
 #include "camera/controllers/CMSController.h"
 #include "camera/controllers/LumacutCameraController.h"
 #include "camera/managers/CameraAssetManager.h"
@@ -40,7 +40,7 @@
 namespace roottest {
 namespace {
 
-using camera::LumacutCameraConstants;
+using projects::cinefoldMobile::utils::LumacutCameraConstants;
 using camera::controllers::LumacutCameraController;
 using projects::cinefoldMobile::utils::LumacutCameraSettings;
 using Settings = applications::cinefold::gui::Settings;

@@ -4,7 +4,7 @@
 #include "applications/cms/models/Folder.h"
 #include "applications/cms/models/Project.h"
 #include "applications/cms/models/Users.h"
-#include "camera/LumacutCameraConstants.h"
+#include "projects/cinefoldMobile/utils/LumacutCameraConstants.h"
 #include "camera/events/ProjectEvent.h"
 #include "camera/factories/CameraViewFactory.h"
 #include "camera/models/CMSContext.h"
@@ -74,7 +74,7 @@ protected:
             [this](platform::core::Event& event) { actions.push_back(event.type() + ":" + current()); });
 
         screen = std::dynamic_pointer_cast<HomeScreenView>(
-            camera::factories::CameraViewFactory().createView(camera::LumacutCameraConstants::HOME));
+            camera::factories::CameraViewFactory().createView(projects::cinefoldMobile::utils::LumacutCameraConstants::HOME));
         ASSERT_TRUE(screen);
         screen->setPercentWidth(100);
         screen->setPercentHeight(100);

@@ -2,7 +2,7 @@
 
 #include "applications/cms/contacts/UserSearchToken.h"
 #include "applications/mobile/managers/MobileContactsManager.h"
-#include "camera/LumacutCameraConstants.h"
+#include "projects/cinefoldMobile/utils/LumacutCameraConstants.h"
 #include "camera/factories/CameraViewFactory.h"
 #include "camera/models/CMSContext.h"
 #include "camera/views/ContactsInviteView.h"
@@ -65,7 +65,7 @@ protected:
             record(name);
 
         screen = std::dynamic_pointer_cast<InviteView>(
-            camera::factories::CameraViewFactory().createView(camera::LumacutCameraConstants::INVITE));
+            camera::factories::CameraViewFactory().createView(projects::cinefoldMobile::utils::LumacutCameraConstants::INVITE));
         ASSERT_TRUE(screen);
         screen->setPercentWidth(100);
         screen->setPercentHeight(100);

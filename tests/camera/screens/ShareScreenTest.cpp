@@ -1,6 +1,6 @@
 #include "camera/screens/ScreensFixture.h"
 
-#include "camera/LumacutCameraConstants.h"
+#include "projects/cinefoldMobile/utils/LumacutCameraConstants.h"
 #include "camera/factories/CameraViewFactory.h"
 #include "camera/models/CMSContext.h"
 #include "camera/views/ExportOption.h"
@@ -68,7 +68,7 @@ protected:
         context->setSnapshot(Variant::native(snapshot));
 
         screen = std::dynamic_pointer_cast<ShareView>(
-            camera::factories::CameraViewFactory().createView(camera::LumacutCameraConstants::SHARE));
+            camera::factories::CameraViewFactory().createView(projects::cinefoldMobile::utils::LumacutCameraConstants::SHARE));
         ASSERT_TRUE(screen);
         screen->setPercentWidth(100);
         screen->setPercentHeight(100);
@@ -325,7 +325,7 @@ TEST_F(ShareScreen, PublishBuildsTheExportRequestAndHandsTheShareOn)
     tap(*screen->backButton());
     const auto changes = executedNamed("changeView");
     ASSERT_EQ(changes.size(), 1u);
-    EXPECT_EQ(changes[0].argument.toInt(), camera::LumacutCameraConstants::THEMES);
+    EXPECT_EQ(changes[0].argument.toInt(), projects::cinefoldMobile::utils::LumacutCameraConstants::THEMES);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "applications/cms/models/Project.h"
 #include "applications/mobile/views/MobileFileUploadProgress.h"
 #include "applications/mobile/views/MobileUploadButtonsView.h"
-#include "camera/LumacutCameraConstants.h"
+#include "projects/cinefoldMobile/utils/LumacutCameraConstants.h"
 #include "camera/factories/CameraViewFactory.h"
 #include "camera/models/CMSContext.h"
 #include "camera/views/AddMediaView.h"
@@ -102,7 +102,7 @@ protected:
 
 TEST_F(UploadScreens, RowsFollowTheirEntriesAndTheTitleTheProject)
 {
-    auto screen = show<camera::views::UploadProgressView>(camera::LumacutCameraConstants::UPLOAD);
+    auto screen = show<camera::views::UploadProgressView>(projects::cinefoldMobile::utils::LumacutCameraConstants::UPLOAD);
     EXPECT_EQ(FileUploadConstants::CAPTION_QUEUED, "Queued") << "the list wrote the status texts";
     EXPECT_EQ(FileUploadConstants::CAPTION_UPLOADING_FILE, "Uploading");
     EXPECT_EQ(FileUploadConstants::IO_ERROR, "Network error");
@@ -179,7 +179,7 @@ TEST_F(UploadScreens, RowsFollowTheirEntriesAndTheTitleTheProject)
 
 TEST_F(UploadScreens, AddMediaButtonsRunTheirCommandsAndTheGaugeShowsTheLevel)
 {
-    auto screen = show<camera::views::AddMediaView>(camera::LumacutCameraConstants::ADD_MEDIA);
+    auto screen = show<camera::views::AddMediaView>(projects::cinefoldMobile::utils::LumacutCameraConstants::ADD_MEDIA);
     auto& buttons = *screen->uploadButtonsView();
     // Three equal buttons side by side, 20 px apart.
     const double w = buttons.chooseMediaButton()->width();

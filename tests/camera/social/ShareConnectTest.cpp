@@ -4,7 +4,7 @@
 #include "applications/cms/forms/ICMSFormFactory.h"
 #include "applications/cms/managers/FileManager.h"
 #include "applications/cms/managers/ProjectManager.h"
-#include "camera/LumacutCameraConstants.h"
+#include "projects/cinefoldMobile/utils/LumacutCameraConstants.h"
 #include "camera/factories/CameraViewFactory.h"
 #include "camera/models/CMSContext.h"
 #include "camera/views/ExportOptionItemRenderer.h"
@@ -109,7 +109,7 @@ TEST_F(ShareConnect, ConnectOpensTheLinkPageInTheWebViewAndTheOptionFollowsTheLi
     platform::display::StageWindow window(stage, 800, 600);
     window.show();
     screen = std::dynamic_pointer_cast<ShareView>(
-        camera::factories::CameraViewFactory().createView(camera::LumacutCameraConstants::SHARE));
+        camera::factories::CameraViewFactory().createView(projects::cinefoldMobile::utils::LumacutCameraConstants::SHARE));
     ASSERT_TRUE(screen);
     auto group = std::make_shared<platform::ui::Group>();
     group->setWidth(800);

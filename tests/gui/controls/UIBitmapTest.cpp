@@ -1,5 +1,5 @@
 #include "gui/controls/UIBitmap.h"
-#include "gui/pictureManager/GIFSprite.h"
+#include "kernel/assets/GIFSprite.h"
 
 #include "foundation/utils/BitmapUtils.h"
 #include "foundation/utils/logging/CustomLogger.h"
@@ -19,7 +19,7 @@
 using foundation::utils::BitmapUtils;
 using foundation::utils::logging::CustomLogger;
 using gui::controls::UIBitmap;
-using gui::pictureManager::GIFSprite;
+using kernel::assets::GIFSprite;
 using namespace platform::display;
 
 namespace {

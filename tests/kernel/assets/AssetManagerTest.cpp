@@ -1,6 +1,6 @@
 #include "kernel/assets/AssetManagerFixture.h"
 
-#include "gui/pictureManager/GIFSprite.h"
+#include "kernel/assets/GIFSprite.h"
 #include "kernel/contentModels/ImageModel.h"
 #include "kernel/dataModel/ObjectFactory.h"
 #include "platform/core/ErrorEvent.h"
@@ -261,7 +261,7 @@ TEST_F(AssetManagerTest, GIFPicturesGoToTheByteLoaderAndArriveInANewContainer)
     auto holder = AssetContent::displayAs<DisplayObjectContainer>(loaded->detail);
     ASSERT_TRUE(holder);
     EXPECT_NE(holder, AssetContent::display(target));
-    auto sprite = std::dynamic_pointer_cast<gui::pictureManager::GIFSprite>(holder->getChildAt(0));
+    auto sprite = std::dynamic_pointer_cast<kernel::assets::GIFSprite>(holder->getChildAt(0));
     ASSERT_TRUE(sprite && sprite->data());
     EXPECT_EQ(std::string(sprite->data()->begin(), sprite->data()->end()), gif);
     EXPECT_EQ(AssetContent::displayAs<DisplayObjectContainer>(target)->numChildren(), 0);

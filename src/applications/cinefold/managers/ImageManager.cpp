@@ -7,7 +7,7 @@
 #include "foundation/utils/BasicEvent.h"
 #include "foundation/utils/DrawUtils.h"
 #include "foundation/utils/logging/CustomLogger.h"
-#include "gui/pictureManager/GIFSprite.h"
+#include "kernel/assets/GIFSprite.h"
 #include "kernel/assets/AssetContent.h"
 #include "kernel/assets/AssetManager.h"
 #include "kernel/content/NewContentImage.h"
@@ -141,7 +141,7 @@ void ImageManager::onAssetLoaded(platform::core::Event& event)
     if (waitingFor(name) == 1)
         unsubscribe(name);
     auto first = holder->numChildren() > 0 ? holder->getChildAt(0) : nullptr;
-    if (auto gif = std::dynamic_pointer_cast<::gui::pictureManager::GIFSprite>(first)) {
+    if (auto gif = std::dynamic_pointer_cast<::kernel::assets::GIFSprite>(first)) {
         auto player = std::make_shared<GIFPlayer>();
         player->setName(name);
         player->addEventListener(GIFPlayer::COMPLETE, this, &ImageManager::onGIFFrame);

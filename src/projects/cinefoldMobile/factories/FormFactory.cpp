@@ -1,13 +1,15 @@
 #include "projects/cinefoldMobile/factories/FormFactory.h"
 
-#include "camera/factories/RootFactories.h"
-#include "camera/managers/PopupManager.h"
 #include "projects/cinefoldMobile/forms/ConfirmationForm.h"
 #include "projects/cinefoldMobile/forms/NotificationForm.h"
 
 namespace projects::cinefoldMobile::factories {
 
-FormFactory::FormFactory() = default;
+FormFactory::FormFactory(LoginFormMaker makeLoginForm, PopupManagerMaker makePopupManager)
+    : m_makeLoginForm(std::move(makeLoginForm)), m_makePopupManager(std::move(makePopupManager))
+{
+}
+
 FormFactory::~FormFactory() = default;
 
 std::shared_ptr<gui::forms::IConfirmationForm> FormFactory::confirmationForm()
@@ -26,15 +28,15 @@ std::shared_ptr<applications::cms::forms::INotificationForm> FormFactory::notifi
 
 std::shared_ptr<applications::cms::forms::ILoginForm> FormFactory::loginForm()
 {
-    if (!m_loginForm)
-        m_loginForm = camera::factories::createLoginForm();
+    if (!m_loginForm && m_makeLoginForm)
+        m_loginForm = m_makeLoginForm();
     return m_loginForm;
 }
 
 std::shared_ptr<gui::interfaces::IPopupManager> FormFactory::popupManager()
 {
-    if (!m_popupManager)
-        m_popupManager = std::make_shared<camera::managers::PopupManager>();
+    if (!m_popupManager && m_makePopupManager)
+        m_popupManager = m_makePopupManager();
     return m_popupManager;
 }
 

@@ -1,6 +1,6 @@
 #include "projects/cinefoldMobile/factories/ViewFactory.h"
 
-#include "camera/LumacutCameraConstants.h"
+#include "projects/cinefoldMobile/utils/LumacutCameraConstants.h"
 #include "projects/cinefoldMobile/views/PreviewViewForm.h"
 
 namespace projects::cinefoldMobile::factories {
@@ -8,7 +8,7 @@ namespace projects::cinefoldMobile::factories {
 views::CustomNavigatorContentPtr ViewFactory::createDummyView()
 {
     auto view = std::make_shared<views::CustomNavigatorContent>();
-    view->setName(camera::LumacutCameraConstants::DUMMY_VIEW_NAME);
+    view->setName(projects::cinefoldMobile::utils::LumacutCameraConstants::DUMMY_VIEW_NAME);
     return view;
 }
 

@@ -1,7 +1,7 @@
 #include "projects/cinefoldMobile/managers/ChangeViewManager.h"
 
 #include "applications/cms/models/ICMSContextM.h"
-#include "camera/LumacutCameraConstants.h"
+#include "projects/cinefoldMobile/utils/LumacutCameraConstants.h"
 #include "foundation/applications/cms/commands/CommandFactory.h"
 #include "foundation/utils/logging/CustomLogger.h"
 #include "gui/forms/IForm.h"
@@ -31,7 +31,7 @@ void ChangeViewManager::handleChangeView(int slot)
 void ChangeViewManager::doChangeView(int slot)
 {
     handleCancelAnyForm();
-    if (slot == camera::LumacutCameraConstants::REMOVE_VIEW)
+    if (slot == projects::cinefoldMobile::utils::LumacutCameraConstants::REMOVE_VIEW)
         return;
     auto view = m_viewFactory ? m_viewFactory->createView(slot) : nullptr;
     auto form = std::dynamic_pointer_cast<gui::forms::IForm>(view);

@@ -1,14 +1,14 @@
 #include "projects/cinefoldMobile/views/CustomNavigatorContent.h"
 
 #include "applications/cms/CMSApplication.h"
-#include "camera/LumacutCameraConstants.h"
+#include "projects/cinefoldMobile/utils/LumacutCameraConstants.h"
 
 namespace projects::cinefoldMobile::views {
 
 CustomNavigatorContent::~CustomNavigatorContent()
 {
     if (m_watchedRoot)
-        m_watchedRoot->removeEventListener(camera::LumacutCameraConstants::CONTEXT_INITIALIZED, this,
+        m_watchedRoot->removeEventListener(projects::cinefoldMobile::utils::LumacutCameraConstants::CONTEXT_INITIALIZED, this,
             &CustomNavigatorContent::onRootContextInitialized);
 }
 
@@ -24,7 +24,7 @@ void CustomNavigatorContent::watchContext()
     }
     if (root) {
         m_watchedRoot = root;
-        root->addEventListener(camera::LumacutCameraConstants::CONTEXT_INITIALIZED, this,
+        root->addEventListener(projects::cinefoldMobile::utils::LumacutCameraConstants::CONTEXT_INITIALIZED, this,
             &CustomNavigatorContent::onRootContextInitialized);
     }
 }
@@ -40,7 +40,7 @@ void CustomNavigatorContent::onContextInitialized(platform::core::Event* notice)
 {
     m_contextAttached = true;
     if (notice && m_watchedRoot) {
-        m_watchedRoot->removeEventListener(camera::LumacutCameraConstants::CONTEXT_INITIALIZED, this,
+        m_watchedRoot->removeEventListener(projects::cinefoldMobile::utils::LumacutCameraConstants::CONTEXT_INITIALIZED, this,
             &CustomNavigatorContent::onRootContextInitialized);
         m_watchedRoot.reset();
     }

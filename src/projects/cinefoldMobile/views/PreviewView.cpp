@@ -1,6 +1,6 @@
 #include "projects/cinefoldMobile/views/PreviewView.h"
 
-#include "camera/LumacutCameraConstants.h"
+#include "projects/cinefoldMobile/utils/LumacutCameraConstants.h"
 #include "foundation/kernel/captions/CaptionManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Group.h"
@@ -106,7 +106,7 @@ void PreviewView::onReset(platform::core::Event&)
 void PreviewView::onBack(platform::core::Event&)
 {
     // Back closes the form or screen that is open and drops the preview.
-    execute(Commands::CHANGE_VIEW, platform::core::Variant(camera::LumacutCameraConstants::REMOVE_VIEW));
+    execute(Commands::CHANGE_VIEW, platform::core::Variant(projects::cinefoldMobile::utils::LumacutCameraConstants::REMOVE_VIEW));
     cleanup();
 }
 
@@ -118,7 +118,7 @@ void PreviewView::onUpload(platform::core::Event&)
 
 void PreviewView::onAfterUpload()
 {
-    execute(Commands::CHANGE_VIEW, platform::core::Variant(camera::LumacutCameraConstants::REMOVE_VIEW));
+    execute(Commands::CHANGE_VIEW, platform::core::Variant(projects::cinefoldMobile::utils::LumacutCameraConstants::REMOVE_VIEW));
     cleanup();
 }
 

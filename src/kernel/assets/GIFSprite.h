@@ -7,11 +7,11 @@
 #include <optional>
 #include <vector>
 
-namespace gui::pictureManager {
+namespace kernel::assets {
 
 // Carries the raw bytes of an animated GIF picture as display content; draws nothing itself.
 class GIFSprite : public platform::display::Sprite {
-    PLATFORM_CLASS_NAME("gui.pictureManager::GIFSprite", platform::display::Sprite)
+    PLATFORM_CLASS_NAME("kernel.assets::GIFSprite", platform::display::Sprite)
 public:
     GIFSprite() = default;
 
@@ -25,4 +25,4 @@ private:
 
 using GIFSpritePtr = std::shared_ptr<GIFSprite>;
 
-}  // namespace gui::pictureManager
+}  // namespace kernel::assets

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace camera {
+namespace projects::cinefoldMobile::utils {
 
 // The six screen slots of the application's stack and the notices of the application's context.
 class LumacutCameraConstants {
@@ -25,4 +25,4 @@ public:
     LumacutCameraConstants() = delete;
 };
 
-}  // namespace camera
+}  // namespace projects::cinefoldMobile::utils
