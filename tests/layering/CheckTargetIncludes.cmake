@@ -1,6 +1,6 @@
 cmake_minimum_required(VERSION 3.25)
-# Fails when the target table found faults at configure time, or when a source of a target includes a
-# header of src/ that belongs only to targets it may not reach.
+# Fails when the target table found faults at configure time, when a source of a target includes a header
+# of src/ that belongs only to targets it may not reach, or when a file of src/ belongs to no target.
 #   cmake -DDATA=<file written by tests/layering/CMakeLists.txt> -P CheckTargetIncludes.cmake
 include("${DATA}")
 set(failures ${TARGET_TABLE_FAILURES})
@@ -31,6 +31,14 @@ foreach(target IN LISTS TARGET_TABLE_ROWS)
             endif()
         endforeach()
     endforeach()
+endforeach()
+# A file of src/ that no target takes is built by none.
+file(GLOB_RECURSE all_sources "${SOURCE_ROOT}/*.h" "${SOURCE_ROOT}/*.cpp")
+foreach(source IN LISTS all_sources)
+    if(NOT DEFINED "owners_${source}")
+        file(RELATIVE_PATH where "${SOURCE_ROOT}" "${source}")
+        list(APPEND failures "${where} belongs to no target")
+    endif()
 endforeach()
 if(failures)
     list(REMOVE_DUPLICATES failures)
