@@ -1,9 +1,9 @@
 # Reads the target table of README.md ("| target | folder | may link |", from the bottom up) and compares
 # it with the build: every target defined under src/ has one row; a target is defined in its row's folder
 # and all its sources lie there; a row names only targets of the rows before it, and the target links only
-# those and what they may link in turn. A row whose folder does not exist yet is passed over. Sets
-# TARGET_TABLE_FAILURES (a list), TARGET_TABLE_ROWS, and per row TARGET_TABLE_CLOSURE_<target> (every target
-# it may reach, itself included) and TARGET_TABLE_SOURCES_<target>.
+# those and what they may link in turn. A row whose folder does not exist yet is passed over, and so is its
+# name in later rows. Sets TARGET_TABLE_FAILURES (a list), TARGET_TABLE_ROWS, and per row
+# TARGET_TABLE_CLOSURE_<target> (every target it may reach, itself included) and TARGET_TABLE_SOURCES_<target>.
 
 function(target_table_collect dir out)
     get_property(found DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
@@ -54,6 +54,7 @@ macro(target_table_check readme source_root)
 
     file(STRINGS "${readme}" table_lines REGEX "^\\| *`[A-Za-z0-9_]+` *\\|")
     set(table_rows "")
+    set(table_absent "")
     foreach(line IN LISTS table_lines)
         string(REGEX MATCH "^\\| *`([A-Za-z0-9_]+)` *\\| *`?([^|`]*)`? *\\|(.*)\\|" matched "${line}")
         set(target "${CMAKE_MATCH_1}")
@@ -65,6 +66,7 @@ macro(target_table_check readme source_root)
             continue()
         endif()
         if(NOT IS_DIRECTORY "${PROJECT_SOURCE_DIR}/${folder}")
+            list(APPEND table_absent ${target})
             continue()
         endif()
         if(NOT target IN_LIST table_defined)
@@ -74,7 +76,9 @@ macro(target_table_check readme source_root)
         # What the row allows: the targets it names, of the rows before it, and all they may link.
         set(TARGET_TABLE_CLOSURE_${target} ${target})
         foreach(name IN LISTS names)
-            if(NOT name IN_LIST table_rows)
+            if(name IN_LIST table_absent)
+                continue()
+            elseif(NOT name IN_LIST table_rows)
                 list(APPEND TARGET_TABLE_FAILURES "${target} may link ${name}, which stands in no row before it")
                 continue()
             endif()
