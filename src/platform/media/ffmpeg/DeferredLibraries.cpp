@@ -87,6 +87,7 @@ FORWARD(UTIL, AVDictionaryEntry*, av_dict_get,
 FORWARD(UTIL, int, av_dict_set, (AVDictionary * *m, const char* key, const char* value, int flags),
     (m, key, value, flags))
 FORWARD(UTIL, AVFrame*, av_frame_alloc, (void), ())
+FORWARD(UTIL, int, av_frame_get_buffer, (AVFrame * frame, int align), (frame, align))
 FORWARD(UTIL, void, av_frame_free, (AVFrame * *frame), (frame))
 FORWARD(UTIL, void, av_frame_unref, (AVFrame * frame), (frame))
 FORWARD(UTIL, void, av_free, (void* ptr), (ptr))

@@ -6,6 +6,7 @@
 #include "platform/media/ffmpeg/AudioDecoder.h"
 #include "platform/media/ffmpeg/Download.h"
 #include "platform/media/ffmpeg/MediaInput.h"
+#include "platform/media/ffmpeg/PictureConverter.h"
 #include "platform/media/ffmpeg/UIThread.h"
 #include "platform/runtime/Driver.h"
 #include "platform/runtime/ManualDriver.h"
@@ -14,7 +15,6 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
-#include <libswscale/swscale.h>
 }
 
 #include <algorithm>
@@ -534,7 +534,7 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
 
         AVPacket* packet = av_packet_alloc();
         AVFrame* frame = av_frame_alloc();
-        SwsContext* scaler = nullptr;
+        PictureConverter converter;
         std::vector<std::shared_ptr<display::BitmapData>> pool;
         uint64_t myGeneration = 0;
         bool flushed = false;
@@ -592,13 +592,10 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
                     av_frame_unref(frame);
                     continue;
                 }
-                scaler = sws_getCachedContext(scaler, frame->width, frame->height, AVPixelFormat(frame->format),
-                    width, height, AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr);
-                auto bitmap = scaler ? pictureFor(pool) : nullptr;
-                if (bitmap) {
-                    uint8_t* planes[1] = {reinterpret_cast<uint8_t*>(bitmap->pixels().pixels.data())};
-                    int strides[1] = {width * 4};
-                    sws_scale(scaler, frame->data, frame->linesize, 0, frame->height, planes, strides);
+                auto bitmap = pictureFor(pool);
+                if (bitmap
+                    && converter.convert(*frame, width, height, 0, bitmap->pixels().pixels.data(),
+                        std::ptrdiff_t(width) * 4)) {
                     int64_t ts = frame->best_effort_timestamp != AV_NOPTS_VALUE ? frame->best_effort_timestamp
                                                                                 : frame->pts;
                     double pts = ts == AV_NOPTS_VALUE ? 0 : double(ts - startPts) * timeBase;
@@ -621,7 +618,6 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
                 wakeFromWorker();
             }
         }
-        sws_freeContext(scaler);
         av_frame_free(&frame);
         av_packet_free(&packet);
         avcodec_free_context(&context);
