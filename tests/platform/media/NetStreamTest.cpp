@@ -82,8 +82,9 @@ TEST(NetStream, PlaysClipsOfNarrowAndOddWidthsToTheEnd)
         }
         ASSERT_TRUE(f.saw(NetStatus::PLAY_STOP)) << ::testing::PrintToString(f.codes);
         EXPECT_NEAR(f.stream->time(), 2.0, 0.05);
-        if (width >= TestMedia::FRAME_BITS)
+        if (width >= TestMedia::FRAME_BITS) {
             EXPECT_EQ(f.shownFrame(), 49);
+        }
     }
 }
 
@@ -107,7 +108,8 @@ TEST(NetStream, PlaysEveryContainerOverHTTPAndCountsItsBytes)
         ASSERT_TRUE(f.waitFor(NetStatus::BUFFER_FULL)) << ::testing::PrintToString(f.codes);
         EXPECT_EQ(f.stream->bytesTotal(), double(body.size()));
         ASSERT_TRUE(f.clock.runUntil([&] { return f.stream->bytesLoaded() == double(body.size()); }, 10000));
-        f.clock.advance(1200);
+        // The FLV's picture starts 23 ms after its sound, where its muxer put it: frame 30 at 1.223 s.
+        f.clock.advance(1230);
         EXPECT_EQ(f.shownFrame(), 30);
     }
 }

@@ -7,6 +7,7 @@ extern "C" {
 #include <libavformat/avformat.h>
 #include <libavutil/channel_layout.h>
 #include <libavutil/dict.h>
+#include <libavutil/display.h>
 #include <libavutil/error.h>
 #include <libavutil/frame.h>
 #include <libavutil/log.h>
@@ -80,12 +81,17 @@ void* resolve(Library library, const char* name)
     }
 
 // libavutil
+FORWARD(UTIL, int, av_channel_layout_compare, (const AVChannelLayout* first, const AVChannelLayout* second),
+    (first, second))
+FORWARD(UTIL, int, av_channel_layout_copy, (AVChannelLayout * target, const AVChannelLayout* source), (target, source))
 FORWARD(UTIL, void, av_channel_layout_default, (AVChannelLayout * layout, int channels), (layout, channels))
+FORWARD(UTIL, void, av_channel_layout_uninit, (AVChannelLayout * layout), (layout))
 FORWARD(UTIL, void, av_dict_free, (AVDictionary * *m), (m))
 FORWARD(UTIL, AVDictionaryEntry*, av_dict_get,
     (const AVDictionary* m, const char* key, const AVDictionaryEntry* prev, int flags), (m, key, prev, flags))
 FORWARD(UTIL, int, av_dict_set, (AVDictionary * *m, const char* key, const char* value, int flags),
     (m, key, value, flags))
+FORWARD(UTIL, double, av_display_rotation_get, (const int32_t matrix[9]), (matrix))
 FORWARD(UTIL, AVFrame*, av_frame_alloc, (void), ())
 FORWARD(UTIL, int, av_frame_get_buffer, (AVFrame * frame, int align), (frame, align))
 FORWARD(UTIL, void, av_frame_free, (AVFrame * *frame), (frame))
@@ -99,6 +105,7 @@ FORWARD(UTIL, int, av_strerror, (int error, char* buffer, size_t size), (error, 
 
 // libavcodec
 FORWARD(CODEC, AVPacket*, av_packet_alloc, (void), ())
+FORWARD(CODEC, void, av_packet_move_ref, (AVPacket * target, AVPacket* source), (target, source))
 FORWARD(CODEC, void, av_packet_free, (AVPacket * *packet), (packet))
 FORWARD(CODEC, void, av_packet_rescale_ts, (AVPacket * packet, AVRational from, AVRational to), (packet, from, to))
 FORWARD(CODEC, void, av_packet_unref, (AVPacket * packet), (packet))
@@ -124,6 +131,10 @@ FORWARD(FORMAT, int, av_interleaved_write_frame, (AVFormatContext * context, AVP
 FORWARD(FORMAT, int, av_read_frame, (AVFormatContext * context, AVPacket* packet), (context, packet))
 FORWARD(FORMAT, int, av_seek_frame, (AVFormatContext * context, int stream, int64_t timestamp, int flags),
     (context, stream, timestamp, flags))
+FORWARD(FORMAT, uint8_t*, av_stream_get_side_data,
+    (const AVStream* stream, enum AVPacketSideDataType type, size_t* size), (stream, type, size))
+FORWARD(FORMAT, uint8_t*, av_stream_new_side_data, (AVStream * stream, enum AVPacketSideDataType type, size_t size),
+    (stream, type, size))
 FORWARD(FORMAT, int, av_write_trailer, (AVFormatContext * context), (context))
 FORWARD(FORMAT, AVFormatContext*, avformat_alloc_context, (void), ())
 FORWARD(FORMAT, int, avformat_alloc_output_context2,
