@@ -42,9 +42,13 @@ void playToTheEnd(StreamFixture& f)
     ASSERT_TRUE(f.saw(NetStatus::PLAY_STOP)) << ::testing::PrintToString(f.codes);
 }
 
-// True when the next tenth of a second of the stream's sound carries the clip's tone.
-bool soundsNow()
+// True when the next tenth of a second of the stream's sound carries the clip's tone. The stream pauses
+// a moment first, so that the decoder has made that sound.
+bool soundsNow(StreamFixture& f)
 {
+    f.stream->pause();
+    f.clock.runUntil([] { return false; }, 300);
+    f.stream->resume();
     std::vector<float> mix(4410 * 2);
     platform::media::ffmpeg::AudioMixer::get(platform::media::ffmpeg::AudioMixer::Sink::SILENT).pull(mix.data(), 4410);
     float peak = 0;
@@ -125,11 +129,11 @@ TEST(RecordedClips, TracksThatStartApartStayTogetherAndPlayToTheLongerOnesEnd)
 
         f.clock.advance(1100);
         EXPECT_EQ(f.shownFrame(), int(std::floor((1.1 - videoStart) * 25)));
-        EXPECT_EQ(soundsNow(), std::fmod(1.1 - soundStart, 1.0) < 0.5);
+        EXPECT_EQ(soundsNow(f), std::fmod(1.1 - soundStart, 1.0) < 0.5);
         f.clock.advance(600);
         EXPECT_EQ(f.shownFrame(), int(std::floor((1.7 - videoStart) * 25)));
         // The pull above moved the sound a tenth of a second ahead of the clock.
-        EXPECT_EQ(soundsNow(), std::fmod(1.8 - soundStart, 1.0) < 0.5);
+        EXPECT_EQ(soundsNow(f), std::fmod(1.8 - soundStart, 1.0) < 0.5);
 
         playToTheEnd(f);
         EXPECT_NEAR(f.stream->time(), 2.52, 0.03);

@@ -1,7 +1,9 @@
 // FFmpeg's libraries are mapped at the first media call instead of at program start: they and the codec
 // libraries they pull in weigh some 17 MB of resident memory that an application which shows no medium
 // never needs. Each function the platform calls is defined here (hidden, so that the libraries never bind
-// to it) and forwards to the library's own, looked up once.
+// to it) and forwards to the library's own public function, looked up once. A library is opened by the
+// name of the major version of the headers it was built with, and taken only when its own version (its
+// public <name>_version()) is that major at that minor or later, as FFmpeg's versioning promises.
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -37,13 +39,22 @@ enum class Library { FORMAT, CODEC, UTIL, SCALE, RESAMPLE };
     std::abort();
 }
 
-void* openLibrary(const char* soname)
+// `built` is the library's version in the headers (major << 16 | minor << 8 | micro).
+void* openLibrary(const char* soname, const char* versionFunction, unsigned built)
 {
     void* handle = dlopen(soname, RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
         const char* why = dlerror();
         unavailable(why ? why : soname);
     }
+    auto version = reinterpret_cast<unsigned (*)()>(dlsym(handle, versionFunction));
+    if (!version)
+        unavailable(std::string(soname) + " has no " + versionFunction);
+    const unsigned found = version();
+    if (found >> 16 != built >> 16 || (found >> 8 & 0xFF) < (built >> 8 & 0xFF))
+        unavailable(std::string(soname) + " is version " + std::to_string(found >> 16) + "."
+            + std::to_string(found >> 8 & 0xFF) + ", built for " + std::to_string(built >> 16) + "."
+            + std::to_string(built >> 8 & 0xFF));
     return handle;
 }
 
@@ -52,11 +63,16 @@ void* handle(Library library)
 {
     static const struct Handles {
         void* opened[5] = {
-            openLibrary(PLATFORM_FFMPEG_SONAME("avformat", LIBAVFORMAT_VERSION_MAJOR)),
-            openLibrary(PLATFORM_FFMPEG_SONAME("avcodec", LIBAVCODEC_VERSION_MAJOR)),
-            openLibrary(PLATFORM_FFMPEG_SONAME("avutil", LIBAVUTIL_VERSION_MAJOR)),
-            openLibrary(PLATFORM_FFMPEG_SONAME("swscale", LIBSWSCALE_VERSION_MAJOR)),
-            openLibrary(PLATFORM_FFMPEG_SONAME("swresample", LIBSWRESAMPLE_VERSION_MAJOR)),
+            openLibrary(PLATFORM_FFMPEG_SONAME("avformat", LIBAVFORMAT_VERSION_MAJOR), "avformat_version",
+                LIBAVFORMAT_VERSION_INT),
+            openLibrary(PLATFORM_FFMPEG_SONAME("avcodec", LIBAVCODEC_VERSION_MAJOR), "avcodec_version",
+                LIBAVCODEC_VERSION_INT),
+            openLibrary(PLATFORM_FFMPEG_SONAME("avutil", LIBAVUTIL_VERSION_MAJOR), "avutil_version",
+                LIBAVUTIL_VERSION_INT),
+            openLibrary(PLATFORM_FFMPEG_SONAME("swscale", LIBSWSCALE_VERSION_MAJOR), "swscale_version",
+                LIBSWSCALE_VERSION_INT),
+            openLibrary(PLATFORM_FFMPEG_SONAME("swresample", LIBSWRESAMPLE_VERSION_MAJOR), "swresample_version",
+                LIBSWRESAMPLE_VERSION_INT),
         };
     } handles;
     return handles.opened[static_cast<int>(library)];

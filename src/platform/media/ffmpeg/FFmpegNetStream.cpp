@@ -38,8 +38,6 @@ constexpr auto MANUAL_WAIT = std::chrono::seconds(5);
 // Seconds of sound decoded ahead of what plays, and kept behind it.
 constexpr double AUDIO_AHEAD = 10;
 constexpr double AUDIO_BEHIND = 1;
-// Seconds of sound past the clock that the manual driver waits for.
-constexpr double SOUND_LEAD = 0.2;
 
 double driverNow()
 {
@@ -358,8 +356,7 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
             auto covered = [&] {
                 if (demuxEnded || failed || store->starved() || queue.size() >= capacity || soundFull())
                     return true;
-                // The sound that plays next is waited for as well.
-                return !queue.empty() && queue.back().pts > t + EPSILON && (!hasAudio || soundEnd > t + SOUND_LEAD);
+                return !queue.empty() && queue.back().pts > t + EPSILON;
             };
             while (!covered() && changed.wait_until(lock, deadline) != std::cv_status::timeout) {
             }
