@@ -484,6 +484,12 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
         return bitmap;
     }
 
+    bool stopRequested() const
+    {
+        std::lock_guard guard(mutex);
+        return stopping;
+    }
+
     static void freePackets(std::deque<AVPacket*>& packets)
     {
         for (auto* p : packets)
@@ -726,7 +732,7 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
             const int64_t from = std::max(first, goal - int64_t(std::llround(back / timeBase)));
             av_seek_frame(format, videoIndex, from, AVSEEK_FLAG_BACKWARD);
             bool late = false;
-            while (!stopping && av_read_frame(format, packet) >= 0) {
+            while (!stopRequested() && av_read_frame(format, packet) >= 0) {
                 const int index = packet->stream_index;
                 const int64_t at = timeOf(*packet);
                 const bool key = index == videoIndex && (packet->flags & AV_PKT_FLAG_KEY) && at != AV_NOPTS_VALUE;
@@ -754,7 +760,7 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
                 packet = av_packet_alloc();
             }
             // Landed past the last keyframe before the end: that is landing late too.
-            if (!late && (keyTime || stopping || from <= first))
+            if (!late && (keyTime || from <= first || stopRequested()))
                 break;
             back = back == 0 ? 1 : back * 2;
         }
