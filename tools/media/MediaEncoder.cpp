@@ -262,7 +262,7 @@ public:
         int64_t sampleIndex = 0;
         // Interleave by time so that the file's chunks alternate as a real recording's do.
         while (frameIndex < frames || sampleIndex < samples) {
-            double videoTime = frameIndex < frames ? videoStart + frameTimeMs(frameIndex) / 1000.0 : 1e9;
+            double videoTime = frameIndex < frames ? videoStart + frameSeconds(frameIndex) : 1e9;
             double audioTime = sampleIndex < samples ? audioStart + double(sampleIndex) / m_audio->sample_rate : 1e9;
             if (videoTime <= audioTime)
                 writeVideo(frameIndex++);
@@ -277,20 +277,32 @@ public:
     }
 
 private:
-    // Where frame `index` starts in the picture track, in ms.
-    int64_t frameTimeMs(int index) const
+    // The picture encoder's time base: 90 kHz for variable-rate clips, as cameras stamp them.
+    AVRational videoTimeBase() const
     {
-        const int64_t even = int64_t(index) * 1000 / MediaEncoder::FRAME_RATE;
-        return m_clip.variableFrameRate && index % 2 ? even - 10 : even;
+        return m_clip.variableFrameRate ? AVRational{1, 90000} : AVRational{1, MediaEncoder::FRAME_RATE};
     }
 
-    // The length of the frame at `pts` in the video encoder's time base.
+    // Where frame `index` starts in the picture track, in the video time base: variable-rate frames last
+    // 30.4 and 49.6 ms in turn, so that odd frames start 9.6 ms early and off the millisecond.
+    int64_t frameTime(int index) const
+    {
+        if (!m_clip.variableFrameRate)
+            return index;
+        const int64_t even = int64_t(index) * 90000 / MediaEncoder::FRAME_RATE;
+        return index % 2 ? even - 864 : even;
+    }
+
+    double frameSeconds(int index) const { return double(frameTime(index)) * av_q2d(videoTimeBase()); }
+
+    // The length of the frame at `pts` in the video time base.
     int64_t frameDuration(int64_t pts) const
     {
         if (!m_clip.variableFrameRate)
             return 1;
-        const int index = static_cast<int>((pts * MediaEncoder::FRAME_RATE + 500) / 1000);
-        return frameTimeMs(index + 1) - frameTimeMs(index);
+        const int64_t span = 90000 / MediaEncoder::FRAME_RATE;
+        const int index = static_cast<int>((pts + span / 2) / span);
+        return frameTime(index + 1) - frameTime(index);
     }
 
     void openVideo(int width, int height)
@@ -302,7 +314,7 @@ private:
         m_video->width = width;
         m_video->height = height;
         m_video->pix_fmt = AV_PIX_FMT_YUV420P;
-        m_video->time_base = m_clip.variableFrameRate ? AVRational{1, 1000} : AVRational{1, MediaEncoder::FRAME_RATE};
+        m_video->time_base = videoTimeBase();
         m_video->framerate = AVRational{MediaEncoder::FRAME_RATE, 1};
         m_video->gop_size = MediaEncoder::KEYFRAME_INTERVAL;
         m_video->keyint_min = MediaEncoder::KEYFRAME_INTERVAL;
@@ -341,7 +353,7 @@ private:
 
     void writeVideo(int index)
     {
-        if (m_clip.switchWidth > 0 && !m_videoSwitched && frameTimeMs(index) >= m_clip.switchAt * 1000) {
+        if (m_clip.switchWidth > 0 && !m_videoSwitched && frameSeconds(index) >= m_clip.switchAt) {
             m_videoSwitched = true;
             flush(m_video, m_videoStream);
             avcodec_free_context(&m_video);
@@ -353,7 +365,7 @@ private:
         frame->height = m_video->height;
         check(av_frame_get_buffer(frame, 0), "video frame");
         drawTurned(frame, m_clip.firstFrame + index, m_clip.rotation);
-        frame->pts = m_clip.variableFrameRate ? frameTimeMs(index) : index;
+        frame->pts = frameTime(index);
         send(m_video, m_videoStream, frame);
         av_frame_free(&frame);
     }

@@ -42,7 +42,8 @@ public:
         int switchWidth = 0;
         int switchHeight = 0;
         int switchChannels = 0;
-        // Frames last 30 and 50 ms in turn (25 a second on average) instead of 40 ms each.
+        // Frames last about 30 and 50 ms in turn (25 a second on average) on a 90 kHz clock, with reordered
+        // pictures, instead of 40 ms each.
         bool variableFrameRate = false;
         // The tones sound only in the first half of every second of the sound's own time.
         bool pulsedSound = false;

@@ -147,14 +147,15 @@ TEST(RecordedClips, SeeksLandOnTheKeyframeAtOrBeforeTheTarget)
 {
     auto transport = video("mpegts", 4);
     auto variable = video("mp4", 4);
-    variable.variableFrameRate = true;  // keyframes 25 and 75 at 0.99 s and 2.99 s
+    // Keyframes 25 and 75 at 0.9904 s and 2.9904 s, which a keyframe table in whole ms holds as 990 and 2990.
+    variable.variableFrameRate = true;
     struct Case {
         std::string file;
         double target;
         int keyframe;
     };
     const auto ts = TestMedia::made("seek.ts", transport);
-    const auto vfr = TestMedia::made("seek-vfr.mp4", variable);
+    const auto vfr = TestMedia::made("seek-vfr90k.mp4", variable);
     for (const auto& c : {Case{ts, 2.5, 50}, Case{ts, 3.3, 75}, Case{ts, 1.7, 25}, Case{ts, 0.5, 0},
              Case{vfr, 0.99, 25}, Case{vfr, 2.0, 50}, Case{vfr, 2.99, 75}, Case{vfr, 1.5, 25}}) {
         SCOPED_TRACE(c.file + " at " + std::to_string(c.target));

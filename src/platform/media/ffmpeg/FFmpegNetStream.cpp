@@ -660,6 +660,7 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
                                                                             : frame->pts;
                 double pts = ts == AV_NOPTS_VALUE ? 0 : double(ts) * timeBase - origin;
                 if (frame->width > MediaInput::MAX_SIDE || frame->height > MediaInput::MAX_SIDE
+                    || int64_t(frame->width) * frame->height > MediaInput::MAX_PIXELS
                     || (ts != AV_NOPTS_VALUE && pts + EPSILON < showFrom)) {
                     av_frame_unref(frame);
                     continue;
