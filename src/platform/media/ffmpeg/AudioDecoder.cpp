@@ -14,10 +14,14 @@ extern "C" {
 namespace platform::media::ffmpeg {
 
 namespace {
-bool deviceTakes(int rate, int channels)
+bool rateTaken(int rate)
 {
-    return rate >= AudioDecoder::MIN_RATE && rate <= AudioDecoder::MAX_RATE && channels >= 1
-        && channels <= AudioDecoder::MAX_CHANNELS;
+    return rate >= AudioDecoder::MIN_RATE && rate <= AudioDecoder::MAX_RATE;
+}
+
+bool channelsTaken(int channels)
+{
+    return channels >= 1 && channels <= AudioDecoder::MAX_CHANNELS;
 }
 }  // namespace
 
@@ -34,9 +38,9 @@ AudioDecoder::~AudioDecoder()
 bool AudioDecoder::open(AVStream* stream, std::string& error)
 {
     const auto* parameters = stream->codecpar;
-    // A rate the container does not know yet (0) is checked on every frame.
-    if ((parameters->sample_rate != 0 || parameters->ch_layout.nb_channels != 0)
-        && !deviceTakes(parameters->sample_rate, parameters->ch_layout.nb_channels)) {
+    // What the container does not know yet (0) is checked on every frame.
+    if ((parameters->sample_rate != 0 && !rateTaken(parameters->sample_rate))
+        || (parameters->ch_layout.nb_channels != 0 && !channelsTaken(parameters->ch_layout.nb_channels))) {
         error = "unsupported sound (" + std::to_string(parameters->sample_rate) + " Hz, "
             + std::to_string(parameters->ch_layout.nb_channels) + " channels)";
         return false;
@@ -95,7 +99,8 @@ void AudioDecoder::decode(const AVPacket* packet, const Sink& sink)
         return;
     const double timeBase = av_q2d(m_stream->time_base);
     while (avcodec_receive_frame(m_context, m_frame) == 0) {
-        if (!deviceTakes(m_frame->sample_rate, m_frame->ch_layout.nb_channels) || !resamplerFor(*m_frame)) {
+        if (!rateTaken(m_frame->sample_rate) || !channelsTaken(m_frame->ch_layout.nb_channels)
+            || !resamplerFor(*m_frame)) {
             av_frame_unref(m_frame);
             continue;
         }
