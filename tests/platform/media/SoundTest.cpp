@@ -202,6 +202,27 @@ TEST(HostileSound, ALayoutChangeBetweenFramesDecodesToTheEnd)
     EXPECT_NEAR(s.sound->length(), 2000, 80);
 }
 
+TEST(HostileSound, AStreamWhoseSoundChangesLayoutPlaysToTheEnd)
+{
+    ::media::MediaEncoder::Clip clip;
+    clip.format = "mpegts";
+    clip.width = TestMedia::WIDTH;
+    clip.height = TestMedia::HEIGHT;
+    clip.seconds = 2;
+    clip.audioCodec = "libmp3lame";
+    clip.switchAt = 1;
+    clip.switchChannels = 1;
+    mediatest::StreamFixture f;
+    f.stream->play(platform::files::File(TestMedia::made("stereo-then-mono.ts", clip)).url());
+    ASSERT_TRUE(f.waitFor(platform::media::NetStatus::BUFFER_FULL)) << ::testing::PrintToString(f.codes);
+    for (int i = 0; i < 20 && !f.saw(platform::media::NetStatus::PLAY_STOP); ++i) {
+        f.clock.runUntil([&] { return f.saw(platform::media::NetStatus::BUFFER_FLUSH); }, 1000);
+        f.clock.advance(250);
+    }
+    EXPECT_TRUE(f.saw(platform::media::NetStatus::PLAY_STOP)) << ::testing::PrintToString(f.codes);
+    EXPECT_EQ(f.shownFrame(), 49);
+}
+
 // A WAV header declaring `rate` and `channels`, with a second of silence.
 std::string wave(uint32_t rate, uint16_t channels)
 {
