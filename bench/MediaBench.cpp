@@ -1,6 +1,6 @@
 // One 1280 x 720 H.264 frame decoded, converted and handed over: through the media backend (a network
 // stream on a local clip, stepped by the manual driver) beside the bare FFmpeg libraries on the same
-// clip; and a keyframe seek with its first picture.
+// clip; and a keyframe seek with its first picture. `media_bench FILE` runs the same on any clip.
 
 #include "platform/display/BitmapData.h"
 #include "platform/files/File.h"
@@ -24,19 +24,65 @@ extern "C" {
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
+// The clip given on the command line; empty for the generated one.
+std::string& givenClip()
+{
+    static std::string path;
+    return path;
+}
+
 const std::string& clip()
 {
-    static const std::string path = test::media::TestMedia::mp4Sized(1280, 720, 10);
+    static const std::string path
+        = givenClip().empty() ? test::media::TestMedia::mp4Sized(1280, 720, 10) : givenClip();
     return path;
+}
+
+// What the bare libraries read of the clip's picture.
+struct ClipInfo {
+    int width = 0;
+    int height = 0;
+    double seconds = 0;
+    double frameRate = 25;
+};
+
+const ClipInfo& info()
+{
+    static const ClipInfo found = [] {
+        ClipInfo result;
+        AVFormatContext* format = nullptr;
+        if (avformat_open_input(&format, clip().c_str(), nullptr, nullptr) < 0
+            || avformat_find_stream_info(format, nullptr) < 0) {
+            std::fprintf(stderr, "media_bench: cannot read %s\n", clip().c_str());
+            std::exit(2);
+        }
+        int index = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+        if (index < 0) {
+            std::fprintf(stderr, "media_bench: %s holds no video\n", clip().c_str());
+            std::exit(2);
+        }
+        AVStream* stream = format->streams[index];
+        result.width = stream->codecpar->width;
+        result.height = stream->codecpar->height;
+        result.seconds = format->duration > 0 ? double(format->duration) / AV_TIME_BASE : 0;
+        AVRational rate = av_guess_frame_rate(format, stream, nullptr);
+        if (rate.num > 0 && rate.den > 0)
+            result.frameRate = av_q2d(rate);
+        avformat_close_input(&format);
+        return result;
+    }();
+    return found;
 }
 
 // The bare libraries: read, decode and convert to BGRA, one frame per iteration.
@@ -54,17 +100,20 @@ void BM_BareLibraries(benchmark::State& state)
     AVPacket* packet = av_packet_alloc();
     AVFrame* frame = av_frame_alloc();
     SwsContext* scaler = nullptr;
-    std::vector<uint32_t> pixels(1280 * 720);
+    // The library's own frame: aligned rows with the tail room its vector writes need.
+    AVFrame* pixels = av_frame_alloc();
+    pixels->format = AV_PIX_FMT_BGRA;
+    pixels->width = info().width;
+    pixels->height = info().height;
+    av_frame_get_buffer(pixels, 64);
     for (auto _ : state) {
         bool got = false;
         while (!got) {
             if (avcodec_receive_frame(context, frame) == 0) {
-                scaler = sws_getCachedContext(scaler, frame->width, frame->height, AVPixelFormat(frame->format), 1280,
-                    720, AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr);
-                uint8_t* planes[1] = {reinterpret_cast<uint8_t*>(pixels.data())};
-                int strides[1] = {1280 * 4};
-                sws_scale(scaler, frame->data, frame->linesize, 0, frame->height, planes, strides);
-                benchmark::DoNotOptimize(pixels.data());
+                scaler = sws_getCachedContext(scaler, frame->width, frame->height, AVPixelFormat(frame->format),
+                    pixels->width, pixels->height, AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+                sws_scale(scaler, frame->data, frame->linesize, 0, frame->height, pixels->data, pixels->linesize);
+                benchmark::DoNotOptimize(pixels->data[0]);
                 got = true;
                 continue;
             }
@@ -81,6 +130,7 @@ void BM_BareLibraries(benchmark::State& state)
         }
     }
     sws_freeContext(scaler);
+    av_frame_free(&pixels);
     av_frame_free(&frame);
     av_packet_free(&packet);
     avcodec_free_context(&context);
@@ -125,7 +175,7 @@ void BM_Backend(benchmark::State& state)
 {
     Player player(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        if (player.stream->time() > 9.5) {
+        if (player.stream->time() > info().seconds - 0.5) {
             state.PauseTiming();
             player.rewind();
             state.ResumeTiming();
@@ -139,13 +189,14 @@ void BM_Backend(benchmark::State& state)
 void BM_KeyframeSeek(benchmark::State& state)
 {
     Player player(static_cast<int>(state.range(0)));
+    const int seconds = std::max(1, static_cast<int>(info().seconds) - 1);
     int second = 1;
     for (auto _ : state) {
         player.codes.clear();
         player.stream->seek(second);
         player.waitFor(platform::media::NetStatus::SEEK_COMPLETE);
         benchmark::DoNotOptimize(player.stream->currentFrame().get());
-        second = second % 8 + 1;
+        second = second % seconds + 1;
     }
 }
 
@@ -153,8 +204,9 @@ BENCHMARK(BM_BareLibraries)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseR
 BENCHMARK(BM_Backend)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_KeyframeSeek)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Plays the 10 s clip in real time under the Qt driver and counts the frames never shown: each frame
-// of the stage should show the clip's next picture.
+// Plays the clip in real time under the Qt driver and counts the frames never shown: each frame of the
+// stage should show the clip's next picture. The generated clip's pictures carry their index; on a
+// given clip the pictures shown are counted against its frames.
 void reportLateFrames(platform::runtime::EventLoop& loop)
 {
     auto driver = platform::runtime::QtDriver::create();
@@ -170,28 +222,66 @@ void reportLateFrames(platform::runtime::EventLoop& loop)
         if (static_cast<platform::core::StatusEvent&>(e).code() == platform::media::NetStatus::PLAY_STOP)
             driver->exit(0);
     });
+    const bool marked = givenClip().empty();
     std::vector<int> shown;
+    const platform::display::BitmapData* last = nullptr;
+    int pictures = 0;
     std::function<void()> watch = [&] {
         if (auto picture = stream->currentFrame()) {
-            int index = test::media::TestMedia::frameIndex(*picture);
-            if (index >= 0 && (shown.empty() || shown.back() != index))
-                shown.push_back(index);
+            if (marked) {
+                int index = test::media::TestMedia::frameIndex(*picture);
+                if (index >= 0 && (shown.empty() || shown.back() != index))
+                    shown.push_back(index);
+            } else if (picture.get() != last) {
+                last = picture.get();
+                ++pictures;
+            }
         }
         platform::runtime::Scheduler::callNextFrame(watch);
     };
     platform::runtime::Scheduler::callNextFrame(watch);
-    platform::runtime::Scheduler::callAfter(20000, [&] { driver->exit(1); });
+    platform::runtime::Scheduler::callAfter(info().seconds * 1000 + 10000, [&] { driver->exit(1); });
     stream->play(platform::files::File(clip()).url());
     loop.exec();
+    const int expected = static_cast<int>(std::lround(info().seconds * info().frameRate));
     int late = 0;
-    for (std::size_t i = 1; i < shown.size(); ++i)
-        late += std::max(0, shown[i] - shown[i - 1] - 1);
-    int expected = 10 * test::media::TestMedia::FRAME_RATE;
-    late += shown.empty() ? expected : shown.front() + (expected - 1 - shown.back());
-    std::printf("Qt driver, 10 s 1280x720 clip in real time: %d late frames of %d (at most 1 allowed)\n", late,
-        expected);
+    if (marked) {
+        for (std::size_t i = 1; i < shown.size(); ++i)
+            late += std::max(0, shown[i] - shown[i - 1] - 1);
+        late += shown.empty() ? expected : shown.front() + (expected - 1 - shown.back());
+    } else {
+        late = std::max(0, expected - pictures);
+    }
+    std::printf("Qt driver, %.1f s %dx%d clip in real time: %d late frames of %d (at most 1 allowed)\n",
+        info().seconds, info().width, info().height, late, expected);
     stream->close();
 }
+
+// The console's report, and the backend's time per frame as a multiple of the bare libraries'.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    RatioReporter() : ConsoleReporter(OO_Tabular) {}
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const auto& run : runs)
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void printRatios() const
+    {
+        for (const char* threads : {"1", "0"}) {
+            auto backend = m_times.find(std::string("BM_Backend/") + threads + "/real_time");
+            auto bare = m_times.find(std::string("BM_BareLibraries/") + threads + "/real_time");
+            if (backend != m_times.end() && bare != m_times.end() && bare->second > 0)
+                std::printf("Backend / bare libraries, %s decoder threads: %.2f\n",
+                    threads[0] == '0' ? "all" : threads, backend->second / bare->second);
+        }
+    }
+
+private:
+    std::map<std::string, double> m_times;
+};
 
 }  // namespace
 
@@ -200,9 +290,19 @@ int main(int argc, char** argv)
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     platform::runtime::EventLoop loop(argc, argv);
     benchmark::Initialize(&argc, argv);
+    // media_bench [FILE] [benchmark options]
+    if (argc > 1 && argv[1][0] != '-') {
+        givenClip() = argv[1];
+        for (int i = 1; i + 1 < argc; ++i)
+            argv[i] = argv[i + 1];
+        --argc;
+    }
+    std::printf("Clip: %s, %dx%d, %.1f s\n", clip().c_str(), info().width, info().height, info().seconds);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatios();
     benchmark::Shutdown();
     reportLateFrames(loop);
     return 0;

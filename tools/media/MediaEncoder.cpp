@@ -4,6 +4,7 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/channel_layout.h>
+#include <libavutil/display.h>
 #include <libavutil/opt.h>
 }
 
@@ -74,188 +75,6 @@ void drawFrame(AVFrame* frame, int index)
     }
 }
 
-class Writer {
-public:
-    explicit Writer(const MediaEncoder::Clip& clip) : m_clip(clip)
-    {
-        if (av_log_get_level() > AV_LOG_ERROR)
-            av_log_set_level(AV_LOG_ERROR);
-        check(avformat_alloc_output_context2(&m_format, nullptr, clip.format.c_str(), clip.path.c_str()), "muxer");
-        for (auto& [key, value] : clip.tags)
-            av_dict_set(&m_format->metadata, key.c_str(), value.c_str(), 0);
-        if (clip.width > 0)
-            openVideo();
-        if (!clip.audioCodec.empty())
-            openAudio();
-        check(avio_open(&m_format->pb, clip.path.c_str(), AVIO_FLAG_WRITE), "open output");
-        AVDictionary* options = nullptr;
-        for (auto& [key, value] : clip.muxerOptions)
-            av_dict_set(&options, key.c_str(), value.c_str(), 0);
-        int written = avformat_write_header(m_format, &options);
-        av_dict_free(&options);
-        check(written, "header");
-    }
-    ~Writer()
-    {
-        avcodec_free_context(&m_video);
-        avcodec_free_context(&m_audio);
-        if (m_format) {
-            if (m_format->pb)
-                avio_closep(&m_format->pb);
-            avformat_free_context(m_format);
-        }
-    }
-
-    void run()
-    {
-        const int frames
-            = m_video ? std::max(1, static_cast<int>(std::lround(m_clip.seconds * MediaEncoder::FRAME_RATE))) : 0;
-        const int64_t samples = m_audio ? static_cast<int64_t>(m_clip.seconds * m_audio->sample_rate) : 0;
-        int frameIndex = 0;
-        int64_t sampleIndex = 0;
-        // Interleave by time so that the file's chunks alternate as a real recording's do.
-        while (frameIndex < frames || sampleIndex < samples) {
-            double videoTime = frameIndex < frames ? double(frameIndex) / MediaEncoder::FRAME_RATE : 1e9;
-            double audioTime = sampleIndex < samples ? double(sampleIndex) / m_audio->sample_rate : 1e9;
-            if (videoTime <= audioTime)
-                writeVideo(frameIndex++);
-            else
-                sampleIndex += writeAudio(sampleIndex, samples);
-        }
-        if (m_video)
-            flush(m_video, m_videoStream);
-        if (m_audio)
-            flush(m_audio, m_audioStream);
-        check(av_write_trailer(m_format), "trailer");
-    }
-
-private:
-    void openVideo()
-    {
-        const AVCodec* codec = avcodec_find_encoder_by_name("libx264");
-        if (!codec)
-            throw std::runtime_error("media: no H.264 encoder");
-        m_videoStream = avformat_new_stream(m_format, nullptr);
-        m_video = avcodec_alloc_context3(codec);
-        m_video->width = m_clip.width;
-        m_video->height = m_clip.height;
-        m_video->pix_fmt = AV_PIX_FMT_YUV420P;
-        m_video->time_base = AVRational{1, MediaEncoder::FRAME_RATE};
-        m_video->framerate = AVRational{MediaEncoder::FRAME_RATE, 1};
-        m_video->gop_size = MediaEncoder::KEYFRAME_INTERVAL;
-        m_video->keyint_min = MediaEncoder::KEYFRAME_INTERVAL;
-        m_video->max_b_frames = 0;
-        m_video->thread_count = 1;
-        av_opt_set(m_video->priv_data, "preset", "veryfast", 0);
-        if (m_clip.videoBitRate > 0)
-            m_video->bit_rate = m_clip.videoBitRate;
-        else
-            av_opt_set(m_video->priv_data, "crf", "18", 0);
-        av_opt_set(m_video->priv_data, "x264-params", "scenecut=0:keyint=25:min-keyint=25", 0);
-        if (m_format->oformat->flags & AVFMT_GLOBALHEADER)
-            m_video->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-        check(avcodec_open2(m_video, codec, nullptr), "video encoder");
-        check(avcodec_parameters_from_context(m_videoStream->codecpar, m_video), "video parameters");
-        m_videoStream->time_base = m_video->time_base;
-    }
-
-    void openAudio()
-    {
-        const AVCodec* codec = avcodec_find_encoder_by_name(m_clip.audioCodec.c_str());
-        if (!codec)
-            throw std::runtime_error("media: no encoder " + m_clip.audioCodec);
-        m_audioStream = avformat_new_stream(m_format, nullptr);
-        m_audio = avcodec_alloc_context3(codec);
-        m_audio->sample_rate = 44100;
-        m_audio->sample_fmt = codec->sample_fmts ? codec->sample_fmts[0] : AV_SAMPLE_FMT_FLTP;
-        for (auto* f = codec->sample_fmts; f && *f != AV_SAMPLE_FMT_NONE; ++f)
-            if (*f == AV_SAMPLE_FMT_FLTP)
-                m_audio->sample_fmt = AV_SAMPLE_FMT_FLTP;
-        av_channel_layout_default(&m_audio->ch_layout, 2);
-        m_audio->bit_rate = 128000;
-        m_audio->time_base = AVRational{1, m_audio->sample_rate};
-        if (m_format->oformat->flags & AVFMT_GLOBALHEADER)
-            m_audio->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-        check(avcodec_open2(m_audio, codec, nullptr), "audio encoder");
-        check(avcodec_parameters_from_context(m_audioStream->codecpar, m_audio), "audio parameters");
-        m_audioStream->time_base = m_audio->time_base;
-    }
-
-    void writeVideo(int index)
-    {
-        AVFrame* frame = av_frame_alloc();
-        frame->format = m_video->pix_fmt;
-        frame->width = m_video->width;
-        frame->height = m_video->height;
-        check(av_frame_get_buffer(frame, 0), "video frame");
-        drawFrame(frame, m_clip.firstFrame + index);
-        frame->pts = index;
-        send(m_video, m_videoStream, frame);
-        av_frame_free(&frame);
-    }
-
-    int writeAudio(int64_t start, int64_t total)
-    {
-        int count = m_audio->frame_size > 0 ? m_audio->frame_size : 1152;
-        count = static_cast<int>(std::min<int64_t>(count, total - start));
-        AVFrame* frame = av_frame_alloc();
-        frame->format = m_audio->sample_fmt;
-        frame->nb_samples = count;
-        frame->sample_rate = m_audio->sample_rate;
-        av_channel_layout_copy(&frame->ch_layout, &m_audio->ch_layout);
-        check(av_frame_get_buffer(frame, 0), "audio frame");
-        for (int i = 0; i < count; ++i) {
-            double t = double(start + i) / m_audio->sample_rate;
-            float left = static_cast<float>(0.4 * std::sin(2 * PI * MediaEncoder::LEFT_TONE_HZ * t));
-            float right = static_cast<float>(0.4 * std::sin(2 * PI * MediaEncoder::RIGHT_TONE_HZ * t));
-            if (m_audio->sample_fmt == AV_SAMPLE_FMT_FLTP) {
-                reinterpret_cast<float*>(frame->data[0])[i] = left;
-                reinterpret_cast<float*>(frame->data[1])[i] = right;
-            } else if (m_audio->sample_fmt == AV_SAMPLE_FMT_S16P) {
-                reinterpret_cast<int16_t*>(frame->data[0])[i] = static_cast<int16_t>(left * 32767);
-                reinterpret_cast<int16_t*>(frame->data[1])[i] = static_cast<int16_t>(right * 32767);
-            } else {
-                throw std::runtime_error("media: unexpected sample format");
-            }
-        }
-        frame->pts = start;
-        send(m_audio, m_audioStream, frame);
-        av_frame_free(&frame);
-        return count;
-    }
-
-    void send(AVCodecContext* codec, AVStream* stream, AVFrame* frame)
-    {
-        check(avcodec_send_frame(codec, frame), "encode");
-        drain(codec, stream);
-    }
-    void flush(AVCodecContext* codec, AVStream* stream)
-    {
-        avcodec_send_frame(codec, nullptr);
-        drain(codec, stream);
-    }
-    void drain(AVCodecContext* codec, AVStream* stream)
-    {
-        AVPacket* packet = av_packet_alloc();
-        while (avcodec_receive_packet(codec, packet) == 0) {
-            // Each picture lasts one frame, so that the container's edit list keeps the last one.
-            if (codec == m_video)
-                packet->duration = 1;
-            av_packet_rescale_ts(packet, codec->time_base, stream->time_base);
-            packet->stream_index = stream->index;
-            check(av_interleaved_write_frame(m_format, packet), "write");
-        }
-        av_packet_free(&packet);
-    }
-
-    const MediaEncoder::Clip& m_clip;
-    AVFormatContext* m_format = nullptr;
-    AVCodecContext* m_video = nullptr;
-    AVCodecContext* m_audio = nullptr;
-    AVStream* m_videoStream = nullptr;
-    AVStream* m_audioStream = nullptr;
-};
-
 std::string partialName(const std::string& path)
 {
     static std::mutex mutex;
@@ -264,10 +83,9 @@ std::string partialName(const std::string& path)
     return path + ".part" + std::to_string(random() % 1000000000);
 }
 
-// Encodes one picture with an image encoder and writes its packet, which is a whole file, through a
-// ".part" file.
+// Encodes one picture with an image encoder: its packet, which is a whole file.
 template <class Fill>
-std::string writePicture(const std::string& path, const char* encoder, AVPixelFormat format, int width, int height, Fill fill)
+std::string encodePicture(const char* encoder, AVPixelFormat format, int width, int height, Fill fill)
 {
     const AVCodec* codec = avcodec_find_encoder_by_name(encoder);
     if (!codec)
@@ -307,6 +125,14 @@ std::string writePicture(const std::string& path, const char* encoder, AVPixelFo
     avcodec_free_context(&context);
     if (bytes.empty())
         throw std::runtime_error("media: the picture encoder gave nothing");
+    return bytes;
+}
+
+// Writes an encoded picture through a ".part" file.
+template <class Fill>
+std::string writePicture(const std::string& path, const char* encoder, AVPixelFormat format, int width, int height, Fill fill)
+{
+    const std::string bytes = encodePicture(encoder, format, width, height, fill);
     const std::string partial = partialName(path);
     {
         std::ofstream out(partial, std::ios::binary | std::ios::trunc);
@@ -317,6 +143,320 @@ std::string writePicture(const std::string& path, const char* encoder, AVPixelFo
     std::filesystem::rename(partial, path);
     return path;
 }
+
+// The picture of frame `index` drawn turned back by `rotation` clockwise degrees into `coded`, so that
+// the display matrix turns it upright.
+void drawTurned(AVFrame* coded, int index, int rotation)
+{
+    if (rotation == 0) {
+        drawFrame(coded, index);
+        return;
+    }
+    const bool across = rotation == 90 || rotation == 270;
+    AVFrame* upright = av_frame_alloc();
+    upright->format = coded->format;
+    upright->width = across ? coded->height : coded->width;
+    upright->height = across ? coded->width : coded->height;
+    check(av_frame_get_buffer(upright, 0), "upright frame");
+    drawFrame(upright, index);
+    for (int plane = 0; plane < 3; ++plane) {
+        const int shift = plane == 0 ? 0 : 1;
+        const int w = coded->width >> shift, h = coded->height >> shift;
+        const int uw = upright->width >> shift, uh = upright->height >> shift;
+        for (int y = 0; y < h; ++y) {
+            uint8_t* row = coded->data[plane] + static_cast<ptrdiff_t>(y) * coded->linesize[plane];
+            for (int x = 0; x < w; ++x) {
+                int ux = x, uy = y;
+                if (rotation == 90) {  // coded = upright turned a quarter counterclockwise
+                    ux = uw - 1 - y;
+                    uy = x;
+                } else if (rotation == 180) {
+                    ux = uw - 1 - x;
+                    uy = uh - 1 - y;
+                } else if (rotation == 270) {
+                    ux = y;
+                    uy = uh - 1 - x;
+                }
+                row[x] = upright->data[plane][static_cast<ptrdiff_t>(uy) * upright->linesize[plane] + ux];
+            }
+        }
+    }
+    av_frame_free(&upright);
+}
+
+class Writer {
+public:
+    explicit Writer(const MediaEncoder::Clip& clip) : m_clip(clip)
+    {
+        if (av_log_get_level() > AV_LOG_ERROR)
+            av_log_set_level(AV_LOG_ERROR);
+        check(avformat_alloc_output_context2(&m_format, nullptr, clip.format.c_str(), clip.path.c_str()), "muxer");
+        for (auto& [key, value] : clip.tags)
+            av_dict_set(&m_format->metadata, key.c_str(), value.c_str(), 0);
+        if (clip.width > 0) {
+            m_videoStream = avformat_new_stream(m_format, nullptr);
+            openVideo(clip.width, clip.height);
+            check(avcodec_parameters_from_context(m_videoStream->codecpar, m_video), "video parameters");
+            m_videoStream->time_base = m_video->time_base;
+            if (clip.rotation) {
+                auto* matrix = reinterpret_cast<int32_t*>(
+                    av_stream_new_side_data(m_videoStream, AV_PKT_DATA_DISPLAYMATRIX, 9 * sizeof(int32_t)));
+                if (!matrix)
+                    throw std::runtime_error("media: no display matrix");
+                // A clockwise turn.
+                av_display_rotation_set(matrix, clip.rotation);
+            }
+        }
+        if (!clip.audioCodec.empty()) {
+            m_audioStream = avformat_new_stream(m_format, nullptr);
+            openAudio(2);
+            check(avcodec_parameters_from_context(m_audioStream->codecpar, m_audio), "audio parameters");
+            m_audioStream->time_base = m_audio->time_base;
+        }
+        if (clip.coverWidth > 0) {
+            m_cover = encodePicture("mjpeg", AV_PIX_FMT_YUVJ420P, clip.coverWidth, clip.coverHeight,
+                [](AVFrame* frame) { drawFrame(frame, 7); });
+            m_coverStream = avformat_new_stream(m_format, nullptr);
+            m_coverStream->disposition = AV_DISPOSITION_ATTACHED_PIC;
+            m_coverStream->codecpar->codec_type = AVMEDIA_TYPE_VIDEO;
+            m_coverStream->codecpar->codec_id = AV_CODEC_ID_MJPEG;
+            m_coverStream->codecpar->width = clip.coverWidth;
+            m_coverStream->codecpar->height = clip.coverHeight;
+        }
+        check(avio_open(&m_format->pb, clip.path.c_str(), AVIO_FLAG_WRITE), "open output");
+        AVDictionary* options = nullptr;
+        for (auto& [key, value] : clip.muxerOptions)
+            av_dict_set(&options, key.c_str(), value.c_str(), 0);
+        int written = avformat_write_header(m_format, &options);
+        av_dict_free(&options);
+        check(written, "header");
+        if (m_coverStream) {
+            AVPacket* packet = av_packet_alloc();
+            check(av_new_packet(packet, static_cast<int>(m_cover.size())), "cover packet");
+            std::copy(m_cover.begin(), m_cover.end(), reinterpret_cast<char*>(packet->data));
+            packet->stream_index = m_coverStream->index;
+            packet->flags |= AV_PKT_FLAG_KEY;
+            int code = av_interleaved_write_frame(m_format, packet);
+            av_packet_free(&packet);
+            check(code, "cover");
+        }
+    }
+    ~Writer()
+    {
+        avcodec_free_context(&m_video);
+        avcodec_free_context(&m_audio);
+        if (m_format) {
+            if (m_format->pb)
+                avio_closep(&m_format->pb);
+            avformat_free_context(m_format);
+        }
+    }
+
+    void run()
+    {
+        const int frames
+            = m_video ? std::max(1, static_cast<int>(std::lround(m_clip.seconds * MediaEncoder::FRAME_RATE))) : 0;
+        const int64_t samples = m_audio ? static_cast<int64_t>(m_clip.seconds * m_audio->sample_rate) : 0;
+        const double videoStart = std::max(0.0, m_clip.videoDelay), audioStart = std::max(0.0, -m_clip.videoDelay);
+        int frameIndex = 0;
+        int64_t sampleIndex = 0;
+        // Interleave by time so that the file's chunks alternate as a real recording's do.
+        while (frameIndex < frames || sampleIndex < samples) {
+            double videoTime = frameIndex < frames ? videoStart + frameSeconds(frameIndex) : 1e9;
+            double audioTime = sampleIndex < samples ? audioStart + double(sampleIndex) / m_audio->sample_rate : 1e9;
+            if (videoTime <= audioTime)
+                writeVideo(frameIndex++);
+            else
+                sampleIndex += writeAudio(sampleIndex, samples);
+        }
+        if (m_video)
+            flush(m_video, m_videoStream);
+        if (m_audio)
+            flush(m_audio, m_audioStream);
+        check(av_write_trailer(m_format), "trailer");
+    }
+
+private:
+    // The picture encoder's time base: 90 kHz for variable-rate clips, as cameras stamp them.
+    AVRational videoTimeBase() const
+    {
+        return m_clip.variableFrameRate ? AVRational{1, 90000} : AVRational{1, MediaEncoder::FRAME_RATE};
+    }
+
+    // Where frame `index` starts in the picture track, in the video time base: variable-rate frames last
+    // 30.4 and 49.6 ms in turn, so that odd frames start 9.6 ms early and off the millisecond.
+    int64_t frameTime(int index) const
+    {
+        if (!m_clip.variableFrameRate)
+            return index;
+        const int64_t even = int64_t(index) * 90000 / MediaEncoder::FRAME_RATE;
+        return index % 2 ? even - 864 : even;
+    }
+
+    double frameSeconds(int index) const { return double(frameTime(index)) * av_q2d(videoTimeBase()); }
+
+    // The length of the frame at `pts` in the video time base.
+    int64_t frameDuration(int64_t pts) const
+    {
+        if (!m_clip.variableFrameRate)
+            return 1;
+        const int64_t span = 90000 / MediaEncoder::FRAME_RATE;
+        const int index = static_cast<int>((pts + span / 2) / span);
+        return frameTime(index + 1) - frameTime(index);
+    }
+
+    void openVideo(int width, int height)
+    {
+        const AVCodec* codec = avcodec_find_encoder_by_name("libx264");
+        if (!codec)
+            throw std::runtime_error("media: no H.264 encoder");
+        m_video = avcodec_alloc_context3(codec);
+        m_video->width = width;
+        m_video->height = height;
+        m_video->pix_fmt = AV_PIX_FMT_YUV420P;
+        m_video->time_base = videoTimeBase();
+        m_video->framerate = AVRational{MediaEncoder::FRAME_RATE, 1};
+        m_video->gop_size = MediaEncoder::KEYFRAME_INTERVAL;
+        m_video->keyint_min = MediaEncoder::KEYFRAME_INTERVAL;
+        // Variable-rate clips come from phones, whose encoders reorder pictures.
+        m_video->max_b_frames = m_clip.variableFrameRate ? 2 : 0;
+        m_video->thread_count = 1;
+        av_opt_set(m_video->priv_data, "preset", "veryfast", 0);
+        if (m_clip.videoBitRate > 0)
+            m_video->bit_rate = m_clip.videoBitRate;
+        else
+            av_opt_set(m_video->priv_data, "crf", "18", 0);
+        av_opt_set(m_video->priv_data, "x264-params", "scenecut=0:keyint=25:min-keyint=25", 0);
+        if (m_format->oformat->flags & AVFMT_GLOBALHEADER)
+            m_video->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+        check(avcodec_open2(m_video, codec, nullptr), "video encoder");
+    }
+
+    void openAudio(int channels)
+    {
+        const AVCodec* codec = avcodec_find_encoder_by_name(m_clip.audioCodec.c_str());
+        if (!codec)
+            throw std::runtime_error("media: no encoder " + m_clip.audioCodec);
+        m_audio = avcodec_alloc_context3(codec);
+        m_audio->sample_rate = 44100;
+        m_audio->sample_fmt = codec->sample_fmts ? codec->sample_fmts[0] : AV_SAMPLE_FMT_FLTP;
+        for (auto* f = codec->sample_fmts; f && *f != AV_SAMPLE_FMT_NONE; ++f)
+            if (*f == AV_SAMPLE_FMT_FLTP)
+                m_audio->sample_fmt = AV_SAMPLE_FMT_FLTP;
+        av_channel_layout_default(&m_audio->ch_layout, channels);
+        m_audio->bit_rate = 128000;
+        m_audio->time_base = AVRational{1, m_audio->sample_rate};
+        if (m_format->oformat->flags & AVFMT_GLOBALHEADER)
+            m_audio->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+        check(avcodec_open2(m_audio, codec, nullptr), "audio encoder");
+    }
+
+    void writeVideo(int index)
+    {
+        if (m_clip.switchWidth > 0 && !m_videoSwitched && frameSeconds(index) >= m_clip.switchAt) {
+            m_videoSwitched = true;
+            flush(m_video, m_videoStream);
+            avcodec_free_context(&m_video);
+            openVideo(m_clip.switchWidth, m_clip.switchHeight);
+        }
+        AVFrame* frame = av_frame_alloc();
+        frame->format = m_video->pix_fmt;
+        frame->width = m_video->width;
+        frame->height = m_video->height;
+        check(av_frame_get_buffer(frame, 0), "video frame");
+        drawTurned(frame, m_clip.firstFrame + index, m_clip.rotation);
+        frame->pts = frameTime(index);
+        send(m_video, m_videoStream, frame);
+        av_frame_free(&frame);
+    }
+
+    int writeAudio(int64_t start, int64_t total)
+    {
+        if (m_clip.switchChannels > 0 && !m_audioSwitched
+            && double(start) / m_audio->sample_rate >= m_clip.switchAt) {
+            m_audioSwitched = true;
+            flush(m_audio, m_audioStream);
+            avcodec_free_context(&m_audio);
+            openAudio(m_clip.switchChannels);
+        }
+        int count = m_audio->frame_size > 0 ? m_audio->frame_size : 1152;
+        count = static_cast<int>(std::min<int64_t>(count, total - start));
+        AVFrame* frame = av_frame_alloc();
+        frame->format = m_audio->sample_fmt;
+        frame->nb_samples = count;
+        frame->sample_rate = m_audio->sample_rate;
+        av_channel_layout_copy(&frame->ch_layout, &m_audio->ch_layout);
+        check(av_frame_get_buffer(frame, 0), "audio frame");
+        const int channels = m_audio->ch_layout.nb_channels;
+        for (int i = 0; i < count; ++i) {
+            double t = double(start + i) / m_audio->sample_rate;
+            const bool silent = m_clip.pulsedSound && std::fmod(t, 1.0) >= 0.5;
+            for (int channel = 0; channel < channels; ++channel) {
+                const double tone = channel == 1 ? MediaEncoder::RIGHT_TONE_HZ : MediaEncoder::LEFT_TONE_HZ;
+                float value = silent || channel > 1 ? 0.0f : static_cast<float>(0.4 * std::sin(2 * PI * tone * t));
+                if (m_audio->sample_fmt == AV_SAMPLE_FMT_FLTP)
+                    reinterpret_cast<float*>(frame->data[channel])[i] = value;
+                else if (m_audio->sample_fmt == AV_SAMPLE_FMT_S16P)
+                    reinterpret_cast<int16_t*>(frame->data[channel])[i] = static_cast<int16_t>(value * 32767);
+                else
+                    throw std::runtime_error("media: unexpected sample format");
+            }
+        }
+        frame->pts = start;
+        send(m_audio, m_audioStream, frame);
+        av_frame_free(&frame);
+        return count;
+    }
+
+    void send(AVCodecContext* codec, AVStream* stream, AVFrame* frame)
+    {
+        check(avcodec_send_frame(codec, frame), "encode");
+        drain(codec, stream);
+    }
+    void flush(AVCodecContext* codec, AVStream* stream)
+    {
+        avcodec_send_frame(codec, nullptr);
+        drain(codec, stream);
+    }
+    void drain(AVCodecContext* codec, AVStream* stream)
+    {
+        AVPacket* packet = av_packet_alloc();
+        const bool video = stream == m_videoStream;
+        const double delay = video ? std::max(0.0, m_clip.videoDelay) : std::max(0.0, -m_clip.videoDelay);
+        const int64_t offset = av_rescale_q(std::llround(delay * 1e6), AVRational{1, 1000000}, stream->time_base);
+        int64_t& last = video ? m_lastVideoDts : m_lastAudioDts;
+        while (avcodec_receive_packet(codec, packet) == 0) {
+            // Each picture lasts until the next, so that the container's edit list keeps the last one.
+            if (video)
+                packet->duration = frameDuration(packet->pts);
+            av_packet_rescale_ts(packet, codec->time_base, stream->time_base);
+            packet->pts += offset;
+            packet->dts += offset;
+            // A second encoder of the stream starts again with its own priming: keep the stream's order.
+            if (last != AV_NOPTS_VALUE && packet->dts <= last) {
+                packet->pts += last + 1 - packet->dts;
+                packet->dts = last + 1;
+            }
+            last = packet->dts;
+            packet->stream_index = stream->index;
+            check(av_interleaved_write_frame(m_format, packet), "write");
+        }
+        av_packet_free(&packet);
+    }
+
+    const MediaEncoder::Clip& m_clip;
+    AVFormatContext* m_format = nullptr;
+    AVCodecContext* m_video = nullptr;
+    AVCodecContext* m_audio = nullptr;
+    AVStream* m_videoStream = nullptr;
+    AVStream* m_audioStream = nullptr;
+    AVStream* m_coverStream = nullptr;
+    std::string m_cover;
+    int64_t m_lastVideoDts = AV_NOPTS_VALUE;
+    int64_t m_lastAudioDts = AV_NOPTS_VALUE;
+    bool m_videoSwitched = false;
+    bool m_audioSwitched = false;
+};
 
 }  // namespace
 

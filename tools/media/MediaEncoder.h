@@ -30,6 +30,26 @@ public:
         int videoBitRate = 0;  // bits per second; 0: constant quality
         int firstFrame = 0;    // the index the first frame shows
         unsigned long long padToBytes = 0;  // MP4: grown to exactly this size by a "free" box; 0: as encoded
+        // Clockwise degrees (90, 180, 270) that the stream's display matrix turns the picture, as a phone
+        // held upright records: the frames are drawn turned back, so that the turned picture shows its
+        // marks on top. width and height are the coded size.
+        int rotation = 0;
+        // Seconds the picture track starts after the sound track (negative: the sound starts later).
+        double videoDelay = 0;
+        // From `switchAt` seconds on: the picture's coded size (0: unchanged) and the sound's channel
+        // count (0: unchanged), each from a new encoder writing into the same stream.
+        double switchAt = 0;
+        int switchWidth = 0;
+        int switchHeight = 0;
+        int switchChannels = 0;
+        // Frames last about 30 and 50 ms in turn (25 a second on average) on a 90 kHz clock, with reordered
+        // pictures, instead of 40 ms each.
+        bool variableFrameRate = false;
+        // The tones sound only in the first half of every second of the sound's own time.
+        bool pulsedSound = false;
+        // A JPEG cover picture of this size attached to the file (as MP3 files carry one); 0: none.
+        int coverWidth = 0;
+        int coverHeight = 0;
     };
 
     // Writes the clip unless its file exists, through a partial file of its own that is renamed once

@@ -12,6 +12,7 @@ extern "C" {
 
 #include <atomic>
 #include <cstdio>
+#include <cstring>
 #include <thread>
 #include <vector>
 
@@ -121,6 +122,14 @@ struct StreamCopy::Job : std::enable_shared_from_this<Job> {
                 return "cannot add a stream to " + target;
             copied->codecpar->codec_tag = 0;
             copied->time_base = stream->time_base;
+            // A turned picture stays turned.
+            size_t size = 0;
+            if (const uint8_t* matrix = av_stream_get_side_data(stream, AV_PKT_DATA_DISPLAYMATRIX, &size)) {
+                uint8_t* kept = av_stream_new_side_data(copied, AV_PKT_DATA_DISPLAYMATRIX, size);
+                if (!kept)
+                    return "cannot add a stream to " + target;
+                std::memcpy(kept, matrix, size);
+            }
             mapping[i] = mapped++;
             past[i] = false;
             const int64_t start = stream->start_time != AV_NOPTS_VALUE ? stream->start_time : 0;

@@ -158,7 +158,9 @@ protected:
         Playback playback(path);
         ASSERT_TRUE(clock.runUntil([&] { return playback.saw(platform::media::NetStatus::BUFFER_FULL); }, 10000))
             << ::testing::PrintToString(playback.codes);
-        clock.advanceFrames(1);  // 40 ms in
+        // 70 ms in: a copy into a container without negative times (mkv) starts its picture after the
+        // sound's priming, 23 ms into the container's timeline.
+        clock.advance(70);
         EXPECT_EQ(playback.shownFrame(), 1);
         clock.advance(1000);
         EXPECT_EQ(playback.shownFrame(), 26);

@@ -56,8 +56,8 @@ TEST(HostileMedia, RefusesPicturesLargerThanItDecodes)
     EXPECT_NE(f.failures[0].find("picture too large"), std::string::npos) << f.failures[0];
 }
 
-// A truncated file, and a download that breaks off half way: what arrived plays, and playback ends with
-// the last picture that came.
+// A truncated file, and a download that breaks off half way: what arrived plays, and playback ends
+// showing the last picture that came.
 TEST(HostileMedia, ATruncatedClipPlaysWhatItHasAndEnds)
 {
     mediatest::MediaServer server;
@@ -78,7 +78,9 @@ TEST(HostileMedia, ATruncatedClipPlaysWhatItHasAndEnds)
         int last = f.shownFrame();
         EXPECT_GT(last, 10);
         EXPECT_LT(last, 90);
-        EXPECT_NEAR(f.stream->time(), (last + 1) / 25.0, 1e-6);
+        // The end is the end of the last picture, or of the sound that came with it when that lasts longer.
+        EXPECT_GE(f.stream->time(), (last + 1) / 25.0 - 1e-6);
+        EXPECT_LT(f.stream->time(), (last + 1) / 25.0 + 0.1);
         if (url == server.url("/broken.mp4")) {
             ASSERT_EQ(f.failures.size(), 1u);
             EXPECT_EQ(f.failures[0].rfind("Error #3001: ", 0), 0u) << f.failures[0];

@@ -67,6 +67,27 @@ TEST(NetStream, SeeksToTheKeyframeAtOrBeforeTheTargetAndPausesTheClock)
     EXPECT_TRUE(f.saw(NetStatus::SEEK_INVALID_TIME));
 }
 
+TEST(NetStream, PlaysClipsOfNarrowAndOddWidthsToTheEnd)
+{
+    for (auto [width, height] : {std::pair{2, 2}, std::pair{426, 240}}) {
+        SCOPED_TRACE(width);
+        StreamFixture f;
+        f.stream->play(platform::files::File(TestMedia::mp4Sized(width, height, 2)).url());
+        ASSERT_TRUE(f.waitFor(NetStatus::BUFFER_FULL)) << ::testing::PrintToString(f.codes);
+        EXPECT_EQ(f.display->videoWidth(), width);
+        EXPECT_EQ(f.display->videoHeight(), height);
+        for (int i = 0; i < 10 && !f.saw(NetStatus::PLAY_STOP); ++i) {
+            f.clock.runUntil([&] { return f.saw(NetStatus::BUFFER_FLUSH); }, 1000);
+            f.clock.advance(500);
+        }
+        ASSERT_TRUE(f.saw(NetStatus::PLAY_STOP)) << ::testing::PrintToString(f.codes);
+        EXPECT_NEAR(f.stream->time(), 2.0, 0.05);
+        if (width >= TestMedia::FRAME_BITS) {
+            EXPECT_EQ(f.shownFrame(), 49);
+        }
+    }
+}
+
 TEST(NetStream, PlaysEveryContainerOverHTTPAndCountsItsBytes)
 {
     mediatest::MediaServer server;
@@ -87,7 +108,8 @@ TEST(NetStream, PlaysEveryContainerOverHTTPAndCountsItsBytes)
         ASSERT_TRUE(f.waitFor(NetStatus::BUFFER_FULL)) << ::testing::PrintToString(f.codes);
         EXPECT_EQ(f.stream->bytesTotal(), double(body.size()));
         ASSERT_TRUE(f.clock.runUntil([&] { return f.stream->bytesLoaded() == double(body.size()); }, 10000));
-        f.clock.advance(1200);
+        // The FLV's picture starts 23 ms after its sound, where its muxer put it: frame 30 at 1.223 s.
+        f.clock.advance(1230);
         EXPECT_EQ(f.shownFrame(), 30);
     }
 }

@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 using platform::media::Sound;
 using platform::media::SoundChannel;
@@ -177,6 +179,112 @@ TEST(Sound, PlaysThroughTheSoundDeviceWhereOneExists)
     // Real time passes on the device while virtual time stands still.
     EXPECT_TRUE(clock.runUntil([&] { return channel->position() > 300; }, 5000)) << channel->position();
     channel->stop();
+}
+
+}  // namespace
+
+namespace {
+
+// Sound from outside that no device can play, or that changes its shape between frames.
+TEST(HostileSound, ALayoutChangeBetweenFramesDecodesToTheEnd)
+{
+    test::ManualClock clock;
+    ::media::MediaEncoder::Clip clip;
+    clip.format = "mp3";
+    clip.audioCodec = "libmp3lame";
+    clip.seconds = 2;
+    clip.switchAt = 1;
+    clip.switchChannels = 1;  // stereo, then mono
+    clip.muxerOptions = {{"id3v2_version", "0"}, {"write_xing", "0"}};
+    LoadedSound s(platform::files::File(TestMedia::made("stereo-then-mono.mp3", clip)).url());
+    ASSERT_TRUE(clock.runUntil([&] { return s.saw(Sound::COMPLETE) || s.saw(Sound::IO_FAILURE); }, 10000));
+    EXPECT_TRUE(s.saw(Sound::COMPLETE)) << s.failure;
+    EXPECT_NEAR(s.sound->length(), 2000, 80);
+}
+
+TEST(HostileSound, AStreamWhoseSoundChangesLayoutPlaysToTheEnd)
+{
+    ::media::MediaEncoder::Clip clip;
+    clip.format = "mpegts";
+    clip.width = TestMedia::WIDTH;
+    clip.height = TestMedia::HEIGHT;
+    clip.seconds = 2;
+    clip.audioCodec = "libmp3lame";
+    clip.switchAt = 1;
+    clip.switchChannels = 1;
+    mediatest::StreamFixture f;
+    f.stream->play(platform::files::File(TestMedia::made("stereo-then-mono.ts", clip)).url());
+    ASSERT_TRUE(f.waitFor(platform::media::NetStatus::BUFFER_FULL)) << ::testing::PrintToString(f.codes);
+    for (int i = 0; i < 20 && !f.saw(platform::media::NetStatus::PLAY_STOP); ++i) {
+        f.clock.runUntil([&] { return f.saw(platform::media::NetStatus::BUFFER_FLUSH); }, 1000);
+        f.clock.advance(250);
+    }
+    EXPECT_TRUE(f.saw(platform::media::NetStatus::PLAY_STOP)) << ::testing::PrintToString(f.codes);
+    EXPECT_EQ(f.shownFrame(), 49);
+}
+
+// A WAV header declaring `rate` and `channels`, with a second of silence.
+std::string wave(uint32_t rate, uint16_t channels)
+{
+    std::string bytes;
+    auto put = [&](uint32_t value, int size) {
+        for (int i = 0; i < size; ++i)
+            bytes.push_back(char((value >> (8 * i)) & 0xFF));
+    };
+    const uint32_t data = 44100 * 4;
+    bytes += "RIFF";
+    put(36 + data, 4);
+    bytes += "WAVEfmt ";
+    put(16, 4);
+    put(1, 2);  // PCM
+    put(channels, 2);
+    put(rate, 4);
+    put(rate * 2u * channels, 4);
+    put(2u * channels, 2);
+    put(16, 2);
+    bytes += "data";
+    put(data, 4);
+    bytes.append(data, '\0');
+    return bytes;
+}
+
+// The events of loading a WAV file that declares `rate` and `channels`.
+std::vector<std::string> loadWave(uint32_t rate, uint16_t channels, std::string& failure)
+{
+    test::ManualClock clock;
+    const auto file = std::filesystem::temp_directory_path()
+        / ("wave-" + std::to_string(::getpid()) + "-" + std::to_string(rate) + "-" + std::to_string(channels) + ".wav");
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << wave(rate, channels);
+    }
+    LoadedSound s(platform::files::File(file.string()).url());
+    clock.runUntil([&] { return s.saw(Sound::COMPLETE) || s.saw(Sound::IO_FAILURE); }, 10000);
+    std::filesystem::remove(file);
+    failure = s.failure;
+    return s.events;
+}
+
+TEST(HostileSound, RatesAndChannelCountsNoDeviceTakesAreRefused)
+{
+    struct Case {
+        uint32_t rate;
+        uint16_t channels;
+        bool refused;
+    };
+    for (const auto& c : {Case{524288001, 2, true}, Case{4000, 1, true}, Case{44100, 12, true}, Case{8000, 8, false},
+             Case{384000, 1, false}}) {
+        SCOPED_TRACE(std::to_string(c.rate) + " Hz, " + std::to_string(c.channels) + " channels");
+        std::string failure;
+        auto events = loadWave(c.rate, c.channels, failure);
+        ASSERT_FALSE(events.empty());
+        if (c.refused) {
+            EXPECT_EQ(events.back(), Sound::IO_FAILURE);
+            EXPECT_EQ(failure.rfind("Error #3001: Unreadable sound: unsupported sound (", 0), 0u) << failure;
+        } else {
+            EXPECT_EQ(events.back(), Sound::COMPLETE) << failure;
+        }
+    }
 }
 
 }  // namespace

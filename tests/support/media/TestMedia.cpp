@@ -152,6 +152,13 @@ std::string TestMedia::mp4Sized(int width, int height, double seconds)
     return make({path(name.str()), "mp4", {{"movflags", "+faststart"}}, {}, width, height, seconds});
 }
 
+std::string TestMedia::made(const std::string& name, Clip clip)
+{
+    std::lock_guard guard(lock());
+    clip.path = path(name);
+    return make(clip);
+}
+
 std::string TestMedia::readFile(const std::string& file)
 {
     std::ifstream in(file, std::ios::binary);

@@ -49,6 +49,9 @@ struct TestMedia {
     // An MP4 of `width` x `height` lasting `seconds`, with the same frame marks (made on each call into
     // a file named after its arguments; later calls reuse it).
     static std::string mp4Sized(int width, int height, double seconds);
+    // Any clip of the shared encoder, written as `name` in the test media folder (its path is set to
+    // that), once per process: rotated, offset, switching or variable-rate clips.
+    static std::string made(const std::string& name, ::media::MediaEncoder::Clip clip);
 
     // The whole content of a file.
     static std::string readFile(const std::string& path);

@@ -137,6 +137,10 @@ void advance(Voice& voice, double frames, float* out)
     std::size_t written = 0;
     while (remaining > 0) {
         double room = available - voice.position;
+        if (room <= 0 && voice.keepsTime && !voice.buffer->complete) {
+            voice.position += remaining;
+            break;
+        }
         if (room <= 0) {
             if (!voice.buffer->complete)
                 break;  // waits for more of the sound

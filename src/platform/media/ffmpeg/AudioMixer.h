@@ -44,6 +44,8 @@ struct Voice {
     // Frames that must be decoded ahead of the start before a voice of a loading sound begins.
     double bufferFrames = 0;
     bool started = false;
+    // A stream's voice keeps to the clock: sound not decoded yet plays as silence instead of holding it.
+    bool keepsTime = false;
     bool ended = false;   // played to its end; the UI thread reports it
     bool stopped = false;
     bool reported = false;

@@ -1,12 +1,15 @@
 // FFmpeg's libraries are mapped at the first media call instead of at program start: they and the codec
 // libraries they pull in weigh some 17 MB of resident memory that an application which shows no medium
 // never needs. Each function the platform calls is defined here (hidden, so that the libraries never bind
-// to it) and forwards to the library's own, looked up once.
+// to it) and forwards to the library's own public function, looked up once. A library is opened by the
+// name of the major version of the headers it was built with, and taken only when its own version (its
+// public <name>_version()) is that major at that minor or later, as FFmpeg's versioning promises.
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/channel_layout.h>
 #include <libavutil/dict.h>
+#include <libavutil/display.h>
 #include <libavutil/error.h>
 #include <libavutil/frame.h>
 #include <libavutil/log.h>
@@ -36,13 +39,22 @@ enum class Library { FORMAT, CODEC, UTIL, SCALE, RESAMPLE };
     std::abort();
 }
 
-void* openLibrary(const char* soname)
+// `built` is the library's version in the headers (major << 16 | minor << 8 | micro).
+void* openLibrary(const char* soname, const char* versionFunction, unsigned built)
 {
     void* handle = dlopen(soname, RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
         const char* why = dlerror();
         unavailable(why ? why : soname);
     }
+    auto version = reinterpret_cast<unsigned (*)()>(dlsym(handle, versionFunction));
+    if (!version)
+        unavailable(std::string(soname) + " has no " + versionFunction);
+    const unsigned found = version();
+    if (found >> 16 != built >> 16 || (found >> 8 & 0xFF) < (built >> 8 & 0xFF))
+        unavailable(std::string(soname) + " is version " + std::to_string(found >> 16) + "."
+            + std::to_string(found >> 8 & 0xFF) + ", built for " + std::to_string(built >> 16) + "."
+            + std::to_string(built >> 8 & 0xFF));
     return handle;
 }
 
@@ -51,11 +63,16 @@ void* handle(Library library)
 {
     static const struct Handles {
         void* opened[5] = {
-            openLibrary(PLATFORM_FFMPEG_SONAME("avformat", LIBAVFORMAT_VERSION_MAJOR)),
-            openLibrary(PLATFORM_FFMPEG_SONAME("avcodec", LIBAVCODEC_VERSION_MAJOR)),
-            openLibrary(PLATFORM_FFMPEG_SONAME("avutil", LIBAVUTIL_VERSION_MAJOR)),
-            openLibrary(PLATFORM_FFMPEG_SONAME("swscale", LIBSWSCALE_VERSION_MAJOR)),
-            openLibrary(PLATFORM_FFMPEG_SONAME("swresample", LIBSWRESAMPLE_VERSION_MAJOR)),
+            openLibrary(PLATFORM_FFMPEG_SONAME("avformat", LIBAVFORMAT_VERSION_MAJOR), "avformat_version",
+                LIBAVFORMAT_VERSION_INT),
+            openLibrary(PLATFORM_FFMPEG_SONAME("avcodec", LIBAVCODEC_VERSION_MAJOR), "avcodec_version",
+                LIBAVCODEC_VERSION_INT),
+            openLibrary(PLATFORM_FFMPEG_SONAME("avutil", LIBAVUTIL_VERSION_MAJOR), "avutil_version",
+                LIBAVUTIL_VERSION_INT),
+            openLibrary(PLATFORM_FFMPEG_SONAME("swscale", LIBSWSCALE_VERSION_MAJOR), "swscale_version",
+                LIBSWSCALE_VERSION_INT),
+            openLibrary(PLATFORM_FFMPEG_SONAME("swresample", LIBSWRESAMPLE_VERSION_MAJOR), "swresample_version",
+                LIBSWRESAMPLE_VERSION_INT),
         };
     } handles;
     return handles.opened[static_cast<int>(library)];
@@ -80,13 +97,19 @@ void* resolve(Library library, const char* name)
     }
 
 // libavutil
+FORWARD(UTIL, int, av_channel_layout_compare, (const AVChannelLayout* first, const AVChannelLayout* second),
+    (first, second))
+FORWARD(UTIL, int, av_channel_layout_copy, (AVChannelLayout * target, const AVChannelLayout* source), (target, source))
 FORWARD(UTIL, void, av_channel_layout_default, (AVChannelLayout * layout, int channels), (layout, channels))
+FORWARD(UTIL, void, av_channel_layout_uninit, (AVChannelLayout * layout), (layout))
 FORWARD(UTIL, void, av_dict_free, (AVDictionary * *m), (m))
 FORWARD(UTIL, AVDictionaryEntry*, av_dict_get,
     (const AVDictionary* m, const char* key, const AVDictionaryEntry* prev, int flags), (m, key, prev, flags))
 FORWARD(UTIL, int, av_dict_set, (AVDictionary * *m, const char* key, const char* value, int flags),
     (m, key, value, flags))
+FORWARD(UTIL, double, av_display_rotation_get, (const int32_t matrix[9]), (matrix))
 FORWARD(UTIL, AVFrame*, av_frame_alloc, (void), ())
+FORWARD(UTIL, int, av_frame_get_buffer, (AVFrame * frame, int align), (frame, align))
 FORWARD(UTIL, void, av_frame_free, (AVFrame * *frame), (frame))
 FORWARD(UTIL, void, av_frame_unref, (AVFrame * frame), (frame))
 FORWARD(UTIL, void, av_free, (void* ptr), (ptr))
@@ -98,6 +121,7 @@ FORWARD(UTIL, int, av_strerror, (int error, char* buffer, size_t size), (error, 
 
 // libavcodec
 FORWARD(CODEC, AVPacket*, av_packet_alloc, (void), ())
+FORWARD(CODEC, void, av_packet_move_ref, (AVPacket * target, AVPacket* source), (target, source))
 FORWARD(CODEC, void, av_packet_free, (AVPacket * *packet), (packet))
 FORWARD(CODEC, void, av_packet_rescale_ts, (AVPacket * packet, AVRational from, AVRational to), (packet, from, to))
 FORWARD(CODEC, void, av_packet_unref, (AVPacket * packet), (packet))
@@ -123,6 +147,10 @@ FORWARD(FORMAT, int, av_interleaved_write_frame, (AVFormatContext * context, AVP
 FORWARD(FORMAT, int, av_read_frame, (AVFormatContext * context, AVPacket* packet), (context, packet))
 FORWARD(FORMAT, int, av_seek_frame, (AVFormatContext * context, int stream, int64_t timestamp, int flags),
     (context, stream, timestamp, flags))
+FORWARD(FORMAT, uint8_t*, av_stream_get_side_data,
+    (const AVStream* stream, enum AVPacketSideDataType type, size_t* size), (stream, type, size))
+FORWARD(FORMAT, uint8_t*, av_stream_new_side_data, (AVStream * stream, enum AVPacketSideDataType type, size_t size),
+    (stream, type, size))
 FORWARD(FORMAT, int, av_write_trailer, (AVFormatContext * context), (context))
 FORWARD(FORMAT, AVFormatContext*, avformat_alloc_context, (void), ())
 FORWARD(FORMAT, int, avformat_alloc_output_context2,

@@ -6,6 +6,7 @@
 #include "platform/media/ffmpeg/AudioDecoder.h"
 #include "platform/media/ffmpeg/Download.h"
 #include "platform/media/ffmpeg/MediaInput.h"
+#include "platform/media/ffmpeg/PictureConverter.h"
 #include "platform/media/ffmpeg/UIThread.h"
 #include "platform/runtime/Driver.h"
 #include "platform/runtime/ManualDriver.h"
@@ -14,7 +15,7 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
-#include <libswscale/swscale.h>
+#include <libavutil/display.h>
 }
 
 #include <algorithm>
@@ -24,6 +25,7 @@ extern "C" {
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace platform::media::ffmpeg {
@@ -65,6 +67,8 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
     std::shared_ptr<Voice> voice;  // UI thread
     SoundTransform transform;
     std::atomic<bool> hasAudio{false};
+    // Where the decoded sound ends, in seconds of the medium.
+    std::atomic<double> soundEnd{0};
     std::shared_ptr<ByteStore> store = std::make_shared<ByteStore>();
     std::unique_ptr<Download> download;
     std::thread worker;
@@ -209,7 +213,8 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
         if (!voice && running()) {
             voice = std::make_shared<Voice>();
             voice->buffer = audio;
-            voice->position = clockTime * PCMBuffer::RATE;
+            voice->position = now() * PCMBuffer::RATE;
+            voice->keepsTime = true;
             applyTransform();
             mixer.add(voice);
         }
@@ -385,11 +390,15 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
             return p.generation == generation;
         });
         double frameSpan = frameRate > 0 ? 1 / frameRate : 0.04;
-        // The end is the end of the last picture, also when the medium broke off before its duration.
-        if (demuxEnded && drained && t + EPSILON >= currentPts + frameSpan) {
+        // The end is where the longer of the last picture and the sound ends, also when the medium broke
+        // off before its duration.
+        double end = std::max(currentPts + frameSpan, soundEnd.load());
+        if (duration > 0)
+            end = std::min(end, duration);
+        if (demuxEnded && drained && t + EPSILON >= end) {
             ended = true;
             reportedEnd = true;
-            restartClock(currentPts + frameSpan);
+            restartClock(end);
             lock.unlock();
             if (status(NetStatus::PLAY_STOP))
                 status(NetStatus::BUFFER_EMPTY);
@@ -475,6 +484,46 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
         return bitmap;
     }
 
+    bool stopRequested() const
+    {
+        std::lock_guard guard(mutex);
+        return stopping;
+    }
+
+    static void freePackets(std::deque<AVPacket*>& packets)
+    {
+        for (auto* p : packets)
+            av_packet_free(&p);
+        packets.clear();
+    }
+
+    // The medium's picture: the best video stream that is no attached picture (a cover), or -1.
+    static int pictureStream(AVFormatContext* format)
+    {
+        auto attached = [&](int i) { return (format->streams[i]->disposition & AV_DISPOSITION_ATTACHED_PIC) != 0; };
+        int best = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+        if (best < 0 || !attached(best))
+            return best;
+        for (unsigned i = 0; i < format->nb_streams; ++i)
+            if (format->streams[i]->codecpar->codec_type == AVMEDIA_TYPE_VIDEO && !attached(int(i)))
+                return int(i);
+        return -1;
+    }
+
+    // Clockwise quarter turns that the stream's display matrix asks for.
+    static int quarterTurns(AVStream* stream)
+    {
+        size_t size = 0;
+        const uint8_t* matrix = av_stream_get_side_data(stream, AV_PKT_DATA_DISPLAYMATRIX, &size);
+        if (!matrix || size < 9 * sizeof(int32_t))
+            return 0;
+        // The matrix's angle runs counterclockwise.
+        double angle = av_display_rotation_get(reinterpret_cast<const int32_t*>(matrix));
+        if (std::isnan(angle))
+            return 0;
+        return int((std::lround(-angle / 90) % 4 + 4) % 4);
+    }
+
     void decode()
     {
         MediaInput input(store);
@@ -482,7 +531,7 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
         if (!input.open(error))
             return fail(error);
         AVFormatContext* format = input.format();
-        int videoIndex = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+        int videoIndex = pictureStream(format);
         if (videoIndex < 0)
             return fail("no video");
         AVStream* stream = format->streams[videoIndex];
@@ -497,15 +546,19 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
             return fail("the video decoder refused the stream");
         }
         const double timeBase = av_q2d(stream->time_base);
-        const int64_t startPts = stream->start_time != AV_NOPTS_VALUE ? stream->start_time : 0;
+        // Picture and sound share the container's timeline, which starts where its earliest track does.
+        const double origin = format->start_time != AV_NOPTS_VALUE ? double(format->start_time) / AV_TIME_BASE : 0;
+        const int turns = quarterTurns(stream);
+        // Every picture is scaled to the first one's size, also when the stream changes its size.
+        const int codedWidth = context->width, codedHeight = context->height;
         AudioDecoder sound;
         int audioIndex = av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, videoIndex, nullptr, 0);
         if (audioIndex >= 0 && !sound.open(format->streams[audioIndex], error))
             audioIndex = -1;
-        auto keepSound = [this](const float* samples, std::size_t frames, double seconds) {
+        auto keepSound = [this, origin](const float* samples, std::size_t frames, double seconds) {
             std::lock_guard guard(audio->mutex);
             if (audio->samples.empty() && seconds >= 0)
-                audio->origin = std::round(seconds * PCMBuffer::RATE);
+                audio->origin = std::round((seconds - origin) * PCMBuffer::RATE);
             // What has played is let go of, a second behind.
             double behind = audio->played - AUDIO_BEHIND * PCMBuffer::RATE - audio->origin;
             if (behind > 2 * PCMBuffer::RATE) {
@@ -514,12 +567,13 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
                 audio->origin += double(drop);
             }
             audio->samples.insert(audio->samples.end(), samples, samples + frames * 2);
+            soundEnd = (audio->origin + double(audio->samples.size() / 2)) / PCMBuffer::RATE;
         };
         {
             std::lock_guard guard(mutex);
             hasAudio = audioIndex >= 0;
-            width = context->width;
-            height = context->height;
+            width = turns % 2 ? codedHeight : codedWidth;
+            height = turns % 2 ? codedWidth : codedHeight;
             AVRational rate = av_guess_frame_rate(format, stream, nullptr);
             frameRate = rate.num > 0 && rate.den > 0 ? av_q2d(rate) : 25;
             if (format->duration != AV_NOPTS_VALUE && format->duration > 0)
@@ -534,8 +588,12 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
 
         AVPacket* packet = av_packet_alloc();
         AVFrame* frame = av_frame_alloc();
-        SwsContext* scaler = nullptr;
+        PictureConverter converter;
         std::vector<std::shared_ptr<display::BitmapData>> pool;
+        // Packets a seek read ahead, played before the demuxer's next ones.
+        std::deque<AVPacket*> pending;
+        // After a seek, pictures before the keyframe it starts from are not shown.
+        double showFrom = -1e300;
         uint64_t myGeneration = 0;
         bool flushed = false;
         while (true) {
@@ -556,8 +614,7 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
                     demuxEnded = false;
                     flushed = false;
                     lock.unlock();
-                    int64_t ts = startPts + int64_t(std::llround(target / timeBase));
-                    av_seek_frame(format, videoIndex, ts, AVSEEK_FLAG_BACKWARD);
+                    freePackets(pending);
                     avcodec_flush_buffers(context);
                     sound.reset();
                     {
@@ -565,13 +622,25 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
                         audio->samples.clear();
                         audio->played = 0;
                     }
+                    soundEnd = 0;
+                    auto key = seekToKeyframe(format, videoIndex, audioIndex, target + origin, pending);
+                    showFrom = key ? *key - origin : -1e300;
                     continue;
                 }
             }
-            int code = flushed ? AVERROR_EOF : av_read_frame(format, packet);
+            int code = 0;
+            if (!pending.empty()) {
+                av_packet_move_ref(packet, pending.front());
+                av_packet_free(&pending.front());
+                pending.pop_front();
+            } else {
+                code = flushed ? AVERROR_EOF : av_read_frame(format, packet);
+            }
             if (code < 0) {
                 if (!flushed) {
                     avcodec_send_packet(context, nullptr);
+                    if (audioIndex >= 0)
+                        sound.decode(nullptr, keepSound);
                     flushed = true;
                 }
             } else if (packet->stream_index == audioIndex) {
@@ -587,21 +656,19 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
             }
             bool produced = false;
             while (avcodec_receive_frame(context, frame) == 0) {
-                if (frame->width != width || frame->height != height || frame->width > MediaInput::MAX_SIDE
-                    || frame->height > MediaInput::MAX_SIDE) {
+                int64_t ts = frame->best_effort_timestamp != AV_NOPTS_VALUE ? frame->best_effort_timestamp
+                                                                            : frame->pts;
+                double pts = ts == AV_NOPTS_VALUE ? 0 : double(ts) * timeBase - origin;
+                if (frame->width > MediaInput::MAX_SIDE || frame->height > MediaInput::MAX_SIDE
+                    || int64_t(frame->width) * frame->height > MediaInput::MAX_PIXELS
+                    || (ts != AV_NOPTS_VALUE && pts + EPSILON < showFrom)) {
                     av_frame_unref(frame);
                     continue;
                 }
-                scaler = sws_getCachedContext(scaler, frame->width, frame->height, AVPixelFormat(frame->format),
-                    width, height, AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr);
-                auto bitmap = scaler ? pictureFor(pool) : nullptr;
-                if (bitmap) {
-                    uint8_t* planes[1] = {reinterpret_cast<uint8_t*>(bitmap->pixels().pixels.data())};
-                    int strides[1] = {width * 4};
-                    sws_scale(scaler, frame->data, frame->linesize, 0, frame->height, planes, strides);
-                    int64_t ts = frame->best_effort_timestamp != AV_NOPTS_VALUE ? frame->best_effort_timestamp
-                                                                                : frame->pts;
-                    double pts = ts == AV_NOPTS_VALUE ? 0 : double(ts - startPts) * timeBase;
+                auto bitmap = pictureFor(pool);
+                if (bitmap
+                    && converter.convert(*frame, codedWidth, codedHeight, turns, bitmap->pixels().pixels.data(),
+                        std::ptrdiff_t(width) * 4)) {
                     std::lock_guard guard(mutex);
                     if (myGeneration == generation && !seekRequested) {
                         queue.push_back({pts, myGeneration, std::move(bitmap)});
@@ -621,10 +688,87 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
                 wakeFromWorker();
             }
         }
-        sws_freeContext(scaler);
+        freePackets(pending);
         av_frame_free(&frame);
         av_packet_free(&packet);
         avcodec_free_context(&context);
+    }
+
+    // Seeks to the keyframe at or before `target` (seconds of the streams' own time): the library's seek
+    // may land past it (transport streams) or a group of pictures before it, so this reads on from where
+    // it landed, steps back when it landed late, and leaves in `pending` the packets from that keyframe
+    // on up to the target (the first keyframe when none lies before the target). Returns the keyframe's
+    // time; none when the medium holds no keyframe from where the seek landed.
+    std::optional<double> seekToKeyframe(AVFormatContext* format, int videoIndex, int audioIndex, double target,
+        std::deque<AVPacket*>& pending)
+    {
+        AVStream* stream = format->streams[videoIndex];
+        const double timeBase = av_q2d(stream->time_base);
+        // A keyframe within a millisecond of the target counts as at the target.
+        const int64_t goal = int64_t(std::floor((target + 0.001) / timeBase));
+        const int64_t first = stream->start_time != AV_NOPTS_VALUE ? stream->start_time : 0;
+        auto timeOf = [](const AVPacket& p) { return p.pts != AV_NOPTS_VALUE ? p.pts : p.dts; };
+        auto secondsOf = [&](const AVPacket& p, int64_t at) {
+            return double(at) * av_q2d(format->streams[p.stream_index]->time_base);
+        };
+        // Starts from the keyframe `key`: the sound read before it stays where it plays from its time on.
+        std::optional<double> keyTime;
+        auto startFrom = [&](AVPacket* key) {
+            keyTime = secondsOf(*key, timeOf(*key));
+            std::deque<AVPacket*> kept;
+            for (auto* p : pending) {
+                if (p->stream_index == audioIndex && timeOf(*p) != AV_NOPTS_VALUE
+                    && secondsOf(*p, timeOf(*p) + p->duration) >= *keyTime)
+                    kept.push_back(p);
+                else
+                    av_packet_free(&p);
+            }
+            pending.swap(kept);
+            pending.push_back(key);
+        };
+        double back = 0;
+        AVPacket* packet = av_packet_alloc();
+        for (int attempt = 0; attempt < 8 && !keyTime; ++attempt) {
+            freePackets(pending);
+            const int64_t from = std::max(first, goal - int64_t(std::llround(back / timeBase)));
+            av_seek_frame(format, videoIndex, from, AVSEEK_FLAG_BACKWARD);
+            bool late = false;
+            while (!stopRequested() && av_read_frame(format, packet) >= 0) {
+                const int index = packet->stream_index;
+                const int64_t at = timeOf(*packet);
+                const bool key = index == videoIndex && (packet->flags & AV_PKT_FLAG_KEY) && at != AV_NOPTS_VALUE;
+                if (index == audioIndex) {
+                    pending.push_back(packet);
+                } else if (key && (at <= goal || (!keyTime && from <= first))) {
+                    // A later keyframe at or before the target; or the first one, before which there is none.
+                    startFrom(packet);
+                } else if (key && !keyTime) {
+                    late = true;  // the first keyframe after the landing lies past the target
+                    av_packet_unref(packet);
+                    break;
+                } else if (index == videoIndex && keyTime) {
+                    pending.push_back(packet);
+                    const int64_t decodedAt = packet->dts != AV_NOPTS_VALUE ? packet->dts : at;
+                    packet = av_packet_alloc();
+                    // Nothing decoded later can be a keyframe at or before the target.
+                    if (decodedAt != AV_NOPTS_VALUE && decodedAt > goal)
+                        break;
+                    continue;
+                } else {
+                    av_packet_unref(packet);
+                    continue;
+                }
+                packet = av_packet_alloc();
+            }
+            // Landed past the last keyframe before the end: that is landing late too.
+            if (!late && (keyTime || from <= first || stopRequested()))
+                break;
+            back = back == 0 ? 1 : back * 2;
+        }
+        av_packet_free(&packet);
+        if (!keyTime)
+            freePackets(pending);
+        return keyTime;
     }
 };
 

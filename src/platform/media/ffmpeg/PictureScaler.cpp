@@ -1,10 +1,7 @@
 #include "platform/media/ffmpeg/PictureScaler.h"
 
 #include "platform/display/BitmapData.h"
-
-extern "C" {
-#include <libswscale/swscale.h>
-}
+#include "platform/media/ffmpeg/PictureConverter.h"
 
 namespace platform::media::ffmpeg {
 
@@ -14,18 +11,10 @@ std::shared_ptr<display::BitmapData> PictureScaler::scale(const display::BitmapD
     auto target = display::BitmapData::create(width, height, false, 0xFF000000);
     if (!target || source.width() <= 0 || source.height() <= 0)
         return target;
-    // Native-endian 0xAARRGGBB is BGRA in memory on little-endian machines.
-    SwsContext* context = sws_getContext(source.width(), source.height(), AV_PIX_FMT_BGRA, width, height,
-        AV_PIX_FMT_BGRA, smooth ? SWS_BILINEAR : SWS_POINT, nullptr, nullptr, nullptr);
-    if (!context)
-        return target;
-    const uint8_t* sourcePlanes[1] = {reinterpret_cast<const uint8_t*>(source.pixels().pixels.data())};
-    int sourceStrides[1] = {source.width() * 4};
-    uint8_t* targetPlanes[1] = {reinterpret_cast<uint8_t*>(target->pixels().pixels.data())};
-    int targetStrides[1] = {width * 4};
-    sws_scale(context, sourcePlanes, sourceStrides, 0, source.height(), targetPlanes, targetStrides);
-    sws_freeContext(context);
-    target->restoreOpacity();
+    PictureConverter converter;
+    if (converter.convert(source.pixels().pixels.data(), source.width(), source.height(), width, height,
+            target->pixels().pixels.data(), std::ptrdiff_t(width) * 4, smooth))
+        target->restoreOpacity();
     return target;
 }
 
