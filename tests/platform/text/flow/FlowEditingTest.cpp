@@ -1,0 +1,90 @@
+#include "FlowTestSupport.h"
+
+#include "support/main/ManualClock.h"
+#include "platform/text/flow/EditManager.h"
+#include "platform/text/flow/FlowOperationEvent.h"
+#include "platform/text/flow/SelectionEvent.h"
+
+using namespace flowtest;
+
+namespace {
+
+struct Editing : testing::Test {
+    test::ManualClock clock;
+    flow::TextFlowPtr f = plainFlow("hello\nworld", 16);
+    std::shared_ptr<flow::EditManager> editor = std::make_shared<flow::EditManager>();
+    void SetUp() override
+    {
+        compose(f, {{300, 200}});
+        f->setInteractionManager(editor);
+    }
+};
+
+}  // namespace
+
+TEST_F(Editing, TypedTextGoesInOnTheNextFrameAndUndoes)
+{
+    editor->selectRange(5, 5);
+    editor->insertText(std::string("!"), true);
+    editor->insertText(std::string("?"), true);
+    EXPECT_EQ(f->textContent(), u"hello\nworld\n");
+    clock.advanceFrames(1);
+    EXPECT_EQ(f->textContent(), u"hello!?\nworld\n");
+    EXPECT_EQ(editor->activePosition(), 7);
+    EXPECT_EQ(editor->undoManager()->undoCount(), 1u);
+    editor->undo();
+    EXPECT_EQ(f->textContent(), u"hello\nworld\n");
+    EXPECT_EQ(editor->activePosition(), 5);
+    editor->redo();
+    EXPECT_EQ(f->textContent(), u"hello!?\nworld\n");
+}
+
+TEST_F(Editing, AListenerCanRefuseAnOperation)
+{
+    editor->addEventListener(flow::FlowOperationEvent::EDIT_STARTING, [](platform::core::Event& e) {
+        auto& op = static_cast<flow::FlowOperationEvent&>(e);
+        if (op.operation()->typed)
+            e.preventDefault();
+    });
+    editor->selectRange(0, 0);
+    editor->insertText(std::string("x"), true);
+    clock.advanceFrames(1);
+    EXPECT_EQ(f->textContent(), u"hello\nworld\n");
+    editor->pasteTextScrap(u"y");
+    EXPECT_EQ(f->textContent(), u"yhello\nworld\n");
+}
+
+TEST_F(Editing, DeletesSplitsAndFormats)
+{
+    editor->selectRange(5, 5);
+    editor->deleteNextCharacter();  // the paragraph end
+    EXPECT_EQ(f->textContent(), u"helloworld\n");
+    editor->splitParagraph();
+    EXPECT_EQ(f->textContent(), u"hello\nworld\n");
+    editor->deletePreviousCharacter();
+    EXPECT_EQ(f->textContent(), u"helloworld\n");
+    editor->selectRange(0, 5);
+    flow::TextLayoutFormat bold;
+    bold.set("fontWeight", std::string("bold"));
+    flow::TextLayoutFormat centre;
+    centre.set("textAlign", std::string("center"));
+    editor->applyFormat(&bold, &centre, nullptr);
+    EXPECT_EQ(exportMarkup(*f), "<TextFlow whiteSpaceCollapse=\"preserve\" fontSize=\"16\" xmlns=\"" + NS
+            + "\"><p textAlign=\"center\"><span fontWeight=\"bold\">hello</span><span>world</span></p></TextFlow>");
+    EXPECT_EQ(editor->getCommonCharacterFormat().text("fontWeight"), "bold");
+    editor->undo();
+    EXPECT_EQ(exportMarkup(*f), "<TextFlow whiteSpaceCollapse=\"preserve\" fontSize=\"16\" xmlns=\"" + NS
+            + "\"><p><span>helloworld</span></p></TextFlow>");
+}
+
+TEST_F(Editing, SelectionChangesAreAnnounced)
+{
+    int changes = 0;
+    editor->addEventListener(flow::SelectionEvent::SELECTION_CHANGED, [&](platform::core::Event&) { ++changes; });
+    editor->selectRange(1, 3);
+    editor->selectAll();
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(editor->absoluteStart(), 0);
+    EXPECT_EQ(editor->absoluteEnd(), 11);
+    EXPECT_EQ(editor->copyTextScrap(), u"hello\nworld");
+}
