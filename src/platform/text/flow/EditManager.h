@@ -54,7 +54,7 @@ public:
 protected:
     void onKeyDown(core::Event& event) override;
     // Performs an operation without the events or the history.
-    void perform(FlowOperation& operation);
+    virtual void perform(FlowOperation& operation);
     FlowOperationPtr pendingTextOperation();
 
 private:
