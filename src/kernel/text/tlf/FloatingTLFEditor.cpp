@@ -268,7 +268,8 @@ void FloatingTLFEditor::refreshBullets(bool a_updateAllControllers)
             updateAll();
         if (!m_flow->flowComposer())
             return;
-        const auto& composer = *m_flow->flowComposer();
+        auto& composer = *m_flow->flowComposer();
+        composer.compose();  // the lines must be those of the flow as it is
         const FlowElement* drawn = nullptr;
         for (int i = 0; i < composer.numLines(); ++i) {
             const auto* line = composer.getLineAt(i);

@@ -80,4 +80,9 @@ void ContainerController::setDrawing(std::shared_ptr<display::BitmapData> drawin
     static_cast<LinesView&>(*m_view).drawing = std::move(drawing);
 }
 
+std::shared_ptr<display::BitmapData> ContainerController::drawing() const
+{
+    return static_cast<const LinesView&>(*m_view).drawing;
+}
+
 }  // namespace platform::text::flow

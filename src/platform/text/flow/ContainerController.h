@@ -59,6 +59,7 @@ private:
 
     double padding(std::string_view side) const;
     void setDrawing(std::shared_ptr<display::BitmapData> drawing);
+    std::shared_ptr<display::BitmapData> drawing() const;
 
     std::shared_ptr<display::Sprite> m_container;
     std::shared_ptr<display::DisplayObject> m_view;

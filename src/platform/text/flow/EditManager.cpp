@@ -32,21 +32,25 @@ void EditManager::perform(FlowOperation& op)
 {
     TextFlow& flow = *m_flow;
     int32_t caret = op.absoluteStart;
+    int32_t damaged = op.absoluteEnd - op.absoluteStart;
     switch (op.kind()) {
     case FlowOperation::Kind::INSERT_TEXT:
     case FlowOperation::Kind::PASTE:
         FlowEdits::deleteRange(flow, op.absoluteStart, op.absoluteEnd);
         FlowEdits::insertText(flow, op.absoluteStart, op.text);
         caret = op.absoluteStart + static_cast<int32_t>(op.text.size());
+        damaged = static_cast<int32_t>(op.text.size());
         break;
     case FlowOperation::Kind::DELETE_TEXT:
     case FlowOperation::Kind::CUT:
         FlowEdits::deleteRange(flow, op.absoluteStart, op.absoluteEnd);
+        damaged = 0;
         break;
     case FlowOperation::Kind::SPLIT_PARAGRAPH:
         FlowEdits::deleteRange(flow, op.absoluteStart, op.absoluteEnd);
         FlowEdits::splitParagraph(flow, op.absoluteStart);
         caret = op.absoluteStart + 1;
+        damaged = 1;
         break;
     case FlowOperation::Kind::APPLY_FORMAT:
         if (op.leafFormat)
@@ -67,7 +71,8 @@ void EditManager::perform(FlowOperation& op)
         caret = -1;
         break;
     }
-    flow.damage(0, flow.textLength());
+    // What changed: the composer lays out again only the paragraphs that changed or moved.
+    flow.damage(op.absoluteStart, damaged);
     if (caret >= 0)
         m_anchor = m_active = std::min(caret, std::max(0, flow.textLength() - 1));
     else {
@@ -92,8 +97,6 @@ bool EditManager::doOperation(const FlowOperationPtr& operation)
     operation->anchorAfter = m_anchor;
     operation->activeAfter = m_active;
     m_undo->pushUndo(operation);
-    if (m_flow->flowComposer())
-        m_flow->flowComposer()->updateAllControllers();
     refreshSelection();
     if (m_flow->flowComposer())
         m_flow->flowComposer()->updateAllControllers();
@@ -278,8 +281,6 @@ void EditManager::restore(const FlowOperation& operation, bool after)
     if (!m_flow || !content)
         return;
     m_flow->replaceContent(*content);
-    if (m_flow->flowComposer())
-        m_flow->flowComposer()->updateAllControllers();
     selectRange(after ? operation.anchorAfter : operation.anchorBefore, after ? operation.activeAfter : operation.activeBefore);
     if (m_flow->flowComposer())
         m_flow->flowComposer()->updateAllControllers();

@@ -586,7 +586,12 @@ void FlowComposer::render(int index)
         ctrl.setDrawing(nullptr);
         return;
     }
-    auto drawing = display::BitmapData::create(w, h, true, 0);
+    // The bitmap of the last drawing is painted again when the size is the same.
+    auto drawing = ctrl.drawing();
+    if (drawing && drawing->width() == w && drawing->height() == h)
+        std::fill(drawing->pixels().pixels.begin(), drawing->pixels().pixels.end(), 0u);
+    else
+        drawing = display::BitmapData::create(w, h, true, 0);
     if (!drawing)
         return;
     auto& pixels = drawing->pixels();
