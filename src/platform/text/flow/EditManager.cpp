@@ -313,6 +313,7 @@ void EditManager::onKeyDown(core::Event& event)
     const uint32_t code = key.keyCode();
     auto move = [&](int32_t to) {
         enterFrameHandler();
+        to = std::clamp(to, 0, std::max(0, m_flow->textLength() - 1));
         selectRange(key.shiftKey() ? m_anchor : to, to);
     };
     if (control) {
@@ -339,6 +340,14 @@ void EditManager::onKeyDown(core::Event& event)
     switch (code) {
     case Keyboard::LEFT: move(std::max(0, m_active - 1)); break;
     case Keyboard::RIGHT: move(m_active + 1); break;
+    case Keyboard::UP:
+    case Keyboard::DOWN:
+        if (const auto& composer = m_flow->flowComposer()) {
+            enterFrameHandler();
+            composer->compose();
+            move(composer->positionOnOtherLine(m_active, code == Keyboard::UP ? -1 : 1));
+        }
+        break;
     case Keyboard::HOME: move(0); break;
     case Keyboard::END: move(m_flow->textLength() - 1); break;
     case Keyboard::BACKSPACE: enterFrameHandler(); deletePreviousCharacter(); break;

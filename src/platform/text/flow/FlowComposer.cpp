@@ -684,6 +684,24 @@ int32_t FlowComposer::positionAtPoint(int controllerIndex, double x, double y) c
     return ref.paragraph->absoluteStart + qline.xToCursor(x);
 }
 
+int32_t FlowComposer::positionOnOtherLine(int32_t position, int delta) const
+{
+    const int index = findLineIndexAtPosition(position);
+    if (index < 0)
+        return position;
+    const int target = index + delta;
+    if (target < 0)
+        return 0;
+    if (target >= numLines())
+        return m_flow ? std::max(0, m_flow->textLength() - 1) : position;
+    const auto& from = m_impl->lineRefs[static_cast<std::size_t>(index)];
+    const QTextLine fromLine = from.paragraph->layout->lineAt(from.paragraph->lines[static_cast<std::size_t>(from.line)].qtLine);
+    const double x = fromLine.cursorToX(position - from.paragraph->absoluteStart);
+    const auto& to = m_impl->lineRefs[static_cast<std::size_t>(target)];
+    const QTextLine toLine = to.paragraph->layout->lineAt(to.paragraph->lines[static_cast<std::size_t>(to.line)].qtLine);
+    return to.paragraph->absoluteStart + toLine.xToCursor(x);
+}
+
 void FlowComposer::setSelectionShape(int32_t start, int32_t end, bool showCaret, uint32_t highlightColor)
 {
     auto& impl = *m_impl;

@@ -55,6 +55,9 @@ public:
     const TextFlowLine* findLineAtPosition(int32_t position) const;
     // The box of the character at a position in its container's coordinates; none off the lines.
     std::optional<display::geom::Rectangle> getAtomBounds(int32_t position) const;
+    // The position on the line `delta` lines away whose x is nearest to that of `position`; the start or
+    // the end of the flow past the first or the last line.
+    int32_t positionOnOtherLine(int32_t position, int delta) const;
     // The position nearest to a point of a container; -1 when the container holds no line.
     int32_t positionAtPoint(int controllerIndex, double x, double y) const;
 

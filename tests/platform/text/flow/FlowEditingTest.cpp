@@ -1,6 +1,8 @@
 #include "FlowTestSupport.h"
 
 #include "support/main/ManualClock.h"
+#include "platform/display/Keyboard.h"
+#include "platform/runtime/KeyboardEvent.h"
 #include "platform/text/flow/EditManager.h"
 #include "platform/text/flow/FlowOperationEvent.h"
 #include "platform/text/flow/SelectionEvent.h"
@@ -72,9 +74,9 @@ TEST_F(Editing, DeletesSplitsAndFormats)
     EXPECT_EQ(exportMarkup(*f), "<TextFlow whiteSpaceCollapse=\"preserve\" fontSize=\"16\" xmlns=\"" + NS
             + "\"><p textAlign=\"center\"><span fontWeight=\"bold\">hello</span><span>world</span></p></TextFlow>");
     EXPECT_EQ(editor->getCommonCharacterFormat().text("fontWeight"), "bold");
-    editor->undo();
+    editor->undo();  // back to the two spans the joined paragraphs left
     EXPECT_EQ(exportMarkup(*f), "<TextFlow whiteSpaceCollapse=\"preserve\" fontSize=\"16\" xmlns=\"" + NS
-            + "\"><p><span>helloworld</span></p></TextFlow>");
+            + "\"><p><span>hello</span><span>world</span></p></TextFlow>");
 }
 
 TEST_F(Editing, SelectionChangesAreAnnounced)
@@ -87,4 +89,45 @@ TEST_F(Editing, SelectionChangesAreAnnounced)
     EXPECT_EQ(editor->absoluteStart(), 0);
     EXPECT_EQ(editor->absoluteEnd(), 11);
     EXPECT_EQ(editor->copyTextScrap(), u"hello\nworld");
+}
+
+namespace {
+
+void press(const flow::TextFlowPtr& f, uint32_t keyCode, uint32_t charCode = 0, uint32_t modifiers = 0)
+{
+    const auto& sprite = f->flowComposer()->getControllerAt(0)->container();
+    sprite->dispatchEvent(std::make_shared<platform::runtime::KeyboardEvent>(
+        platform::runtime::KeyboardEvent::KEY_DOWN, keyCode, charCode, modifiers));
+}
+
+}  // namespace
+
+TEST_F(Editing, KeysMoveTypeDeleteAndUndo)
+{
+    using platform::display::Keyboard;
+    using platform::runtime::KeyboardEvent;
+    editor->setFocus();
+    editor->selectRange(0, 0);
+    press(f, Keyboard::DOWN);
+    EXPECT_EQ(editor->activePosition(), 6);  // the start of "world"
+    press(f, Keyboard::RIGHT, 0, KeyboardEvent::SHIFT);
+    press(f, Keyboard::RIGHT, 0, KeyboardEvent::SHIFT);
+    EXPECT_EQ(editor->anchorPosition(), 6);
+    EXPECT_EQ(editor->activePosition(), 8);
+    press(f, 'W', 'W');
+    clock.advanceFrames(1);
+    EXPECT_EQ(f->textContent(), u"hello\nWrld\n");
+    press(f, Keyboard::BACKSPACE);
+    EXPECT_EQ(f->textContent(), u"hello\nrld\n");
+    press(f, Keyboard::UP);
+    EXPECT_EQ(editor->activePosition(), 0);
+    press(f, Keyboard::ENTER);
+    EXPECT_EQ(f->textContent(), u"\nhello\nrld\n");
+    press(f, Keyboard::A + ('z' - 'a'), 0, KeyboardEvent::CONTROL);
+    press(f, Keyboard::A + ('z' - 'a'), 0, KeyboardEvent::CONTROL);
+    EXPECT_EQ(f->textContent(), u"hello\nWrld\n");
+    press(f, Keyboard::A + ('y' - 'a'), 0, KeyboardEvent::CONTROL);
+    EXPECT_EQ(f->textContent(), u"hello\nrld\n");
+    press(f, Keyboard::A, 0, KeyboardEvent::CONTROL);
+    EXPECT_EQ(editor->absoluteEnd(), f->textLength() - 1);
 }
