@@ -1,6 +1,11 @@
 #include "platform/text/flow/FlowComposer.h"
 
+#include "platform/core/Error.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
+#include "platform/display/PictureDecoder.h"
+#include "platform/logging/PlatformLog.h"
+#include "platform/net/PictureLoader.h"
 #include "platform/text/FontRegistry.h"
 #include "platform/text/flow/FlowElement.h"
 #include "platform/text/flow/TextFlow.h"
@@ -99,6 +104,14 @@ struct FlowComposer::Impl {
     uint32_t highlight = 0xB4D5FE;
     uint64_t selectionStamp = 0;
     std::vector<uint64_t> drawn;  // per container: what its bitmap shows
+    struct Load {
+        std::weak_ptr<FlowElement> element;
+        std::string url;
+        std::shared_ptr<net::PictureLoader> loader;
+    };
+    std::map<const FlowElement*, Load> loads;
+    std::map<const ContainerController*, std::vector<std::shared_ptr<display::DisplayObject>>> placed;
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 
     QFont font(const TextLayoutFormat& format)
     {
@@ -203,6 +216,11 @@ FlowComposer::FlowComposer() : m_impl(std::make_unique<Impl>()) {}
 
 FlowComposer::~FlowComposer()
 {
+    *m_impl->alive = false;
+    for (auto& [controller, objects] : m_impl->placed)
+        for (auto& object : objects)
+            if (object->parent())
+                object->parent()->removeChild(object.get());
     for (auto& controller : m_controllers) {
         detachView(*controller);
         controller->m_composer = nullptr;
@@ -530,9 +548,92 @@ bool FlowComposer::compose()
     }
     impl.damaged.clear();
     impl.dirty = false;
+    placeGraphics();
     impl.composedContent = m_flow->contentGeneration();
     impl.composedFormats = m_flow->formatGeneration();
     return true;
+}
+
+void FlowComposer::placeGraphics()
+{
+    auto& impl = *m_impl;
+    std::map<const ContainerController*, std::vector<std::shared_ptr<display::DisplayObject>>> now;
+    for (const auto& p : impl.paragraphs) {
+        for (const auto& g : p->graphics) {
+            FlowElement& e = *g.element;
+            auto object = e.sourceObject() ? e.sourceObject() : e.loadedGraphic();
+            if (!object) {
+                if (!e.sourceURL().empty())
+                    load(e);
+                continue;
+            }
+            const Impl::ParaLine* line = nullptr;
+            for (const auto& l : p->lines)
+                if (g.index >= l.relativeStart && g.index < l.relativeStart + l.length)
+                    line = &l;
+            if (!line || !line->rendered || line->controller >= numControllers())
+                continue;
+            auto& controller = *m_controllers[static_cast<std::size_t>(line->controller)];
+            const QTextLine qline = p->layout->lineAt(line->qtLine);
+            if (object->parent() != controller.m_container.get())
+                controller.m_container->addChild(object);
+            object->setX(qline.cursorToX(g.index));
+            object->setY(line->y + line->ascent - g.height);
+            const auto bounds = object->getBounds(object.get());
+            if (g.width > 0 && g.height > 0 && bounds.width > 0 && bounds.height > 0) {
+                object->setScaleX(g.width / bounds.width);
+                object->setScaleY(g.height / bounds.height);
+            }
+            now[&controller].push_back(object);
+        }
+    }
+    for (auto& [controller, objects] : impl.placed)
+        for (auto& object : objects) {
+            const auto& kept = now[controller];
+            if (std::find(kept.begin(), kept.end(), object) == kept.end() && object->parent()
+                && object->parent() == controller->m_container.get())
+                controller->m_container->removeChild(object.get());
+        }
+    impl.placed = std::move(now);
+}
+
+void FlowComposer::load(FlowElement& graphic)
+{
+    auto& impl = *m_impl;
+    if (auto found = impl.loads.find(&graphic);
+        found != impl.loads.end() && found->second.element.lock().get() == &graphic && found->second.url == graphic.sourceURL())
+        return;
+    Impl::Load record{graphic.weak_from_this(), graphic.sourceURL(), std::make_shared<net::PictureLoader>()};
+    std::weak_ptr<bool> alive = impl.alive;
+    auto loader = record.loader;
+    std::weak_ptr<net::PictureLoader> weakLoader = loader;
+    auto finished = [this, alive, weakLoader, element = record.element, url = record.url](core::Event& event) {
+        auto a = alive.lock();
+        auto l = weakLoader.lock();
+        auto e = element.lock();
+        if (!a || !*a || !l)
+            return;
+        if (event.type() != "complete") {
+            logging::platformLog(4, "Inline picture not loaded: " + url);
+        } else if (auto content = std::dynamic_pointer_cast<display::PictureDecoder::BitmapContent>(l->content());
+                   content && e && e->sourceURL() == url) {
+            e->setLoadedGraphic(std::make_shared<display::Bitmap>(content->bitmapData()));
+            if (m_flow && e->getTextFlow() == m_flow) {
+                m_flow->damage(e->getAbsoluteStart(), 1);
+                updateAllControllers();
+            }
+        }
+    };
+    loader->addEventListener("complete", finished);
+    loader->addEventListener("ioFailure", finished);
+    loader->addEventListener("securityFailure", finished);
+    std::erase_if(impl.loads, [](const auto& entry) { return entry.second.element.expired(); });
+    impl.loads[&graphic] = record;
+    try {
+        loader->load(net::URLRequest(record.url));
+    } catch (const Error& error) {
+        logging::platformLog(4, "Inline picture not loaded: " + record.url + " (" + error.what() + ")");
+    }
 }
 
 void FlowComposer::updateAllControllers()

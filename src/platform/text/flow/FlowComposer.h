@@ -11,11 +11,14 @@
 
 namespace platform::text::flow {
 
+class FlowElement;
 class TextFlow;
 
 // Lays a flow's paragraphs into lines and the lines into an ordered chain of containers: text that does
 // not fit into one container continues in the next; lines that fit nowhere stay composed but are not
 // rendered. Paragraphs that neither changed nor moved keep their lines from the last composition.
+// Inline graphics show their display object, or the picture their address loads (through the picture
+// loader, decoded as data), at their place in the line.
 class FlowComposer {
 public:
     FlowComposer();
@@ -72,6 +75,9 @@ private:
     void attachView(ContainerController& controller);
     void detachView(ContainerController& controller);
     void render(int index);
+    // Puts the pictures of inline graphics into their containers, and loads those given by address.
+    void placeGraphics();
+    void load(FlowElement& graphic);
 
     TextFlow* m_flow = nullptr;
     std::vector<ContainerControllerPtr> m_controllers;

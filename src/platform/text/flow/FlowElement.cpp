@@ -299,6 +299,7 @@ void FlowElement::setSource(const std::string& url)
 {
     m_sourceURL = url;
     m_sourceObject.reset();
+    m_loaded.reset();
     changed();
 }
 
@@ -313,6 +314,13 @@ void FlowElement::clearSource()
 {
     m_sourceObject.reset();
     m_sourceURL.clear();
+    m_loaded.reset();
+    changed();
+}
+
+void FlowElement::setLoadedGraphic(std::shared_ptr<display::DisplayObject> object)
+{
+    m_loaded = std::move(object);
     changed();
 }
 

@@ -94,6 +94,9 @@ public:
     void setSource(std::shared_ptr<display::DisplayObject> object);
     void clearSource();
     bool hasSource() const { return !m_sourceURL.empty() || m_sourceObject != nullptr; }
+    // The picture loaded from the source address, shown in its place (not part of the markup).
+    const std::shared_ptr<display::DisplayObject>& loadedGraphic() const { return m_loaded; }
+    void setLoadedGraphic(std::shared_ptr<display::DisplayObject> object);
     double graphicWidth() const { return m_graphicWidth; }
     double graphicHeight() const { return m_graphicHeight; }
     void setGraphicWidth(double width);
@@ -129,6 +132,7 @@ private:
     std::string m_href, m_target;
     std::string m_sourceURL;
     std::shared_ptr<display::DisplayObject> m_sourceObject;
+    std::shared_ptr<display::DisplayObject> m_loaded;
     double m_graphicWidth = 0, m_graphicHeight = 0;
     std::string m_float = "none";
     uint64_t m_revision = 0;
