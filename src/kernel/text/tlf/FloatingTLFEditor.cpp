@@ -96,7 +96,6 @@ void FloatingTLFEditor::setHtmlText(const std::string& markup)
         }
         if (!imported)
             return;
-        bool first = false;
         int32_t anchor = -1, active = -1;
         if (m_editManager) {
             anchor = m_editManager->anchorPosition();
@@ -107,7 +106,6 @@ void FloatingTLFEditor::setHtmlText(const std::string& markup)
             m_undoManager = std::make_shared<platform::text::flow::UndoManager>();
             m_editManager = std::make_shared<ExtendedEditManager>(m_undoManager);
             m_editManager->setFloatingEditor(this);
-            first = true;
         }
         TextLayoutFormat link;
         link.set("color", static_cast<double>(TLFDefaults::LINK_TEXT_COLOR));
@@ -124,10 +122,10 @@ void FloatingTLFEditor::setHtmlText(const std::string& markup)
         m_flow->setHostFormat(host);
         m_flow->setInteractionManager(m_editManager);
         m_flow->setLinkFormats(link, link, link);
-        if (first || !m_floater)
-            m_floater = std::make_unique<floating::TextFlowFloater>(m_flow, this);
-        else
+        if (m_floater)
             m_floater->setTextFlow(m_flow);
+        else
+            m_floater = std::make_unique<floating::TextFlowFloater>(m_flow, this);
         if (!m_flow->flowComposer())
             m_flow->setFlowComposer(std::make_shared<platform::text::flow::FlowComposer>());
         m_floater->setMultiline(m_multiline);

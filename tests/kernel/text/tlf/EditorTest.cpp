@@ -6,6 +6,11 @@
 #include "platform/text/flow/DamageEvent.h"
 #include "platform/text/flow/FlowComposer.h"
 #include "platform/text/flow/TextConverter.h"
+#include "platform/display/Stage.h"
+#include "platform/text/flow/FlowElementMouseEvent.h"
+#include "platform/ui/PopUpManager.h"
+#include "platform/ui/ToolTip.h"
+#include "platform/ui/ToolTipManager.h"
 #include "support/main/ManualClock.h"
 
 using namespace tlftest;
@@ -213,4 +218,27 @@ TEST_F(Editor, TheSelectionFormatIsReportedUnlessBlocked)
     editor->setBlockFlowListeners(true);
     editor->editManager()->selectRange(2, 3);
     EXPECT_EQ(reports, 1);
+}
+
+TEST_F(Editor, AHoverTipShowsOverItsLinkAndHides)
+{
+    auto stage = std::make_shared<platform::display::Stage>(400, 300);
+    stage->addChild(editor);
+    editor->setHtmlText("<TextFlow><p><span>see </span><a href=\"\" target=\"the tip\" styleName=\"hoverTip\"><span>"
+                        "this</span></a><a href=\"\" target=\"null\"><span>that</span></a></p></TextFlow>");
+    editor->floatText(300, true);
+    auto tipLink = editor->flow()->findLeaf(4)->parent()->shared_from_this();
+    editor->flow()->dispatchEvent(std::make_shared<flow::FlowElementMouseEvent>(flow::FlowElementMouseEvent::LINK_ENTER, tipLink));
+    ASSERT_TRUE(editor->toolTip());
+    EXPECT_EQ(editor->toolTip()->text(), "the tip");
+    EXPECT_TRUE(editor->isOverLink());
+    auto blank = editor->flow()->findLeaf(8)->parent()->shared_from_this();
+    editor->flow()->dispatchEvent(std::make_shared<flow::FlowElementMouseEvent>(flow::FlowElementMouseEvent::LINK_ENTER, blank));
+    ASSERT_TRUE(editor->toolTip());
+    EXPECT_EQ(editor->toolTip()->text(), "");
+    editor->onRollOut();
+    EXPECT_FALSE(editor->toolTip());
+    EXPECT_FALSE(editor->isOverLink());
+    platform::ui::ToolTipManager::instance().reset();
+    platform::ui::PopUpManager::instance().reset();
 }
