@@ -2,6 +2,8 @@
 
 #include "support/main/ManualClock.h"
 #include "platform/display/Keyboard.h"
+#include "platform/display/PointerEvent.h"
+#include "platform/text/flow/FlowElementMouseEvent.h"
 #include "platform/runtime/KeyboardEvent.h"
 #include "platform/text/flow/EditManager.h"
 #include "platform/text/flow/FlowOperationEvent.h"
@@ -130,4 +132,32 @@ TEST_F(Editing, KeysMoveTypeDeleteAndUndo)
     EXPECT_EQ(f->textContent(), u"hello\nrld\n");
     press(f, Keyboard::A, 0, KeyboardEvent::CONTROL);
     EXPECT_EQ(editor->absoluteEnd(), f->textLength() - 1);
+}
+
+TEST_F(Editing, APointerPressPlacesTheCaretAndLinksAnswerThePointer)
+{
+    const auto& composer = *f->flowComposer();
+    const auto third = composer.getAtomBounds(8);  // "r" of "world"
+    ASSERT_TRUE(third);
+    editor->pointerPressAt(*composer.getControllerAt(0), third->x + 1, third->y + 2);
+    EXPECT_EQ(editor->activePosition(), 8);
+    EXPECT_TRUE(editor->focused());
+
+    editor->selectRange(0, 5);
+    ASSERT_TRUE(editor->applyLink("https://a.example/"));
+    std::vector<std::string> seen;
+    for (const auto& type : {flow::FlowElementMouseEvent::LINK_ENTER, flow::FlowElementMouseEvent::LINK_LEAVE,
+             flow::FlowElementMouseEvent::LINK_ACTIVATED})
+        f->addEventListener(type, [&](platform::core::Event& e) {
+            seen.push_back(e.type() + " " + static_cast<flow::FlowElementMouseEvent&>(e).flowElement()->href());
+        });
+    const auto& sprite = composer.getControllerAt(0)->container();
+    const auto onLink = *composer.getAtomBounds(1);
+    sprite->dispatchEvent(platform::display::PointerEvent::make(platform::display::PointerEvent::POINTER_MOVE,
+        onLink.x + 1, onLink.y + 2));
+    sprite->dispatchEvent(platform::display::PointerEvent::make(platform::display::PointerEvent::CLICK, onLink.x + 1, onLink.y + 2));
+    sprite->dispatchEvent(platform::display::PointerEvent::make(platform::display::PointerEvent::POINTER_MOVE,
+        third->x + 1, third->y + 2));
+    EXPECT_EQ(seen, (std::vector<std::string>{"linkEnter https://a.example/", "linkActivated https://a.example/",
+                        "linkLeave https://a.example/"}));
 }
