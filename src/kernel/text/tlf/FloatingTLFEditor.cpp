@@ -428,14 +428,13 @@ void FloatingTLFEditor::onRollOver(platform::core::Event& event)
         m_toolTip->setY(m_toolTip->y() - (line->ascent - 2));
         if (auto* skin = dynamic_cast<foundation::utils::IHoverToolTip*>(m_toolTip->skin().get())) {
             std::weak_ptr<platform::ui::ToolTip> tip = m_toolTip;
-            auto handle = std::make_shared<platform::core::Listener>();
-            *handle = m_toolTip->skin()->addEventListener(COMPUTE_TOOLTIP_HEIGHT, [this, tip, skin, handle](platform::core::Event&) {
+            m_tipHeightListener = m_toolTip->skin()->addEventListener(COMPUTE_TOOLTIP_HEIGHT, [this, tip, skin](platform::core::Event&) {
                 auto shown = tip.lock();
                 if (!shown || shown != m_toolTip)
                     return;
                 shown->setY(shown->y() - skin->computedHeight());
                 shown->setY(m_initialToolTipY - (m_initialToolTipY - shown->y()) * shown->scaleX());
-                shown->skin()->removeEventListener(COMPUTE_TOOLTIP_HEIGHT, *handle);
+                shown->skin()->removeEventListener(COMPUTE_TOOLTIP_HEIGHT, m_tipHeightListener);
             });
         }
     });

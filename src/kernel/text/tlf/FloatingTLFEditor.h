@@ -5,6 +5,7 @@
 #include "kernel/text/tlf/IFloatingTLFEditor.h"
 #include "platform/text/flow/ImportConfiguration.h"
 #include "platform/text/flow/TextLayoutFormat.h"
+#include "platform/core/Listener.h"
 #include "platform/ui/StyleDeclaration.h"
 
 #include <cmath>
@@ -97,6 +98,7 @@ private:
     double m_previousLineY = -1;
     const platform::text::flow::ContainerController* m_previousController = nullptr;
     std::shared_ptr<platform::ui::ToolTip> m_toolTip;
+    platform::core::Listener m_tipHeightListener;  // waits for the tip skin's height
     bool m_isOverLink = false;
     double m_initialToolTipY = std::numeric_limits<double>::quiet_NaN();
     InlineGraphicResolver m_inlineGraphicResolver;

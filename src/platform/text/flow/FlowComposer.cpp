@@ -278,6 +278,12 @@ void FlowComposer::removeControllerAt(int index)
     auto controller = m_controllers[static_cast<std::size_t>(index)];
     m_controllers.erase(m_controllers.begin() + index);
     detachView(*controller);
+    if (auto placed = m_impl->placed.find(controller.get()); placed != m_impl->placed.end()) {
+        for (auto& object : placed->second)
+            if (object->parent() == controller->m_container.get())
+                controller->m_container->removeChild(object.get());
+        m_impl->placed.erase(placed);
+    }
     controller->m_composer = nullptr;
     m_impl->dirty = true;
 }

@@ -62,6 +62,14 @@ TEST_F(FlowGraphics, DisplayObjectsAndRefusedAddresses)
     f->findLeaf(0)->setSource(shape);
     auto containers = compose(f, {{200, 50}});
     EXPECT_EQ(shape->parent(), containers[0]->container().get());
+    // Taken out with its container, and placed again in the next one.
+    f->flowComposer()->removeControllerAt(0);
+    containers[0].reset();
+    EXPECT_EQ(shape->parent(), nullptr);
+    auto next = std::make_shared<flow::ContainerController>(std::make_shared<platform::display::Sprite>(), 200, 50);
+    f->flowComposer()->addController(next);
+    f->flowComposer()->updateAllControllers();
+    EXPECT_EQ(shape->parent(), next->container().get());
     // Taken out of the container when the graphic goes.
     f->getChildAt(0)->removeChildAt(0);
     f->flowComposer()->updateAllControllers();
