@@ -242,3 +242,24 @@ TEST_F(Editor, AHoverTipShowsOverItsLinkAndHides)
     platform::ui::ToolTipManager::instance().reset();
     platform::ui::PopUpManager::instance().reset();
 }
+
+TEST_F(Editor, OneLineEditorsBreakOnlyAtExplicitBreaksAndGraphicsComeFromTheResolver)
+{
+    show("a line long enough to wrap several times in a box only a hundred wide", 100);
+    EXPECT_GT(editor->flow()->flowComposer()->numLines(), 2);
+    editor->setMultiline(false);
+    editor->floatText(100, true);
+    EXPECT_EQ(editor->flow()->flowComposer()->numLines(), 1);
+    EXPECT_EQ(editor->floater()->multiline(), false);
+
+    int asked = 0;
+    auto picture = std::make_shared<platform::display::Sprite>();
+    editor->setInlineGraphicResolver([&](const flow::FlowElement& graphic) -> std::shared_ptr<platform::display::DisplayObject> {
+        ++asked;
+        return graphic.id() == "logo" ? picture : nullptr;
+    });
+    editor->setHtmlText("<TextFlow><p><img id=\"logo\" width=\"10\" height=\"10\"/><img id=\"other\"/></p></TextFlow>");
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(editor->flow()->findLeaf(0)->sourceObject(), picture);
+    EXPECT_FALSE(editor->flow()->findLeaf(1)->sourceObject());
+}
