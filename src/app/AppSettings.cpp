@@ -7,6 +7,7 @@
 #include "camera/LumacutCamera.h"
 #include "camera/controllers/LumacutCameraController.h"
 #include "foundation/utils/StringTools.h"
+#include "kernel/text/tlf/parsers/ContentSectionImporter.h"
 
 #include "platform/device/Capabilities.h"
 #include "platform/device/DesktopExtensionHost.h"
@@ -112,6 +113,7 @@ AppSettings AppSettings::parse(const std::string& source, const std::string& ori
     settings.analyticsAccountId = text(root, "analyticsAccountId", origin);
     settings.textFlowNamespace = text(root, "textFlowNamespace", origin);
     settings.smilNamespace = text(root, "smilNamespace", origin);
+    settings.contentLinkUrl = text(root, "contentLinkUrl", origin);
     settings.storageFolder = text(root, "storageFolder", origin);
     settings.deviceLibraryFolder = text(root, "deviceLibraryFolder", origin);
     settings.contactsFile = text(root, "contactsFile", origin);
@@ -168,6 +170,7 @@ void AppSettings::apply() const
         foundation::utils::StringTools::TEXT_FLOW_NS = textFlowNamespace;
     if (!smilNamespace.empty())
         applications::cinefold::enums::SMILNamespaces::NS_TOVRAND = smilNamespace;
+    kernel::text::tlf::parsers::ContentSectionImporter::CONTENT_LINK_URL = contentLinkUrl;
 
     if (!storageFolder.empty())
         platform::files::File::setApplicationStorageDirectory(storageFolder);

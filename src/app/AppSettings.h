@@ -26,6 +26,8 @@ struct AppSettings {
     std::map<std::string, std::string> networks;
     std::string textFlowNamespace;
     std::string smilNamespace;
+    // The address every link imported from a content section points to; empty: such links stay text.
+    std::string contentLinkUrl;
     std::string storageFolder;
     std::string deviceLibraryFolder;
     std::string contactsFile;

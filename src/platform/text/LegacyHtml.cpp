@@ -217,7 +217,8 @@ std::optional<uint32_t> parseColor(const std::string& text)
         value = core::parseNumber(t);
     if (std::isnan(value) || value < 0)
         return std::nullopt;
-    return static_cast<uint32_t>(static_cast<uint64_t>(value) & 0xFFFFFF);
+    // The low 24 bits, also of numbers too large for an integer type.
+    return static_cast<uint32_t>(std::fmod(std::floor(value), 16777216.0));
 }
 
 class Parser {

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 using platform::text::LegacyHtml;
 using platform::text::TextField;
 using platform::text::TextFormat;
@@ -131,4 +135,21 @@ TEST(LegacyHtml, UnclosedTagsReadAsTextInOnePass)
     EXPECT_EQ(LegacyHtml::plainText(quotes + ">"), "");
     EXPECT_EQ(LegacyHtml::plainText(quotes + "z"), quotes + "z");
     EXPECT_EQ(LegacyHtml::plainText(ampersands), ampersands);
+}
+
+TEST(LegacyHtml, ColoursKeepTheirLowBitsAndHugeOnesAreRead)
+{
+    const TextFormat base = TextFormat::defaults();
+    for (const auto& [colour, expected] : std::vector<std::pair<std::string, uint32_t>>{
+             {"#00FF00", 0x00FF00u}, {"#1000000", 0u}, {"16777217", 1u}}) {
+        const platform::text::StyledText styled = LegacyHtml::parse("<FONT COLOR=\"" + colour + "\">x</FONT>", base);
+        ASSERT_EQ(styled.formats.size(), 1u) << colour;
+        EXPECT_EQ(styled.formats[0].color, expected) << colour;
+    }
+    // Larger than any integer type: read, not undefined.
+    for (const std::string colour : {"#00FF0CCCCCCCCCCCCCCCCCCCC", "1e300"}) {
+        const platform::text::StyledText styled = LegacyHtml::parse("<FONT COLOR=\"" + colour + "\">x</FONT>", base);
+        ASSERT_EQ(styled.formats.size(), 1u);
+        EXPECT_LE(*styled.formats[0].color, 0xFFFFFFu) << colour;
+    }
 }

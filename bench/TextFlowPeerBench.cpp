@@ -1,0 +1,191 @@
+// The text flow engine beside bare Qt text layout and a bare pugixml parse on the same input: a flow of
+// 50 paragraphs of 200 characters (10,000 in all) in one 400-wide container, in Liberation Sans.
+//  (a) import and composition of the flow markup, against a pugixml parse of the same markup plus a
+//      QTextLayout layout of the same 50 paragraphs at the same width: at most 3x;
+//  (b) one typed character (damage, composition, drawing of the container), against a QTextLayout
+//      relayout of that paragraph plus a drawing of all the container's lines into an image of the
+//      same size: at most 2x, with the 99th percentile of the typed characters within a 40 ms frame.
+// Prints the ratios; exits with 1 when a target is missed.
+#include "PeerRounds.h"
+
+#include "platform/display/Sprite.h"
+#include "platform/text/FontRegistry.h"
+#include "platform/text/flow/ContainerController.h"
+#include "platform/text/flow/EditManager.h"
+#include "platform/text/flow/FlowComposer.h"
+#include "platform/text/flow/TextConverter.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QTextLayout>
+
+#include <pugixml.hpp>
+
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace flow = platform::text::flow;
+
+namespace {
+
+constexpr double WIDTH = 400;
+constexpr int PARAGRAPHS = 50;
+
+std::string paragraphText(int i)
+{
+    static const std::string words = "lorem ipsum dolor sit amet consectetur adipiscing elit sed do eiusmod tempor "
+                                     "incididunt ut labore et dolore magna aliqua ut enim ad minim veniam quis nostrud "
+                                     "exercitation ullamco laboris nisi ut aliquip ex ea commodo consequat duis aute ";
+    std::string text = std::to_string(i) + " " + words;
+    return text.substr(0, 200);
+}
+
+std::string markup()
+{
+    std::string out = "<TextFlow fontFamily=\"Liberation Sans\" fontSize=\"14\" xmlns=\"urn:bench\">";
+    for (int i = 0; i < PARAGRAPHS; ++i)
+        out += "<p><span>" + paragraphText(i) + "</span></p>";
+    return out + "</TextFlow>";
+}
+
+QFont benchFont()
+{
+    auto face = platform::text::FontRegistry::instance().deviceFace("Liberation Sans", false, false);
+    QFont font;
+    if (face)
+        font.setFamilies({QString::fromStdString(face->family)});
+    font.setPixelSize(14);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+// The peer's layout of one paragraph: lines at the width, stacked.
+double layOut(QTextLayout& layout, double y)
+{
+    layout.beginLayout();
+    while (true) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(WIDTH);
+        line.setPosition(QPointF(0, y));
+        y += (line.ascent() + line.descent()) * 1.2;
+    }
+    layout.endLayout();
+    return y;
+}
+
+struct Composed {
+    flow::TextFlowPtr f;
+    flow::ContainerControllerPtr container;
+};
+
+Composed importAndCompose(const std::string& text)
+{
+    Composed out;
+    out.f = flow::TextConverter::importToFlow(text, flow::TextConverter::TEXT_LAYOUT_FORMAT);
+    auto composer = std::make_shared<flow::FlowComposer>();
+    out.f->setFlowComposer(composer);
+    out.container = std::make_shared<flow::ContainerController>(std::make_shared<platform::display::Sprite>(), WIDTH, NAN);
+    composer->addController(out.container);
+    composer->compose();
+    return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QGuiApplication app(argc, argv);
+    const std::string text = markup();
+    const QFont font = benchFont();
+    bool held = true;
+
+    // (a) import and composition
+    {
+        auto project = [&] {
+            auto composed = importAndCompose(text);
+            if (composed.f->flowComposer()->numLines() < PARAGRAPHS)
+                std::abort();
+        };
+        auto peer = [&] {
+            pugi::xml_document doc;
+            doc.load_buffer(text.data(), text.size());
+            std::vector<std::unique_ptr<QTextLayout>> layouts;
+            double y = 0;
+            for (pugi::xml_node p : doc.first_child().children("p")) {
+                layouts.push_back(std::make_unique<QTextLayout>(QString::fromUtf8(p.first_child().child_value()), font));
+                y = layOut(*layouts.back(), y);
+            }
+            if (layouts.size() != PARAGRAPHS)
+                std::abort();
+        };
+        auto outcome = peer_rounds::compare(project, peer, 15, 5);
+        held &= peer_rounds::report("import and composition", "pugixml+QTextLayout", outcome, 3.0);
+    }
+
+    // (b) one typed character
+    {
+        auto composed = importAndCompose(text);
+        auto editor = std::make_shared<flow::EditManager>();
+        composed.f->setInteractionManager(editor);
+        editor->setFocus();
+        composed.f->flowComposer()->updateAllControllers();
+        const auto bounds = composed.container->getContentBounds();
+        const int w = static_cast<int>(std::ceil(WIDTH)), h = static_cast<int>(std::ceil(bounds.height));
+        // Where the typing goes: the middle of paragraph 25.
+        int32_t at = 0;
+        for (int i = 0; i < 25; ++i)
+            at += composed.f->getChildAt(i)->textLength();
+        at += 100;
+        std::vector<double> typed;
+        auto project = [&] {
+            const auto start = std::chrono::steady_clock::now();
+            editor->selectRange(at, at);
+            editor->insertText(std::u16string(u"x"), true);
+            editor->flushPendingOperations();
+            typed.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        };
+        // The peer: the 50 paragraphs laid out once, then per character a relayout of the changed one
+        // and a drawing of every line into an image of the container's size.
+        std::vector<std::unique_ptr<QTextLayout>> layouts;
+        {
+            double y = 0;
+            for (int i = 0; i < PARAGRAPHS; ++i) {
+                layouts.push_back(std::make_unique<QTextLayout>(QString::fromStdString(paragraphText(i)), font));
+                y = layOut(*layouts.back(), y);
+            }
+        }
+        QString changed = QString::fromStdString(paragraphText(25));
+        QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+        auto peer = [&] {
+            changed.insert(100, QChar('x'));
+            const double y = layouts[25]->lineCount() ? layouts[25]->lineAt(0).y() : 0;
+            layouts[25] = std::make_unique<QTextLayout>(changed, font);
+            const double end = layOut(*layouts[25], y);
+            (void)end;
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing, true);
+            painter.setRenderHint(QPainter::TextAntialiasing, true);
+            for (const auto& layout : layouts)
+                for (int i = 0; i < layout->lineCount(); ++i)
+                    layout->lineAt(i).draw(&painter, QPointF(0, 0));
+        };
+        auto outcome = peer_rounds::compare(project, peer, 15, 10);
+        held &= peer_rounds::report("typed character", "QTextLayout+redraw", outcome, 2.0);
+        std::sort(typed.begin(), typed.end());
+        const double p99 = typed[static_cast<std::size_t>(0.99 * static_cast<double>(typed.size() - 1))];
+        const bool frame = p99 <= 0.040;
+        std::printf("%-40s p99 %9.3f ms over %zu characters (target <= 40 ms) %s\n", "typed character frame",
+            p99 * 1e3, typed.size(), frame ? "ok" : "MISSED");
+        held &= frame;
+    }
+    return held ? 0 : 1;
+}
