@@ -405,6 +405,10 @@ private:
         return false;
     }
     [[gnu::noinline]] bool checkValue(pugi::xml_attribute attribute, std::string_view name, pugi::xml_node element);
+    [[gnu::cold]] [[gnu::noinline]] bool failName(std::string_view name, pugi::xml_node element)
+    {
+        return fail("invalid attribute name '" + std::string(name) + "'", element);
+    }
     [[gnu::cold]] [[gnu::noinline]] bool failTwice(std::string_view name, pugi::xml_node element)
     {
         return fail("attribute '" + std::string(name) + "' appears twice", element);
@@ -493,6 +497,8 @@ bool TreeChecker::check(pugi::xml_node element, int depth)
             return false;
         const bool underShared = headMask && n >= 8 && (first8 & headMask) == head;
         const std::size_t nameColon = underShared ? sharedPrefix.size() : findByte(name, ':');
+        if (nameColon + 1 == n && nameColon > 0)  // a prefix and no local name, "xmlns:" among them
+            return failName(name, element);
         if (n >= 5 && (first8 & FIVE) == XMLNS && (n == 5 || nameColon == 5)) {
             declare(name, a.value());
         } else if (nameColon != NONE && nameColon > 0) {  // a name that begins with its colon has no prefix

@@ -495,6 +495,8 @@ void XMLNode::setAttribute(std::string_view name, std::string_view value)
     requireElement("setAttribute");
     if (name.empty())
         throw Error("XMLNode::setAttribute: empty attribute name");
+    if (name.size() > 1 && name.back() == ':' && name.find(':') == name.size() - 1)
+        throw Error("XMLNode::setAttribute: '" + std::string(name) + "' has a prefix but no local name");
     std::string key(name);
     auto node = pugiNode(m_node);
     auto existing = node.attribute(key.c_str());
