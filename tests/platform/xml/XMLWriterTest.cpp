@@ -226,3 +226,41 @@ TEST(XMLWriter, NodesWriteOnTheirOwn)
     EXPECT_EQ(a.toString(withDeclaration), "<?xml version=\"1.0\"?><t:a t:k=\"1\" xmlns:t=\"" + NS_MAKER + "\">x</t:a>");
     EXPECT_EQ(XMLDocument().toString(), "");
 }
+
+// Names and values of every length around the writer's internal steps, with escaped characters anywhere,
+// against a plain character-by-character escaping.
+TEST(XMLWriter, NamesAndValuesOfAnyLengthWriteWhole)
+{
+    auto escapeValue = [](const std::string& value) {
+        std::string out;
+        for (char c : value)
+            out += c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '"' ? "&quot;" : c == '\n' ? "&#xA;" : std::string(1, c);
+        return out;
+    };
+    for (std::size_t length : {0, 1, 7, 15, 16, 17, 63, 64, 65, 127, 128, 129, 300, 5000}) {
+        const std::string name = "t:n" + std::string(length, 'n');
+        for (std::size_t special : {std::size_t{0}, length / 2, length}) {
+            std::string value(length, 'v');
+            if (special < length)
+                value[special] = "&<\"\n"[special % 4];
+            XMLDocument doc;
+            auto root = doc.createElement("r");
+            doc.setRoot(root);
+            root.declareNamespace("t", NS_MAKER);
+            auto child = root.appendChild(doc.createElement(name));
+            child.setAttribute(name, value);
+            child.setText(value);
+            std::string text = value;
+            for (std::size_t at = 0; (at = text.find_first_of("&<", at)) != std::string::npos; at += 4)
+                text.replace(at, 1, text[at] == '&' ? "&amp;" : "&lt;");
+            const std::string body = "<" + name + " " + name + "=\"" + escapeValue(value) + "\"" +
+                                     (text.empty() ? "/>" : ">" + text + "</" + name + ">");
+            EXPECT_EQ(doc.toString(), "<r xmlns:t=\"" + NS_MAKER + "\">" + body + "</r>") << length << " " << special;
+
+            std::string appended = "x=\"";
+            XMLWriter::appendAttributeValue(appended, value);
+            EXPECT_EQ(appended, "x=\"" + escapeValue(value)) << length << " " << special;
+            EXPECT_EQ(XMLWriter::needsAttributeEscape(value), special < length) << length << " " << special;
+        }
+    }
+}
