@@ -424,7 +424,7 @@ private:
         if (prefix == "xml")
             return &XMLNode::XML_NAMESPACE;
         for (auto it = m_scope.rbegin(); it != m_scope.rend(); ++it)
-            if (it->first == prefix)
+            if (QualifiedName::same(it->first, prefix))
                 return it->second.empty() ? nullptr : &it->second;
         return nullptr;
     }
@@ -473,8 +473,12 @@ bool TreeChecker::check(pugi::xml_node element, int depth)
     uint64_t head = 0, headMask = 0;
     static const uint64_t XMLNS = headOf("xmlns");
     static const uint64_t FIVE = headOf("\xFF\xFF\xFF\xFF\xFF");
-    for (auto a = element.first_attribute(); a; a = a.next_attribute()) {
+    // The parser gives every attribute a name: the empty one of the null attribute after the last ends the
+    // walk, without a call to test the handle.
+    for (auto a = element.first_attribute();; a = a.next_attribute()) {
         const std::string_view name = a.name();
+        if (name.empty())
+            break;
         const std::size_t n = name.size();
         const uint64_t first8 = headOf(name);
         uint64_t last8 = 0;
@@ -524,9 +528,12 @@ bool TreeChecker::check(pugi::xml_node element, int depth)
     if (mixedPrefixes && !checkExpandedNames(element))
         return false;
 
-    for (auto child = element.first_child(); child;) {
-        const auto next = child.next_sibling();  // checkText may take the child out
+    // The null node after the last child has the null type.
+    for (auto child = element.first_child();;) {
         const auto type = child.type();
+        if (type == pugi::node_null)
+            break;
+        const auto next = child.next_sibling();  // checkText may take the child out
         if (type == pugi::node_element) {
             if (!check(child, depth + 1))
                 return false;

@@ -129,6 +129,11 @@ XMLNode::Kind XMLNode::kind() const
     }
 }
 
+bool XMLNode::isElement() const
+{
+    return pugiNode(m_node).type() == pugi::node_element;
+}
+
 bool XMLNode::isText() const
 {
     return isCharacterData(pugiNode(m_node));
@@ -457,8 +462,13 @@ void XMLNode::visitAttributes(void (*visit)(void*, std::string_view, std::string
 
 void XMLNode::visitChildren(void (*visit)(void*, const XMLNode&), void* context) const
 {
-    for (auto child = pugiNode(m_node).first_child(); child; child = child.next_sibling())
-        visit(context, XMLNode(m_records, child.internal_object()));
+    // The null node after the last child has no object: that ends the walk, without a call to test the handle.
+    for (auto child = pugiNode(m_node).first_child();; child = child.next_sibling()) {
+        void* const object = child.internal_object();
+        if (!object)
+            break;
+        visit(context, XMLNode(m_records, object));
+    }
 }
 
 std::vector<XMLAttribute> XMLNode::rawAttributes() const
