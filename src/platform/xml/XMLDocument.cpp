@@ -27,6 +27,9 @@ struct XMLDocument::Impl {
     NamespaceRecords namespaces;
     std::string declaration;
     bool legacyDocument = false;
+    // About how long the document's text is: as parsed, then as last written. The next text is made with
+    // that room from the start.
+    mutable std::size_t textSize = 0;
 
     Impl() { addHolder(); }
     // Detached nodes live under a hidden first element of the tree.
@@ -805,6 +808,7 @@ XMLParseResult XMLDocument::parse(std::string_view text, const XMLParseOptions& 
     if (load.state != Load::State::Done)
         return XMLParseResult::failure(load.failure.message, load.failure.offset);
     document.m_impl->addHolder();
+    document.m_impl->textSize = text.size();
     return XMLParseResult::success(std::move(document));
 }
 
@@ -887,7 +891,9 @@ void XMLDocument::setLegacyDocument(bool legacy)
 
 std::string XMLDocument::toString(const XMLWriteOptions& options) const
 {
-    std::string out = options.declaration.value_or(m_impl->declaration);
+    std::string out;
+    out.reserve(m_impl->textSize + m_impl->textSize / 8 + 64);
+    out = options.declaration.value_or(m_impl->declaration);
     bool first = true;
     for (auto node = m_impl->holder().next_sibling(); node; node = node.next_sibling()) {
         if (!first && options.indent)
@@ -895,6 +901,7 @@ std::string XMLDocument::toString(const XMLWriteOptions& options) const
         XMLWriter::append(out, m_impl->handle(node), options);
         first = false;
     }
+    m_impl->textSize = out.size();
     return out;
 }
 

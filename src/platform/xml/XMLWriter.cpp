@@ -156,7 +156,10 @@ void appendCData(std::string& out, std::string_view text)
 // was written once the output is done.
 class Output {
 public:
-    explicit Output(std::string& out) : m_out(out), m_cursor(out.data() + out.size()), m_end(m_cursor) {}
+    explicit Output(std::string& out)
+        : m_out(out), m_start(out.size()), m_cursor(out.data() + out.size()), m_end(m_cursor)
+    {
+    }
     ~Output() { m_out.resize(static_cast<std::size_t>(m_cursor - m_out.data())); }
     Output(const Output&) = delete;
     Output& operator=(const Output&) = delete;
@@ -170,7 +173,11 @@ public:
     }
     void moveTo(char* cursor) { m_cursor = cursor; }
 
-    void put(char c) { *room(1) = c, ++m_cursor; }
+    void put(char c)
+    {
+        *room(1) = c;
+        ++m_cursor;
+    }
     void put(std::string_view text)
     {
         if (text.empty())
@@ -276,15 +283,17 @@ private:
         return {name, done + rest.size()};
     }
 
+    // The room doubles what this output has written, so that appending a little to a long text costs little.
     [[gnu::noinline]] void grow(std::size_t n)
     {
         const std::size_t used = static_cast<std::size_t>(m_cursor - m_out.data());
-        m_out.resize(std::max(2 * m_out.size(), used + n + 256));
+        m_out.resize(used + std::max(n, m_out.size() - m_start) + 256);
         m_cursor = m_out.data() + used;
         m_end = m_out.data() + m_out.size();
     }
 
     std::string& m_out;
+    const std::size_t m_start;
     char* m_cursor;
     char* m_end;
 };
