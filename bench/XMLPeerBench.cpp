@@ -113,7 +113,7 @@ int main(int argc, char** argv)
     bool held = true;
     held &= run("1,000-element SMIL-like", smilLike(1000));
     held &= run("10,000-element SVG-like", svgLike(10000));
-    held &= run("1,000-element SMIL project", movieProject(1000));
-    held &= run("10,000-element SVG drawing", drawing(10000));
+    held &= run("1,000-element movie", movieProject(1000));
+    held &= run("10,000-element drawing", drawing(10000));
     return held ? 0 : 1;
 }

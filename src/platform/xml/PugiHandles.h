@@ -30,15 +30,30 @@ inline pugi::xml_attribute_struct* objectOf(pugi::xml_attribute attribute)
     return attribute.internal_object();
 }
 
+// Every attribute of this layer's documents has a name: the parser and setAttribute see to that. So the
+// empty name of the null attribute after the last one ends a walk, without a call to test each handle.
+inline bool isEnd(std::string_view attributeName)
+{
+    return attributeName.empty();
+}
+
+inline bool isEnd(const char* attributeName)
+{
+    return *attributeName == 0;
+}
+
 // Calls f(name, value) for each attribute of an element, in order, while f returns true; false where f
-// stopped the walk. The value lies in the document's own writable text.
+// stopped the walk.
 template <typename F>
 bool walkNamedAttributes(pugi::xml_node element, F&& f)
 {
-    for (auto a = element.first_attribute(); a; a = a.next_attribute())
-        if (!f(std::string_view(a.name()), const_cast<char*>(a.value())))
+    for (auto a = element.first_attribute();; a = a.next_attribute()) {
+        const std::string_view name = a.name();
+        if (isEnd(name))
+            return true;
+        if (!f(name, a.value()))
             return false;
-    return true;
+    }
 }
 
 }  // namespace platform::xml

@@ -476,11 +476,9 @@ bool TreeChecker::check(pugi::xml_node element, int depth)
     uint64_t head = 0, headMask = 0;
     static const uint64_t XMLNS = headOf("xmlns");
     static const uint64_t FIVE = headOf("\xFF\xFF\xFF\xFF\xFF");
-    // The parser gives every attribute a name: the empty one of the null attribute after the last ends the
-    // walk, without a call to test the handle.
     for (auto a = element.first_attribute();; a = a.next_attribute()) {
         const std::string_view name = a.name();
-        if (name.empty())
+        if (isEnd(name))
             break;
         const std::size_t n = name.size();
         const uint64_t first8 = headOf(name);

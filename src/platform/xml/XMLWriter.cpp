@@ -440,9 +440,12 @@ private:
         const bool records = !m_records.empty();
         // An unprefixed element is in the default namespace, which must be bound too.
         m_uses.push_back({name.substr(0, colon == std::string_view::npos ? 0 : colon), element.internal_object()});
-        for (auto a = element.first_attribute(); a; a = a.next_attribute()) {
+        for (auto a = element.first_attribute();; a = a.next_attribute()) {
+            const char* const written = a.name();
+            if (isEnd(written))
+                break;
             m_out.put(' ');
-            const std::string_view attributeName = m_out.putName(a.name(), colon);
+            const std::string_view attributeName = m_out.putName(written, colon);
             m_out.put('=');
             m_out.put('"');
             const char* const value = a.value();
@@ -479,8 +482,11 @@ private:
         }
 
         bool open = false;
-        for (auto child = element.first_child(); child; child = child.next_sibling()) {
+        // The null node after the last child has the null type.
+        for (auto child = element.first_child();; child = child.next_sibling()) {
             const auto type = child.type();
+            if (type == pugi::node_null)
+                break;
             if (isCharacterData(type)) {
                 // Texts that write as nothing are no content; in an indented block, blank texts are only layout.
                 if (m_options.trimText || complex) {
