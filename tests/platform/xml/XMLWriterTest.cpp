@@ -264,3 +264,32 @@ TEST(XMLWriter, NamesAndValuesOfAnyLengthWriteWhole)
         }
     }
 }
+
+// A declaration is added wherever a name's namespace is not bound by what has been written around it, and
+// only there: after an element that bound a prefix closes, its siblings bind it again.
+TEST(XMLWriter, DeclarationsFollowTheWrittenScopes)
+{
+    // Parsed: written as read, whatever the prefixes rebind.
+    const std::string text = "<r xmlns:p=\"u1\"><p:a p:k=\"1\"/><x xmlns:p=\"u2\"><p:b p:k=\"2\"/></x><p:c/>"
+                             "<y xmlns=\"d\"><z/></y><w/></r>";
+    auto parsed = XMLDocument::parse(text);
+    ASSERT_TRUE(parsed.ok()) << parsed.error();
+    EXPECT_EQ(parsed.document().toString(), text);
+    // A node alone takes the declarations of its ancestors that it uses, once.
+    auto x = parsed.document().root().firstElement("x");
+    EXPECT_EQ(XMLWriter::write(parsed.document().root().firstElement("y")), "<y xmlns=\"d\"><z/></y>");
+    EXPECT_EQ(XMLWriter::write(x.firstElement()), "<p:b p:k=\"2\" xmlns:p=\"u2\"/>");
+    EXPECT_EQ(XMLWriter::write(parsed.document().root().firstElement("c")), "<p:c xmlns:p=\"u1\"/>");
+
+    // Created in namespaces: each sibling declares its own, a child under its parent's needs none.
+    XMLDocument doc;
+    auto r = doc.createElement("r");
+    doc.setRoot(r);
+    auto a = r.appendChild(doc.createElement("p:a", "u1"));
+    a.appendChild(doc.createElement("p:inner", "u1"));
+    r.appendChild(doc.createElement("p:b", "u2"));
+    auto c = r.appendChild(doc.createElement("p:c", "u1"));
+    c.setAttribute("u2", "q:k", "v");
+    EXPECT_EQ(doc.toString(), "<r><p:a xmlns:p=\"u1\"><p:inner/></p:a><p:b xmlns:p=\"u2\"/>"
+                              "<p:c q:k=\"v\" xmlns:p=\"u1\" xmlns:q=\"u2\"/></r>");
+}
