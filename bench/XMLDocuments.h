@@ -1,9 +1,11 @@
 #pragma once
 
 // The documents the XML benchmarks read and write: a SMIL-like presentation and an SVG-like drawing of a
-// given number of elements, with namespaces, references and texts.
+// given number of elements, with namespaces, references and texts; and, of the same two shapes, a movie
+// project and a drawing as heavy in attributes as the editors' own.
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 namespace xml_documents {
@@ -85,6 +87,115 @@ inline std::string svgLike(int elements)
             }
         }
         s += "</g>\n";
+    }
+    s += "</svg>\n";
+    return s;
+}
+
+// A clock value "MM:SS.mmm" of a time in milliseconds, as movie projects write begin and duration.
+inline std::string clock(uint32_t ms)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%02u:%02u.%03u", ms / 60000, ms / 1000 % 60, ms % 1000);
+    return text;
+}
+
+// A movie project as the editor writes it, compact: layers of clips whose every attribute but the clock
+// values is in the project's namespace, escaped titles and addresses, volume curves and marker texts.
+inline std::string movieProject(int elements)
+{
+    Sequence r;
+    std::string s = "<smil xmlns=\"http://www.w3.org/2005/SMIL21/Language\" xmlns:tovrand=\"http://www.tovrand.com/smil\" "
+                    "tovrand:type=\"video\" tovrand:creator=\"Demo%20User\" tovrand:title=\"Summer &amp; friends "
+                    "&quot;cut 2&quot;\" tovrand:themeContentItemId=\"102\"><head>";
+    int count = 2;
+    for (int i = 0; i < 6; ++i, ++count)
+        s += "<meta name=\"tovrand:key" + n(i) + "\" content=\"" + n(r.next(100000)) + " &lt;" + n(i) + "&gt;\"/>";
+    s += "</head><body><par>";
+    count += 2;
+    static const char* const layers[] = {"SVG_LAYER", "VIDEO_LAYER", "AUDIO_LAYER", "AUDIO_LAYER"};
+    for (int layer = 0; count < elements; layer = (layer + 1) % 4) {
+        const bool video = layer == 1;
+        s += std::string(video ? "<seq" : "<par") + " tovrand:layerVolume=\"" + n(r.next(101)) +
+             "\" tovrand:layerMute=\"false\" tovrand:layerSolo=\"false\" tovrand:layerLock=\"" +
+             (r.next(2) ? "true" : "false") + "\" tovrand:layerColor=\"" + n(r.next(16777216)) +
+             "\" tovrand:layerTitle=\"Layer " + n(layer) + " &amp; notes\" tovrand:layerType=\"" + layers[layer] +
+             "\" tovrand:altered=\"false\">";
+        ++count;
+        for (int clip = 0; clip < 40 && count < elements; ++clip) {
+            const char* kind = layer == 0 ? "text" : video ? (clip % 4 == 3 ? "img" : "video") : "audio";
+            const uint32_t begin = r.next(3600000), length = 1000 + r.next(9000), in = r.next(60000);
+            s += std::string("<") + kind + " tovrand:objectType=\"content_" + kind + "\" tovrand:logicalName=\"clip_" +
+                 n(r.next(1000)) + "\" tovrand:uid=\"uid-" + n(count) + "\" tovrand:volume=\"" +
+                 (r.next(2) ? "1.00" : "0.75") + "\" tovrand:mute=\"false\" tovrand:src=\"http://cdn.example/media/" +
+                 n(r.next(100000)) + ".dat?sig=" + n(r.next(1u << 30)) + "&amp;user=demo\" tovrand:contentItemId=\"" +
+                 n(r.next(100000)) + "\" begin=\"" + clock(begin) + "\" clipBegin=\"" + clock(in) + "\" dur=\"" +
+                 clock(length) + "\">";
+            ++count;
+            if (layer == 0) {
+                s += "Title " + n(r.next(999)) + " &amp; &lt;friends&gt;</text>";
+                continue;
+            }
+            s += "<tovrand:GraphPoints>";
+            ++count;
+            for (int point = 0; point < 3 && count < elements; ++point, ++count)
+                s += "<tovrand:GraphPoint tovrand:time=\"" + n(point * length / 2) + "\" tovrand:value=\"" +
+                     (point == 2 ? "0" : "1") + "\"/>";
+            s += "</tovrand:GraphPoints>";
+            if (count < elements) {
+                s += "<tovrand:marker tovrand:label=\"Cue " + n(clip) + "\">" + clock(begin + length / 2) +
+                     "</tovrand:marker>";
+                ++count;
+            }
+            s += std::string("</") + kind + ">";
+        }
+        s += video ? "</seq>" : "</par>";
+    }
+    s += "</par></body></smil>";
+    return s;
+}
+
+// A drawing as an editor writes it, indented: layers of shapes with style, editor attributes in a namespace
+// of their own, links, animations with clock values and escaped labels.
+inline std::string drawing(int elements)
+{
+    Sequence r;
+    std::string s = "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                    "xmlns:ed=\"http://editor.example/ns\" width=\"1280\" height=\"720\" viewBox=\"0 0 1280 720\" "
+                    "ed:version=\"1.2\">\n";
+    int count = 1;
+    while (count < elements) {
+        s += " <g id=\"layer" + n(count) + "\" ed:label=\"Layer " + n(count) + " &amp; &quot;sketch&quot;\" "
+             "ed:locked=\"false\" transform=\"translate(" + n(r.next(1280)) + "," + n(r.next(720)) + ")\">\n";
+        ++count;
+        for (int i = 0; i < 12 && count < elements; ++i, ++count) {
+            switch (i % 4) {
+            case 0:
+                s += "  <rect id=\"r" + n(count) + "\" x=\"" + n(r.next(100)) + "\" y=\"" + n(r.next(100)) +
+                     "\" width=\"" + n(r.next(50)) + "\" height=\"" + n(r.next(50)) + "\" rx=\"4\" style=\"fill:#" +
+                     n(100000 + r.next(800000)) + ";stroke:#000000;stroke-width:" + n(1 + r.next(4)) +
+                     "\" ed:snap=\"true\"/>\n";
+                break;
+            case 1:
+                s += "  <path id=\"p" + n(count) + "\" d=\"M" + n(r.next(100)) + " " + n(r.next(100)) + " L" +
+                     n(r.next(100)) + " " + n(r.next(100)) + " Q" + n(r.next(100)) + " " + n(r.next(100)) + " " +
+                     n(r.next(100)) + " " + n(r.next(100)) + " Z\" style=\"fill:none;stroke:#" +
+                     n(100000 + r.next(800000)) + "\" ed:nodetypes=\"cccz\">\n   <animate attributeName=\"opacity\" "
+                     "begin=\"" + clock(r.next(60000)) + "\" dur=\"" + clock(500 + r.next(5000)) +
+                     "\" from=\"0\" to=\"1\" fill=\"freeze\"/>\n  </path>\n";
+                ++count;
+                break;
+            case 2:
+                s += "  <text x=\"" + n(r.next(100)) + "\" y=\"" + n(r.next(100)) + "\" style=\"font-size:12px\" "
+                     "ed:role=\"caption\">Label " + n(r.next(9999)) + " &amp; &lt;more&gt; at " +
+                     clock(r.next(60000)) + "</text>\n";
+                break;
+            default:
+                s += "  <use xlink:href=\"#r" + n(1 + r.next(static_cast<uint32_t>(count))) + "\" x=\"" +
+                     n(r.next(100)) + "\" y=\"" + n(r.next(100)) + "\" ed:linked=\"true\"/>\n";
+            }
+        }
+        s += " </g>\n";
     }
     s += "</svg>\n";
     return s;

@@ -1,6 +1,8 @@
 // The XML layer side by side with bare pugixml on the same documents in one run: parse and walk every
 // node (names, attributes and texts read), and the exact write of a parsed document against pugixml's own
-// save (of the same tree, blank texts kept). Prints one ratio line each for a 1,000-element SMIL-like and a 10,000-element SVG-like document.
+// save (of the same tree, blank texts kept). Prints one ratio line each for a 1,000-element SMIL-like and a
+// 10,000-element SVG-like document, and for a 1,000-element movie project and a 10,000-element drawing as
+// heavy in attributes as the editors write them.
 
 #include "PeerRounds.h"
 #include "XMLDocuments.h"
@@ -111,5 +113,7 @@ int main(int argc, char** argv)
     bool held = true;
     held &= run("1,000-element SMIL-like", smilLike(1000));
     held &= run("10,000-element SVG-like", svgLike(10000));
+    held &= run("1,000-element movie", movieProject(1000));
+    held &= run("10,000-element drawing", drawing(10000));
     return held ? 0 : 1;
 }

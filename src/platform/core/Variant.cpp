@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <limits>
 #include <map>
+#include <new>
 #include <ostream>
 #include <set>
 #include <utility>
@@ -137,8 +138,8 @@ void giveVariantMemory(void* memory, std::size_t bytes) noexcept
     }
     if (!t_cleanupSet)
         setCleanup();
-    Free* free = static_cast<Free*>(memory);
-    free->next = t_lists.first[sizeClass];
+    // The block's value has ended: the link is an object of its own in the storage.
+    Free* free = ::new (memory) Free{t_lists.first[sizeClass]};
     t_lists.first[sizeClass] = free;
     ++t_lists.count[sizeClass];
     poison(free, bytesOf(sizeClass));

@@ -27,6 +27,9 @@ struct XMLDocument::Impl {
     NamespaceRecords namespaces;
     std::string declaration;
     bool legacyDocument = false;
+    // About how long the document's text is: as parsed, then as last written. The next text is made with
+    // that room from the start.
+    mutable std::size_t textSize = 0;
 
     Impl() { addHolder(); }
     // Detached nodes live under a hidden first element of the tree.
@@ -376,24 +379,6 @@ std::size_t findByte(std::string_view text, char c, std::size_t from = 0)
     return std::string_view::npos;
 }
 
-// The name of an element just parsed. Where its first attribute follows it after one blank, the parser
-// ended the name with a zero there.
-std::string_view parsedNameOf(pugi::xml_node_struct* element)
-{
-    const char* const name = nameOf(element);
-    if (pugiLayout::direct()) {
-        const auto* node = reinterpret_cast<const pugiLayout::Node*>(element);
-        const auto* first = node->firstAttribute;
-        if (node->name && first && !((node->header | first->header) & pugiLayout::NAME_COPIED) &&
-            first->name > node->name) {
-            const auto end = static_cast<std::size_t>(first->name - node->name - 1);
-            if (node->name[end] == 0)
-                return {name, end};
-        }
-    }
-    return name;
-}
-
 // Checks a freshly parsed tree and brings it to the form the options ask for: references resolved,
 // namespace prefixes bound, attributes unique, texts trimmed or dropped. Where the parser has resolved
 // the references, a '<' in an attribute value that a reference may have made leaves the check undecided.
@@ -422,7 +407,11 @@ private:
         m_failure.offset = offset < 0 ? 0 : static_cast<std::size_t>(offset) + extra;
         return false;
     }
-    [[gnu::noinline]] bool checkValue(char* value, std::string_view name, pugi::xml_node element);
+    [[gnu::noinline]] bool checkValue(pugi::xml_attribute attribute, std::string_view name, pugi::xml_node element);
+    [[gnu::cold]] [[gnu::noinline]] bool failName(std::string_view name, pugi::xml_node element)
+    {
+        return fail("invalid attribute name '" + std::string(name) + "'", element);
+    }
     [[gnu::cold]] [[gnu::noinline]] bool failTwice(std::string_view name, pugi::xml_node element)
     {
         return fail("attribute '" + std::string(name) + "' appears twice", element);
@@ -438,7 +427,7 @@ private:
         if (prefix == "xml")
             return &XMLNode::XML_NAMESPACE;
         for (auto it = m_scope.rbegin(); it != m_scope.rend(); ++it)
-            if (it->first == prefix)
+            if (QualifiedName::same(it->first, prefix))
                 return it->second.empty() ? nullptr : &it->second;
         return nullptr;
     }
@@ -456,6 +445,7 @@ private:
     std::vector<std::pair<const std::string*, std::string_view>> m_expanded;  // (URI, local name) of prefixed ones
     std::size_t m_errorIndex = 0;
     std::string m_message;
+    std::string m_resolved;  // a text or value with its references resolved
 };
 
 bool TreeChecker::check(pugi::xml_node element, int depth)
@@ -464,7 +454,7 @@ bool TreeChecker::check(pugi::xml_node element, int depth)
         return fail("elements nested too deeply", element);
     ++m_elements;
     // Where the name's first colon stands, and whether another follows.
-    const std::string_view written = parsedNameOf(objectOf(element));
+    const std::string_view written = element.name();
     constexpr std::size_t NONE = std::string_view::npos;
     const std::size_t length = written.size();
     const std::size_t colon = findByte(written, ':');
@@ -486,8 +476,10 @@ bool TreeChecker::check(pugi::xml_node element, int depth)
     uint64_t head = 0, headMask = 0;
     static const uint64_t XMLNS = headOf("xmlns");
     static const uint64_t FIVE = headOf("\xFF\xFF\xFF\xFF\xFF");
-    const bool walked = walkNamedAttributes(objectOf(element), [&](const std::string_view name, char* const value)
-                                                                   __attribute__((always_inline)) {
+    for (auto a = element.first_attribute();; a = a.next_attribute()) {
+        const std::string_view name = a.name();
+        if (isEnd(name))
+            break;
         const std::size_t n = name.size();
         const uint64_t first8 = headOf(name);
         uint64_t last8 = 0;
@@ -505,13 +497,15 @@ bool TreeChecker::check(pugi::xml_node element, int depth)
         if (names == m_names.size())
             m_names.resize(2 * names + 16);
         m_names[names++] = {hash, name};
-        if (m_lookAtValues && !(m_references.resolvable && !std::strchr(value, '<')) &&
-            !checkValue(value, name, element))
+        if (m_lookAtValues && !(m_references.resolvable && !std::strchr(a.value(), '<')) &&
+            !checkValue(a, name, element))
             return false;
         const bool underShared = headMask && n >= 8 && (first8 & headMask) == head;
         const std::size_t nameColon = underShared ? sharedPrefix.size() : findByte(name, ':');
+        if (nameColon + 1 == n && nameColon > 0)  // a prefix and no local name, "xmlns:" among them
+            return failName(name, element);
         if (n >= 5 && (first8 & FIVE) == XMLNS && (n == 5 || nameColon == 5)) {
-            declare(name, value);
+            declare(name, a.value());
         } else if (nameColon != NONE && nameColon > 0) {  // a name that begins with its colon has no prefix
             const std::string_view attributePrefix = name.substr(0, nameColon);
             if (!prefixed) {
@@ -525,10 +519,7 @@ bool TreeChecker::check(pugi::xml_node element, int depth)
             }
             prefixed = true;
         }
-        return true;
-    });
-    if (!walked)
-        return false;
+    }
 
     if (!prefix.empty() && !bound(prefix))
         return fail("namespace prefix '" + std::string(prefix) + "' is not declared", element);
@@ -538,17 +529,20 @@ bool TreeChecker::check(pugi::xml_node element, int depth)
     if (mixedPrefixes && !checkExpandedNames(element))
         return false;
 
-    for (auto* object = firstChildOf(objectOf(element)); object;) {
-        auto* const next = nextSiblingOf(object);  // checkText may take the child out
-        const auto type = typeOf(object);
+    // The null node after the last child has the null type.
+    for (auto child = element.first_child();;) {
+        const auto type = child.type();
+        if (type == pugi::node_null)
+            break;
+        const auto next = child.next_sibling();  // checkText may take the child out
         if (type == pugi::node_element) {
-            if (!check(pugiNode(object), depth + 1))
+            if (!check(child, depth + 1))
                 return false;
         } else if (m_checkTexts && (type == pugi::node_pcdata || type == pugi::node_cdata)) {
-            if (!checkText(pugiNode(object), element))
+            if (!checkText(child, element))
                 return false;
         }
-        object = next;
+        child = next;
     }
     m_scope.resize(scopeMark);
     return true;
@@ -575,8 +569,9 @@ bool TreeChecker::checkExpandedNames(pugi::xml_node element)
     return true;
 }
 
-bool TreeChecker::checkValue(char* value, std::string_view name, pugi::xml_node element)
+bool TreeChecker::checkValue(pugi::xml_attribute attribute, std::string_view name, pugi::xml_node element)
 {
+    const char* const value = attribute.value();
     if (m_references.resolvable) {
         if (!std::strchr(value, '<'))
             return true;
@@ -591,21 +586,25 @@ bool TreeChecker::checkValue(char* value, std::string_view name, pugi::xml_node 
         ++c;
     if (!*c)
         return true;
+    m_resolved.assign(value);
     std::size_t length = 0;
-    if (!resolveReferences(value, std::strlen(value), true, length, m_errorIndex, m_message))
+    if (!resolveReferences(m_resolved.data(), m_resolved.size(), true, length, m_errorIndex, m_message))
         return fail(m_message + " in attribute '" + std::string(name) + "'", element);
+    attribute.set_value(m_resolved.data(), length);
     return true;
 }
 
 bool TreeChecker::checkText(pugi::xml_node text, pugi::xml_node parent)
 {
     std::string_view value = text.value();
-    if (!m_references.resolvable && text.type() == pugi::node_pcdata &&
-        std::memchr(value.data(), '&', value.size())) {
+    const bool resolve = !m_references.resolvable && text.type() == pugi::node_pcdata &&
+                         std::memchr(value.data(), '&', value.size());
+    if (resolve) {
+        m_resolved.assign(value);
         std::size_t length = 0;
-        if (!resolveReferences(const_cast<char*>(value.data()), value.size(), false, length, m_errorIndex, m_message))
+        if (!resolveReferences(m_resolved.data(), m_resolved.size(), false, length, m_errorIndex, m_message))
             return fail(m_message, text, m_errorIndex);
-        value = value.substr(0, length);
+        value = std::string_view(m_resolved.data(), length);
     }
     std::string_view kept = value;
     if (m_options.trimText)
@@ -613,8 +612,10 @@ bool TreeChecker::checkText(pugi::xml_node text, pugi::xml_node parent)
     bool drop = (m_options.trimText && kept.empty()) || (m_options.dropWhitespaceText && platform::core::trimView(kept).empty());
     if (drop) {
         parent.remove_child(text);
+    } else if (resolve) {
+        text.set_value(kept.data(), kept.size());
     } else if (kept.size() != value.size()) {
-        // Through a copy: `kept` may lie in the node's own text.
+        // Through a copy: `kept` lies in the node's own text.
         const std::string copy(kept);
         text.set_value(copy.data(), copy.size());
     }
@@ -805,6 +806,7 @@ XMLParseResult XMLDocument::parse(std::string_view text, const XMLParseOptions& 
     if (load.state != Load::State::Done)
         return XMLParseResult::failure(load.failure.message, load.failure.offset);
     document.m_impl->addHolder();
+    document.m_impl->textSize = text.size();
     return XMLParseResult::success(std::move(document));
 }
 
@@ -887,7 +889,9 @@ void XMLDocument::setLegacyDocument(bool legacy)
 
 std::string XMLDocument::toString(const XMLWriteOptions& options) const
 {
-    std::string out = options.declaration.value_or(m_impl->declaration);
+    std::string out;
+    out.reserve(m_impl->textSize + m_impl->textSize / 8 + 64);
+    out = options.declaration.value_or(m_impl->declaration);
     bool first = true;
     for (auto node = m_impl->holder().next_sibling(); node; node = node.next_sibling()) {
         if (!first && options.indent)
@@ -895,6 +899,7 @@ std::string XMLDocument::toString(const XMLWriteOptions& options) const
         XMLWriter::append(out, m_impl->handle(node), options);
         first = false;
     }
+    m_impl->textSize = out.size();
     return out;
 }
 

@@ -11,40 +11,6 @@
 
 namespace platform::xml {
 
-bool pugiLayout::known()
-{
-    pugi::xml_document sample;
-    if (!sample.load_string("<a b='1' c='2'><d e='3'/>text<f/></a>"))
-        return false;
-    pugi::xml_node a = sample.first_child();
-    const pugi::xml_node d = a.first_child();
-    const auto* node = reinterpret_cast<const Node*>(objectOf(a));
-    const auto* child = reinterpret_cast<const Node*>(objectOf(d));
-    const auto* first = reinterpret_cast<const Attribute*>(objectOf(a.first_attribute()));
-    const auto* second = reinterpret_cast<const Attribute*>(objectOf(a.last_attribute()));
-    const auto* text = child->next;
-    if (!(node->name == a.name() && node->firstChild == child &&
-           node->firstAttribute == first && first->name == a.first_attribute().name() &&
-           first->value == a.first_attribute().value() && first->next == second &&
-           second->name == a.last_attribute().name() && second->value == a.last_attribute().value() &&
-           second->next == nullptr && child->name == d.name() &&
-           child->next == reinterpret_cast<const Node*>(objectOf(d.next_sibling())) &&
-           child->next->next == reinterpret_cast<const Node*>(objectOf(a.last_child())) &&
-           child->next->next->next == nullptr && child->parent == node && child->value == nullptr &&
-           reinterpret_cast<const Attribute*>(objectOf(d.first_attribute()))->value == d.first_attribute().value()))
-        return false;
-    // The type and the copied-text bits of the headers, and the name lengths read off a parsed attribute.
-    if ((node->header & TYPE_MASK) != pugi::node_element || (text->header & TYPE_MASK) != pugi::node_pcdata ||
-        text->value != d.next_sibling().value() ||
-        (reinterpret_cast<const Node*>(sample.internal_object())->header & TYPE_MASK) != pugi::node_document ||
-        (first->header & (NAME_COPIED | VALUE_COPIED)) != 0 || nameLength(first) != 1)
-        return false;
-    a.first_attribute().set_value("a value longer than the one parsed");
-    const auto* added = reinterpret_cast<const Attribute*>(objectOf(a.append_attribute("gh")));
-    return (first->header & VALUE_COPIED) != 0 && (first->header & NAME_COPIED) == 0 && nameLength(first) == 1 &&
-           (added->header & NAME_COPIED) != 0 && nameLength(added) == 2;
-}
-
 namespace {
 
 // Where detached nodes of the node's document are kept.
@@ -147,7 +113,7 @@ XMLNode::Kind XMLNode::kind() const
 {
     if (!m_node)
         return Kind::None;
-    switch (typeOf(static_cast<pugi::xml_node_struct*>(m_node))) {
+    switch (pugiNode(m_node).type()) {
     case pugi::node_element:
         return Kind::Element;
     case pugi::node_pcdata:
@@ -161,6 +127,11 @@ XMLNode::Kind XMLNode::kind() const
     default:
         return Kind::None;
     }
+}
+
+bool XMLNode::isElement() const
+{
+    return pugiNode(m_node).type() == pugi::node_element;
 }
 
 bool XMLNode::isText() const
@@ -180,12 +151,12 @@ std::string XMLNode::name() const
 // instructions a value, in the trees the parser and this layer make: each is read in one call.
 std::string_view XMLNode::nameView() const
 {
-    return m_node ? nameOf(static_cast<pugi::xml_node_struct*>(m_node)) : "";
+    return pugiNode(m_node).name();
 }
 
 std::string_view XMLNode::valueView() const
 {
-    return m_node ? valueOf(static_cast<pugi::xml_node_struct*>(m_node)) : "";
+    return pugiNode(m_node).value();
 }
 
 std::string XMLNode::prefix() const
@@ -482,7 +453,7 @@ std::vector<XMLAttribute> XMLNode::attributes() const
 void XMLNode::visitAttributes(void (*visit)(void*, std::string_view, std::string_view), void* context) const
 {
     // Only elements have attributes.
-    walkNamedAttributes(static_cast<pugi::xml_node_struct*>(m_node), [&](std::string_view name, const char* value) {
+    walkNamedAttributes(pugiNode(m_node), [&](std::string_view name, const char* value) {
         if (!QualifiedName::isNamespaceDeclaration(name))
             visit(context, name, value);
         return true;
@@ -491,8 +462,13 @@ void XMLNode::visitAttributes(void (*visit)(void*, std::string_view, std::string
 
 void XMLNode::visitChildren(void (*visit)(void*, const XMLNode&), void* context) const
 {
-    for (auto* child = firstChildOf(static_cast<pugi::xml_node_struct*>(m_node)); child; child = nextSiblingOf(child))
-        visit(context, XMLNode(m_records, child));
+    // The null node after the last child has no object: that ends the walk, without a call to test the handle.
+    for (auto child = pugiNode(m_node).first_child();; child = child.next_sibling()) {
+        void* const object = child.internal_object();
+        if (!object)
+            break;
+        visit(context, XMLNode(m_records, object));
+    }
 }
 
 std::vector<XMLAttribute> XMLNode::rawAttributes() const
@@ -529,6 +505,8 @@ void XMLNode::setAttribute(std::string_view name, std::string_view value)
     requireElement("setAttribute");
     if (name.empty())
         throw Error("XMLNode::setAttribute: empty attribute name");
+    if (name.size() > 1 && name.back() == ':' && name.find(':') == name.size() - 1)
+        throw Error("XMLNode::setAttribute: '" + std::string(name) + "' has a prefix but no local name");
     std::string key(name);
     auto node = pugiNode(m_node);
     auto existing = node.attribute(key.c_str());

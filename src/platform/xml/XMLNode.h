@@ -33,7 +33,7 @@ public:
     bool operator==(const XMLNode& other) const { return m_node == other.m_node; }
 
     Kind kind() const;
-    bool isElement() const { return kind() == Kind::Element; }
+    bool isElement() const;
     bool isText() const;  // text or CDATA
 
     // Names of elements (a processing instruction's name is its target).

@@ -49,6 +49,9 @@ TEST(BenchDocumentWrite, writesTheBytesOfTheEarlierWriter)
     const Case cases[] = {
         {"SMIL-like", xml_documents::smilLike(1000), 0x8bb650a64176cef6ULL, 0x38c036be194c3194ULL, 0x85f27c48174309bbULL},
         {"SVG-like", xml_documents::svgLike(10000), 0xc5d4f8599c9ba814ULL, 0xfb4f1393f274a38eULL, 0x8f0a14b51200eeb7ULL},
+        {"movie project", xml_documents::movieProject(1000), 0x30fc45de8d6e025eULL, 0x00d665d8199e2b5aULL,
+            0x3f0e54139295d269ULL},
+        {"drawing", xml_documents::drawing(10000), 0x7bd691db77d47312ULL, 0x82d97c068cadfe22ULL, 0x183aeeb328e1d095ULL},
     };
     for (const auto& c : cases) {
         auto parsed = XMLDocument::parse(c.text);

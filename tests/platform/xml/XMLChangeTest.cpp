@@ -195,6 +195,7 @@ TEST(XMLChange, ImpossibleChangesThrow)
     EXPECT_THROW(r.appendChild(XMLNode()), platform::Error);
     EXPECT_THROW(r.setAttribute("", "t:x", "1"), platform::Error);
     EXPECT_THROW(r.setAttribute(MAKER, "x", "1"), platform::Error);
+    EXPECT_THROW(r.setAttribute("xmlns:", "u"), platform::Error);
     EXPECT_THROW(doc.createElement("a:b:c"), platform::Error);
     EXPECT_THROW(a.setLocalName(""), platform::Error);
     EXPECT_THROW(doc.setRoot(other.root()), platform::Error);

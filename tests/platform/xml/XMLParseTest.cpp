@@ -78,6 +78,11 @@ TEST(XMLParse, MalformedTextIsAnErrorWithMessageAndOffset)
         {"<a xmlns:pp='u' pp:abcdef='1' qq:abcdef='2'/>", 0, 1},
         {"<a xmlns:tovrand='u' xmlns:tovranx='u' tovrand:value='1' tovranx:value='2'/>", 0, 1},
         {"<a><b c=></b></a>", 3, 17},
+        // A prefix with no local name: "xmlns:" declares nothing.
+        {"<a xmlns:='u'/>", 0, 1},
+        {"<a xmlns='u' xmlns:='w'><b/></a>", 0, 1},
+        {"<a xmlns:p='u' p:='1'/>", 0, 1},
+        {"<a xmlns:tovrand='u' tovrand:uid='1' tovrand:='2'/>", 0, 1},
     };
     for (const auto& c : cases) {
         auto result = XMLDocument::parse(c.text);

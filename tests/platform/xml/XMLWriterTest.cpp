@@ -226,3 +226,70 @@ TEST(XMLWriter, NodesWriteOnTheirOwn)
     EXPECT_EQ(a.toString(withDeclaration), "<?xml version=\"1.0\"?><t:a t:k=\"1\" xmlns:t=\"" + NS_MAKER + "\">x</t:a>");
     EXPECT_EQ(XMLDocument().toString(), "");
 }
+
+// Names and values of every length around the writer's internal steps, with escaped characters anywhere,
+// against a plain character-by-character escaping.
+TEST(XMLWriter, NamesAndValuesOfAnyLengthWriteWhole)
+{
+    auto escapeValue = [](const std::string& value) {
+        std::string out;
+        for (char c : value)
+            out += c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '"' ? "&quot;" : c == '\n' ? "&#xA;" : std::string(1, c);
+        return out;
+    };
+    for (std::size_t length : {0, 1, 7, 15, 16, 17, 63, 64, 65, 127, 128, 129, 300, 5000}) {
+        const std::string name = "t:n" + std::string(length, 'n');
+        for (std::size_t special : {std::size_t{0}, length / 2, length}) {
+            std::string value(length, 'v');
+            if (special < length)
+                value[special] = "&<\"\n"[special % 4];
+            XMLDocument doc;
+            auto root = doc.createElement("r");
+            doc.setRoot(root);
+            root.declareNamespace("t", NS_MAKER);
+            auto child = root.appendChild(doc.createElement(name));
+            child.setAttribute(name, value);
+            child.setText(value);
+            std::string text = value;
+            for (std::size_t at = 0; (at = text.find_first_of("&<", at)) != std::string::npos; at += 4)
+                text.replace(at, 1, text[at] == '&' ? "&amp;" : "&lt;");
+            const std::string body = "<" + name + " " + name + "=\"" + escapeValue(value) + "\"" +
+                                     (text.empty() ? "/>" : ">" + text + "</" + name + ">");
+            EXPECT_EQ(doc.toString(), "<r xmlns:t=\"" + NS_MAKER + "\">" + body + "</r>") << length << " " << special;
+
+            std::string appended = "x=\"";
+            XMLWriter::appendAttributeValue(appended, value);
+            EXPECT_EQ(appended, "x=\"" + escapeValue(value)) << length << " " << special;
+            EXPECT_EQ(XMLWriter::needsAttributeEscape(value), special < length) << length << " " << special;
+        }
+    }
+}
+
+// A declaration is added wherever a name's namespace is not bound by what has been written around it, and
+// only there: after an element that bound a prefix closes, its siblings bind it again.
+TEST(XMLWriter, DeclarationsFollowTheWrittenScopes)
+{
+    // Parsed: written as read, whatever the prefixes rebind.
+    const std::string text = "<r xmlns:p=\"u1\"><p:a p:k=\"1\"/><x xmlns:p=\"u2\"><p:b p:k=\"2\"/></x><p:c/>"
+                             "<y xmlns=\"d\"><z/></y><w/></r>";
+    auto parsed = XMLDocument::parse(text);
+    ASSERT_TRUE(parsed.ok()) << parsed.error();
+    EXPECT_EQ(parsed.document().toString(), text);
+    // A node alone takes the declarations of its ancestors that it uses, once.
+    auto x = parsed.document().root().firstElement("x");
+    EXPECT_EQ(XMLWriter::write(parsed.document().root().firstElement("y")), "<y xmlns=\"d\"><z/></y>");
+    EXPECT_EQ(XMLWriter::write(x.firstElement()), "<p:b p:k=\"2\" xmlns:p=\"u2\"/>");
+    EXPECT_EQ(XMLWriter::write(parsed.document().root().firstElement("c")), "<p:c xmlns:p=\"u1\"/>");
+
+    // Created in namespaces: each sibling declares its own, a child under its parent's needs none.
+    XMLDocument doc;
+    auto r = doc.createElement("r");
+    doc.setRoot(r);
+    auto a = r.appendChild(doc.createElement("p:a", "u1"));
+    a.appendChild(doc.createElement("p:inner", "u1"));
+    r.appendChild(doc.createElement("p:b", "u2"));
+    auto c = r.appendChild(doc.createElement("p:c", "u1"));
+    c.setAttribute("u2", "q:k", "v");
+    EXPECT_EQ(doc.toString(), "<r><p:a xmlns:p=\"u1\"><p:inner/></p:a><p:b xmlns:p=\"u2\"/>"
+                              "<p:c q:k=\"v\" xmlns:p=\"u1\" xmlns:q=\"u2\"/></r>");
+}
