@@ -1,11 +1,13 @@
-// Requests to the upload server that are never answered, and a server that holds fewer bytes than it
-// confirmed.
+// Requests to the upload server that are never answered, a server that holds fewer bytes than it
+// confirmed, and the one connection that carries the requests of a file.
 #include "applications/mobile/uploader/UploadFixture.h"
 
 #include "application/fileUploader/enums/FileUploadServer.h"
 #include "applications/mobile/uploader/ResumableUploadClient.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 using application::fileUploader::enums::FileUploadConstants;
 using application::fileUploader::enums::FileUploadServer;
@@ -114,4 +116,28 @@ TEST_F(UploadTimeOut, AStatusHoldingFewerBytesThanConfirmedResendsFromTheFirstMi
     EXPECT_EQ(log->containing("The upload server holds 6291456 bytes of 10485760 confirmed; sending again from byte 5242880").size(), 1u);
     EXPECT_EQ(state.storedBytes("T1"), read(path));
     EXPECT_EQ(progress->list->items.front()->status(), FileUploadConstants::CAPTION_FINISHED_FILE);
+}
+
+TEST_F(UploadTimeOut, ThePartsOfAFileAndItsStatusQueriesShareOneConnection)
+{
+    std::string path = makeFile("clip.mp4", 12 * MIB);
+    endpoint().enqueue("getFileUploadTickets", routes.ticketsAnswer(1));
+    // A refusal by status leaves the connection open: the recovery's status query and the parts that
+    // follow go on it.
+    state.refusePart(2, 500);
+
+    manager->uploadFile(platform::files::File(path));
+    drive([&] { return batchEnds == 1; });
+
+    std::vector<std::string> targets;
+    std::set<std::size_t> connections;
+    for (const auto& request : server().requests()) {
+        if (request.path != UploadRoutes::UPLOAD_PATH && request.path != UploadRoutes::STATUS_PATH)
+            continue;
+        targets.push_back(request.path + (request.path == UploadRoutes::UPLOAD_PATH ? " " + request.queryValue("part").value_or("") : ""));
+        connections.insert(request.connection);
+    }
+    EXPECT_EQ(targets, (std::vector<std::string>{"/upload 1", "/upload 2", "/status", "/upload 2", "/upload 3"}));
+    EXPECT_EQ(connections.size(), 1u);
+    EXPECT_EQ(state.storedBytes("T1"), read(path));
 }
