@@ -1,11 +1,19 @@
 // Upload throughput: a 100 MiB file in 20 parts through the resumable upload client and the platform's
-// HTTP client, against curl posting the same 20 part bodies to the same loopback upload route. The
-// server runs in a child process, so that the resident memory measured is the client's own.
+// HTTP client, against curl posting the same 20 part bodies to the same loopback upload route in one
+// run, once streamed from the files (-T) and once read into memory first (--data-binary). Both sides
+// send the same 20 requests: the client's time runs from its first part to the confirmation of its last
+// (its whole upload, with the ticket call, the start delay and the store, is printed beside it). The
+// sides take turns in alternating order, round after round, and the median of the rounds' time ratios
+// is reported. The server runs in a child process, so that the resident memory measured is the
+// client's own.
+#include "PeerRounds.h"
+
 #include "support/amf/AmfEndpoint.h"
 #include "support/server/LoopbackServer.h"
 #include "support/upload/UploadRoutes.h"
 #include "support/upload/UploadServerState.h"
 
+#include "application/fileUploader/IFIleUploadProgress.h"
 #include "application/fileUploader/enums/FileUploadConstants.h"
 #include "application/fileUploader/enums/FileUploadServer.h"
 #include "application/fileUploader/events/FileUploadEvent.h"
@@ -38,7 +46,11 @@ namespace {
 
 constexpr std::size_t CHUNK = 5242880;
 constexpr std::size_t PARTS = 20;
-constexpr int ROUNDS = 3;
+constexpr int ROUNDS = 5;
+// Throughput at least 1.2 times curl -T's and 1.5 times curl --data-binary's: time ratios client/curl.
+constexpr double STREAMED_TARGET = 1 / 1.2;
+constexpr double BUFFERED_TARGET = 1 / 1.5;
+constexpr double GROWTH_LIMIT_MIB = 32;
 
 using Clock = std::chrono::steady_clock;
 
@@ -100,7 +112,9 @@ std::vector<std::string> writePartBodies(const std::string& source, const std::s
     return paths;
 }
 
-double curlSeconds(const std::string& baseUrl, const std::vector<std::string>& bodies, const std::string& boundary, int round)
+// The 20 part bodies in one curl run (one connection), streamed from their files or read whole first.
+void curlUpload(const std::string& baseUrl, const std::vector<std::string>& bodies, const std::string& boundary,
+    const std::string& ticket, bool streamed)
 {
     std::string command = "curl -s -S --fail -o /dev/null";
     for (std::size_t i = 0; i < bodies.size(); ++i) {
@@ -108,17 +122,136 @@ double curlSeconds(const std::string& baseUrl, const std::vector<std::string>& b
             command += " --next -s -S --fail -o /dev/null";
         command += " -H 'Expect:' -H 'x-file-name: big.mp4' -H 'Accept-Charset: *' -H 'Accept-Encoding: *'"
                    " -H 'Content-type: multipart/form-data; boundary="
-            + boundary + "' --data-binary @" + bodies[i] + " '" + baseUrl + "/upload?&ticket=C" + std::to_string(round)
-            + "&cache-breaker=X&part=" + std::to_string(i + 1) + "'";
+            + boundary + "'" + (streamed ? " -X POST -T " : " --data-binary @") + bodies[i] + " '" + baseUrl
+            + "/upload?&ticket=" + ticket + "&cache-breaker=X&part=" + std::to_string(i + 1) + "'";
     }
-    auto start = Clock::now();
     int status = std::system(command.c_str());
-    double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     if (status != 0) {
         std::fprintf(stderr, "curl failed (%d)\n", status);
         std::exit(2);
     }
-    return seconds;
+}
+
+// A progress view that notes when the client starts sending the file.
+class StartMark : public application::fileUploader::IFIleUploadProgress {
+public:
+    void uploadDone() override {}
+    bool cancelAllEnabled() const override { return false; }
+    void setCancelAllEnabled(bool) override {}
+    application::fileUploader::FileReferenceTicketListPtr uploadList() const override { return nullptr; }
+    void setUploadList(application::fileUploader::FileReferenceTicketListPtr) override {}
+    void setTotalSize(double) override {}
+    void setTotalSizeUploaded(double) override {}
+    void setTotalItems(int) override {}
+    void setCurrentItem(int) override
+    {
+        if (!marked)
+            started = Clock::now();
+        marked = true;
+    }
+    void setCurrentItemSize(double) override {}
+    void setCurrentItemSizeUploaded(double) override {}
+
+    Clock::time_point started;
+    bool marked = false;
+};
+
+// The client's side: one upload through a fresh manager, checked byte for byte at the server.
+class ClientSide {
+public:
+    ClientSide(std::shared_ptr<platform::runtime::ManualDriver> driver, std::string source, std::string serverFolder)
+        : m_driver(std::move(driver)), m_source(std::move(source)), m_serverFolder(std::move(serverFolder))
+    {
+        m_baseline = m_peak = residentMiB();
+    }
+
+    void upload()
+    {
+        using application::fileUploader::FileReferenceTicket;
+        using application::fileUploader::events::FileUploadEvent;
+        auto manager = std::make_shared<applications::mobile::uploader::ResumableUploadManager>();
+        manager->initialize();
+        auto mark = std::make_shared<StartMark>();
+        manager->setFileUploadProgress(mark);
+        bool done = false;
+        bool sent = false;
+        Clock::time_point sentAt;
+        std::shared_ptr<FileReferenceTicket> entry;
+        platform::core::Listener watch;
+        manager->addEventListener(FileUploadEvent::UPLOAD_START, [&](platform::core::Event& e) {
+            entry = static_cast<FileUploadEvent&>(e).detail.at(0).asNative<FileReferenceTicket>();
+            watch = entry->addEventListener(FileUploadEvent::STATUS_CHANGED, [&](platform::core::Event&) {
+                // Sent and confirmed: queued again, to be stored.
+                if (!sent && entry->uploadProgress() >= 100
+                    && entry->status() == application::fileUploader::enums::FileUploadConstants::CAPTION_QUEUED) {
+                    sent = true;
+                    sentAt = Clock::now();
+                }
+            });
+        });
+        manager->addEventListener(FileUploadEvent::FILE_UPLOAD_DONE, [&](platform::core::Event&) { done = true; });
+        auto start = Clock::now();
+        manager->uploadFile(platform::files::File(m_source));
+        while (!done) {
+            // The start delay of the upload runs in virtual time; transfers run in real time.
+            if (!m_driver->runUntil([&] { return done; }, 5))
+                m_driver->advance(100);
+            m_peak = std::max(m_peak, residentMiB());
+        }
+        auto end = Clock::now();
+        if (entry)
+            entry->removeEventListener(FileUploadEvent::STATUS_CHANGED, watch);
+        if (!entry || !sent || entry->status() != application::fileUploader::enums::FileUploadConstants::CAPTION_FINISHED_FILE
+            || !sameContent(m_source, m_serverFolder + "/" + entry->ticket())) {
+            std::fprintf(stderr, "the upload did not arrive whole\n");
+            std::exit(2);
+        }
+        std::filesystem::remove(m_serverFolder + "/" + entry->ticket());
+        m_transfer = std::chrono::duration<double>(sentAt - mark->started).count();
+        m_whole.push_back(std::chrono::duration<double>(end - start).count());
+    }
+
+    // The seconds of the last upload's 20 parts.
+    double transferSeconds() const { return m_transfer; }
+    double medianWholeSeconds() const { return peer_rounds::median(m_whole); }
+    double memoryGrowth() const { return m_peak - m_baseline; }
+
+private:
+    std::shared_ptr<platform::runtime::ManualDriver> m_driver;
+    std::string m_source;
+    std::string m_serverFolder;
+    double m_baseline = 0;
+    double m_peak = 0;
+    double m_transfer = 0;
+    std::vector<double> m_whole;
+};
+
+// Side-by-side rounds as peer_rounds::compare runs them, the client timed by its own transfer.
+peer_rounds::Outcome compare(ClientSide& client, const std::function<void()>& peer)
+{
+    client.upload();
+    peer();
+    std::vector<double> ours, theirs, ratios;
+    for (int round = 0; round < ROUNDS; ++round) {
+        double a = 0;
+        double b = 0;
+        auto runClient = [&] {
+            client.upload();
+            a = client.transferSeconds();
+        };
+        auto runPeer = [&] { b = peer_rounds::secondsOf(peer, 1); };
+        if (round % 2 == 0) {
+            runClient();
+            runPeer();
+        } else {
+            runPeer();
+            runClient();
+        }
+        ours.push_back(a);
+        theirs.push_back(b);
+        ratios.push_back(a / b);
+    }
+    return {peer_rounds::median(ours), peer_rounds::median(theirs), peer_rounds::median(ratios)};
 }
 
 }  // namespace
@@ -126,7 +259,8 @@ double curlSeconds(const std::string& baseUrl, const std::vector<std::string>& b
 int main(int argc, char** argv)
 {
     std::string folder = (std::filesystem::temp_directory_path() / ("upload-bench-" + std::to_string(::getpid()))).string();
-    std::filesystem::create_directories(folder + "/server");
+    const std::string serverFolder = folder + "/server";
+    std::filesystem::create_directories(serverFolder);
     std::string source = folder + "/big.mp4";
     {
         std::mt19937_64 random(1);
@@ -146,7 +280,7 @@ int main(int argc, char** argv)
     pid_t child = ::fork();
     if (child == 0) {
         ::close(stopPipe[1]);
-        serve(folder + "/server", portPipe[1], stopPipe[0]);
+        serve(serverFolder, portPipe[1], stopPipe[0]);
     }
     ::close(stopPipe[0]);
     std::uint16_t port = 0;
@@ -172,49 +306,37 @@ int main(int argc, char** argv)
     const std::string boundary = "benchboundaryabcdefghijklmnopqrs";
     std::vector<std::string> bodies = writePartBodies(source, folder, boundary);
 
-    double clientBest = 1e9;
-    double curlBest = 1e9;
-    double baseline = residentMiB();
-    double peak = baseline;
-    for (int round = 0; round < ROUNDS; ++round) {
-        curlBest = std::min(curlBest, curlSeconds(baseUrl, bodies, boundary, round));
+    ClientSide client(driver, source, serverFolder);
+    int curlRun = 0;
+    auto curl = [&](bool streamed) {
+        const std::string ticket = "C" + std::to_string(++curlRun);
+        curlUpload(baseUrl, bodies, boundary, ticket, streamed);
+        if (!sameContent(source, serverFolder + "/" + ticket)) {
+            std::fprintf(stderr, "curl's upload did not arrive whole\n");
+            std::exit(2);
+        }
+        std::filesystem::remove(serverFolder + "/" + ticket);
+        std::filesystem::remove(serverFolder + "/" + ticket + ".received");
+    };
 
-        auto manager = std::make_shared<applications::mobile::uploader::ResumableUploadManager>();
-        manager->initialize();
-        bool done = false;
-        std::shared_ptr<application::fileUploader::FileReferenceTicket> entry;
-        manager->addEventListener(application::fileUploader::events::FileUploadEvent::UPLOAD_START, [&](platform::core::Event& e) {
-            auto& event = static_cast<application::fileUploader::events::FileUploadEvent&>(e);
-            entry = event.detail.at(0).asNative<application::fileUploader::FileReferenceTicket>();
-        });
-        manager->addEventListener(application::fileUploader::events::FileUploadEvent::FILE_UPLOAD_DONE,
-            [&](platform::core::Event&) { done = true; });
-        auto start = Clock::now();
-        manager->uploadFile(platform::files::File(source));
-        while (!done) {
-            // The start delay of the upload runs in virtual time; transfers run in real time.
-            if (!driver->runUntil([&] { return done; }, 5))
-                driver->advance(100);
-            peak = std::max(peak, residentMiB());
-        }
-        clientBest = std::min(clientBest, std::chrono::duration<double>(Clock::now() - start).count());
-        if (!entry || entry->status() != application::fileUploader::enums::FileUploadConstants::CAPTION_FINISHED_FILE
-            || !sameContent(source, folder + "/server/" + entry->ticket())) {
-            std::fprintf(stderr, "the upload did not arrive whole\n");
-            return 2;
-        }
+    const double mib = static_cast<double>(CHUNK * PARTS) / 1048576;
+    bool held = true;
+    for (bool streamed : {true, false}) {
+        const std::string peer = streamed ? "curl -T" : "curl --data-binary";
+        auto outcome = compare(client, [&] { curl(streamed); });
+        held &= peer_rounds::report("100 MiB in 20 parts, client/curl time", peer, outcome,
+            streamed ? STREAMED_TARGET : BUFFERED_TARGET);
+        std::printf("  throughput: client %.1f MiB/s, %s %.1f MiB/s: %.2fx (target at least %.1fx)\n",
+            mib / outcome.project, peer.c_str(), mib / outcome.peer, 1 / outcome.ratio, streamed ? 1.2 : 1.5);
     }
-
-    double mib = static_cast<double>(CHUNK * PARTS) / 1048576;
-    double ratio = curlBest / clientBest;
-    double growth = peak - baseline;
-    std::printf("upload client: %.1f MiB in %.3f s (%.1f MiB/s)\n", mib, clientBest, mib / clientBest);
-    std::printf("curl:          %.1f MiB in %.3f s (%.1f MiB/s)\n", mib, curlBest, mib / curlBest);
-    std::printf("throughput ratio client/curl: %.2f (target at least 0.80)\n", ratio);
-    std::printf("client resident memory growth: %.1f MiB (target below 32 MiB)\n", growth);
+    std::printf("client's whole upload (tickets, start delay, parts, store): median %.3f s\n", client.medianWholeSeconds());
+    const double growth = client.memoryGrowth();
+    std::printf("client resident memory growth: %.1f MiB (target below %.0f MiB) %s\n", growth, GROWTH_LIMIT_MIB,
+        growth < GROWTH_LIMIT_MIB ? "ok" : "MISSED");
+    held &= growth < GROWTH_LIMIT_MIB;
 
     ::close(stopPipe[1]);
     ::waitpid(child, nullptr, 0);
     std::filesystem::remove_all(folder);
-    return ratio >= 0.8 && growth < 32 ? 0 : 1;
+    return held ? 0 : 1;
 }

@@ -2,8 +2,9 @@
 # ADD_MEDIA -> the device library's picker -> "Upload to '<project>'" for the 12 MiB video; the UPLOAD row
 # goes queued, uploading with its percent, storing and shared; the video goes in parts 1, 2 and 3, the
 # stored copies (the user's media folder and the project's) have the source's SHA-256. Then the same
-# video again with part 2 cut by the sandbox, and once more with the session expired during the
-# upload: both are recovered silently and the copies are identical again.
+# video again with part 2 cut by the sandbox, once more with the session expired during the upload,
+# and a last time with the sandbox killed during part 2 and started again: each is recovered and the
+# copies are identical again.
 
 # Layout coordinates on the 1280x720 stage.
 ADD_MEDIA_OF_TILE=(818 554)      # the add-media button of the second project tile
@@ -125,4 +126,62 @@ upload_road() {
     check_stored 6
     [[ "$(grep -cF "Login form shown" "$work/app.log")" -eq 1 ]] || fail "the expired session asked for the sign-in again"
     echo "walkthrough: the cut part and the expired session were recovered"
+
+    # And once more with the sandbox killed while part 2 goes up, then started again on the same ports
+    # and data: it still holds part 1, so only part 2 and part 3 go again, and the stored copies are
+    # whole.
+    xdotool key --window "$window" XF86Back
+    wait_for "Changing view to 2" 4
+    curl -fsS -d "" "$sandbox_content/sandbox/fault?kind=stallPart&part=2&after=1048576" > /dev/null \
+        || fail "the sandbox refused the stallPart fault"
+    local firsts seconds logins
+    seconds=$(grep -cF "Uploading chunk 2 of 3" "$work/app.log" || true)
+    logins=$(grep -cF "Showing form camera.views::LoginForm" "$work/app.log" || true)
+    pick_and_upload 25
+    wait_for "Uploading chunk 2 of 3" $((seconds + 1)) 120
+    for _ in $(seq 600); do grep -qF "stalled an upload after" "$work/sandbox.log" && break; sleep 0.1; done
+    grep -qF "stalled an upload after" "$work/sandbox.log" || fail "the sandbox did not stall part 2"
+    firsts=$(grep -cF "Uploading chunk 1 of 3" "$work/app.log" || true)
+    restart_sandbox
+    # The session did not outlive the sandbox: the sign-in form comes up over the upload list, and once
+    # the user has signed in again the upload goes on.
+    for _ in $(seq 1800); do
+        (( $(grep -cF "Uploading chunk 2 of 3" "$work/app.log" || true) > seconds + 1 )) && break
+        if (( $(grep -cF "Showing form camera.views::LoginForm" "$work/app.log" || true) > logins )); then
+            shot 26-sign-in-again 0.8
+            sign_in_again
+            logins=$(grep -cF "Showing form camera.views::LoginForm" "$work/app.log")
+        fi
+        kill -0 "$app_pid" 2>/dev/null || fail "the application ended after the sandbox's restart"
+        sleep 0.1
+    done
+    wait_for "Uploading chunk 2 of 3" $((seconds + 2)) 30
+    wait_for "Upload row $VIDEO: Shared" 4 180
+    shot 27-shared-after-restart 1
+    (( $(grep -cF "Uploading chunk 1 of 3" "$work/app.log") == firsts )) \
+        || fail "part 1 went again although the restarted sandbox holds it"
+    check_stored 8
+    echo "walkthrough: the upload across the sandbox's restart was stored whole"
+}
+
+# The sign-in form that a lost session brings up beside the upload list: the user's name is filled in;
+# the password, then "Sign in".
+sign_in_again() {
+    tap 875 181
+    type_text demo
+    tap 739 280
+}
+
+# Kills the sandbox (SIGKILL) and starts it again on the same ports and data.
+restart_sandbox() {
+    local ports
+    ports="${sandbox_content##*:},${sandbox_upload##*:},${sandbox_cdn##*:}"
+    kill -9 "$sandbox_pid"
+    wait "$sandbox_pid" 2>/dev/null || true
+    mv "$work/sandbox.log" "$work/sandbox-before-restart.log"
+    rm -f "$work/sandbox.out"
+    sandbox_start "$sandbox" "$work/sandbox" "$work/sandbox" --ports "$ports" --generated "$build/sandbox-generated" \
+        || fail "the sandbox did not start again on $ports"
+    pids+=("$sandbox_pid")
+    echo "walkthrough: the sandbox was killed during part 2 and started again on $ports"
 }

@@ -139,6 +139,11 @@ AppSettings AppSettings::parse(const std::string& source, const std::string& ori
             throw SettingsError(origin + ": \"trimLimitSeconds\" must be a number above 0");
         settings.trimLimitSeconds = found->get<double>();
     }
+    if (auto found = root.find("uploadTimeoutSeconds"); found != root.end() && !found->is_null()) {
+        if (!found->is_number() || found->get<double>() <= 0)
+            throw SettingsError(origin + ": \"uploadTimeoutSeconds\" must be a number above 0");
+        settings.uploadTimeoutSeconds = found->get<double>();
+    }
     if (auto found = root.find("densityOverride"); found != root.end() && !found->is_null()) {
         const auto& classes = platform::device::DensityClass::classes();
         if (!found->is_number_integer()
@@ -162,6 +167,8 @@ void AppSettings::apply() const
     if (!uploadServer.empty())
         FileUploadServer::LUMACUT_UPLOAD_SERVER = uploadServer;
     FileUploadServer::TEST_LUMACUT_UPLOAD_SERVER = testUploadServer.empty() ? uploadServer : testUploadServer;
+    if (uploadTimeoutSeconds)
+        FileUploadServer::REQUEST_TIMEOUT = *uploadTimeoutSeconds * 1000;
 
     const auto rows = networkRows();
     for (const auto& [name, address] : networks)

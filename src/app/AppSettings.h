@@ -32,6 +32,8 @@ struct AppSettings {
     std::string deviceLibraryFolder;
     std::string contactsFile;
     std::optional<double> trimLimitSeconds;
+    // Seconds an upload request may go without progress before the client recovers from it.
+    std::optional<double> uploadTimeoutSeconds;
     std::optional<int> densityOverride;
     std::string resourceFolder;
     // Caption bundles: <localeFolder>/<locale>/<Bundle>.properties.

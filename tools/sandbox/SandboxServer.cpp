@@ -55,10 +55,10 @@ SandboxServer::SandboxServer(Options options) : m_options(std::move(options))
 {
     std::filesystem::create_directories(filesFolder());
     m_store = std::make_unique<SandboxStore>(m_options.dataFolder / "sandbox.sqlite");
-    // Parts of unfinished uploads do not outlive a run; stored files do.
+    // Parts of unfinished uploads outlive a run, as stored files do; a reset drops them.
     const auto incoming = m_options.dataFolder / "incoming";
-    std::filesystem::remove_all(incoming);
-    std::filesystem::create_directories(incoming);
+    if (m_options.reset)
+        std::filesystem::remove_all(incoming);
     m_uploads = std::make_unique<upload::UploadServerState>(incoming.string());
     m_content = std::make_unique<SandboxContent>(
         m_options.generatedFolder.empty() ? m_options.dataFolder / "generated" : m_options.generatedFolder);
@@ -133,6 +133,11 @@ bool SandboxServer::start()
 
 void SandboxServer::stop()
 {
+    {
+        std::lock_guard lock(m_mutex);
+        m_stopping = true;
+    }
+    m_released.notify_all();
     for (auto& server : m_servers)
         if (server)
             server->stop();
@@ -392,15 +397,23 @@ void SandboxServer::routeContent()
     });
     server.Post("/sandbox/fault", [this](const httplib::Request& request, httplib::Response& response) {
         const std::string kind = request.get_param_value("kind");
+        const auto number = [&](const char* name, long long fallback) {
+            char* end = nullptr;
+            const std::string text = request.get_param_value(name);
+            const long long value = std::strtoll(text.c_str(), &end, 10);
+            return text.empty() || *end || value < 1 ? fallback : value;
+        };
+        // The next request for the part (2 unless given) is cut, or for stallPart stops being read, after
+        // `after` bytes (1 MiB unless given).
         if (kind == "cutPart") {
-            // The next request for the part (2 unless given) is cut after `after` bytes (1 MiB unless given).
-            const auto number = [&](const char* name, long long fallback) {
-                char* end = nullptr;
-                const std::string text = request.get_param_value(name);
-                const long long value = std::strtoll(text.c_str(), &end, 10);
-                return text.empty() || *end || value < 1 ? fallback : value;
-            };
             m_uploads->cutPart(int(number("part", 2)), std::size_t(number("after", 1 << 20)));
+            response.set_content("ok\n", "text/plain");
+            return;
+        }
+        if (kind == "stallPart") {
+            std::lock_guard lock(m_mutex);
+            m_faults.stallPart = int(number("part", 2));
+            m_faults.stallAfter = std::size_t(number("after", 1 << 20));
             response.set_content("ok\n", "text/plain");
             return;
         }
@@ -413,7 +426,7 @@ void SandboxServer::routeContent()
                                              : nullptr;
         if (!flag) {
             response.status = 400;
-            response.set_content("unknown fault; one of expireSession, cutNextUpload, cutPart, refuseSignIn, failExport, holdContext\n",
+            response.set_content("unknown fault; one of expireSession, cutNextUpload, cutPart, stallPart, refuseSignIn, failExport, holdContext\n",
                 "text/plain");
             return;
         }

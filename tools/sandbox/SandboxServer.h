@@ -90,6 +90,9 @@ private:
         // Application-context replies wait while this is on (at most HOLD_LIMIT), so a demo can show
         // what the client draws while it waits.
         bool holdContext = false;
+        // The next request for this part stops being read after stallAfter bytes, until the sandbox stops.
+        int stallPart = 0;
+        std::size_t stallAfter = 0;
     };
     struct Reply {
         bool fault = false;
@@ -142,6 +145,7 @@ private:
     std::condition_variable m_released;  // holdContext went off
     std::map<std::string, std::int64_t> m_sessions;
     Faults m_faults;
+    bool m_stopping = false;
     std::size_t m_nextMessage = 1;
     std::vector<std::string> m_unknownOperations;
     std::vector<platform::core::Variant> m_usageEvents;  // the latest, oldest first

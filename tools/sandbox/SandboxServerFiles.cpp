@@ -92,11 +92,28 @@ void SandboxServer::routeUpload()
         // A part armed with "cutPart" is cut once that many of its bytes arrived: the rest of the body
         // is never read, nothing is kept, and the connection ends.
         const auto cut = m_uploads->cutFor(query);
+        std::size_t stall = 0;
+        {
+            std::lock_guard lock(m_mutex);
+            if (m_faults.stallPart > 0 && request.get_param_value("part") == std::to_string(m_faults.stallPart)) {
+                stall = m_faults.stallAfter;
+                m_faults.stallPart = 0;
+            }
+        }
         std::string body;
         reader([&](const char* data, std::size_t length) {
             body.append(data, length);
+            if (stall && body.size() >= stall) {
+                // Reads nothing more, as a server that hangs would, until the sandbox stops.
+                std::cerr << "sandbox: stalled an upload after " << body.size() << " bytes" << std::endl;
+                std::unique_lock lock(m_mutex);
+                m_released.wait(lock, [this] { return m_stopping; });
+                return false;
+            }
             return !cut || body.size() < *cut;
         });
+        if (stall && body.size() >= stall)
+            return;
         if (cut && body.size() >= *cut) {
             std::cerr << "sandbox: cut an upload after " << body.size() << " bytes" << std::endl;
             response.status = 503;
@@ -281,10 +298,12 @@ SandboxServer::Reply SandboxServer::operateUpload(
         std::error_code error;
         if (!std::filesystem::is_regular_file(received, error))
             return result(storeStartXml(false, -1));
-        std::string clientName;
-        for (auto& upload : m_uploads->uploads())
-            if (upload.ticket == ticket->ticket)
-                clientName = upload.fileName;
+        // A file with a gap is never stored: the client is told the store failed.
+        if (const std::string missing = m_uploads->missingBytes(ticket->ticket); !missing.empty()) {
+            std::cerr << "sandbox: refused to store the upload of ticket " << ticket->ticket << ": " << missing << std::endl;
+            return result("<error>the upload is incomplete: " + missing + "</error>");
+        }
+        const std::string clientName = m_uploads->fileName(ticket->ticket);
 
         std::int64_t parentId = -1;
         const Variant options = arg(1);
@@ -308,6 +327,7 @@ SandboxServer::Reply SandboxServer::operateUpload(
             std::filesystem::copy_file(received, filesFolder() / item.fileName, error);
             std::filesystem::remove(received, error);
         }
+        m_uploads->discard(ticket->ticket);
         ticket->contentItemId = m_store->addItem(item);
         ticket->fileName = item.fileName;
         ticket->size = item.size;

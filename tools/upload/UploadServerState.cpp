@@ -3,6 +3,7 @@
 #include "upload/QueryText.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -43,11 +44,66 @@ std::string jsonText(const std::string& text)
     return out + "\"";
 }
 
+const std::string RECEIVED_SUFFIX = ".received";
+
 }  // namespace
 
 UploadServerState::UploadServerState(std::string folder) : m_folder(std::move(folder))
 {
     std::filesystem::create_directories(m_folder);
+    loadReceived();
+}
+
+bool UploadServerState::isSafeTicket(const std::string& ticket)
+{
+    return !ticket.empty() && ticket.size() <= 128 && std::all_of(ticket.begin(), ticket.end(), [](unsigned char c) {
+        return std::isalnum(c) || c == '-' || c == '_';
+    });
+}
+
+// "<ticket>.received": the client's file name on the first line, then "<from> <to>" for each range
+// written; a line cut short by a crash is left out.
+void UploadServerState::loadReceived()
+{
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(m_folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() <= RECEIVED_SUFFIX.size() || !name.ends_with(RECEIVED_SUFFIX))
+            continue;
+        const std::string ticket = name.substr(0, name.size() - RECEIVED_SUFFIX.size());
+        if (!isSafeTicket(ticket) || !std::filesystem::is_regular_file(m_folder + "/" + ticket, error))
+            continue;
+        std::ifstream in(entry.path());
+        std::string line;
+        if (!std::getline(in, line))
+            continue;
+        m_fileNames[ticket] = line;
+        while (std::getline(in, line)) {
+            std::istringstream fields(line);
+            std::size_t from = 0;
+            std::size_t to = 0;
+            std::string end;
+            if (fields >> from >> to >> end && end == "." && from < to)
+                hold(ticket, from, to);
+        }
+    }
+}
+
+void UploadServerState::hold(const std::string& ticket, std::size_t from, std::size_t to)
+{
+    auto& held = m_held[ticket];
+    auto it = held.upper_bound(from);
+    if (it != held.begin() && std::prev(it)->second >= from) {
+        --it;
+        from = it->first;
+        to = std::max(to, it->second);
+        it = held.erase(it);
+    }
+    while (it != held.end() && it->first <= to) {
+        to = std::max(to, it->second);
+        it = held.erase(it);
+    }
+    held[from] = to;
 }
 
 std::vector<std::string> UploadServerState::issueTickets(std::size_t count)
@@ -111,6 +167,12 @@ void UploadServerState::dropAnswerOfPart(int part)
     m_dropAnswers[part] = true;
 }
 
+void UploadServerState::withholdAnswerOfPart(int part)
+{
+    std::lock_guard lock(m_mutex);
+    m_withheldAnswers[part] = true;
+}
+
 std::optional<std::size_t> UploadServerState::cutFor(const std::string& query)
 {
     auto pairs = parseQuery(query);
@@ -142,6 +204,10 @@ UploadServerState::Reply UploadServerState::upload(const std::string& target, co
     int part = chunked ? std::atoi(valueOf(pairs, "part").c_str()) : 0;
     if (ticket.empty() || !hasKey(pairs, "cache-breaker"))
         return {400, "ticket and cache-breaker expected\n"};
+    if (!isSafeTicket(ticket))
+        return {400, "malformed ticket\n"};
+    if (chunked && part < 1)
+        return {400, "parts are numbered from 1\n"};
     {
         std::lock_guard lock(m_mutex);
         auto refused = m_refusals.find(part);
@@ -199,19 +265,29 @@ UploadServerState::Reply UploadServerState::upload(const std::string& target, co
 
     std::lock_guard lock(m_mutex);
     std::string path = m_folder + "/" + ticket;
-    if (!std::filesystem::exists(path))
-        std::ofstream(path, std::ios::binary).close();
+    const std::string receivedPath = path + RECEIVED_SUFFIX;
+    bool fresh = !chunked || !std::filesystem::exists(path) || !m_held.count(ticket);
+    if (fresh) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc).close();
+        m_held.erase(ticket);
+        std::ofstream(receivedPath, std::ios::trunc) << fileName << "\n";
+    }
     std::fstream out(path, std::ios::in | std::ios::out | std::ios::binary);
     out.seekp(static_cast<std::streamoff>(offset));
     out.write(body.data() + prefix.size(), static_cast<std::streamsize>(length));
     out.close();
-    if (!chunked)
-        std::filesystem::resize_file(path, length);
+    if (!out)
+        return {500, "the part cannot be written\n"};
+    // The range counts as held only once its bytes are written.
+    if (length > 0) {
+        std::ofstream(receivedPath, std::ios::app) << offset << " " << offset + length << " .\n";
+        hold(ticket, offset, offset + length);
+    }
     m_fileNames[ticket] = fileName;
-    m_parts[ticket][part] = length;
     m_uploads.push_back({ticket, part, fileName, length, headers, target});
     Reply reply{200, "OK\n"};
     reply.closeWithoutAnswer = m_dropAnswers.erase(part) > 0;
+    reply.withholdAnswer = m_withheldAnswers.erase(part) > 0;
     return reply;
 }
 
@@ -241,13 +317,104 @@ UploadServerState::Reply UploadServerState::status(const std::string& query)
         message = script.front();
         script.pop_front();
     }
-    std::size_t total = 0;
-    for (const auto& [part, bytes] : m_parts[ticket])
-        total += bytes;
+    // "bytesTotal" counts the bytes held without a gap from the first; "received" lists every range held.
     std::ostringstream body;
     body << "{\"message\":" << jsonText(message) << ",\"status\":2,\"fileName\":" << jsonText(m_fileNames[ticket])
-         << ",\"bytesTotal\":" << total << ",\"id\":" << jsonText(ticket) << "}";
+         << ",\"bytesTotal\":" << heldFromStartLocked(ticket) << ",\"received\":[";
+    bool first = true;
+    for (const auto& range : receivedLocked(ticket)) {
+        body << (first ? "" : ",") << "[" << range.from << "," << range.to << "]";
+        first = false;
+    }
+    body << "],\"id\":" << jsonText(ticket) << "}";
     return {200, body.str(), "application/json"};
+}
+
+std::vector<UploadServerState::Range> UploadServerState::receivedLocked(const std::string& ticket) const
+{
+    std::vector<Range> ranges;
+    auto found = m_held.find(ticket);
+    if (found != m_held.end())
+        for (const auto& [from, to] : found->second)
+            ranges.push_back({from, to});
+    return ranges;
+}
+
+std::size_t UploadServerState::heldFromStartLocked(const std::string& ticket) const
+{
+    auto found = m_held.find(ticket);
+    if (found == m_held.end() || found->second.empty() || found->second.begin()->first != 0)
+        return 0;
+    return found->second.begin()->second;
+}
+
+std::vector<UploadServerState::Range> UploadServerState::received(const std::string& ticket) const
+{
+    std::lock_guard lock(m_mutex);
+    return receivedLocked(ticket);
+}
+
+std::size_t UploadServerState::heldFromStart(const std::string& ticket) const
+{
+    std::lock_guard lock(m_mutex);
+    return heldFromStartLocked(ticket);
+}
+
+std::string UploadServerState::missingBytes(const std::string& ticket) const
+{
+    std::lock_guard lock(m_mutex);
+    std::vector<Range> ranges = receivedLocked(ticket);
+    if (ranges.empty())
+        return "nothing of it was received";
+    std::size_t at = 0;
+    for (const auto& range : ranges) {
+        if (range.from > at)
+            return "bytes " + std::to_string(at) + " to " + std::to_string(range.from - 1) + " are missing";
+        at = range.to;
+    }
+    std::error_code error;
+    auto size = std::filesystem::file_size(m_folder + "/" + ticket, error);
+    if (error || size != at)
+        return "the file holds " + (error ? std::string("nothing") : std::to_string(size) + " bytes") + " where "
+            + std::to_string(at) + " were received";
+    return {};
+}
+
+std::string UploadServerState::fileName(const std::string& ticket) const
+{
+    std::lock_guard lock(m_mutex);
+    auto found = m_fileNames.find(ticket);
+    return found == m_fileNames.end() ? std::string() : found->second;
+}
+
+void UploadServerState::loseBytesFrom(const std::string& ticket, std::size_t from)
+{
+    std::lock_guard lock(m_mutex);
+    std::vector<Range> kept;
+    for (const auto& range : receivedLocked(ticket))
+        if (range.from < from)
+            kept.push_back({range.from, std::min(range.to, from)});
+    m_held.erase(ticket);
+    std::ofstream record(m_folder + "/" + ticket + RECEIVED_SUFFIX, std::ios::trunc);
+    record << m_fileNames[ticket] << "\n";
+    for (const auto& range : kept) {
+        record << range.from << " " << range.to << " .\n";
+        hold(ticket, range.from, range.to);
+    }
+    std::error_code error;
+    if (std::filesystem::file_size(m_folder + "/" + ticket, error) > from && !error)
+        std::filesystem::resize_file(m_folder + "/" + ticket, from, error);
+}
+
+void UploadServerState::discard(const std::string& ticket)
+{
+    std::lock_guard lock(m_mutex);
+    m_held.erase(ticket);
+    m_fileNames.erase(ticket);
+    if (!isSafeTicket(ticket))
+        return;
+    std::error_code error;
+    std::filesystem::remove(m_folder + "/" + ticket + RECEIVED_SUFFIX, error);
 }
 
 std::vector<UploadServerState::Upload> UploadServerState::uploads() const

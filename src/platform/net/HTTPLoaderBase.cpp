@@ -5,6 +5,8 @@
 #include "platform/core/HTTPStatusEvent.h"
 #include "platform/core/ProgressEvent.h"
 #include "platform/net/IHTTPClient.h"
+#include "platform/runtime/Clock.h"
+#include "platform/runtime/Scheduler.h"
 #include "platform/runtime/UncaughtFailures.h"
 
 namespace platform::net {
@@ -63,6 +65,39 @@ void HTTPLoaderBase::startLoad(const URLRequest& request)
         onLive(token, [&](HTTPLoaderBase& l) { l.handleFailed(failure); });
     };
     m_exchange = IHTTPClient::current().start(wire, std::move(handlers));
+    if (m_idleTimeout > 0) {
+        m_lastActivity = runtime::Clock::getTimer();
+        armIdleTimer(m_idleTimeout);
+    }
+}
+
+void HTTPLoaderBase::noteActivity()
+{
+    if (m_idleTimer)
+        m_lastActivity = runtime::Clock::getTimer();
+}
+
+void HTTPLoaderBase::armIdleTimer(double delayMs)
+{
+    std::weak_ptr<Token> token = m_token;
+    m_idleTimer = runtime::Scheduler::callAfter(delayMs, [token] { onLive(token, [](HTTPLoaderBase& l) { l.checkIdle(); }); });
+}
+
+void HTTPLoaderBase::checkIdle()
+{
+    // One timer per load: activity only moves the mark, and the timer waits out what is left of it.
+    double idle = static_cast<double>(runtime::Clock::getTimer() - m_lastActivity);
+    if (idle < m_idleTimeout) {
+        armIdleTimer(m_idleTimeout - idle);
+        return;
+    }
+    auto exchange = std::move(m_exchange);
+    endLoad();
+    if (exchange)
+        exchange->abort();
+    auto event = ioFailureEvent();
+    dispatchFailure(event, static_cast<ErrorEvent&>(*event).text() + " (no progress for "
+        + std::to_string(static_cast<long long>(m_idleTimeout)) + " ms)");
 }
 
 bool HTTPLoaderBase::stillCurrent(const std::weak_ptr<Token>& token)
@@ -73,6 +108,8 @@ bool HTTPLoaderBase::stillCurrent(const std::weak_ptr<Token>& token)
 
 void HTTPLoaderBase::dropToken()
 {
+    m_idleTimer.cancel();
+    m_idleTimer = {};
     if (m_token)
         m_token->current = false;
     m_token.reset();
@@ -89,6 +126,7 @@ void HTTPLoaderBase::handleOpened()
 void HTTPLoaderBase::handleSent(double sent, double total)
 {
     std::weak_ptr<Token> token = m_token;
+    noteActivity();
     handleOpened();
     if (!stillCurrent(token))
         return;
@@ -98,6 +136,7 @@ void HTTPLoaderBase::handleSent(double sent, double total)
 void HTTPLoaderBase::handleHead(const HTTPResponseHead& head)
 {
     std::weak_ptr<Token> token = m_token;
+    noteActivity();
     handleOpened();
     if (!stillCurrent(token))
         return;
@@ -115,6 +154,7 @@ void HTTPLoaderBase::handleHead(const HTTPResponseHead& head)
 void HTTPLoaderBase::handleBody(const std::uint8_t* data, std::size_t size)
 {
     std::weak_ptr<Token> token = m_token;
+    noteActivity();
     handleOpened();
     if (!stillCurrent(token) || size == 0)
         return;

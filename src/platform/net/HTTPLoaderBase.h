@@ -5,6 +5,7 @@
 #include "platform/net/HTTPResponseHead.h"
 #include "platform/net/IHTTPExchange.h"
 #include "platform/net/URLRequest.h"
+#include "platform/runtime/CallHandle.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -36,6 +37,12 @@ public:
     int status() const { return m_status; }
     // True from load() until its last event.
     bool loading() const { return static_cast<bool>(m_exchange); }
+
+    // A load in which nothing moves for this many milliseconds (no request body byte sent, no response
+    // byte received) is stopped and ends in "ioFailure"; 0, the default, waits for ever. Takes effect at
+    // the next load.
+    void setIdleTimeout(double ms) { m_idleTimeout = ms > 0 ? ms : 0; }
+    double idleTimeout() const { return m_idleTimeout; }
 
 protected:
     HTTPLoaderBase() = default;
@@ -75,6 +82,10 @@ private:
     void handleBody(const std::uint8_t* data, std::size_t size);
     void handleFinished();
     void handleFailed(const HTTPFailure& failure);
+    // Something moved: the idle time-out counts from now.
+    void noteActivity();
+    void armIdleTimer(double delayMs);
+    void checkIdle();
     void endLoad();
     // Reads only the token: the loader may have been destroyed by a listener.
     static bool stillCurrent(const std::weak_ptr<Token>& token);
@@ -87,6 +98,9 @@ private:
     int m_status = 0;
     double m_bytesLoaded = 0;
     double m_bytesTotal = 0;
+    double m_idleTimeout = 0;
+    std::int64_t m_lastActivity = 0;
+    runtime::CallHandle m_idleTimer;
 };
 
 }  // namespace platform::net

@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <vector>
 
 namespace platform::net {
 
@@ -192,20 +194,93 @@ private:
     std::size_t m_openSegment = static_cast<std::size_t>(-1);
 };
 
-// A POST of a streamed body over plain HTTP/1.1 on its own connection. Qt's manager keeps only a
-// small part of an upload in flight; this keeps several megabytes queued on the socket and reads the
-// body from its pieces as the socket drains.
+// Idle keep-alive connections of the socket path, by origin ("host:port"). A connection that the
+// server closes, or that says anything while idle, leaves the pool.
+class SocketPool {
+public:
+    static constexpr std::size_t IDLE_PER_ORIGIN = 2;
+
+    SocketPool() = default;
+    SocketPool(const SocketPool&) = delete;
+    SocketPool& operator=(const SocketPool&) = delete;
+    ~SocketPool()
+    {
+        for (auto& [origin, sockets] : m_idle)
+            for (QTcpSocket* socket : sockets) {
+                socket->disconnect();
+                socket->abort();
+                delete socket;
+            }
+    }
+
+    // A connected idle socket to the origin, or null.
+    QTcpSocket* take(const QString& origin)
+    {
+        auto found = m_idle.find(origin);
+        while (found != m_idle.end() && !found->second.empty()) {
+            QTcpSocket* socket = found->second.back();
+            found->second.pop_back();
+            socket->disconnect();
+            if (socket->state() == QAbstractSocket::ConnectedState && socket->bytesAvailable() == 0)
+                return socket;
+            discard(socket);
+        }
+        return nullptr;
+    }
+
+    bool hasIdle(const QString& origin) const
+    {
+        auto found = m_idle.find(origin);
+        return found != m_idle.end() && !found->second.empty();
+    }
+
+    void give(const QString& origin, QTcpSocket* socket)
+    {
+        socket->disconnect();
+        auto& sockets = m_idle[origin];
+        if (sockets.size() >= IDLE_PER_ORIGIN) {
+            discard(socket);
+            return;
+        }
+        sockets.push_back(socket);
+        auto drop = [this, origin, socket] {
+            std::erase(m_idle[origin], socket);
+            discard(socket);
+        };
+        QObject::connect(socket, &QTcpSocket::disconnected, socket, drop);
+        QObject::connect(socket, &QTcpSocket::errorOccurred, socket, drop);
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, drop);
+    }
+
+private:
+    static void discard(QTcpSocket* socket)
+    {
+        socket->disconnect();
+        socket->abort();
+        socket->deleteLater();
+    }
+
+    std::map<QString, std::vector<QTcpSocket*>> m_idle;
+};
+
+// A request over plain HTTP/1.1 on a socket of our own: POSTs of a streamed body, and requests to an
+// origin of which an idle connection is kept. Qt's manager keeps only a small part of an upload in
+// flight; this keeps several megabytes queued on the socket and reads the body from its pieces as the
+// socket drains. The connection is kept for the next request when the server allows it; a kept one
+// that turns out closed before any answer came is replaced by a new one once.
 class SocketUpload : public std::enable_shared_from_this<SocketUpload> {
 public:
     static constexpr qint64 QUEUED_LIMIT = 4 * 1024 * 1024;
     static constexpr qint64 READ_SIZE = 1024 * 1024;
 
-    SocketUpload(const HTTPRequestData& request, HTTPHandlers handlers)
-        : m_url(request.url), m_body(request.streamedBody), m_handlers(std::move(handlers)), m_device(m_body, nullptr)
+    SocketUpload(const HTTPRequestData& request, HTTPHandlers handlers, std::shared_ptr<SocketPool> pool)
+        : m_url(request.url), m_body(bodyOf(request)), m_handlers(std::move(handlers)), m_device(m_body, nullptr),
+          m_pool(std::move(pool))
     {
         QUrl url(QString::fromStdString(request.url));
         m_host = url.host();
         m_port = static_cast<quint16>(url.port(80));
+        m_origin = originOf(url);
         QByteArray target = url.path(QUrl::FullyEncoded).toUtf8();
         if (target.isEmpty())
             target = "/";
@@ -215,21 +290,30 @@ public:
             + "\r\n";
         for (const auto& [name, value] : request.headers)
             m_head += QByteArray::fromStdString(name) + ": " + QByteArray::fromStdString(value) + "\r\n";
-        m_head += "Content-Length: " + QByteArray::number(static_cast<qulonglong>(m_body->size()))
-            + "\r\nConnection: close\r\n\r\n";
+        if (m_body->size() > 0 || request.method != "GET")
+            m_head += "Content-Length: " + QByteArray::number(static_cast<qulonglong>(m_body->size())) + "\r\n";
+        m_head += "\r\n";
         m_device.open(QIODevice::ReadOnly);
     }
 
+    static QString originOf(const QUrl& url) { return url.host().toLower() + ":" + QString::number(url.port(80)); }
+
     void start()
     {
-        m_socket = new QTcpSocket();
-        m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         auto self = shared_from_this();
-        QObject::connect(m_socket, &QTcpSocket::connected, m_socket, [self] { self->onConnected(); });
-        QObject::connect(m_socket, &QTcpSocket::bytesWritten, m_socket, [self](qint64 n) { self->onWritten(n); });
-        QObject::connect(m_socket, &QTcpSocket::readyRead, m_socket, [self] { self->onReadable(); });
-        QObject::connect(m_socket, &QTcpSocket::errorOccurred, m_socket, [self](QAbstractSocket::SocketError) { self->onError(); });
-        QObject::connect(m_socket, &QTcpSocket::disconnected, m_socket, [self] { self->onError(); });
+        QTcpSocket* kept = m_pool ? m_pool->take(m_origin) : nullptr;
+        m_reused = kept != nullptr;
+        attach(kept ? kept : new QTcpSocket());
+        if (kept) {
+            // Written on the next turn, so that nothing is reported inside the call that started it.
+            QMetaObject::invokeMethod(m_socket, [self] {
+                if (!self->m_done)
+                    call(self->m_handlers.opened);
+                if (!self->m_done)
+                    self->onConnected();
+            }, Qt::QueuedConnection);
+            return;
+        }
         m_socket->connectToHost(m_host, m_port);
         QMetaObject::invokeMethod(m_socket, [self] {
             if (!self->m_done)
@@ -245,6 +329,28 @@ public:
     void detach() { m_handlers = {}; }
 
 private:
+    static RequestBodyPtr bodyOf(const HTTPRequestData& request)
+    {
+        if (request.streamedBody)
+            return request.streamedBody;
+        auto body = std::make_shared<RequestBody>();
+        if (!request.body.empty())
+            body->appendBytes(request.body);
+        return body;
+    }
+
+    void attach(QTcpSocket* socket)
+    {
+        m_socket = socket;
+        m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        auto self = shared_from_this();
+        QObject::connect(m_socket, &QTcpSocket::connected, m_socket, [self] { self->onConnected(); });
+        QObject::connect(m_socket, &QTcpSocket::bytesWritten, m_socket, [self](qint64 n) { self->onWritten(n); });
+        QObject::connect(m_socket, &QTcpSocket::readyRead, m_socket, [self] { self->onReadable(); });
+        QObject::connect(m_socket, &QTcpSocket::errorOccurred, m_socket, [self](QAbstractSocket::SocketError) { self->onError(); });
+        QObject::connect(m_socket, &QTcpSocket::disconnected, m_socket, [self] { self->onError(); });
+    }
+
     void onConnected()
     {
         m_socket->write(m_head);
@@ -285,9 +391,10 @@ private:
             qsizetype end = m_in.indexOf("\r\n\r\n");
             if (end < 0)
                 return;
-            if (!readHead(m_in.left(end)))
-                return;
+            QByteArray head = m_in.left(end);
             m_in.remove(0, end + 4);
+            if (!readHead(head) || m_done)
+                return;
         }
         if (m_chunked) {
             readChunks();
@@ -295,9 +402,13 @@ private:
         }
         if (!m_in.isEmpty()) {
             QByteArray piece = m_in;
-            m_in.clear();
+            if (m_length >= 0 && piece.size() > m_length - m_received)
+                piece.truncate(static_cast<qsizetype>(m_length - m_received));
+            m_in.remove(0, piece.size());
             m_received += piece.size();
             call(m_handlers.body, reinterpret_cast<const std::uint8_t*>(piece.constData()), static_cast<std::size_t>(piece.size()));
+            if (m_done)
+                return;
         }
         if (m_length >= 0 && m_received >= m_length)
             finish();
@@ -313,6 +424,8 @@ private:
             fail("malformed response");
             return false;
         }
+        // HTTP/1.1 keeps the connection unless the server says otherwise.
+        m_keepAlive = status.value(0) == "HTTP/1.1";
         HTTPResponseHead responseHead;
         responseHead.status = code;
         responseHead.url = m_url;
@@ -328,13 +441,18 @@ private:
                 m_length = value.toLongLong();
             if (name.compare("transfer-encoding", Qt::CaseInsensitive) == 0 && value.toLower().contains("chunked"))
                 m_chunked = true;
+            if (name.compare("connection", Qt::CaseInsensitive) == 0 && value.toLower().contains("close"))
+                m_keepAlive = false;
         }
         if (m_chunked)
             m_length = -1;
+        bool bodyless = code == 204 || code == 304 || (code >= 100 && code < 200);
+        if (m_length < 0 && !m_chunked && !bodyless)
+            m_keepAlive = false;  // the body runs to the end of the connection
         responseHead.bodyLength = m_length > 0 ? static_cast<double>(m_length) : 0;
         m_headSeen = true;
         call(m_handlers.head, responseHead);
-        if (m_length == 0 || code == 204 || code == 304)
+        if (m_length == 0 || bodyless)
             finish();
         return !m_done;
     }
@@ -352,6 +470,14 @@ private:
                 return;
             }
             if (size == 0) {
+                // The last chunk and the trailer's empty line.
+                qsizetype trailerEnd = m_in.indexOf("\r\n\r\n", lineEnd);
+                if (trailerEnd >= 0 && trailerEnd == lineEnd)
+                    m_in.remove(0, lineEnd + 4);
+                else if (trailerEnd >= 0)
+                    m_in.remove(0, trailerEnd + 4);
+                else
+                    m_keepAlive = false;  // the trailer has not arrived: the connection is not reused
                 finish();
                 return;
             }
@@ -378,7 +504,27 @@ private:
             finish();
             return;
         }
+        // A kept connection that the server had closed: once more on a new one.
+        if (m_reused && !m_headSeen && m_in.isEmpty()) {
+            retryOnNewConnection();
+            return;
+        }
         fail(m_socket ? m_socket->errorString().toStdString() : "connection lost");
+    }
+
+    void retryOnNewConnection()
+    {
+        QTcpSocket* stale = m_socket;
+        m_socket = nullptr;
+        stale->disconnect();
+        stale->abort();
+        stale->deleteLater();
+        m_reused = false;
+        m_queuedBody = 0;
+        m_written = 0;
+        m_device.seek(0);
+        attach(new QTcpSocket());
+        m_socket->connectToHost(m_host, m_port);
     }
 
     void finish()
@@ -386,7 +532,17 @@ private:
         if (m_done)
             return;
         auto finished = m_handlers.finished;
-        end();
+        // Kept for the next request: the answer was read whole, nothing more came and the request went out whole.
+        if (m_keepAlive && m_pool && m_socket && m_in.isEmpty() && m_socket->bytesAvailable() == 0
+            && m_queuedBody == static_cast<qint64>(m_body->size()) && m_socket->bytesToWrite() == 0
+            && m_socket->state() == QAbstractSocket::ConnectedState) {
+            m_done = true;
+            QTcpSocket* socket = m_socket;
+            m_socket = nullptr;
+            m_pool->give(m_origin, socket);
+        } else {
+            end();
+        }
         if (finished)
             finished();
     }
@@ -416,16 +572,20 @@ private:
     RequestBodyPtr m_body;
     HTTPHandlers m_handlers;
     SegmentedBodyDevice m_device;
+    std::shared_ptr<SocketPool> m_pool;
     QString m_host;
     quint16 m_port = 80;
+    QString m_origin;
     QByteArray m_head;
     QTcpSocket* m_socket = nullptr;
+    bool m_reused = false;
     qint64 m_queuedBody = 0;
     qint64 m_written = 0;
     qint64 m_reportedSent = 0;
     QByteArray m_in;
     bool m_headSeen = false;
     bool m_chunked = false;
+    bool m_keepAlive = false;
     qint64 m_length = -1;
     qint64 m_received = 0;
     bool m_done = false;
@@ -469,6 +629,7 @@ private:
 
 struct QtHTTPClient::Impl {
     QPointer<QNetworkAccessManager> manager;
+    std::shared_ptr<SocketPool> pool = std::make_shared<SocketPool>();
 };
 
 QtHTTPClient::QtHTTPClient() : m_impl(std::make_unique<Impl>())
@@ -494,8 +655,13 @@ std::shared_ptr<IHTTPExchange> QtHTTPClient::start(const HTTPRequestData& reques
     QUrl url = QUrl(QString::fromStdString(request.url), QUrl::TolerantMode);
     if (!url.isValid())
         throw Error("Malformed URL: " + request.url);
-    if (request.streamedBody && url.scheme().compare("http", Qt::CaseInsensitive) == 0) {
-        auto upload = std::make_shared<SocketUpload>(request, std::move(handlers));
+    // Streamed bodies go on a socket of our own; so does a bodiless GET to an origin of which a connection
+    // is kept, so that the status queries of an upload share the connection of its parts.
+    bool plain = url.scheme().compare("http", Qt::CaseInsensitive) == 0;
+    bool keptOrigin = plain && request.method == "GET" && request.body.empty()
+        && m_impl->pool->hasIdle(SocketUpload::originOf(url));
+    if ((request.streamedBody && plain) || keptOrigin) {
+        auto upload = std::make_shared<SocketUpload>(request, std::move(handlers), m_impl->pool);
         upload->start();
         return std::make_shared<SocketUploadExchange>(upload);
     }

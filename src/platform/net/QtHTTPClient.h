@@ -6,8 +6,10 @@
 
 namespace platform::net {
 
-// HTTP, HTTPS and local files on QNetworkAccessManager. Redirects are not followed (a 3xx is an
-// answer like any other), certificates are verified, nothing times out. The manager belongs to the
+// HTTP, HTTPS and local files on QNetworkAccessManager; streamed bodies over plain HTTP on sockets of
+// our own, whose connections are kept for the next request to the same origin where the server allows
+// it. Redirects are not followed (a 3xx is an answer like any other), certificates are verified, nothing
+// times out unless the loader asks for it. The manager belongs to the
 // Qt application object and goes with it.
 class QtHTTPClient : public IHTTPClient {
 public:

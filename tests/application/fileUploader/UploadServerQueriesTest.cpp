@@ -57,6 +57,25 @@ TEST_F(UploadServerQueries, StatusQueriesNameTheirListsAndAFreshCacheBreakerAndE
     EXPECT_EQ(events.back(), UploadStatusEvent::UPLOADS_STATUS_FAILED);
 }
 
+TEST_F(UploadServerQueries, AStatusQueryNeverAnsweredFailsAfterTheRequestTimeOut)
+{
+    test::Response silent = test::Response::text(200, "<statuses/>", "text/xml");
+    silent.delayMs = 24 * 3600 * 1000;
+    server().answer("GET", "/status", silent);
+    UploadStatusManager manager(server().baseUrl());
+    std::vector<std::string> events;
+    for (const auto& type : {UploadStatusEvent::UPLOADS_STATUS_COMPLETE, UploadStatusEvent::UPLOADS_STATUS_FAILED})
+        manager.addEventListener(type, [&](platform::core::Event& e) { events.push_back(e.type()); });
+
+    manager.getUploadsStatus({"T1"});
+    ASSERT_TRUE(clock.runUntil([&] { return server().requestCount() == 1; }));
+    clock.runUntil([] { return false; }, 20);
+    clock.advance(FileUploadServer::REQUEST_TIMEOUT - 1);
+    EXPECT_TRUE(events.empty());
+    clock.advance(1);
+    EXPECT_EQ(events, std::vector<std::string>{UploadStatusEvent::UPLOADS_STATUS_FAILED});
+}
+
 TEST_F(UploadServerQueries, UsageEventsGoToTheUploadServerInForce)
 {
     FileUploadServer::chooseFor("www.example.com");

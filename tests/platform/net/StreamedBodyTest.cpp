@@ -88,4 +88,54 @@ TEST_F(StreamedBody, ACutConnectionAndAnUnreadableFileAreInputOutputFailures)
     EXPECT_EQ(post(folder / "missing.bin", 0, 100), EventTypes::IO_FAILURE);
 }
 
+TEST_F(StreamedBody, OneConnectionCarriesTheRequestsToAnOriginWhileTheServerKeepsIt)
+{
+    std::string path = file(1048576);
+    server().answer("POST", "/up", test::Response::text(200, "stored"));
+    test::Response chunked = test::Response::text(200, "{\"message\":\"Upload paused\"}");
+    chunked.chunked = true;
+    chunked.chunkSize = 7;
+    server().answer("GET", "/status", chunked);
+    auto get = [&] {
+        platform::net::URLLoader status;
+        std::string outcome;
+        for (const auto& type : {EventTypes::COMPLETE, EventTypes::IO_FAILURE})
+            status.addEventListener(type, [&outcome](platform::core::Event& e) { outcome = e.type(); });
+        status.load(platform::net::URLRequest(server().url("/status?ticket=T1")));
+        runUntil([&] { return !outcome.empty(); });
+        EXPECT_EQ(status.text(), "{\"message\":\"Upload paused\"}");
+        return outcome;
+    };
+
+    // Two parts and a status query between them, on the first connection.
+    EXPECT_EQ(post(path, 0, 1000), EventTypes::COMPLETE);
+    EXPECT_EQ(get(), EventTypes::COMPLETE);
+    EXPECT_EQ(post(path, 1000, 2000), EventTypes::COMPLETE);
+    // The server closes the idle connection: the next part goes on a new one, whole.
+    server().setConnectionMode(test::LoopbackServer::ConnectionMode::CloseAtOnce);
+    server().setConnectionMode(test::LoopbackServer::ConnectionMode::Accept);
+    EXPECT_EQ(post(path, 3000, 3000), EventTypes::COMPLETE);
+    // An answer with "Connection: close" ends that connection too.
+    test::Response closing = test::Response::text(200, "stored");
+    closing.closeConnection = true;
+    server().answer("POST", "/up", closing);
+    EXPECT_EQ(post(path, 6000, 10), EventTypes::COMPLETE);
+    server().answer("POST", "/up", test::Response::text(200, "stored"));
+    EXPECT_EQ(post(path, 6010, 10), EventTypes::COMPLETE);
+
+    auto requests = server().requests();
+    ASSERT_EQ(requests.size(), 6u);
+    std::vector<std::size_t> connections;
+    for (const auto& request : requests)
+        connections.push_back(request.connection);
+    EXPECT_EQ(connections[0], connections[1]);
+    EXPECT_EQ(connections[1], connections[2]);
+    EXPECT_NE(connections[3], connections[2]);
+    EXPECT_EQ(connections[4], connections[3]);
+    EXPECT_NE(connections[5], connections[4]);
+    EXPECT_EQ(requests[2].body, "<" + content.substr(1000, 2000) + ">");
+    EXPECT_EQ(requests[3].body, "<" + content.substr(3000, 3000) + ">");
+    EXPECT_EQ(requests[1].header("Connection"), std::nullopt);
+}
+
 }  // namespace

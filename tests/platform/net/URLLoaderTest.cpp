@@ -374,3 +374,43 @@ TEST_F(URLLoaderTest, LocalFilesLoadLikeNetworkAddresses)
     EXPECT_TRUE(missingLog.entries.back().starts_with("ioFailure Error #3001: Network failure. URL: file://"));
     std::filesystem::remove_all(dir);
 }
+
+TEST_F(URLLoaderTest, AnIdleTimeOutCountsFromTheLastProgressAndEndsInAnIOFailure)
+{
+    // A request read whole and never answered: it fails once the time-out has passed in virtual time.
+    test::Response silent = test::Response::text(200, "late");
+    silent.delayMs = 3600000;
+    server().answer("POST", "/silent", silent);
+    URLLoader quiet;
+    EventLog quietLog(quiet);
+    quiet.setIdleTimeout(1000);
+    quiet.load(post("/silent", "part"));
+    runUntil([&] { return server().requestCount() == 1; });
+    settle(20);
+    clock.advance(999);
+    EXPECT_FALSE(quietLog.ended());
+    clock.advance(1);
+    EXPECT_EQ(quietLog.milestones(),
+        (std::vector<std::string>{"open", "ioFailure Error #3001: Network failure. URL: " + server().url("/silent")}));
+    EXPECT_FALSE(quiet.loading());
+
+    // An answer that keeps arriving never times out, although it takes longer than the time-out in all.
+    test::Response slow = test::Response::text(200, std::string(300, 's'));
+    slow.slowBytes = 100;
+    slow.slowIntervalMs = 150;
+    server().answer("GET", "/slow", slow);
+    URLLoader loader;
+    EventLog log(loader);
+    loader.setIdleTimeout(1000);
+    loader.load(URLRequest(server().url("/slow")));
+    runUntil([&] { return log.progress.size() >= 1; });
+    clock.advance(900);
+    runUntil([&] { return log.progress.size() >= 2 || log.ended(); });
+    clock.advance(900);
+    runUntil([&] { return log.ended(); });
+    EXPECT_EQ(log.milestones(), (std::vector<std::string>{"open", "responseStatus 200", "complete"}));
+    EXPECT_EQ(loader.text(), std::string(300, 's'));
+    // Nothing is left armed once the load has ended.
+    clock.advance(5000);
+    EXPECT_EQ(log.milestones().size(), 3u);
+}

@@ -8,6 +8,8 @@ Response replyOf(const UploadServerState::Reply& reply)
 {
     Response response = Response::text(reply.status, reply.body, reply.contentType);
     response.closeWithoutAnswer = reply.closeWithoutAnswer;
+    if (reply.withholdAnswer)
+        response.delayMs = 24 * 3600 * 1000;  // the client gives up long before
     return response;
 }
 

@@ -38,27 +38,40 @@ protected:
         return match.size() > 1 ? match[1].str() : std::string();
     }
 
-    // A one-request upload in the upload road's multipart form.
-    httplib::Result upload(const std::string& ticket, const std::string& fileName, const std::string& bytes)
+    // A one-request upload (part 0) or a numbered part in the upload road's multipart form.
+    httplib::Result upload(const std::string& ticket, const std::string& fileName, const std::string& bytes, int part = 0)
     {
         const std::string b = "sandboxboundary";
         const std::string crlf = "\r\n";
+        const std::string field = part > 0 ? "Filedata" : fileName;
         const std::string body = "--" + b + crlf + "Content-Disposition: form-data; name=\"Filename\"" + crlf + crlf
-            + fileName + crlf + "--" + b + crlf + "Content-Disposition: form-data; name=\"" + fileName
+            + fileName + crlf + "--" + b + crlf + "Content-Disposition: form-data; name=\"" + field
             + "\"; filename=\"" + fileName + "\"" + crlf + "Content-Type: application/octet-stream" + crlf
             + "Content-Transfer-Encoding: binary" + crlf + crlf + bytes + crlf + "--" + b + crlf
             + "Content-Disposition: form-data; name=\"Upload\"" + crlf + crlf + "Submit Query" + crlf + "--" + b + "--";
         httplib::Client client("127.0.0.1", sandbox->uploadPort());
-        return client.Post(("/upload?ticket=" + ticket + "&cache-breaker=1").c_str(), {{"X-File-Name", fileName}},
-            body, ("multipart/form-data; boundary=" + b).c_str());
+        httplib::Headers headers = {{"X-File-Name", fileName}};
+        if (part > 0) {
+            headers.emplace("Accept-Charset", "*");
+            headers.emplace("Accept-Encoding", "*");
+        }
+        return client.Post(("/upload?ticket=" + ticket + "&cache-breaker=1" + (part > 0 ? "&part=" + std::to_string(part) : ""))
+                               .c_str(),
+            headers, body, ("multipart/form-data; boundary=" + b).c_str());
+    }
+
+    // The storeFileStart reply.
+    std::string storeReply(const std::string& ticket)
+    {
+        auto event = answer<RPCFileUploadEvent>(
+            RPCFileUploadEvent::STORE_FILE_START, [&] { connection().storeFileStart(ticket, Variant::object()); });
+        return event ? event->tokent()->result().toString() : std::string();
     }
 
     double store(const std::string& ticket)
     {
-        auto event = answer<RPCFileUploadEvent>(
-            RPCFileUploadEvent::STORE_FILE_START, [&] { connection().storeFileStart(ticket, Variant::object()); });
         std::smatch match;
-        const std::string xml = event ? event->tokent()->result().toString() : std::string();
+        const std::string xml = storeReply(ticket);
         EXPECT_TRUE(std::regex_search(xml, match, std::regex("<done>true</done><contentItemId>(\\d+)<"))) << xml;
         return match.size() > 1 ? std::stod(match[1].str()) : -1;
     }
@@ -226,4 +239,46 @@ TEST_F(SandboxStateTest, ACutPartKeepsNothingAndTheStoredItemShowsInStatusAndPag
     auto missing = content.Get("/sandbox/text?id=999999");
     ASSERT_TRUE(missing);
     EXPECT_EQ(missing->status, 404);
+}
+
+TEST_F(SandboxStateTest, ReceivedPartsOutliveARestartAndAFileWithAGapIsNeverStored)
+{
+    constexpr std::size_t CHUNK = 5242880;
+    signInAndOpen();
+    const std::string issued = ticket();
+    const std::string first(CHUNK, 'a');
+    const std::string second(CHUNK, 'b');
+    const std::string third(100, 'c');
+    for (auto [part, bytes] : {std::pair{1, &first}, std::pair{3, &third}}) {
+        auto sent = upload(issued, "clip.mp4", *bytes, part);
+        ASSERT_TRUE(sent);
+        ASSERT_EQ(sent->status, 200) << sent->body;
+    }
+
+    // The sandbox stops and starts again on its data: it still holds parts 1 and 3, and says so.
+    closeConnection();
+    sandbox.reset();
+    startSandbox(false);
+    signInAndOpen();
+    httplib::Client uploads("127.0.0.1", sandbox->uploadPort());
+    auto status = uploads.Get(("/status?ticket=" + issued).c_str());
+    ASSERT_TRUE(status);
+    EXPECT_NE(status->body.find("\"bytesTotal\":5242880,\"received\":[[0,5242880],[10485760,10485860]]"), std::string::npos)
+        << status->body;
+
+    // Storing it now would leave part 2 as zeros: the store fails and the file stays unstored.
+    const std::string refused = storeReply(issued);
+    EXPECT_NE(refused.find("<error>the upload is incomplete: bytes 5242880 to 10485759 are missing</error>"), std::string::npos)
+        << refused;
+    EXPECT_EQ(refused.find("<done>true</done>"), std::string::npos);
+
+    auto sent = upload(issued, "clip.mp4", second, 2);
+    ASSERT_TRUE(sent);
+    ASSERT_EQ(sent->status, 200);
+    const double id = store(issued);
+    ASSERT_GT(id, 0);
+    httplib::Client cdn("127.0.0.1", sandbox->cdnPort());
+    auto media = cdn.Get(("/media/" + std::to_string(std::int64_t(id))).c_str());
+    ASSERT_TRUE(media);
+    EXPECT_TRUE(media->body == first + second + third) << media->body.size();
 }

@@ -1,5 +1,6 @@
 #include "application/fileUploader/com/MultipartURLLoader.h"
 
+#include "application/fileUploader/enums/FileUploadServer.h"
 #include "foundation/utils/logging/CustomLogger.h"
 #include "platform/net/URLLoaderDataFormat.h"
 #include "platform/net/URLRequest.h"
@@ -73,6 +74,7 @@ void MultipartURLLoader::load(const std::shared_ptr<platform::net::URLRequest>& 
     }
     request->addRequestHeader("Content-type", "multipart/form-data; boundary=" + m_boundary);
     request->setStreamedData(m_body);
+    setIdleTimeout(enums::FileUploadServer::REQUEST_TIMEOUT);
     URLLoader::load(*request);
 }
 

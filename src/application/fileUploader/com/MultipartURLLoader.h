@@ -22,7 +22,8 @@ public:
     // `offset` under the field `fieldName`, and the submit field.
     void addFile(const std::string& fileName, const std::string& path, std::uint64_t offset, std::uint64_t length,
         const std::string& fieldName = FILE_FIELD);
-    // Sends `request` (a POST) with the body; without a body nothing is sent.
+    // Sends `request` (a POST) with the body; without a body nothing is sent. A send that makes no progress
+    // for FileUploadServer::REQUEST_TIMEOUT fails as an input/output failure.
     void load(const std::shared_ptr<platform::net::URLRequest>& request);
 
     const std::string& boundary() const { return m_boundary; }

@@ -1,5 +1,6 @@
 #include "application/fileUploader/com/UploadServerRequest.h"
 
+#include "application/fileUploader/enums/FileUploadServer.h"
 #include "platform/core/ErrorEvent.h"
 #include "platform/core/EventTypes.h"
 #include "platform/net/URLLoader.h"
@@ -27,6 +28,7 @@ std::shared_ptr<UploadServerRequest> UploadServerRequest::get(const std::string&
 void UploadServerRequest::start()
 {
     m_loader = std::make_shared<platform::net::URLLoader>();
+    m_loader->setIdleTimeout(enums::FileUploadServer::REQUEST_TIMEOUT);
     m_loader->addEventListener(EventTypes::COMPLETE, this, &UploadServerRequest::onComplete);
     m_loader->addEventListener(EventTypes::IO_FAILURE, this, &UploadServerRequest::onFailure);
     m_loader->addEventListener(EventTypes::SECURITY_FAILURE, this, &UploadServerRequest::onFailure);

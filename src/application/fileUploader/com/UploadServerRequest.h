@@ -16,7 +16,8 @@ class URLLoader;
 namespace application::fileUploader::com {
 
 // One GET to the upload server whose end is reported once to a callback: the reply body, or the
-// failure's text. Closing it (or dropping the last handle) drops the callback.
+// failure's text; no answer within FileUploadServer::REQUEST_TIMEOUT counts as an input/output failure.
+// Closing it (or dropping the last handle) drops the callback.
 class UploadServerRequest : public std::enable_shared_from_this<UploadServerRequest> {
     PLATFORM_CLASS_NAME("application.fileUploader.com::UploadServerRequest")
 public:

@@ -205,7 +205,26 @@ void ResumableUploadClient::onStatus(UploadServerRequest::Outcome outcome, const
         });
         return;
     }
+    resumeFromServerBytes(parsed.value().get("bytesTotal"));
     endRecovery();
+}
+
+void ResumableUploadClient::resumeFromServerBytes(const platform::core::Variant& held)
+{
+    // The server may hold fewer bytes than the parts it confirmed (it lost some): the upload goes on
+    // from the part that holds its first missing byte.
+    const auto& file = m_current->file();
+    if (!file || !held.isNumber())
+        return;
+    double bytes = held.toNumber();
+    if (!(bytes >= 0) || bytes >= file->bytesUploaded())
+        return;
+    double from = std::floor(bytes / CHUNK) * CHUNK;
+    logger(this).warn("The upload server holds " + platform::core::numberToString(bytes) + " bytes of "
+        + platform::core::numberToString(file->bytesUploaded()) + " confirmed; sending again from byte "
+        + platform::core::numberToString(from) + " " + m_current->ticket());
+    file->setBytesUploaded(from);
+    m_current->setUploadProgress(from / file->size() * 100);
 }
 
 void ResumableUploadClient::statusFailed(bool security)

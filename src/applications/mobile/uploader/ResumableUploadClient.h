@@ -3,6 +3,7 @@
 #include "application/fileUploader/com/FileReferenceUploadClient.h"
 #include "application/fileUploader/com/UploadServerRequest.h"
 #include "applications/mobile/uploader/RecoveryKeepAlive.h"
+#include "platform/core/Variant.h"
 #include "platform/runtime/CallHandle.h"
 
 #include <memory>
@@ -48,6 +49,9 @@ private:
     void statusRequest();
     void onStatus(application::fileUploader::com::UploadServerRequest::Outcome outcome, const std::string& body);
     void statusFailed(bool security);
+    // Moves the resume point back to the server's first missing byte when the status reports fewer
+    // bytes held than confirmed.
+    void resumeFromServerBytes(const platform::core::Variant& held);
     void endRecovery();
     void stopRecovery();
 
