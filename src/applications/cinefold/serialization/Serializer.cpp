@@ -47,6 +47,7 @@
 #include <cstring>
 #include <ctime>
 #include <deque>
+#include <limits>
 #include <optional>
 
 namespace applications::cinefold::serialization {
@@ -923,6 +924,16 @@ double leadingIntOf(std::string_view text)
                                                                                  : core::parseLeadingInt(text, 10);
 }
 
+// The whole part of a value read from the document, when it lies within [low, high]; none for NaN and
+// for values outside, which then leave the field as an absent attribute does.
+template <typename T>
+std::optional<T> wholeWithin(double value, T low = std::numeric_limits<T>::min(), T high = std::numeric_limits<T>::max())
+{
+    if (!(value > static_cast<double>(low) - 1.0 && value < static_cast<double>(high) + 1.0))
+        return std::nullopt;
+    return static_cast<T>(value);
+}
+
 // The prefix of the maker's names, with its colon. Whether a name begins with it is told by one comparison
 // where the prefix fits in the first 8 bytes of the name.
 class OwnPrefix {
@@ -1207,7 +1218,8 @@ void Serializer::readLayer(Read& read, const XMLNode& element, Layer& layer)
     }
     if (layer.hasSound()) {
         if (const auto* volume = attributes.find("layerVolume"))
-            layer.setVolume(static_cast<uint32_t>(core::parseNumber(*volume)));
+            if (auto value = wholeWithin<uint32_t>(core::parseNumber(*volume)))
+                layer.setVolume(*value);
         if (attributes.isTrue("layerMute"))
             layer.setMute(true);
         if (const auto* solo = attributes.find("layerSolo")) {
@@ -1221,8 +1233,10 @@ void Serializer::readLayer(Read& read, const XMLNode& element, Layer& layer)
         layer.setLock(*lock == "true");
         read.layerLock = *lock == "true";
     }
+    // A colour is unsigned; -1 is a layer without a colour of its own.
     if (const auto* color = attributes.find("layerColor"))
-        layer.setColor(static_cast<double>(static_cast<uint32_t>(core::parseLeadingInt(*color, 10))));
+        if (auto value = wholeWithin<int64_t>(core::parseLeadingInt(*color, 10), -1, std::numeric_limits<uint32_t>::max()))
+            layer.setColor(static_cast<double>(*value));
     if (const auto* title = attributes.find("layerTitle"))
         layer.setLabel(core::unescape(*title));
     if (const auto* type = attributes.find("layerType")) {
@@ -1274,7 +1288,9 @@ void Serializer::readClip(Read& read, const XMLNode& element, std::size_t index,
     const uint32_t in = attributes.clipBegin.size() > 4
                             ? clockValue(attributes.clipBegin.substr(4))
                             : 0;
-    const double start = (attributes.begin.data() ? clockValue(attributes.begin) : 0) + read.offset;
+    // A start beyond the times a clip holds is read as a missing "begin".
+    const uint32_t start = wholeWithin<uint32_t>((attributes.begin.data() ? clockValue(attributes.begin) : 0) + read.offset)
+                               .value_or(wholeWithin<uint32_t>(read.offset).value_or(0));
     const uint32_t out = in + clockValue(attributes.dur);
     // Times are read to the millisecond: a clip that would end where it begins is left out.
     if (out <= in)
@@ -1369,7 +1385,7 @@ void Serializer::readClip(Read& read, const XMLNode& element, std::size_t index,
         clip = std::make_shared<MediaClip>(logicalName, std::move(uid), in, out, std::move(envelope));
     }
     clip->setIndex(static_cast<uint32_t>(index));
-    clip->setStartTime(static_cast<uint32_t>(start));
+    clip->setStartTime(start);
     if (const auto& stream = found->stream; stream && stream->isLoopable() && clip->outPoint() > clip->duration())
         clip->setDuration(clip->outPoint());
 
