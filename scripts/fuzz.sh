@@ -20,7 +20,10 @@ fi
 parallel=${FUZZ_PARALLEL:-2}
 
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j "${FUZZ_BUILD_JOBS:-4}" --target "${harnesses[@]/#/fuzz_}"
+cmake --build --preset fuzz -j "${FUZZ_BUILD_JOBS:-4}" --target "${harnesses[@]/#/fuzz_}" fuzz_seed_writer
+# Seeds of binary inputs (media, packages, archives) are made by the project's encoders, not kept.
+generated=build/fuzz/tests/fuzz/seeds
+build/fuzz/tests/fuzz/fuzz_seed_writer "$generated"
 
 out=build/fuzz/findings
 mkdir -p "$out"
@@ -33,8 +36,11 @@ run_one() {
     local name=$1
     local work="$out/$name"
     mkdir -p "$work/corpus" "$work/artifacts"
-    local seeds=("tests/fuzz/corpus/$name")
+    local seeds=()
+    [[ -d "tests/fuzz/corpus/$name" ]] && seeds+=("tests/fuzz/corpus/$name")
     [[ -d "tests/fuzz/regressions/$name" ]] && seeds+=("tests/fuzz/regressions/$name")
+    [[ -d "$generated/$name" ]] && seeds+=("$generated/$name")
+    [[ $name == smil_project ]] && seeds+=(tests/applications/cinefold/serialization/golden)
     # New inputs go to the first folder (the working corpus); the seeds in the tree stay as they are.
     if build/fuzz/tests/fuzz/fuzz_"$name" "$work/corpus" "${seeds[@]}" -max_total_time="$seconds" \
         -max_len=65536 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
