@@ -393,3 +393,43 @@ TEST_F(SMILReader, NumbersOutsideTheirFieldsReadAsAbsentAndNewLayersKeepTheirCol
     for (std::size_t i = 0; i < 5; ++i)
         EXPECT_EQ(LayerManager::getInstance().layers()[i]->color(), expected[i].second) << i;
 }
+
+// The maker's prefix declared on the layer container, or on a clip, instead of the root is the same
+// document under XML's namespace rules; a prefix bound to another namespace below names no maker attribute.
+TEST_F(SMILReader, ResolvesTheMakersPrefixWhereEachElementDeclaresIt)
+{
+    const auto models = [this] {
+        ObjectFactory::clearAllObjects();
+        LayerManager::getInstance().setLayers({});
+        video("clip_70000", 70000, 503);
+        sound("theme_music", 30000, 604, "media/theme_music.mp3");
+    };
+    const std::string canonical = smiltest::golden("video_with_theme_music.smil");
+    models();
+    serializer.deSerialize(canonical);
+    const std::string expected = Serializer().serialize();
+
+    // The root's own attributes under "m", everything below under "t", declared on the layer container.
+    std::string moved = std::regex_replace(canonical, std::regex("xmlns:tovrand="), "xmlns:m=");
+    moved = std::regex_replace(moved, std::regex("tovrand:(type|creator|themeContentItemId)="), "m:$1=");
+    moved = std::regex_replace(moved, std::regex("<par>"), "<par xmlns:t=\"http://www.tovrand.com/smil\">");
+    moved = std::regex_replace(moved, std::regex("tovrand:"), "t:");
+    // A clip that declares the prefix itself, with one attribute under a prefix bound elsewhere.
+    moved = std::regex_replace(moved, std::regex("<audio "), "<audio xmlns:u=\"http://www.tovrand.com/smil\" xmlns:x=\"urn:other\" x:mute=\"true\" ");
+    moved = std::regex_replace(moved, std::regex("t:uid=\"uid-2\""), "u:uid=\"uid-2\"");
+    ASSERT_NE(moved.find("xmlns:u="), std::string::npos);
+    ASSERT_EQ(moved.find("tovrand:"), std::string::npos);
+    models();
+    events.clear();
+    serializer.deSerialize(moved);
+    EXPECT_EQ(events, (std::vector<std::string>{"itemsCreated", "serializationFinished"}));
+    EXPECT_EQ(Serializer().serialize(), expected);
+
+    // Bound to another namespace on a layer, "t" names none of the maker's attributes there.
+    std::string rebound = std::regex_replace(moved, std::regex("<seq "), "<seq xmlns:t=\"urn:other\" ");
+    models();
+    serializer.deSerialize(rebound);
+    const auto& layers = LayerManager::getInstance().layers();
+    ASSERT_GE(layers.size(), 2u);
+    EXPECT_NE(layers[1]->label(), "Video");
+}
