@@ -8,6 +8,7 @@
 #include "camera/controllers/LumacutCameraController.h"
 #include "foundation/utils/StringTools.h"
 
+#include "platform/core/Text.h"
 #include "platform/device/Capabilities.h"
 #include "platform/device/DesktopExtensionHost.h"
 #include "platform/files/File.h"
@@ -26,8 +27,9 @@ namespace {
 using json = nlohmann::json;
 using Proxy = applications::cinefold::managers::ProxyConstants;
 
-// The longest trim limit: its microseconds stay well within what a media time holds.
-constexpr double MAX_TRIM_LIMIT_SECONDS = 1000000;
+// The most seconds a duration setting may give: its microseconds stay well within what a media time or a
+// timer holds.
+constexpr double MAX_SECONDS = 1000000;
 
 std::string text(const json& root, const char* key, const std::string& origin)
 {
@@ -37,6 +39,17 @@ std::string text(const json& root, const char* key, const std::string& origin)
     if (!found->is_string())
         throw SettingsError(origin + ": \"" + key + "\" must be a text");
     return found->get<std::string>();
+}
+
+// A number above 0 and at most `most`; none when the key is absent.
+std::optional<double> positiveNumber(const json& root, const char* key, double most, const std::string& origin)
+{
+    auto found = root.find(key);
+    if (found == root.end() || found->is_null())
+        return std::nullopt;
+    if (!found->is_number() || !(found->get<double>() > 0 && found->get<double>() <= most))
+        throw SettingsError(origin + ": \"" + key + "\" must be a number above 0 and at most " + platform::core::numberToString(most));
+    return found->get<double>();
 }
 
 std::string withoutTrailingSlash(std::string value)
@@ -142,11 +155,7 @@ AppSettings AppSettings::parse(const std::string& source, const std::string& ori
             settings.networks[name] = withoutTrailingSlash(value.get<std::string>());
         }
     }
-    if (auto found = root.find("trimLimitSeconds"); found != root.end() && !found->is_null()) {
-        if (!found->is_number() || !(found->get<double>() > 0 && found->get<double>() <= MAX_TRIM_LIMIT_SECONDS))
-            throw SettingsError(origin + ": \"trimLimitSeconds\" must be a number above 0 and at most 1000000");
-        settings.trimLimitSeconds = found->get<double>();
-    }
+    settings.trimLimitSeconds = positiveNumber(root, "trimLimitSeconds", MAX_SECONDS, origin);
     if (auto found = root.find("densityOverride"); found != root.end() && !found->is_null()) {
         // Compared as the number written, before it is taken as an int.
         const auto& classes = platform::device::DensityClass::classes();
