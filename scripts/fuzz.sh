@@ -3,7 +3,8 @@
 # time, a few at once. Findings land in build/fuzz/findings/<harness>/; keep a crashing input as a
 # regression case by copying it into tests/fuzz/regressions/<harness>/.
 #   scripts/fuzz.sh SECONDS [HARNESS...]        (all harnesses when none is named)
-#   FUZZ_PARALLEL=2 runs two harnesses at a time (default 2).
+#   FUZZ_PARALLEL=2 runs two harnesses at a time (default 2); FUZZ_ARGS adds libFuzzer options
+#   (FUZZ_ARGS="-fork=1 -ignore_crashes=1" goes on past a crash).
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
@@ -20,7 +21,10 @@ fi
 parallel=${FUZZ_PARALLEL:-2}
 
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j "${FUZZ_BUILD_JOBS:-4}" --target "${harnesses[@]/#/fuzz_}"
+cmake --build --preset fuzz -j "${FUZZ_BUILD_JOBS:-4}" --target "${harnesses[@]/#/fuzz_}" fuzz_seed_writer
+# Seeds of binary inputs (media, packages, archives) are made by the project's encoders, not kept.
+generated=build/fuzz/tests/fuzz/seeds
+build/fuzz/tests/fuzz/fuzz_seed_writer "$generated"
 
 out=build/fuzz/findings
 mkdir -p "$out"
@@ -33,12 +37,15 @@ run_one() {
     local name=$1
     local work="$out/$name"
     mkdir -p "$work/corpus" "$work/artifacts"
-    local seeds=("tests/fuzz/corpus/$name")
+    local seeds=()
+    [[ -d "tests/fuzz/corpus/$name" ]] && seeds+=("tests/fuzz/corpus/$name")
     [[ -d "tests/fuzz/regressions/$name" ]] && seeds+=("tests/fuzz/regressions/$name")
+    [[ -d "$generated/$name" ]] && seeds+=("$generated/$name")
+    [[ $name == smil_project ]] && seeds+=(tests/applications/cinefold/serialization/golden)
     # New inputs go to the first folder (the working corpus); the seeds in the tree stay as they are.
     if build/fuzz/tests/fuzz/fuzz_"$name" "$work/corpus" "${seeds[@]}" -max_total_time="$seconds" \
         -max_len=65536 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-        -artifact_prefix="$work/artifacts/" >"$work/log.txt" 2>&1; then
+        -artifact_prefix="$work/artifacts/" ${FUZZ_ARGS:-} >"$work/log.txt" 2>&1; then
         status=ok
     else
         status=FAILED

@@ -9,6 +9,7 @@
 #include "foundation/utils/StringTools.h"
 #include "kernel/text/tlf/parsers/ContentSectionImporter.h"
 
+#include "platform/core/Text.h"
 #include "platform/device/Capabilities.h"
 #include "platform/device/DesktopExtensionHost.h"
 #include "platform/files/File.h"
@@ -27,6 +28,10 @@ namespace {
 using json = nlohmann::json;
 using Proxy = applications::cinefold::managers::ProxyConstants;
 
+// The most seconds a duration setting may give: its microseconds stay well within what a media time or a
+// timer holds.
+constexpr double MAX_SECONDS = 1000000;
+
 std::string text(const json& root, const char* key, const std::string& origin)
 {
     auto found = root.find(key);
@@ -35,6 +40,17 @@ std::string text(const json& root, const char* key, const std::string& origin)
     if (!found->is_string())
         throw SettingsError(origin + ": \"" + key + "\" must be a text");
     return found->get<std::string>();
+}
+
+// A number above 0 and at most `most`; none when the key is absent.
+std::optional<double> positiveNumber(const json& root, const char* key, double most, const std::string& origin)
+{
+    auto found = root.find(key);
+    if (found == root.end() || found->is_null())
+        return std::nullopt;
+    if (!found->is_number() || !(found->get<double>() > 0 && found->get<double>() <= most))
+        throw SettingsError(origin + ": \"" + key + "\" must be a number above 0 and at most " + platform::core::numberToString(most));
+    return found->get<double>();
 }
 
 std::string withoutTrailingSlash(std::string value)
@@ -96,9 +112,16 @@ AppSettings AppSettings::readFile(const std::string& path)
 AppSettings AppSettings::parse(const std::string& source, const std::string& origin)
 {
     json root;
+    std::string lastKey;  // the key whose value is being read, to name it when the value cannot be held
     try {
-        root = json::parse(source);
-    } catch (const json::parse_error& e) {
+        root = json::parse(source, [&lastKey](int, json::parse_event_t event, json& parsed) {
+            if (event == json::parse_event_t::key)
+                lastKey = parsed.get<std::string>();
+            return true;
+        });
+    } catch (const json::out_of_range&) {
+        throw SettingsError(origin + ": \"" + lastKey + "\" holds a number out of range");
+    } catch (const json::exception& e) {
         throw SettingsError(origin + ": not valid JSON (" + e.what() + ")");
     }
     if (!root.is_object())
@@ -134,22 +157,18 @@ AppSettings AppSettings::parse(const std::string& source, const std::string& ori
             settings.networks[name] = withoutTrailingSlash(value.get<std::string>());
         }
     }
-    if (auto found = root.find("trimLimitSeconds"); found != root.end() && !found->is_null()) {
-        if (!found->is_number() || found->get<double>() <= 0)
-            throw SettingsError(origin + ": \"trimLimitSeconds\" must be a number above 0");
-        settings.trimLimitSeconds = found->get<double>();
-    }
-    if (auto found = root.find("uploadTimeoutSeconds"); found != root.end() && !found->is_null()) {
-        if (!found->is_number() || found->get<double>() <= 0)
-            throw SettingsError(origin + ": \"uploadTimeoutSeconds\" must be a number above 0");
-        settings.uploadTimeoutSeconds = found->get<double>();
-    }
+    settings.trimLimitSeconds = positiveNumber(root, "trimLimitSeconds", MAX_SECONDS, origin);
+    settings.uploadTimeoutSeconds = positiveNumber(root, "uploadTimeoutSeconds", MAX_SECONDS, origin);
     if (auto found = root.find("densityOverride"); found != root.end() && !found->is_null()) {
+        // Compared as the number written, before it is taken as an int.
         const auto& classes = platform::device::DensityClass::classes();
-        if (!found->is_number_integer()
-            || std::find(classes.begin(), classes.end(), found->get<int>()) == classes.end())
+        const bool known = found->is_number_integer() && std::any_of(classes.begin(), classes.end(), [&](int density) {
+            return found->is_number_unsigned() ? found->get<uint64_t>() == static_cast<uint64_t>(density)
+                                               : found->get<int64_t>() == density;
+        });
+        if (!known)
             throw SettingsError(origin + ": \"densityOverride\" must be one of 120, 160, 240, 320, 480, 640");
-        settings.densityOverride = found->get<int>();
+        settings.densityOverride = static_cast<int>(found->get<int64_t>());
     }
     return settings;
 }

@@ -39,8 +39,8 @@ struct AppSettings {
     // Caption bundles: <localeFolder>/<locale>/<Bundle>.properties.
     std::string localeFolder;
 
-    // Reads a settings file; a missing file, malformed JSON or a value of the wrong kind throws
-    // SettingsError naming the file and the key.
+    // Reads a settings file; a missing file, malformed JSON, a value of the wrong kind or a number out of
+    // its range throws SettingsError naming the file and the key.
     static AppSettings readFile(const std::string& path);
     static AppSettings parse(const std::string& text, const std::string& origin = "settings");
 

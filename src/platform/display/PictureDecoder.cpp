@@ -91,9 +91,22 @@ std::vector<PictureDecoder::AnimationFrame> PictureDecoder::decodeAnimation(cons
     const QSize declared = reader.size();
     if (!declared.isValid() || !BitmapData::isAllowedSize(declared.width(), declared.height()))
         return frames;
+    // Every frame is decoded at the size of the logical screen (the reader's size is the first frame's):
+    // the frames there are, counted without decoding, are checked first, and each frame as it is read.
+    const int screenWidth = bytes.size() >= 10 ? bytes[6] | bytes[7] << 8 : 0;
+    const int screenHeight = bytes.size() >= 10 ? bytes[8] | bytes[9] << 8 : 0;
+    if (screenWidth > 0 && screenHeight > 0 && !BitmapData::isAllowedSize(screenWidth, screenHeight))
+        return frames;
+    const int64_t screen = int64_t(screenWidth) * screenHeight;
+    if (int64_t(std::max(0, reader.imageCount())) * screen > MAX_ANIMATION_PIXELS)
+        return frames;
+    int64_t pixels = 0;
     while (reader.canRead()) {
         auto picture = toBitmapData(reader.read());
         if (!picture)
+            return {};
+        pixels += int64_t(picture->width()) * picture->height();
+        if (pixels > MAX_ANIMATION_PIXELS)
             return {};
         // The reader gives the delay of the frame it has just read.
         frames.push_back({std::move(picture), std::max(0, reader.nextImageDelay())});

@@ -4,6 +4,7 @@
 #include "platform/net/IPictureDecoder.h"
 #include "platform/net/PictureContent.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -35,8 +36,10 @@ public:
         std::shared_ptr<BitmapData> picture;
         int delayMs = 0;
     };
-    // Every frame of a GIF, each composed over the ones before it; empty when the bytes are no GIF or a
-    // frame cannot be read.
+    // The most pixels an animation may decode in all: every frame is held at the full canvas.
+    static constexpr int64_t MAX_ANIMATION_PIXELS = int64_t(1) << 26;
+    // Every frame of a GIF, each composed over the ones before it; empty when the bytes are no GIF, a
+    // frame cannot be read or the frames would hold more than MAX_ANIMATION_PIXELS.
     static std::vector<AnimationFrame> decodeAnimation(const codecs::Bytes& bytes);
 };
 

@@ -5,6 +5,7 @@
 #include "platform/runtime/Services.h"
 #include "platform/zip/ZipReader.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -24,12 +25,12 @@ public:
 
     MovieClipPtr build(const core::Variant& record, int depth)
     {
-        if (!record.isObject() || depth > MovieDecoder::MAX_DEPTH)
+        if (!record.isObject() || depth > MovieDecoder::MAX_DEPTH || ++m_movies > MovieDecoder::MAX_MOVIES)
             return nullptr;
         MovieClipPtr movie;
         if (core::Variant frames = record.get("frames"); frames.isArray()) {
             const auto& list = frames.asArray();
-            if (list.size() > static_cast<std::size_t>(MovieDecoder::MAX_FRAMES))
+            if (list.size() > static_cast<std::size_t>(MovieDecoder::MAX_FRAMES) || !addFrames(list.size()))
                 return nullptr;
             std::vector<MovieClip::Picture> pictures;
             for (const auto& entry : list) {
@@ -48,7 +49,7 @@ public:
         } else {
             core::Variant count = record.get("frameCount");
             const double frameCount = count.isNumber() ? count.toNumber() : 1;
-            if (!(frameCount >= 1 && frameCount <= MovieDecoder::MAX_FRAMES))
+            if (!(frameCount >= 1 && frameCount <= MovieDecoder::MAX_FRAMES) || !addFrames(static_cast<std::size_t>(frameCount)))
                 return nullptr;
             movie = std::make_shared<MovieClip>(static_cast<int>(frameCount));
         }
@@ -68,6 +69,13 @@ public:
     }
 
 private:
+    // Adds a movie's frames to the file's total; false past the bound.
+    bool addFrames(std::size_t frames)
+    {
+        m_frames += static_cast<int64_t>(std::max<std::size_t>(frames, 1));
+        return m_frames <= MovieDecoder::MAX_TOTAL_FRAMES;
+    }
+
     static bool readLabels(MovieClip& movie, const core::Variant& labels)
     {
         if (labels.isNullOrUndefined())
@@ -100,12 +108,19 @@ private:
             display::PictureDecoder().decode(bytes.value()));
         if (!decoded)
             return std::nullopt;
+        const auto& pixels = *decoded->bitmapData();
+        m_pixels += int64_t(pixels.width()) * pixels.height();
+        if (m_pixels > MovieDecoder::MAX_TOTAL_PIXELS)
+            return std::nullopt;
         m_pictures[path] = decoded->bitmapData();
         return decoded->bitmapData();
     }
 
     const zip::ZipReader& m_archive;
     std::map<std::string, MovieClip::Picture> m_pictures;
+    int m_movies = 0;
+    int64_t m_frames = 0;
+    int64_t m_pixels = 0;
 };
 
 }  // namespace

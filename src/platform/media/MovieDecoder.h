@@ -4,6 +4,7 @@
 #include "platform/display/PictureDecoder.h"
 #include "platform/media/MovieClip.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -22,8 +23,13 @@ namespace platform::media {
 class MovieDecoder : public display::PictureDecoder {
 public:
     static inline const std::string MANIFEST = "movie.json";
-    static constexpr int MAX_FRAMES = 100000;
+    static constexpr int MAX_FRAMES = 100000;  // of one movie
     static constexpr int MAX_DEPTH = 16;
+    // A file's bounds in all: its movies, their frames (a movie without frames counts as one) and the
+    // pixels of the pictures it decodes.
+    static constexpr int MAX_MOVIES = 4096;
+    static constexpr int64_t MAX_TOTAL_FRAMES = 1000000;
+    static constexpr int64_t MAX_TOTAL_PIXELS = display::PictureDecoder::MAX_ANIMATION_PIXELS;
 
     // Puts a decoder of movies and pictures into the service hub; returns the one it replaced.
     static std::shared_ptr<net::IPictureDecoder> install();

@@ -26,6 +26,31 @@ platform::codecs::Bytes threeFrames()
     return test::GIFWriter(3, 2, {RED, GREEN, BLUE, 0}).filled(0, 100).filled(1, 200).filled(2, 50).bytes();
 }
 
+// `frames` frames of one pixel each on a `width` x `height` screen: a few bytes that decode to a full screen
+// per frame.
+platform::codecs::Bytes pixelFrames(int width, int height, int frames)
+{
+    platform::codecs::Bytes bytes{'G', 'I', 'F', '8', '9', 'a'};
+    const auto word = [&](int value) {
+        bytes.push_back(static_cast<uint8_t>(value));
+        bytes.push_back(static_cast<uint8_t>(value >> 8));
+    };
+    word(width);
+    word(height);
+    bytes.insert(bytes.end(), {0xF0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF});  // global table of 2 colours
+    for (int i = 0; i < frames; ++i) {
+        bytes.insert(bytes.end(), {0x21, 0xF9, 0x04, 0x04, 10, 0, 0, 0, 0x2C});
+        word(0);
+        word(0);
+        word(1);
+        word(1);
+        // No local table; codes 3 bits wide: clear, index 0, end.
+        bytes.insert(bytes.end(), {0, 2, 2, 0x44, 0x01, 0});
+    }
+    bytes.push_back(0x3B);
+    return bytes;
+}
+
 // The colour at (1, 1) of the player drawn inside a parent into a fresh picture.
 uint32_t shownColour(const std::shared_ptr<GIFPlayer>& player)
 {
@@ -119,7 +144,11 @@ TEST(GIFPlayer, ReportsBytesThatHoldNoGifAndShowsNothing)
     const auto png = BitmapData::create(2, 2, false, 0xFFFF0000)->encodePNG();
     auto truncated = threeFrames();
     truncated.resize(20);
-    for (const auto& bytes : {png, truncated, platform::codecs::Bytes{}}) {
+    // Five full screens of 4096 x 4095 would hold more pixels than an animation may.
+    const auto tooManyPixels = pixelFrames(4096, 4095, 5);
+    ASSERT_GT(5 * 4096LL * 4095, platform::display::PictureDecoder::MAX_ANIMATION_PIXELS);
+    ASSERT_EQ(platform::display::PictureDecoder::decodeAnimation(pixelFrames(64, 48, 5)).size(), 5u);
+    for (const auto& bytes : {png, truncated, platform::codecs::Bytes{}, tooManyPixels}) {
         auto player = std::make_shared<GIFPlayer>();
         Recorder recorder(*player);
         player->loadBytes(bytes);

@@ -47,6 +47,7 @@
 #include <cstring>
 #include <ctime>
 #include <deque>
+#include <limits>
 #include <optional>
 
 namespace applications::cinefold::serialization {
@@ -122,6 +123,71 @@ char* putDigits(char* out, uint32_t value)
     return end;
 }
 
+// Whether a text holds a byte outside ASCII, read a word at a time.
+bool anyBeyondASCII(std::string_view text)
+{
+    const char* const p = text.data();
+    const std::size_t n = text.size();
+    uint64_t bits = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t word;
+        std::memcpy(&word, p + i, sizeof word);
+        bits |= word;
+    }
+    for (; i < n; ++i)
+        bits |= static_cast<unsigned char>(p[i]);
+    return (bits & 0x8080808080808080ull) != 0;
+}
+
+// Whether an attribute value is written otherwise than it stands: XML's escapes, or characters outside ASCII.
+bool needsEscape(std::string_view text)
+{
+    return platform::xml::XMLWriter::needsAttributeEscape(text) || anyBeyondASCII(text);
+}
+
+// Appends an attribute value as it stands between the quotes. The document declares ISO-8859-1, so every
+// character outside ASCII is written as a character reference: the text then reads the same to a reader
+// that honours the declaration and to one that takes the bytes as UTF-8. Bytes that are no UTF-8, and
+// code points that XML does not allow, are written as U+FFFD.
+void appendAttributeText(std::string& out, std::string_view text)
+{
+    static constexpr char HEX[] = "0123456789ABCDEF";
+    const auto reference = [&out](uint32_t codePoint) {
+        if (codePoint == 0xFFFE || codePoint == 0xFFFF)
+            codePoint = 0xFFFD;
+        char digits[8];
+        int n = 0;
+        do {
+            digits[n++] = HEX[codePoint & 0xF];
+            codePoint >>= 4;
+        } while (codePoint);
+        out += "&#x";
+        while (n > 0)
+            out += digits[--n];
+        out += ';';
+    };
+    while (!text.empty()) {
+        std::size_t ascii = 0;
+        while (ascii < text.size() && static_cast<unsigned char>(text[ascii]) < 0x80)
+            ++ascii;
+        platform::xml::XMLWriter::appendAttributeValue(out, text.substr(0, ascii));
+        text.remove_prefix(ascii);
+        std::size_t beyond = 0;
+        while (beyond < text.size() && static_cast<unsigned char>(text[beyond]) >= 0x80)
+            ++beyond;
+        const std::u16string units = core::toUtf16(text.substr(0, beyond));
+        for (std::size_t i = 0; i < units.size(); ++i) {
+            const char16_t unit = units[i];
+            if (unit >= 0xD800 && unit < 0xDC00 && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] < 0xE000)
+                reference(0x10000 + ((uint32_t(unit) - 0xD800) << 10) + (uint32_t(units[++i]) - 0xDC00));
+            else
+                reference(unit >= 0xD800 && unit < 0xE000 ? 0xFFFD : unit);
+        }
+        text.remove_prefix(beyond);
+    }
+}
+
 // The text of a write, laid out in the string it goes to, after what that string holds: room is made ahead
 // in blocks, so each piece costs one check for room instead of a call. finish() cuts the string to what
 // was written.
@@ -182,7 +248,7 @@ public:
     }
     void escaped(std::string_view text)
     {
-        if (!platform::xml::XMLWriter::needsAttributeEscape(text)) {
+        if (!needsEscape(text)) {
             put(text);
             return;
         }
@@ -191,7 +257,7 @@ public:
     [[gnu::noinline]] void escapedWithin(std::string_view text)
     {
         m_scratch.clear();
-        platform::xml::XMLWriter::appendAttributeValue(m_scratch, text);
+        appendAttributeText(m_scratch, text);
         put(m_scratch);
     }
     void number(double value)
@@ -552,7 +618,7 @@ struct Serializer::Write {
             kind.element = &NODE_AUDIO;
         else if (contains(contentType, CT_DRAWING))
             kind.element = &NODE_REF;
-        kind.plainType = !platform::xml::XMLWriter::needsAttributeEscape(contentType);
+        kind.plainType = !needsEscape(contentType);
         m_lastType = contentType;
         m_lastKind = kind;
         return kind;
@@ -628,7 +694,7 @@ std::string Serializer::serialize()
         text += ' ';
         text += attribute.name();
         text += "=\"";
-        platform::xml::XMLWriter::appendAttributeValue(text, attribute.value());
+        appendAttributeText(text, attribute.value());
         text += '"';
     }
     text += ">\n  <head/>\n  <body>\n    <par>";
@@ -923,6 +989,16 @@ double leadingIntOf(std::string_view text)
                                                                                  : core::parseLeadingInt(text, 10);
 }
 
+// The whole part of a value read from the document, when it lies within [low, high]; none for NaN and
+// for values outside, which then leave the field as an absent attribute does.
+template <typename T>
+std::optional<T> wholeWithin(double value, T low = std::numeric_limits<T>::min(), T high = std::numeric_limits<T>::max())
+{
+    if (!(value > static_cast<double>(low) - 1.0 && value < static_cast<double>(high) + 1.0))
+        return std::nullopt;
+    return static_cast<T>(value);
+}
+
 // The prefix of the maker's names, with its colon. Whether a name begins with it is told by one comparison
 // where the prefix fits in the first 8 bytes of the name.
 class OwnPrefix {
@@ -939,10 +1015,11 @@ public:
         }
     }
     std::size_t size() const { return m_size; }
+    std::string_view text() const { return m_text; }
     // Whether the name is longer than the prefix and begins with it.
     bool begins(std::string_view name) const
     {
-        if (name.size() <= m_size)
+        if (name.size() <= m_size || m_size == 0)
             return false;
         if (m_mask && name.size() >= sizeof m_head) {
             uint64_t first;
@@ -958,16 +1035,103 @@ private:
     uint64_t m_head = 0, m_mask = 0;
 };
 
+// The prefixes bound to the maker's namespace where an element stands, each with its colon: in practice
+// the one the root declares. Declarations further down add, rebind or hide prefixes for their subtree.
+class OwnPrefixes {
+public:
+    explicit OwnPrefixes(std::string first = {}) : m_first(first) {}
+
+    // The length of the maker's prefix that the name begins with, colon included; 0 for none.
+    std::size_t match(std::string_view name) const
+    {
+        if (m_first.begins(name))
+            return m_first.size();
+        return m_more.empty() ? 0 : matchMore(name);
+    }
+    // Whether an element's name is the maker's `local`, by its prefix or, without one, by the default
+    // namespace.
+    bool isElement(std::string_view name, std::string_view local) const
+    {
+        if (const std::size_t n = match(name))
+            return name.substr(n) == local;
+        return m_defaultIsOwn && name == local;
+    }
+    // Takes in an element's declarations (prefix, URI).
+    void declare(const std::vector<std::pair<std::string, std::string>>& declarations)
+    {
+        for (const auto& [prefix, uri] : declarations) {
+            const bool own = uri == Serializer::NS_TOVRAND;
+            if (prefix.empty()) {
+                m_defaultIsOwn = own;
+                continue;
+            }
+            const std::string name = prefix + ":";
+            std::erase_if(m_more, [&](const OwnPrefix& kept) { return kept.text() == name; });
+            if (m_first.text() == name) {
+                m_first = m_more.empty() ? OwnPrefix() : m_more.front();
+                if (!m_more.empty())
+                    m_more.erase(m_more.begin());
+            }
+            if (!own)
+                continue;
+            if (m_first.size() == 0)
+                m_first = OwnPrefix(name);
+            else
+                m_more.emplace_back(name);
+        }
+    }
+
+private:
+    [[gnu::noinline]] std::size_t matchMore(std::string_view name) const
+    {
+        for (const auto& prefix : m_more)
+            if (prefix.begins(name))
+                return prefix.size();
+        return 0;
+    }
+
+    OwnPrefix m_first;
+    std::vector<OwnPrefix> m_more;
+    bool m_defaultIsOwn = false;
+};
+
+// While it lives, the maker's prefixes are those in scope at the element: its own declarations are taken
+// in, where elements below the root declare any.
+class PrefixScope {
+public:
+    PrefixScope(OwnPrefixes& own, bool scoped, const XMLNode& element) : m_own(own)
+    {
+        if (!scoped)
+            return;
+        auto declarations = element.namespaceDeclarations();
+        if (declarations.empty())
+            return;
+        m_outer = own;
+        own.declare(declarations);
+    }
+    ~PrefixScope()
+    {
+        if (m_outer)
+            m_own = std::move(*m_outer);
+    }
+    PrefixScope(const PrefixScope&) = delete;
+    PrefixScope& operator=(const PrefixScope&) = delete;
+
+private:
+    OwnPrefixes& m_own;
+    std::optional<OwnPrefixes> m_outer;
+};
+
 // The maker's attributes of an element by local name (of the root, a layer or an effect; clips read
 // theirs with ClipAttributes).
 struct Attributes {
     std::vector<std::pair<std::string_view, std::string_view>> own;
 
-    Attributes(const XMLNode& element, const OwnPrefix& prefix)
+    Attributes(const XMLNode& element, const OwnPrefixes& prefixes)
     {
         element.forEachAttribute([&](std::string_view name, std::string_view value) {
-            if (prefix.begins(name))
-                own.emplace_back(name.substr(prefix.size()), value);
+            if (const std::size_t n = prefixes.match(name))
+                own.emplace_back(name.substr(n), value);
         });
     }
     const std::string_view* find(std::string_view name) const
@@ -999,11 +1163,11 @@ struct ClipAttributes {
     std::string_view logicalName, objectType, uid, contentItemId, volume, mute;
     std::string_view clipBegin, begin, dur;
 
-    ClipAttributes(const XMLNode& element, const OwnPrefix& prefix)
+    ClipAttributes(const XMLNode& element, const OwnPrefixes& prefixes)
     {
         element.forEachAttribute([&](std::string_view name, std::string_view value) {
-            if (prefix.begins(name))
-                own(name.substr(prefix.size()), value);
+            if (const std::size_t n = prefixes.match(name))
+                own(name.substr(n), value);
             else if (name == "clipBegin")
                 clipBegin = value;
             else if (name == "begin")
@@ -1074,8 +1238,8 @@ std::string mapped(const std::string& layerId)
 
 // The state of one read while it is built.
 struct Serializer::Read {
-    std::string prefix;  // the prefix bound to the maker's namespace, with its colon
-    OwnPrefix own;  // the same, to tell names by
+    OwnPrefixes own;  // the prefixes bound to the maker's namespace where the read stands
+    bool scoped = false;  // whether elements below the root declare namespaces
     Clips clips;
     std::vector<ContentModelLoader::ModelPtr> modelsToLoad;
     double contentItemId = -1;
@@ -1099,11 +1263,18 @@ void Serializer::deSerialize(const std::string& text)
     const XMLNode root = parsed.document().root();
 
     Read read;
-    read.prefix = TOVRAND_PREFIX + ":";
-    for (const auto& [prefix, uri] : root.namespaceDeclarations())
-        if (uri == NS_TOVRAND && !prefix.empty())
-            read.prefix = prefix + ":";
-    read.own = OwnPrefix(read.prefix);
+    // The maker's prefix is the one the root binds to its namespace, "tovrand" where the root binds none.
+    // Declarations below the root, which a document rarely has, are taken where each element makes them.
+    const auto declarations = root.namespaceDeclarations();
+    const bool declared = std::any_of(declarations.begin(), declarations.end(),
+        [](const auto& declaration) { return declaration.second == NS_TOVRAND && !declaration.first.empty(); });
+    read.own = OwnPrefixes(declared ? std::string() : TOVRAND_PREFIX + ":");
+    if (declared)
+        read.own.declare(declarations);
+    std::size_t mentions = 0;
+    for (auto at = text.find("xmlns"); at != std::string::npos; at = text.find("xmlns", at + 5))
+        ++mentions;
+    read.scoped = mentions > declarations.size();
     const Attributes rootAttributes(root, read.own);
 
     if (m_checkRestriction) {
@@ -1129,6 +1300,13 @@ void Serializer::deSerialize(const std::string& text)
         finishRead();
         return;
     }
+    if (read.scoped) {
+        std::vector<XMLNode> above;
+        for (XMLNode at = container; at && !(at == root); at = at.parent())
+            above.push_back(at);
+        for (auto at = above.rbegin(); at != above.rend(); ++at)
+            read.own.declare(at->namespaceDeclarations());
+    }
     std::vector<XMLNode> layerElements = container.elements();
     auto& layers = LayerManager::getInstance().layers();
     if (layerElements.size() > layers.size()) {
@@ -1139,6 +1317,7 @@ void Serializer::deSerialize(const std::string& text)
                 clean();
                 std::vector<XMLNode> kept;
                 for (auto& element : layerElements) {
+                    const PrefixScope scope(read.own, read.scoped, element);
                     const Attributes attributes(element, read.own);
                     if (!attributes.get("layerId").empty() || attributes.get("layerType") == Constants::SVG_LAYER)
                         element.remove();
@@ -1198,6 +1377,7 @@ void Serializer::readLayer(Read& read, const XMLNode& element, Layer& layer)
         layer.setAllowDelete(false);
     read.layerLock.reset();
 
+    const PrefixScope scope(read.own, read.scoped, element);
     const Attributes attributes(element, read.own);
     if (auto id = attributes.get("layerId"); !id.empty()) {
         if (m_smilManager && m_smilManager->syncType() == Constants::VIDEO_SYNC) {
@@ -1207,7 +1387,8 @@ void Serializer::readLayer(Read& read, const XMLNode& element, Layer& layer)
     }
     if (layer.hasSound()) {
         if (const auto* volume = attributes.find("layerVolume"))
-            layer.setVolume(static_cast<uint32_t>(core::parseNumber(*volume)));
+            if (auto value = wholeWithin<uint32_t>(core::parseNumber(*volume)))
+                layer.setVolume(*value);
         if (attributes.isTrue("layerMute"))
             layer.setMute(true);
         if (const auto* solo = attributes.find("layerSolo")) {
@@ -1221,8 +1402,10 @@ void Serializer::readLayer(Read& read, const XMLNode& element, Layer& layer)
         layer.setLock(*lock == "true");
         read.layerLock = *lock == "true";
     }
+    // A colour is unsigned; -1 is a layer without a colour of its own.
     if (const auto* color = attributes.find("layerColor"))
-        layer.setColor(static_cast<double>(static_cast<uint32_t>(core::parseLeadingInt(*color, 10))));
+        if (auto value = wholeWithin<int64_t>(core::parseLeadingInt(*color, 10), -1, std::numeric_limits<uint32_t>::max()))
+            layer.setColor(static_cast<double>(*value));
     if (const auto* title = attributes.find("layerTitle"))
         layer.setLabel(core::unescape(*title));
     if (const auto* type = attributes.find("layerType")) {
@@ -1244,6 +1427,7 @@ void Serializer::readLayer(Read& read, const XMLNode& element, Layer& layer)
 
 void Serializer::readClip(Read& read, const XMLNode& element, std::size_t index, Layer& layer)
 {
+    const PrefixScope scope(read.own, read.scoped, element);
     const ClipAttributes attributes(element, read.own);
 
     std::string logicalName(attributes.logicalName);
@@ -1274,7 +1458,9 @@ void Serializer::readClip(Read& read, const XMLNode& element, std::size_t index,
     const uint32_t in = attributes.clipBegin.size() > 4
                             ? clockValue(attributes.clipBegin.substr(4))
                             : 0;
-    const double start = (attributes.begin.data() ? clockValue(attributes.begin) : 0) + read.offset;
+    // A start beyond the times a clip holds is read as a missing "begin".
+    const uint32_t start = wholeWithin<uint32_t>((attributes.begin.data() ? clockValue(attributes.begin) : 0) + read.offset)
+                               .value_or(wholeWithin<uint32_t>(read.offset).value_or(0));
     const uint32_t out = in + clockValue(attributes.dur);
     // Times are read to the millisecond: a clip that would end where it begins is left out.
     if (out <= in)
@@ -1286,8 +1472,9 @@ void Serializer::readClip(Read& read, const XMLNode& element, std::size_t index,
     element.forEachChild([&](const XMLNode& child) {
         if (!child.isElement())
             return;
+        const PrefixScope childScope(read.own, read.scoped, child);
         const std::string_view name = child.nameView();
-        if (name.size() > read.prefix.size() && name.substr(read.prefix.size()) == "GraphPoints") {
+        if (read.own.isElement(name, "GraphPoints")) {
             if (hasGraph)
                 return;
             hasGraph = true;
@@ -1296,12 +1483,14 @@ void Serializer::readClip(Read& read, const XMLNode& element, std::size_t index,
             child.forEachChild([&](const XMLNode& point) {
                 if (!point.isElement())
                     return;
+                const PrefixScope pointScope(read.own, read.scoped, point);
                 // A point has its two values and nothing else: they are taken as they come.
                 std::string_view time, value;
                 point.forEachAttribute([&](std::string_view name, std::string_view text) {
-                    if (!read.own.begins(name))
+                    const std::size_t n = read.own.match(name);
+                    if (n == 0)
                         return;
-                    const std::string_view local = name.substr(read.own.size());
+                    const std::string_view local = name.substr(n);
                     if (time.data() == nullptr && isText(local, "time"))
                         time = text;
                     else if (value.data() == nullptr && isText(local, "value"))
@@ -1321,11 +1510,12 @@ void Serializer::readClip(Read& read, const XMLNode& element, std::size_t index,
             sortInOrder(points, [](const auto& a, const auto& b) { return a->x < b->x; });
             return;
         }
-        if (name.size() <= read.prefix.size() || name.substr(read.prefix.size()) != "effects")
+        if (!read.own.isElement(name, "effects"))
             return;
         child.forEachChild([&](const XMLNode& effect) {
             if (!effect.isElement())
                 return;
+            const PrefixScope effectScope(read.own, read.scoped, effect);
             const Attributes values(effect, read.own);
             auto filter = riaFramework::filters::FilterRegistry::createFilter(std::string(values.get("id")));
             if (!filter)
@@ -1369,7 +1559,7 @@ void Serializer::readClip(Read& read, const XMLNode& element, std::size_t index,
         clip = std::make_shared<MediaClip>(logicalName, std::move(uid), in, out, std::move(envelope));
     }
     clip->setIndex(static_cast<uint32_t>(index));
-    clip->setStartTime(static_cast<uint32_t>(start));
+    clip->setStartTime(start);
     if (const auto& stream = found->stream; stream && stream->isLoopable() && clip->outPoint() > clip->duration())
         clip->setDuration(clip->outPoint());
 

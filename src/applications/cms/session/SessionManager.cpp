@@ -602,7 +602,9 @@ void SessionManager::holdUnfinishedCalls()
     // call itself must not lose them. The manager's own resume attempts are not held. New ones join
     // in the order they were first sent, so that a caller's dependent calls go out again in order.
     std::vector<HeldCall> added;
-    for (const auto& [token, call] : connection.unfinishedCalls()) {
+    for (const auto& entry : connection.unfinishedCalls()) {
+        const auto& token = entry.first;
+        const auto& call = entry.second;
         if (!call || call->operation() == OP_RESUME_SESSION)
             continue;
         bool known = std::any_of(m_unfinishedCalls.begin(), m_unfinishedCalls.end(),

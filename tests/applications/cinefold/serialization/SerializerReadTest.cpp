@@ -354,3 +354,82 @@ TEST_F(SMILReader, EachOfManyClipsIsCutToItsOwnMedium)
         EXPECT_EQ(all[i]->outPoint(), static_cast<uint32_t>(1000 + 10 * i)) << i;
     }
 }
+
+// Numbers that their fields cannot hold read as if the attribute were absent; a layer without a colour of its
+// own (-1, as new layers have) writes and reads back as -1.
+TEST_F(SMILReader, NumbersOutsideTheirFieldsReadAsAbsentAndNewLayersKeepTheirColour)
+{
+    video("long", 4000000000u);
+    const std::string hours = "dur=\"1000:00:00.000\"";  // 3.6e9 ms: two of them end past 2^32 ms
+    read("<seq tovrand:layerVolume=\"NaN\" tovrand:layerColor=\"-1\" tovrand:layerType=\"VIDEO_LAYER\">" +
+         clipText("video", "long", hours) + clipText("video", "long", hours) +
+         clipText("video", "long", "begin=\"00:01.000\" dur=\"00:01.000\"") + "</seq>" +
+         "<par tovrand:layerVolume=\"1e10\" tovrand:layerColor=\"4294967296\" tovrand:layerType=\"AUDIO_LAYER\"/>"
+         "<par tovrand:layerVolume=\"80\" tovrand:layerColor=\"4294967295\" tovrand:layerType=\"AUDIO_LAYER\"/>"
+         "<par tovrand:layerVolume=\"-0.5\" tovrand:layerColor=\"-2\" tovrand:layerType=\"SVG_LAYER\"/>"
+         "<par tovrand:layerType=\"AUDIO_LAYER\"/>");
+    const auto& layers = LayerManager::getInstance().layers();
+    ASSERT_EQ(layers.size(), 5u);
+    const uint32_t absentVolume = layers[4]->volume();
+    const std::vector<std::pair<uint32_t, double>> expected{
+        {absentVolume, -1}, {absentVolume, -1}, {80, 4294967295.0}, {0, -1}, {absentVolume, -1}};
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(layers[i]->volume(), expected[i].first);
+        EXPECT_EQ(layers[i]->color(), expected[i].second);
+    }
+    auto all = clips();
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[1]->startTime(), 3600000000u);
+    EXPECT_EQ(all[2]->startTime(), 0u);  // past the times a clip holds: as without "begin" and offset
+
+    const std::string written = Serializer().serialize();
+    EXPECT_EQ(std::count_if(layers.begin(), layers.end(), [](const auto& layer) { return layer->color() == -1; }), 4);
+    const std::regex noColour("layerColor=\"-1\"");
+    EXPECT_EQ(std::distance(std::sregex_iterator(written.begin(), written.end(), noColour), std::sregex_iterator()), 4);
+    LayerManager::getInstance().setLayers({});
+    serializer.deSerialize(written);
+    ASSERT_EQ(LayerManager::getInstance().layers().size(), 5u);
+    for (std::size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(LayerManager::getInstance().layers()[i]->color(), expected[i].second) << i;
+}
+
+// The maker's prefix declared on the layer container, or on a clip, instead of the root is the same
+// document under XML's namespace rules; a prefix bound to another namespace below names no maker attribute.
+TEST_F(SMILReader, ResolvesTheMakersPrefixWhereEachElementDeclaresIt)
+{
+    const auto models = [this] {
+        ObjectFactory::clearAllObjects();
+        LayerManager::getInstance().setLayers({});
+        video("clip_70000", 70000, 503);
+        sound("theme_music", 30000, 604, "media/theme_music.mp3");
+    };
+    const std::string canonical = smiltest::golden("video_with_theme_music.smil");
+    models();
+    serializer.deSerialize(canonical);
+    const std::string expected = Serializer().serialize();
+
+    // The root's own attributes under "m", everything below under "t", declared on the layer container.
+    std::string moved = std::regex_replace(canonical, std::regex("xmlns:tovrand="), "xmlns:m=");
+    moved = std::regex_replace(moved, std::regex("tovrand:(type|creator|themeContentItemId)="), "m:$1=");
+    moved = std::regex_replace(moved, std::regex("<par>"), "<par xmlns:t=\"http://www.tovrand.com/smil\">");
+    moved = std::regex_replace(moved, std::regex("tovrand:"), "t:");
+    // A clip that declares the prefix itself, with one attribute under a prefix bound elsewhere.
+    moved = std::regex_replace(moved, std::regex("<audio "), "<audio xmlns:u=\"http://www.tovrand.com/smil\" xmlns:x=\"urn:other\" x:mute=\"true\" ");
+    moved = std::regex_replace(moved, std::regex("t:uid=\"uid-2\""), "u:uid=\"uid-2\"");
+    ASSERT_NE(moved.find("xmlns:u="), std::string::npos);
+    ASSERT_EQ(moved.find("tovrand:"), std::string::npos);
+    models();
+    events.clear();
+    serializer.deSerialize(moved);
+    EXPECT_EQ(events, (std::vector<std::string>{"itemsCreated", "serializationFinished"}));
+    EXPECT_EQ(Serializer().serialize(), expected);
+
+    // Bound to another namespace on a layer, "t" names none of the maker's attributes there.
+    std::string rebound = std::regex_replace(moved, std::regex("<seq "), "<seq xmlns:t=\"urn:other\" ");
+    models();
+    serializer.deSerialize(rebound);
+    const auto& layers = LayerManager::getInstance().layers();
+    ASSERT_GE(layers.size(), 2u);
+    EXPECT_NE(layers[1]->label(), "Video");
+}

@@ -16,6 +16,9 @@
 #include "riaFramework/filters/ColorCorrectionFilter.h"
 
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
+
+#include <algorithm>
 
 #include <regex>
 
@@ -102,10 +105,48 @@ TEST_F(SMILWriter, EscapesTitlesAndWritesColoursVolumesEffectsAndModelFacts)
     const std::string text = Serializer().serialize();
     EXPECT_EQ(text, smiltest::golden("titles_and_values.smil"));
 
-    // The same text as the exact XML writer prints the parsed document.
+    // The same text as the exact XML writer prints the parsed document, which writes "©" as it stands.
     auto parsed = platform::xml::XMLDocument::parse(text);
     ASSERT_TRUE(parsed);
-    EXPECT_EQ(parsed.document().toString({Serializer::DECLARATION, true, false}), text);
+    EXPECT_EQ(parsed.document().toString({Serializer::DECLARATION, true, false}),
+        std::regex_replace(text, std::regex("&#xA9;"), "\xC2\xA9"));
+}
+
+// The document declares ISO-8859-1: text outside ASCII is written as character references, so that a
+// reader honouring the declaration reads what the project's reader reads.
+TEST_F(SMILWriter, WritesTextOutsideASCIIAsReferencesThatEveryReaderReadsAlike)
+{
+    const std::string name = "caf\xC3\xA9_\xCE\xA9";  // "café_Ω"
+    // "©", a character beyond 16 bits (U+1F3AC), a byte that is no UTF-8 and U+FFFF.
+    const std::string copyright = "\xC2\xA9 Ann \xF0\x9F\x8E\xAC \xFF \xEF\xBF\xBF!";
+    auto video = ObjectFactory::create<kernel::contentModels::VideoModel>("", name, "", "", "content_video_h264");
+    video->setCopyRight(copyright);
+    auto sequenceLayer = std::make_shared<LayerData>("VIDEO_LAYER", "V\xC3\xA9", false, true, std::vector<std::string>{}, 0, false);
+    LayerManager::getInstance().setLayers({sequenceLayer});
+    clip(name, "uid-\xC3\xA9", 0, 0, 1000, sequenceLayer);
+    useClips();
+
+    const std::string text = Serializer().serialize();
+    EXPECT_TRUE(std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }));
+    EXPECT_NE(text.find("tovrand:logicalName=\"caf&#xE9;_&#x3A9;\""), std::string::npos) << text;
+    EXPECT_NE(text.find("tovrand:copyright=\"&#xA9; Ann &#x1F3AC; &#xFFFD; &#xFFFD;!\""), std::string::npos) << text;
+    EXPECT_NE(text.find("tovrand:layerTitle=\"V%E9\""), std::string::npos);  // percent-escaped as before
+
+    pugi::xml_document bare;
+    ASSERT_TRUE(bare.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_auto));
+    const auto element = bare.child("smil").child("body").child("par").child("seq").child("video");
+    EXPECT_EQ(std::string(element.attribute("tovrand:logicalName").value()), name);
+    EXPECT_EQ(std::string(element.attribute("tovrand:uid").value()), "uid-\xC3\xA9");
+    EXPECT_EQ(std::string(element.attribute("tovrand:copyright").value()),
+        "\xC2\xA9 Ann \xF0\x9F\x8E\xAC \xEF\xBF\xBD \xEF\xBF\xBD!");
+
+    LayerManager::getInstance().setLayers({});
+    Serializer().deSerialize(text);
+    const auto read = sequence->dataProvider()->source();
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0]->logicalName(), name);
+    EXPECT_EQ(read[0]->uid(), "uid-\xC3\xA9");
+    EXPECT_EQ(LayerManager::getInstance().layers()[0]->label(), "V\xC3\xA9");
 }
 
 TEST_F(SMILWriter, EscapesEachMarkedCharacterWhereverItStandsInValuesOfAnyLength)

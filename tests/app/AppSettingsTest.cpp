@@ -1,0 +1,52 @@
+#include "app/AppSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using app::AppSettings;
+using app::SettingsError;
+
+namespace {
+
+std::string withHost(const std::string& members)
+{
+    return R"({"contentHost": "http://127.0.0.1:1")" + (members.empty() ? "" : ", " + members) + "}";
+}
+
+}  // namespace
+
+TEST(AppSettings, ReadsNumbersWithinTheirFields)
+{
+    const auto settings = AppSettings::parse(withHost(R"("densityOverride": 320, "trimLimitSeconds": 12.5)"));
+    EXPECT_EQ(settings.densityOverride, 320);
+    EXPECT_EQ(settings.trimLimitSeconds, 12.5);
+    EXPECT_FALSE(AppSettings::parse(withHost("")).densityOverride);
+}
+
+// A number that its field cannot hold is refused with the key named, never wrapped into a valid value
+// nor left to abort the program.
+TEST(AppSettings, RefusesNumbersOutOfRangeNamingTheKey)
+{
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {R"("densityOverride": 4294967456)", "densityOverride"},  // 160 modulo 2^32
+        {R"("densityOverride": 18446744073709551776)", "densityOverride"},  // beyond 64 bits
+        {R"("densityOverride": -4294967136)", "densityOverride"},
+        {R"("densityOverride": 160.5)", "densityOverride"},
+        {R"("densityOverride": 1e400)", "densityOverride"},
+        {R"("trimLimitSeconds": 1e400)", "trimLimitSeconds"},
+        {R"("trimLimitSeconds": 1e300)", "trimLimitSeconds"},
+        {R"("trimLimitSeconds": 0)", "trimLimitSeconds"},
+        {R"("networks": {"CONTENT_BUCKET": "x"}, "trimLimitSeconds": -1e999)", "trimLimitSeconds"},
+    };
+    for (const auto& [members, key] : cases) {
+        SCOPED_TRACE(members);
+        try {
+            (void)AppSettings::parse(withHost(members), "test.json");
+            ADD_FAILURE() << "accepted";
+        } catch (const SettingsError& error) {
+            EXPECT_NE(std::string(error.what()).find("test.json: \"" + key + "\""), std::string::npos) << error.what();
+        }
+    }
+}
