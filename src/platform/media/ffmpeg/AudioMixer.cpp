@@ -34,13 +34,17 @@ protected:
     qint64 readData(char* data, qint64 maxSize) override
     {
         std::size_t frames = static_cast<std::size_t>(maxSize) / (2 * sizeof(float));
-        m_mixer.pull(reinterpret_cast<float*>(data), frames);
+        // The buffer Qt hands in has no promised alignment: mix into our own and copy the bytes.
+        m_buffer.resize(frames * 2);
+        m_mixer.pull(m_buffer.data(), frames);
+        std::memcpy(data, m_buffer.data(), frames * 2 * sizeof(float));
         return static_cast<qint64>(frames * 2 * sizeof(float));
     }
     qint64 writeData(const char*, qint64) override { return -1; }
 
 private:
     AudioMixer& m_mixer;
+    std::vector<float> m_buffer;
 };
 }  // namespace
 
