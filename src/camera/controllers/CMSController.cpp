@@ -11,6 +11,7 @@
 #include "applications/cms/loading/LoadingFactory.h"
 #include "applications/cms/managers/StandaloneFileManager.h"
 #include "applications/cms/managers/StandaloneProjectManager.h"
+#include "applications/cms/session/SessionManager.h"
 #include "applications/mobile/IMobileApplication.h"
 #include "applications/mobile/managers/MobileContactsManager.h"
 #include "camera/LumacutCameraConstants.h"
@@ -33,6 +34,8 @@
 #include "platform/net/URLLoader.h"
 #include "platform/net/URLRequest.h"
 #include "platform/runtime/KeyboardEvent.h"
+#include "platform/runtime/Services.h"
+#include "platform/store/ISecureStore.h"
 #include "projects/cinefoldMobile/controllers/AbstractCommandablePopupController.h"
 #include "projects/cinefoldMobile/controllers/MobileSocialConnectionManager.h"
 #include "projects/cinefoldMobile/controllers/UploadController.h"
@@ -475,6 +478,11 @@ void CMSController::onLogoutComplete(Event&)
         manager->cancelAll();
         manager->clear();
     }
+    // A sign-out ends the remembered sign-in too: the next start asks again.
+    using applications::cms::session::SessionManager;
+    if (auto store = platform::runtime::Services::get<platform::store::ISecureStore>();
+        store && store->isSupported() && !store->removeRecord(SessionManager::AUTH_RECORD))
+        log(this).warn("Could not forget the remembered sign-in");
     m_connection.clearApplicationContext();
     m_connection.clearHistory();
     if (const auto& projects = m_context->projectsRoot())

@@ -3,8 +3,11 @@
 #include "application/fileUploader/FileUploadManager.h"
 #include "application/fileUploader/events/FileUploadEvent.h"
 #include "applications/cms/contacts/UserSearchToken.h"
+#include "applications/cms/session/SessionManager.h"
 #include "camera/events/ProjectEvent.h"
 #include "platform/core/Text.h"
+#include "platform/runtime/Services.h"
+#include "platform/store/MemorySecureStore.h"
 #include "platform/runtime/KeyboardEvent.h"
 #include "platform/ui/Button.h"
 #include "projects/cinefoldMobile/controllers/UploadController.h"
@@ -174,6 +177,12 @@ TEST_F(CMSControllerTest, SignOutRequestsTheLogoutPageThenClearsTheWorkspace)
             ++logouts;
         return test::Response();
     });
+    // A remembered sign-in is forgotten: the next start shows the form instead of signing in.
+    using applications::cms::session::SessionManager;
+    auto store = std::make_shared<platform::store::MemorySecureStore>();
+    platform::runtime::Services::Scoped<platform::store::ISecureStore> scopedStore{store};
+    store->setItem(SessionManager::AUTH_RECORD, SessionManager::USERNAME_KEY, "demo");
+    store->setItem(SessionManager::AUTH_RECORD, SessionManager::PASSWORD_KEY, "digest");
     signIn(Variant::list({projectMap(56, "holiday")}));
     stack->setSelectedIndex(LumacutCameraConstants::UPLOAD);
     execute(Commands::SIGN_OUT);
@@ -186,6 +195,8 @@ TEST_F(CMSControllerTest, SignOutRequestsTheLogoutPageThenClearsTheWorkspace)
     EXPECT_EQ(stack->selectedIndex(), LumacutCameraConstants::HOME);
     EXPECT_EQ(appContext->currentProject(), nullptr);
     EXPECT_EQ(seen, (std::vector<std::string>{"folderRefreshed(none)", "projectChanged", "signOut"}));
+    EXPECT_FALSE(store->hasItem(SessionManager::AUTH_RECORD, SessionManager::USERNAME_KEY));
+    EXPECT_FALSE(store->hasItem(SessionManager::AUTH_RECORD, SessionManager::PASSWORD_KEY));
 }
 
 TEST_F(CMSControllerTest, FailedSignOutLeavesTheUserSignedIn)
@@ -197,6 +208,10 @@ TEST_F(CMSControllerTest, FailedSignOutLeavesTheUserSignedIn)
         response.status = 500;
         return response;
     });
+    using applications::cms::session::SessionManager;
+    auto store = std::make_shared<platform::store::MemorySecureStore>();
+    platform::runtime::Services::Scoped<platform::store::ISecureStore> scopedStore{store};
+    store->setItem(SessionManager::AUTH_RECORD, SessionManager::USERNAME_KEY, "demo");
     signIn(Variant::list({projectMap(56, "holiday")}));
     execute(Commands::SIGN_OUT);
     runUntil([&] { return logouts.load() == 1; });
@@ -205,6 +220,7 @@ TEST_F(CMSControllerTest, FailedSignOutLeavesTheUserSignedIn)
     EXPECT_NE(connection().applicationContext(), nullptr);
     EXPECT_EQ(projectNames(), std::vector<std::string>{"holiday"});
     EXPECT_FALSE(confirmationShown());
+    EXPECT_EQ(store->getItem(SessionManager::AUTH_RECORD, SessionManager::USERNAME_KEY), "demo");
 }
 
 TEST_F(CMSControllerTest, ExitWhileNothingUploadsLeavesAtOnce)
