@@ -137,13 +137,39 @@ TEST_F(LookTest, EveryCaptionKeyUsedResolvesInTheShippedBundles)
              "SessionFault_Contacting", "SessionFault_Resuming", "SessionFault_SessionExpired",
              "SessionFault_SessionStolen", "SessionFault_LoggedOut", "SessionFault_NotLoggedIn", "MyMedia",
              "MyProductions", "MyProjects", "SharedMediaFiles", "SharedProductions", "VideoLayer", "AudioLayer",
-             "GraphicsLayer", "minute", "hour", "day", "week", "month", "year"})
+             "GraphicsLayer", "minute", "hour", "day", "week", "month", "year", "EnqueueMovieJob_success"})
         calls.emplace(key, "");
     for (const char* key : {"FetchingProjectInfo", "RenamingProject", "ExportingVideo", "FetchingChildrenMessage",
-             "CreatingFolderMessage", "DeletingItemMessage", "MovingItemMessage", "RenamingItemMessage"})
+             "CreatingFolderMessage", "DeletingItemMessage", "MovingItemMessage", "RenamingItemMessage",
+             "CreatingProjectMessage"})
         calls.emplace(key, "LoadingMessages");
     for (const auto& [key, bundle] : calls)
         EXPECT_TRUE(CaptionManager::hasCaption(key, bundle)) << key << " in " << (bundle.empty() ? "the lookup" : bundle);
+}
+
+// Captions filled with parameters show every one of them.
+TEST_F(LookTest, CaptionsWithParametersShowThemAll)
+{
+    struct Case {
+        const char* key;
+        const char* bundle;
+        std::vector<std::string> parameters;
+    };
+    const Case cases[] = {
+        {"StoreErrorMessage", "", {"a.jpg, b.mp4"}},
+        {"StoringFailedInfo", "FileUploader", {"2", "3"}},
+        {"SessionFault_Resuming", "", {"7"}},
+        {"StorageUsed", "", {"42"}},
+        {"AlertBigSizeFile", "FileUploader", {"250"}},
+        {"CampaignExportLimitHeader", "", {"30"}},
+    };
+    for (const auto& c : cases) {
+        const std::vector<platform::core::Variant> values(c.parameters.begin(), c.parameters.end());
+        const std::string text = CaptionManager::getCaption(c.key, c.bundle, values);
+        for (const auto& parameter : c.parameters)
+            EXPECT_NE(text.find(parameter), std::string::npos) << c.key << ": " << text;
+        EXPECT_EQ(text.find('{'), std::string::npos) << c.key << ": " << text;
+    }
 }
 
 }  // namespace
