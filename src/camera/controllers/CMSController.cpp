@@ -43,6 +43,7 @@
 #include "projects/cinefoldMobile/uploader/MobileFileUploadManager.h"
 #include "projects/cinefoldMobile/utils/Commands.h"
 #include "services/rpc/RPCConnection.h"
+#include "services/rpc/events/CollaborationSpaceEvent.h"
 
 #include <algorithm>
 #include <cmath>
@@ -113,6 +114,8 @@ CMSController::~CMSController()
         m_contactsManager->removeEventListener(applications::cms::contacts::UserSearchEvent::USERS, this, &CMSController::onUsers);
     if (auto stage = m_listenedStage.lock())
         stage->removeEventListener(platform::runtime::KeyboardEvent::KEY_DOWN, this, &CMSController::onKeyDown);
+    m_connection.removeEventListener(
+        services::rpc::events::CollaborationSpaceEvent::INVITATION_EMAIL_SENT, this, &CMSController::onInvitationSent);
     if (m_logout) {
         m_logout->removeEventListener(EventTypes::COMPLETE, this, &CMSController::onLogoutComplete);
         m_logout->removeEventListener(EventTypes::IO_FAILURE, this, &CMSController::onLogoutFailed);
@@ -342,6 +345,7 @@ void CMSController::handleInvite(const Variant& address)
     form->setMessage("You're about to send an email invitation to " + address.asString() +
         ". Are you sure you want to proceed?");
     form->setValue(address);
+    m_invitee = address.asString();
     popup(form, [this](const Variant& value) { sendInvitation(value); });
 }
 
@@ -354,6 +358,7 @@ void CMSController::handleInviteExistingUser(const Variant& user)
     form->setMessage("You're about to send an email invitation to " + record->name() +
         ". Are you sure you want to proceed?");
     form->setValue(record->id());
+    m_invitee = record->name();
     popup(form, [this](const Variant& value) { sendInvitation(value); });
 }
 
@@ -371,7 +376,21 @@ void CMSController::sendInvitation(const Variant& value)
         emails.push_back(value.asString());
     else if (value.isNumber())
         userIds.push_back(value.asNumber());
+    m_invitationSentTo = m_invitee;
+    m_connection.addEventListener(
+        services::rpc::events::CollaborationSpaceEvent::INVITATION_EMAIL_SENT, this, &CMSController::onInvitationSent);
     m_contactsManager->sendInvitationUrl(project, emails, userIds, kernel::assets::AssetObject::hostName + INVITATION_PAGE);
+}
+
+void CMSController::onInvitationSent(Event&)
+{
+    m_connection.removeEventListener(
+        services::rpc::events::CollaborationSpaceEvent::INVITATION_EMAIL_SENT, this, &CMSController::onInvitationSent);
+    auto form = formFactory() ? formFactory()->notificationForm() : nullptr;
+    if (!form)
+        return;
+    form->setMessage(CaptionManager::getCaption("InvitationSent", {}, {m_invitationSentTo}));
+    popup(form, [this](const Variant& value) { handleCancelAnyForm(value); });
 }
 
 void CMSController::handleSearchUsers(const Variant& token)

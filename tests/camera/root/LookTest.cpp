@@ -157,6 +157,7 @@ TEST_F(LookTest, CaptionsWithParametersShowThemAll)
     };
     const Case cases[] = {
         {"StoreErrorMessage", "", {"a.jpg, b.mp4"}},
+        {"InvitationSent", "", {"ann@example.org"}},
         {"StoringFailedInfo", "FileUploader", {"2", "3"}},
         {"SessionFault_Resuming", "", {"7"}},
         {"StorageUsed", "", {"42"}},
