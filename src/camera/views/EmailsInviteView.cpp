@@ -40,6 +40,7 @@ void EmailsInviteView::createChildren()
     addElement(m_email);
     m_send = std::make_shared<platform::ui::Button>();
     m_send->setLabel(foundation::kernel::captions::CaptionManager::getCaption("Send"));
+    m_send->setStyleName("plainButton");
     m_send->setHeight(ROW_HEIGHT);
     m_send->addEventListener(platform::ui::Button::CLICK, this, &EmailsInviteView::onSend);
     addElement(m_send);

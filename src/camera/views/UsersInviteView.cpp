@@ -59,6 +59,7 @@ void UsersInviteView::createChildren()
     row->addElement(m_search);
     m_searchButton = std::make_shared<platform::ui::Button>();
     m_searchButton->setLabel(foundation::kernel::captions::CaptionManager::getCaption("Search"));
+    m_searchButton->setStyleName("plainButton");
     m_searchButton->setHeight(ROW_HEIGHT);
     m_searchButton->addEventListener(platform::ui::Button::CLICK, this, &UsersInviteView::onSearch);
     row->addElement(m_searchButton);
