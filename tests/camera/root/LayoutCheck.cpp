@@ -351,10 +351,22 @@ std::vector<std::string> LayoutCheck::run(
             findings.push_back("overlap: '" + text->text + "' in " + text->owner + " and " + solid.name);
         }
 
+    // A key matches a finding that holds its parts (split at "*") in order.
+    auto matches = [](const std::string& finding, const std::string& key) {
+        std::size_t at = 0;
+        for (std::size_t start = 0; start <= key.size();) {
+            const auto star = std::min(key.find('*', start), key.size());
+            at = finding.find(key.substr(start, star - start), at);
+            if (at == std::string::npos)
+                return false;
+            start = star + 1;
+        }
+        return true;
+    };
     std::vector<std::string> kept;
     for (auto& finding : findings) {
         const bool excepted = std::any_of(exceptions.begin(), exceptions.end(),
-            [&](const auto& exception) { return finding.find(exception.first) != std::string::npos; });
+            [&](const auto& exception) { return matches(finding, exception.first); });
         if (!excepted && std::find(kept.begin(), kept.end(), finding) == kept.end())
             kept.push_back(std::move(finding));
     }

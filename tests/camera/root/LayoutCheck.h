@@ -19,7 +19,8 @@ namespace roottest {
 // is not visible; one that shows through a later layer meets that layer's texts.
 class LayoutCheck {
 public:
-    // Findings whose text holds a key of `exceptions` are left out; the value is the reason.
+    // Findings that hold a key of `exceptions` (its parts split at "*", in order) are left out; the value
+    // is the reason.
     static std::vector<std::string> run(platform::display::Stage& stage,
         const std::map<std::string, std::string>& exceptions = {});
 };

@@ -3,7 +3,12 @@
 
 #include "support/display/InputInjector.h"
 
+#include "application/fileUploader/FileInfo.h"
+#include "application/fileUploader/FileReferenceTicket.h"
+#include "application/fileUploader/FileReferenceTicketList.h"
+#include "application/fileUploader/enums/FileUploadConstants.h"
 #include "applications/cms/events/FileEvent.h"
+#include "applications/mobile/views/MobileFileUploadProgress.h"
 #include "applications/cms/forms/ICMSFormFactory.h"
 #include "applications/cms/loading/LoadingFactory.h"
 #include "applications/cms/models/CMSFile.h"
@@ -18,6 +23,7 @@
 #include "camera/views/InviteView.h"
 #include "camera/views/MobileMenuWithOwner.h"
 #include "camera/views/ProjectList.h"
+#include "camera/views/UploadProgressView.h"
 #include "foundation/kernel/captions/CaptionManager.h"
 #include "platform/core/ObservableList.h"
 #include "platform/display/DisplayObjectContainer.h"
@@ -47,8 +53,10 @@ const std::map<std::string, std::string> EXCEPTIONS = {
         "the same tap target"},
     {"contrast: 'Invite' in IconButtonSkin",
         "a project of another user takes no invitations: its Invite is disabled and faded on purpose"},
-    {"runs past its container's edge, 688x587 at 592,110",
+    {"in ProjectItemRenderer * runs past its container's edge",
         "the project strip scrolls sideways at 320 dpi: the tile at its right edge shows in part"},
+    {"in UploadProgressItemRenderer * runs past its container's edge",
+        "the upload list scrolls: at 320 dpi the row at its lower edge shows in part"},
 };
 
 // The first object of type T under `from`, depth first.
@@ -211,6 +219,44 @@ TEST_P(LayoutTest, ConfirmationAndNotification)
     forms()->popupManager()->addPopup(notice->formComponent(), root, true);
     check("notification");
     forms()->popupManager()->removePopup(notice->formComponent());
+}
+
+// One row in each state the upload list shows.
+TEST_P(LayoutTest, UploadList)
+{
+    signedIn();
+    context()->setCurrentProject(project("Holiday", 7));
+    select(LumacutCameraConstants::UPLOAD);
+    auto screen = find<camera::views::UploadProgressView>(stack);
+    ASSERT_TRUE(screen);
+    using application::fileUploader::enums::FileUploadConstants;
+    using foundation::kernel::captions::CaptionManager;
+    auto queue = std::make_shared<application::fileUploader::FileReferenceTicketList>();
+    struct Row {
+        std::string name, status;
+        double uploaded;
+        bool cancelable;
+    };
+    const Row rows[] = {
+        {"beach-walk-in-the-evening-light.mp4", FileUploadConstants::CAPTION_QUEUED, 0, true},
+        {"dunes.jpg", FileUploadConstants::CAPTION_UPLOADING_FILE, 100, true},
+        {"harbour.mp4", FileUploadConstants::CAPTION_STORING, 100, false},
+        {"lighthouse.jpg", CaptionManager::getCaption("Shared"), 100, false},
+        {"sunset.jpg", CaptionManager::getCaption("Published"), 100, false},
+        {"broken.mp4", FileUploadConstants::IO_ERROR, 40, true},
+    };
+    for (const auto& row : rows) {
+        auto info = std::make_shared<application::fileUploader::FileInfo>(row.name, 12 * 1024 * 1024);
+        info->setSizeLabel("12 MB");
+        auto ticket = std::make_shared<application::fileUploader::FileReferenceTicket>(info);
+        ticket->setName(row.name);
+        ticket->setUploadProgress(row.uploaded);
+        ticket->setIsCancelable(row.cancelable);
+        ticket->setStatus(row.status);
+        queue->items.push_back(ticket);
+    }
+    screen->uploadProgress()->setUploadList(queue);
+    check("upload-list");
 }
 
 INSTANTIATE_TEST_SUITE_P(Densities, LayoutTest, testing::Values(160, 320),

@@ -158,6 +158,7 @@ TEST_F(LookTest, CaptionsWithParametersShowThemAll)
     const Case cases[] = {
         {"StoreErrorMessage", "", {"a.jpg, b.mp4"}},
         {"InvitationSent", "", {"ann@example.org"}},
+        {"UploadText", "", {"Holiday"}},
         {"StoringFailedInfo", "FileUploader", {"2", "3"}},
         {"SessionFault_Resuming", "", {"7"}},
         {"StorageUsed", "", {"42"}},
