@@ -6,6 +6,7 @@
 #include "camera/views/StorageView.h"
 #include "platform/ui/CheckBox.h"
 #include "projects/cinefoldMobile/forms/StageWebViewForm.h"
+#include "projects/cinefoldMobile/views/ThemeItemRenderer.h"
 #include "foundation/kernel/captions/CaptionManager.h"
 
 #include "platform/ui/Button.h"
@@ -81,6 +82,12 @@ TEST_F(LookTest, EveryStyleNameTheScreensAskForResolvesInTheShippedSheet)
     camera::views::StorageView gauge;
     for (const char* picture : {"backgroundImage", "maskImage", "fullImage"})
         expectPicture(gauge, picture, "storage gauge");
+    // The theme list's icons: the sandbox's groups, "No theme" and the picture of any other group.
+    projects::cinefoldMobile::views::ThemeItemRenderer theme;
+    const std::string prefix = theme.getStyle("icon").toText();
+    EXPECT_FALSE(prefix.empty());
+    for (const char* title : {"None", "Sunny", "Frame", "Blue", "Default"})
+        expectPicture(theme, prefix + title, "theme list");
     camera::views::HomeScreenView home;
     expectPicture(home, "mottoImage", "home screen");
     camera::views::ProjectItemRenderer tile;

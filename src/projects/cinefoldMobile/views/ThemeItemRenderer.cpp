@@ -33,8 +33,12 @@ ThemeItemRenderer::ThemeItemRenderer()
 {
     setIconFunction([this](const platform::core::Variant& item) {
         IconSource source;
-        // The style "icon" gives the prefix of the style names that hold the icon pictures.
-        source.pictureClass = getStyle(getStyle("icon").toText() + withoutBlanks(titleOf(item))).classFactory();
+        // The style "icon" gives the prefix of the style names that hold the icon pictures; a title
+        // without its own picture takes the prefix's DEFAULT_ICON one.
+        const std::string prefix = getStyle("icon").toText();
+        source.pictureClass = getStyle(prefix + withoutBlanks(titleOf(item))).classFactory();
+        if (!source.pictureClass && !prefix.empty())
+            source.pictureClass = getStyle(prefix + DEFAULT_ICON).classFactory();
         return source;
     });
 }
