@@ -26,7 +26,10 @@
 #include "camera/views/UploadProgressView.h"
 #include "foundation/kernel/captions/CaptionManager.h"
 #include "platform/core/ObservableList.h"
+#include "platform/device/DesktopMediaPicker.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/files/File.h"
+#include "platform/ui/PopUpManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/List.h"
 #include "platform/ui/TabBar.h"
@@ -37,6 +40,12 @@
 #include "services/rpc/models/ContentItem.h"
 #include "services/rpc/models/User.h"
 
+#include <QImage>
+#include <QString>
+
+#include <unistd.h>
+
+#include <filesystem>
 #include <functional>
 
 namespace roottest {
@@ -257,6 +266,32 @@ TEST_P(LayoutTest, UploadList)
     }
     screen->uploadProgress()->setUploadList(queue);
     check("upload-list");
+}
+
+// The desktop's device-library picker over ADD_MEDIA, with the application's actions.
+TEST_P(LayoutTest, Picker)
+{
+    signedIn();
+    select(LumacutCameraConstants::ADD_MEDIA);
+    const auto folder = std::filesystem::temp_directory_path() / ("layout_picker_" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    std::vector<platform::files::File> files;
+    for (const char* name : {"beach.png", "harbour-at-night-with-the-boats-coming-in.png"}) {
+        QImage picture(640, 480, QImage::Format_RGB32);
+        picture.fill(0xFF2A6FB0);
+        ASSERT_TRUE(picture.save(QString::fromStdString((folder / name).string())));
+        files.emplace_back((folder / name).string());
+    }
+    auto picker = std::make_shared<platform::device::DesktopMediaPicker>(
+        std::vector<platform::device::DesktopMediaPicker::Action>{
+            {"upload", "Upload to 'Holiday'"}, {"share", "Style & share"}, {"cancel", "Cancel"}},
+        files, [](const std::string&, const platform::files::File&) {});
+    platform::ui::PopUpManager::instance().addPopUp(picker, nullptr, true);
+    picker->setWidth(stage->stageWidth());
+    picker->setHeight(stage->stageHeight());
+    check("picker");
+    platform::ui::PopUpManager::instance().removePopUp(picker);
+    std::filesystem::remove_all(folder);
 }
 
 INSTANTIATE_TEST_SUITE_P(Densities, LayoutTest, testing::Values(160, 320),
