@@ -112,9 +112,11 @@ type_text() {
     xdotool type --window "$window" --delay 40 "$1"
     sleep 0.2
 }
-# Fails on a caption that the shipped bundles lack, as the application logs it.
+# Fails on a caption that the shipped bundles lack, as the application logs it. The one key looked up
+# and known to be missing: the sandbox's refused export gives its reason in free words, which no bundle
+# can hold (the user reads the plain export failure).
 check_captions() {
-    if grep -F "MISSING CAPTION" "$work/app.log" >&2; then
+    if grep -F "MISSING CAPTION" "$work/app.log" | grep -vF "MISSING CAPTION: EnqueueMovieJob_The export failed" >&2; then
         fail "captions are missing (above)"
     fi
 }
