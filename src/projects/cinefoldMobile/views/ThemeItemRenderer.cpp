@@ -72,10 +72,13 @@ void ThemeItemRenderer::commitProperties()
 void ThemeItemRenderer::measure()
 {
     IconItemRenderer::measure();
-    setMeasuredHeight(measuredHeight() + GAP);
-    setMeasuredMinHeight(measuredMinHeight() + GAP);
-    const double iconWidth = hasIcon() ? iconLayoutWidth() + 2 * HIGHLIGHT_THICKNESS : 0;
     const auto& text = labelDisplay();
+    // The label stands under the icon, not beside it: the entry is as high as both.
+    const double stacked = (hasIcon() ? PADDING + iconLayoutHeight() : 0) + GAP
+        + (text && !text->text().empty() ? text->getExplicitOrMeasuredHeight() : 0);
+    setMeasuredHeight(std::max(measuredHeight() + GAP, stacked));
+    setMeasuredMinHeight(std::max(measuredMinHeight() + GAP, stacked));
+    const double iconWidth = hasIcon() ? iconLayoutWidth() + 2 * HIGHLIGHT_THICKNESS : 0;
     const double labelWidth = text && !text->text().empty() ? text->getExplicitOrMeasuredWidth() : 0;
     const double width = std::max(iconWidth, labelWidth) + PADDING;
     setMeasuredWidth(width);
