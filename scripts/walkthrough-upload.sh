@@ -9,8 +9,8 @@
 # Layout coordinates on the 1280x720 stage.
 ADD_MEDIA_OF_TILE=(818 554)      # the add-media button of the second project tile
 LIBRARY_BUTTON=(213 240)         # the device-library button, first of the three on ADD_MEDIA
-PICKER_ROW_HEIGHT=30             # a row of the picker's file list, whose first row starts at PICKER_FIRST_ROW
-PICKER_FIRST_ROW=46
+PICKER_ROW_HEIGHT=82             # a row of the picker's file list, whose first row starts at PICKER_FIRST_ROW
+PICKER_FIRST_ROW=43
 PICKER_UPLOAD_ACTION=(80 696)    # the picker's first action, "Upload to '<project>'"
 VIDEO=VID_0002.mp4
 VIDEO_ROW=3                      # the library lists IMG_0001.jpg, IMG_0002.jpg, VID_0001.mp4, VID_0002.mp4

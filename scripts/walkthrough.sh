@@ -112,6 +112,14 @@ type_text() {
     xdotool type --window "$window" --delay 40 "$1"
     sleep 0.2
 }
+# Fails on a caption that the shipped bundles lack, as the application logs it. The one key looked up
+# and known to be missing: the sandbox's refused export gives its reason in free words, which no bundle
+# can hold (the user reads the plain export failure).
+check_captions() {
+    if grep -F "MISSING CAPTION" "$work/app.log" | grep -vF "MISSING CAPTION: EnqueueMovieJob_The export failed" >&2; then
+        fail "captions are missing (above)"
+    fi
+}
 # Saves the screen, after the frames that follow the last step have been drawn.
 shot() {
     sleep "${2:-0.8}"
@@ -155,6 +163,7 @@ if [[ $upload -eq 1 || $share -eq 1 ]]; then
     tap 1100 187
     wait_for "Login form shown" 2
     shot 29-signed-out 1
+    check_captions
     echo "walkthrough: done"
     exit 0
 fi
@@ -175,10 +184,19 @@ if [[ $short -eq 0 ]]; then
     tap 818 652
     wait_for "Changing view to 3"
     shot 06-invite 1.5
+    # A contact asks to confirm the invitation; OK sends it and a notice says it went out, which
+    # closes by itself.
+    tap 300 180
+    shot 06a-invite-confirm 1
+    tap 575 384
+    wait_for "Showing form projects.cinefoldMobile.forms::NotificationForm"
+    shot 06b-invite-sent 1
+    sleep 5
     tap 1250 37
 fi
 # Sign out from the menu: the login form comes back.
 tap 1100 187
 wait_for "Login form shown" 2
 shot 07-signed-out 1
+check_captions
 echo "walkthrough: done"

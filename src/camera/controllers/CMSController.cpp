@@ -11,6 +11,7 @@
 #include "applications/cms/loading/LoadingFactory.h"
 #include "applications/cms/managers/StandaloneFileManager.h"
 #include "applications/cms/managers/StandaloneProjectManager.h"
+#include "applications/cms/session/SessionManager.h"
 #include "applications/mobile/IMobileApplication.h"
 #include "applications/mobile/managers/MobileContactsManager.h"
 #include "projects/cinefoldMobile/utils/LumacutCameraConstants.h"
@@ -33,6 +34,8 @@
 #include "platform/net/URLLoader.h"
 #include "platform/net/URLRequest.h"
 #include "platform/runtime/KeyboardEvent.h"
+#include "platform/runtime/Services.h"
+#include "platform/store/ISecureStore.h"
 #include "projects/cinefoldMobile/controllers/AbstractCommandablePopupController.h"
 #include "projects/cinefoldMobile/controllers/MobileSocialConnectionManager.h"
 #include "projects/cinefoldMobile/controllers/UploadController.h"
@@ -40,6 +43,7 @@
 #include "projects/cinefoldMobile/uploader/MobileFileUploadManager.h"
 #include "projects/cinefoldMobile/utils/Commands.h"
 #include "services/rpc/RPCConnection.h"
+#include "services/rpc/events/CollaborationSpaceEvent.h"
 
 #include <algorithm>
 #include <cmath>
@@ -112,6 +116,8 @@ CMSController::~CMSController()
         m_contactsManager->removeEventListener(applications::cms::contacts::UserSearchEvent::USERS, this, &CMSController::onUsers);
     if (auto stage = m_listenedStage.lock())
         stage->removeEventListener(platform::runtime::KeyboardEvent::KEY_DOWN, this, &CMSController::onKeyDown);
+    m_connection.removeEventListener(
+        services::rpc::events::CollaborationSpaceEvent::INVITATION_EMAIL_SENT, this, &CMSController::onInvitationSent);
     if (m_logout) {
         m_logout->removeEventListener(EventTypes::COMPLETE, this, &CMSController::onLogoutComplete);
         m_logout->removeEventListener(EventTypes::IO_FAILURE, this, &CMSController::onLogoutFailed);
@@ -341,6 +347,7 @@ void CMSController::handleInvite(const Variant& address)
     form->setMessage("You're about to send an email invitation to " + address.asString() +
         ". Are you sure you want to proceed?");
     form->setValue(address);
+    m_invitee = address.asString();
     popup(form, [this](const Variant& value) { sendInvitation(value); });
 }
 
@@ -353,6 +360,7 @@ void CMSController::handleInviteExistingUser(const Variant& user)
     form->setMessage("You're about to send an email invitation to " + record->name() +
         ". Are you sure you want to proceed?");
     form->setValue(record->id());
+    m_invitee = record->name();
     popup(form, [this](const Variant& value) { sendInvitation(value); });
 }
 
@@ -370,7 +378,21 @@ void CMSController::sendInvitation(const Variant& value)
         emails.push_back(value.asString());
     else if (value.isNumber())
         userIds.push_back(value.asNumber());
+    m_invitationSentTo = m_invitee;
+    m_connection.addEventListener(
+        services::rpc::events::CollaborationSpaceEvent::INVITATION_EMAIL_SENT, this, &CMSController::onInvitationSent);
     m_contactsManager->sendInvitationUrl(project, emails, userIds, kernel::assets::AssetObject::hostName + INVITATION_PAGE);
+}
+
+void CMSController::onInvitationSent(Event&)
+{
+    m_connection.removeEventListener(
+        services::rpc::events::CollaborationSpaceEvent::INVITATION_EMAIL_SENT, this, &CMSController::onInvitationSent);
+    auto form = formFactory() ? formFactory()->notificationForm() : nullptr;
+    if (!form)
+        return;
+    form->setMessage(CaptionManager::getCaption("InvitationSent", {}, {m_invitationSentTo}));
+    popup(form, [this](const Variant& value) { handleCancelAnyForm(value); });
 }
 
 void CMSController::handleSearchUsers(const Variant& token)
@@ -477,6 +499,11 @@ void CMSController::onLogoutComplete(Event&)
         manager->cancelAll();
         manager->clear();
     }
+    // A sign-out ends the remembered sign-in too: the next start asks again.
+    using applications::cms::session::SessionManager;
+    if (auto store = platform::runtime::Services::get<platform::store::ISecureStore>();
+        store && store->isSupported() && !store->removeRecord(SessionManager::AUTH_RECORD))
+        log(this).warn("Could not forget the remembered sign-in");
     m_connection.clearApplicationContext();
     m_connection.clearHistory();
     if (const auto& projects = m_context->projectsRoot())

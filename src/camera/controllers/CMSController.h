@@ -108,6 +108,8 @@ private:
     void folderCreated(const std::shared_ptr<applications::cms::models::Folder>& folder);
     void refreshProjects();
     void sendInvitation(const platform::core::Variant& value);
+    // The server took the invitation: a notice names whom it went to.
+    void onInvitationSent(platform::core::Event& event);
     // The confirmation of a running upload batch before the action, or the action at once.
     void confirmWhileUploading(const std::string& actionCaption, std::function<void()> action);
     void signOut();
@@ -139,6 +141,9 @@ private:
     std::shared_ptr<applications::cms::IExportManager> m_exportManager;
     std::shared_ptr<foundation::kernel::throttle::IThrottleHandler> m_exportThrottle;
     std::shared_ptr<applications::cms::contacts::UserSearchToken> m_userSearchToken;
+    // Whom the invitation being confirmed goes to, and whom the one on its way went to.
+    std::string m_invitee;
+    std::string m_invitationSentTo;
     std::shared_ptr<application::fileUploader::FileUploadManager> m_listenedUploadManager;
     std::weak_ptr<platform::display::DisplayObject> m_listenedStage;
     std::unique_ptr<platform::net::URLLoader> m_logout;

@@ -1,6 +1,7 @@
 #include "camera/views/EmailsInviteView.h"
 
 #include "applications/cms/ICMSContext.h"
+#include "applications/mobile/views/Notice.h"
 #include "foundation/kernel/captions/CaptionManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/HorizontalLayout.h"
@@ -35,9 +36,11 @@ void EmailsInviteView::createChildren()
     m_email = std::make_shared<platform::ui::TextInput>();
     m_email->setPercentWidth(100);
     m_email->setHeight(ROW_HEIGHT);
+    m_email->setPrompt(foundation::kernel::captions::CaptionManager::getCaption("EmailHint"));
     addElement(m_email);
     m_send = std::make_shared<platform::ui::Button>();
     m_send->setLabel(foundation::kernel::captions::CaptionManager::getCaption("Send"));
+    m_send->setStyleName("plainButton");
     m_send->setHeight(ROW_HEIGHT);
     m_send->addEventListener(platform::ui::Button::CLICK, this, &EmailsInviteView::onSend);
     addElement(m_send);
@@ -46,8 +49,10 @@ void EmailsInviteView::createChildren()
 void EmailsInviteView::onSend(platform::core::Event&)
 {
     const std::string address = m_email->text();
-    if (!acceptable(address))
+    if (!acceptable(address)) {
+        applications::mobile::views::Notice::show(foundation::kernel::captions::CaptionManager::getCaption("EmailInvalid"));
         return;
+    }
     if (auto context = cmsContext())
         context->commandManager()->execute(projects::cinefoldMobile::utils::Commands::INVITE, platform::core::Variant(address));
 }

@@ -12,7 +12,8 @@ class TextInput;
 
 namespace camera::views {
 
-// The second invite tab: an e-mail field and "Send", which runs "invite" with an acceptable address.
+// The second invite tab: an e-mail field under its hint and "Send", which runs "invite" with an acceptable
+// address and refuses any other with a notice.
 class EmailsInviteView : public projects::cinefoldMobile::views::CustomNavigatorContent {
     PLATFORM_CLASS_NAME("camera.views::EmailsInviteView", projects::cinefoldMobile::views::CustomNavigatorContent)
 public:

@@ -44,7 +44,11 @@ void UploadProgressView::onContextInitialized(platform::core::Event* notice)
 void UploadProgressView::createChildren()
 {
     CustomNavigatorContent::createChildren();
-    setLayout(std::make_shared<platform::ui::VerticalLayout>());
+    // Clear of the screen's edges, as the other screens are.
+    auto layout = std::make_shared<platform::ui::VerticalLayout>();
+    layout->setPadding(PADDING);
+    layout->setGap(GAP);
+    setLayout(layout);
     m_title = std::make_shared<platform::ui::Label>();
     m_title->setMaxDisplayedLines(1);
     m_title->setPercentWidth(100);

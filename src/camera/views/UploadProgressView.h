@@ -20,6 +20,8 @@ class UploadProgressView : public projects::cinefoldMobile::views::CustomNavigat
     PLATFORM_CLASS_NAME("camera.views::UploadProgressView", projects::cinefoldMobile::views::CustomNavigatorContent)
 public:
     static constexpr double LIST_MIN_HEIGHT = 220;
+    static constexpr double PADDING = 20;
+    static constexpr double GAP = 10;
 
     UploadProgressView();
     ~UploadProgressView() override;

@@ -2,6 +2,7 @@
 
 #include "applications/cms/ICMSContext.h"
 #include "applications/cms/contacts/UserSearchToken.h"
+#include "applications/mobile/views/Notice.h"
 #include "foundation/kernel/captions/CaptionManager.h"
 #include "platform/core/ObservableList.h"
 #include "platform/core/Text.h"
@@ -53,13 +54,12 @@ void UsersInviteView::createChildren()
     m_search = std::make_shared<platform::ui::TextInput>();
     m_search->setPercentWidth(100);
     m_search->setHeight(ROW_HEIGHT);
-    m_search->setText(m_hint);
+    m_search->setPrompt(m_hint);
     m_search->addEventListener(platform::display::FocusEvent::FOCUS_IN, this, &UsersInviteView::onFieldFocusIn);
-    m_search->addEventListener(platform::display::FocusEvent::FOCUS_OUT, this, &UsersInviteView::onFieldFocusOut);
-    m_search->addEventListener(platform::ui::TextInput::CHANGE, this, &UsersInviteView::onFieldChange);
     row->addElement(m_search);
     m_searchButton = std::make_shared<platform::ui::Button>();
     m_searchButton->setLabel(foundation::kernel::captions::CaptionManager::getCaption("Search"));
+    m_searchButton->setStyleName("plainButton");
     m_searchButton->setHeight(ROW_HEIGHT);
     m_searchButton->addEventListener(platform::ui::Button::CLICK, this, &UsersInviteView::onSearch);
     row->addElement(m_searchButton);
@@ -78,34 +78,20 @@ void UsersInviteView::createChildren()
     addElement(m_list);
 }
 
-void UsersInviteView::hintWhenBlank()
-{
-    if (platform::core::trim(m_search->text()).empty())
-        m_search->setText(m_hint);
-}
-
 void UsersInviteView::onFieldFocusIn(platform::core::Event& event)
 {
     if (event.target() == m_search->textDisplay().get())
         m_search->setText("");
 }
 
-void UsersInviteView::onFieldFocusOut(platform::core::Event& event)
-{
-    if (event.target() == m_search->textDisplay().get())
-        hintWhenBlank();
-}
-
-void UsersInviteView::onFieldChange(platform::core::Event&)
-{
-    hintWhenBlank();
-}
-
 void UsersInviteView::onSearch(platform::core::Event&)
 {
     const std::string text = m_search->text();
-    if (platform::core::utf16Length(platform::core::trim(text)) < MIN_TERM_LENGTH || text == m_hint)
+    if (platform::core::utf16Length(platform::core::trim(text)) < MIN_TERM_LENGTH) {
+        applications::mobile::views::Notice::show(
+            foundation::kernel::captions::CaptionManager::getCaption("SearchTermTooShort"));
         return;
+    }
     m_token->setTerm(text);
     if (auto context = cmsContext())
         context->commandManager()->execute(Commands::SEARCH_USERS, Variant::native(m_token));

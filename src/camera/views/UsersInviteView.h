@@ -16,9 +16,10 @@ class UserSearchToken;
 
 namespace camera::views {
 
-// The third invite tab: a search of the service's users and the list of those found. The field holds
-// the search hint as its text until it takes the focus, which always empties it; a blank field shows the
-// hint again. Choosing a found user runs "inviteExistingUser" with the user's record.
+// The third invite tab: a search of the service's users and the list of those found. The search hint is
+// the field's prompt, shown while the field is empty; taking the focus always empties the field. A term
+// under MIN_TERM_LENGTH characters is refused with a notice. Choosing a found user runs
+// "inviteExistingUser" with the user's record.
 class UsersInviteView : public projects::cinefoldMobile::views::CustomNavigatorContent {
     PLATFORM_CLASS_NAME("camera.views::UsersInviteView", projects::cinefoldMobile::views::CustomNavigatorContent)
 public:
@@ -42,11 +43,7 @@ protected:
 private:
     void onSearch(platform::core::Event& event);
     void onFieldFocusIn(platform::core::Event& event);
-    void onFieldFocusOut(platform::core::Event& event);
-    void onFieldChange(platform::core::Event& event);
     void onListChange(platform::core::Event& event);
-    void hintWhenBlank();
-    const std::string& hint() const { return m_hint; }
 
     std::shared_ptr<applications::cms::contacts::UserSearchToken> m_token;
     std::string m_hint;

@@ -293,6 +293,9 @@ void DesktopMediaComponents::openSelector(const core::Variant& argument)
             throw Error("an action needs an action id and a label");
         actions.push_back({entry.get("action").toString(), entry.get("label").toString()});
     }
+    // There is always a way back: Cancel ends the call as a pick the user backed out of.
+    if (std::none_of(actions.begin(), actions.end(), [](const auto& action) { return action.id == "cancel"; }))
+        actions.push_back({"cancel", "Cancel"});
     auto root = ui::PopUpManager::instance().applicationRoot();
     auto* stage = root ? root->stage() : nullptr;
     if (!stage)

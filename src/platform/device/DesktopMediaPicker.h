@@ -8,6 +8,12 @@
 #include <string>
 #include <vector>
 
+namespace platform::display {
+class BitmapData;
+}
+namespace platform::media {
+class FirstFrame;
+}
 namespace platform::ui {
 class Button;
 class Label;
@@ -16,12 +22,15 @@ class List;
 
 namespace platform::device {
 
-// The desktop's media picker: the files of the device library in a list, and one button per action
-// under it. An action that needs a file stays disabled until a file is chosen; "cancel" never needs one.
+// The desktop's media picker: the files of the device library in a list, each beside its thumbnail (a
+// picture scaled down, a video's first frame once it is read), and one button per action under it. An
+// action that needs a file stays disabled until a file is chosen; "cancel" never needs one.
 class DesktopMediaPicker : public ui::Group {
     PLATFORM_CLASS_NAME("platform.device::DesktopMediaPicker", ui::Group)
 public:
     static inline const std::string TITLE = "Device library";
+    static constexpr double THUMBNAIL_WIDTH = 96;
+    static constexpr double THUMBNAIL_HEIGHT = 72;
     static constexpr uint32_t BACKGROUND_COLOR = 0xFFFFFF;
     // Its texts, dark on its own light background whatever the application's colours.
     static constexpr uint32_t TEXT_COLOR = 0x333333;
@@ -40,6 +49,8 @@ public:
     const std::shared_ptr<ui::List>& list() const { return m_list; }
     // The action buttons in the order of the actions.
     const std::vector<std::shared_ptr<ui::Button>>& buttons() const { return m_buttons; }
+    // The thumbnail of each file, null until it is read or where none can be.
+    const std::vector<std::shared_ptr<display::BitmapData>>& thumbnails() const { return m_thumbnails; }
 
 protected:
     void updateDisplayList(double unscaledWidth, double unscaledHeight) override;
@@ -47,6 +58,8 @@ protected:
 private:
     void onSelection(core::Event& event);
     void enableButtons();
+    void readThumbnails();
+    void showThumbnail(std::size_t index, std::shared_ptr<display::BitmapData> picture);
 
     std::vector<Action> m_actions;
     std::vector<files::File> m_files;
@@ -54,6 +67,8 @@ private:
     std::shared_ptr<ui::Label> m_title;
     std::shared_ptr<ui::List> m_list;
     std::vector<std::shared_ptr<ui::Button>> m_buttons;
+    std::vector<std::shared_ptr<display::BitmapData>> m_thumbnails;
+    std::vector<std::unique_ptr<media::FirstFrame>> m_firstFrames;
 };
 
 }  // namespace platform::device

@@ -25,7 +25,7 @@ public:
     static constexpr double MIN_HEIGHT = 21;
     static constexpr double CORNER = 4;
     static constexpr uint32_t BORDER_COLOR = 0x696969;
-    static constexpr double DISABLED_ALPHA = 0.5;
+    static constexpr double DISABLED_ALPHA = 0.6;  // dimmed, and still over 3:1 on the face
 
     ButtonSkin();
     ~ButtonSkin() override;

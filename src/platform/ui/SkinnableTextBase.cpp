@@ -190,6 +190,8 @@ void SkinnableTextBase::styleChanged(const std::string& styleProp)
     SkinnableComponent::styleChanged(styleProp);
     m_formatInvalid = true;
     invalidateProperties();
+    if (styleProp == PROMPT_COLOR_STYLE)
+        updatePrompt();
 }
 
 void SkinnableTextBase::applyFieldProperties()
@@ -211,6 +213,8 @@ void SkinnableTextBase::updatePrompt()
     if (!m_promptLabel)
         return;
     m_promptLabel->setText(shownPrompt());
+    if (const auto color = getStyle(PROMPT_COLOR_STYLE); color.isSet())
+        m_promptLabel->setStyle("color", color);
     m_promptLabel->setVisible(!m_prompt.empty() && text().empty());
 }
 

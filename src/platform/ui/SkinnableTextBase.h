@@ -20,12 +20,14 @@ class Label;
 // dispatches nothing, and code may dispatch "change" itself. The text takes the text styles
 // ("fontFamily", "fontSize", "color"...), also when they change at run time. The component takes the
 // keyboard focus through the focus manager (Tab, a press) and from code; the focus goes on to its
-// field. A password field masks the prompt as well. Keys reach the component's listeners from its
+// field. The style "promptColor" colours the prompt in place of the skin's own. A password field masks
+// the prompt as well. Keys reach the component's listeners from its
 // field; "softKeyboardClosed" reaches them the same way.
 class SkinnableTextBase : public SkinnableComponent, public IFocusManagerComponent {
     PLATFORM_CLASS_NAME("platform.ui::SkinnableTextBase", SkinnableComponent)
 public:
     static inline const std::string CHANGE = "change";
+    static inline const std::string PROMPT_COLOR_STYLE = "promptColor";
 
     ~SkinnableTextBase() override;
 

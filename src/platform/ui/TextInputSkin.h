@@ -26,7 +26,7 @@ public:
     static constexpr uint32_t BACKGROUND_COLOR = 0xFFFFFF;
     static constexpr uint32_t DISABLED_BACKGROUND_COLOR = 0xEEEEEE;
     static constexpr uint32_t BORDER_COLOR = 0x696969;
-    static constexpr uint32_t PROMPT_COLOR = 0x999999;
+    static constexpr uint32_t PROMPT_COLOR = 0x767676;  // over 4.5:1 on the white box
 
     TextInputSkin();
     ~TextInputSkin() override;

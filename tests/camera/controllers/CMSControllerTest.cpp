@@ -3,8 +3,14 @@
 #include "application/fileUploader/FileUploadManager.h"
 #include "application/fileUploader/events/FileUploadEvent.h"
 #include "applications/cms/contacts/UserSearchToken.h"
+#include "applications/cms/session/SessionManager.h"
+#include "applications/cms/session/SessionTestSupport.h"
+#include "foundation/kernel/captions/CaptionManager.h"
+#include "projects/cinefoldMobile/forms/NotificationForm.h"
 #include "camera/events/ProjectEvent.h"
 #include "platform/core/Text.h"
+#include "platform/runtime/Services.h"
+#include "platform/store/MemorySecureStore.h"
 #include "platform/runtime/KeyboardEvent.h"
 #include "platform/ui/Button.h"
 #include "projects/cinefoldMobile/controllers/UploadController.h"
@@ -17,7 +23,32 @@ namespace {
 
 using application::fileUploader::events::FileUploadEvent;
 
-class CMSControllerTest : public ControllerFixture {};
+class CMSControllerTest : public ControllerFixture {
+protected:
+    // The message of the notification form while it is on the screen; empty otherwise.
+    std::string noticeShown() const
+    {
+        auto form = std::dynamic_pointer_cast<projects::cinefoldMobile::forms::NotificationForm>(
+            mobileRoot->forms->notification);
+        return form && form->stage() ? form->message() : std::string();
+    }
+};
+
+// Captions of the test, put back when it ends.
+struct ScopedCaptions {
+    explicit ScopedCaptions(std::map<std::string, std::string> texts)
+    {
+        captions->texts = std::move(texts);
+        foundation::kernel::captions::CaptionManager::setResourceManager(captions);
+        foundation::kernel::captions::CaptionManager::setResourceBundleNames({"captions"});
+    }
+    ~ScopedCaptions()
+    {
+        foundation::kernel::captions::CaptionManager::setResourceManager(nullptr);
+        foundation::kernel::captions::CaptionManager::setResourceBundleNames({});
+    }
+    std::shared_ptr<sessiontest::TestCaptions> captions = std::make_shared<sessiontest::TestCaptions>();
+};
 
 TEST_F(CMSControllerTest, SignInPreparesTheWorkspaceFromTheGivenFolders)
 {
@@ -117,6 +148,41 @@ TEST_F(CMSControllerTest, InvitationAsksFirstAndSendsOnlyOnOk)
         platform::core::encodeURIComponent(server().url("") + "/static/cinefold/html/userready.html"));
 }
 
+// Once the server took an invitation, a notice says so, naming whom it went to; a refused one says nothing.
+TEST_F(CMSControllerTest, SentInvitationIsConfirmedByANotice)
+{
+    ScopedCaptions captions(std::map<std::string, std::string>{{"InvitationSent", "Invitation sent to {0}"}});
+    mobileRoot->forms->notification = std::make_shared<projects::cinefoldMobile::forms::NotificationForm>();
+    signIn(Variant::list({projectMap(56, "holiday")}));
+    endpoint().answer("sendCollaborationSpaceInvitation", AmfAnswer::result(nullptr));
+    execute(Commands::INVITE, "ann@example.org");
+    click(*mobileRoot->forms->confirmation->okButton());
+    runUntil([&] { return !noticeShown().empty(); });
+    EXPECT_EQ(noticeShown(), "Invitation sent to ann@example.org");
+    auto* notice = dynamic_cast<projects::cinefoldMobile::forms::NotificationForm*>(mobileRoot->forms->notification.get());
+    notice->ok()(Variant());
+    clock.runDeferred();
+    EXPECT_EQ(noticeShown(), "");
+
+    auto user = std::make_shared<services::rpc::models::User>();
+    user->setId(17);
+    user->setFirstName("Di");
+    user->setLastName("Ng");
+    execute(Commands::INVITE_EXISTING_USER, Variant::native(user));
+    click(*mobileRoot->forms->confirmation->okButton());
+    runUntil([&] { return !noticeShown().empty(); });
+    EXPECT_EQ(noticeShown(), "Invitation sent to Di Ng");
+    notice->ok()(Variant());
+    clock.runDeferred();
+
+    endpoint().answer("sendCollaborationSpaceInvitation", AmfAnswer::fault("Server.Error", "refused"));
+    execute(Commands::INVITE, "bo@example.org");
+    click(*mobileRoot->forms->confirmation->okButton());
+    runUntil([&] { return callsOf("sendCollaborationSpaceInvitation").size() == 3; });
+    settle(200);
+    EXPECT_EQ(noticeShown(), "");
+}
+
 TEST_F(CMSControllerTest, ExistingUserIsInvitedByIdUnderTheirName)
 {
     signIn(Variant::list({projectMap(56, "holiday")}));
@@ -174,6 +240,12 @@ TEST_F(CMSControllerTest, SignOutRequestsTheLogoutPageThenClearsTheWorkspace)
             ++logouts;
         return test::Response();
     });
+    // A remembered sign-in is forgotten: the next start shows the form instead of signing in.
+    using applications::cms::session::SessionManager;
+    auto store = std::make_shared<platform::store::MemorySecureStore>();
+    platform::runtime::Services::Scoped<platform::store::ISecureStore> scopedStore{store};
+    store->setItem(SessionManager::AUTH_RECORD, SessionManager::USERNAME_KEY, "demo");
+    store->setItem(SessionManager::AUTH_RECORD, SessionManager::PASSWORD_KEY, "digest");
     signIn(Variant::list({projectMap(56, "holiday")}));
     stack->setSelectedIndex(LumacutCameraConstants::UPLOAD);
     execute(Commands::SIGN_OUT);
@@ -186,6 +258,8 @@ TEST_F(CMSControllerTest, SignOutRequestsTheLogoutPageThenClearsTheWorkspace)
     EXPECT_EQ(stack->selectedIndex(), LumacutCameraConstants::HOME);
     EXPECT_EQ(appContext->currentProject(), nullptr);
     EXPECT_EQ(seen, (std::vector<std::string>{"folderRefreshed(none)", "projectChanged", "signOut"}));
+    EXPECT_FALSE(store->hasItem(SessionManager::AUTH_RECORD, SessionManager::USERNAME_KEY));
+    EXPECT_FALSE(store->hasItem(SessionManager::AUTH_RECORD, SessionManager::PASSWORD_KEY));
 }
 
 TEST_F(CMSControllerTest, FailedSignOutLeavesTheUserSignedIn)
@@ -197,6 +271,10 @@ TEST_F(CMSControllerTest, FailedSignOutLeavesTheUserSignedIn)
         response.status = 500;
         return response;
     });
+    using applications::cms::session::SessionManager;
+    auto store = std::make_shared<platform::store::MemorySecureStore>();
+    platform::runtime::Services::Scoped<platform::store::ISecureStore> scopedStore{store};
+    store->setItem(SessionManager::AUTH_RECORD, SessionManager::USERNAME_KEY, "demo");
     signIn(Variant::list({projectMap(56, "holiday")}));
     execute(Commands::SIGN_OUT);
     runUntil([&] { return logouts.load() == 1; });
@@ -205,6 +283,7 @@ TEST_F(CMSControllerTest, FailedSignOutLeavesTheUserSignedIn)
     EXPECT_NE(connection().applicationContext(), nullptr);
     EXPECT_EQ(projectNames(), std::vector<std::string>{"holiday"});
     EXPECT_FALSE(confirmationShown());
+    EXPECT_EQ(store->getItem(SessionManager::AUTH_RECORD, SessionManager::USERNAME_KEY), "demo");
 }
 
 TEST_F(CMSControllerTest, ExitWhileNothingUploadsLeavesAtOnce)

@@ -6,6 +6,7 @@
 #include "camera/views/StorageView.h"
 #include "platform/ui/CheckBox.h"
 #include "projects/cinefoldMobile/forms/StageWebViewForm.h"
+#include "projects/cinefoldMobile/views/ThemeItemRenderer.h"
 #include "foundation/kernel/captions/CaptionManager.h"
 
 #include "platform/ui/Button.h"
@@ -81,6 +82,12 @@ TEST_F(LookTest, EveryStyleNameTheScreensAskForResolvesInTheShippedSheet)
     camera::views::StorageView gauge;
     for (const char* picture : {"backgroundImage", "maskImage", "fullImage"})
         expectPicture(gauge, picture, "storage gauge");
+    // The theme list's icons: the sandbox's groups, "No theme" and the picture of any other group.
+    projects::cinefoldMobile::views::ThemeItemRenderer theme;
+    const std::string prefix = theme.getStyle("icon").toText();
+    EXPECT_FALSE(prefix.empty());
+    for (const char* title : {"None", "Sunny", "Frame", "Blue", "Default"})
+        expectPicture(theme, prefix + title, "theme list");
     camera::views::HomeScreenView home;
     expectPicture(home, "mottoImage", "home screen");
     camera::views::ProjectItemRenderer tile;
@@ -137,13 +144,41 @@ TEST_F(LookTest, EveryCaptionKeyUsedResolvesInTheShippedBundles)
              "SessionFault_Contacting", "SessionFault_Resuming", "SessionFault_SessionExpired",
              "SessionFault_SessionStolen", "SessionFault_LoggedOut", "SessionFault_NotLoggedIn", "MyMedia",
              "MyProductions", "MyProjects", "SharedMediaFiles", "SharedProductions", "VideoLayer", "AudioLayer",
-             "GraphicsLayer", "minute", "hour", "day", "week", "month", "year"})
+             "GraphicsLayer", "minute", "hour", "day", "week", "month", "year", "EnqueueMovieJob_success"})
         calls.emplace(key, "");
     for (const char* key : {"FetchingProjectInfo", "RenamingProject", "ExportingVideo", "FetchingChildrenMessage",
-             "CreatingFolderMessage", "DeletingItemMessage", "MovingItemMessage", "RenamingItemMessage"})
+             "CreatingFolderMessage", "DeletingItemMessage", "MovingItemMessage", "RenamingItemMessage",
+             "CreatingProjectMessage"})
         calls.emplace(key, "LoadingMessages");
     for (const auto& [key, bundle] : calls)
         EXPECT_TRUE(CaptionManager::hasCaption(key, bundle)) << key << " in " << (bundle.empty() ? "the lookup" : bundle);
+}
+
+// Captions filled with parameters show every one of them.
+TEST_F(LookTest, CaptionsWithParametersShowThemAll)
+{
+    struct Case {
+        const char* key;
+        const char* bundle;
+        std::vector<std::string> parameters;
+    };
+    const Case cases[] = {
+        {"StoreErrorMessage", "", {"a.jpg, b.mp4"}},
+        {"InvitationSent", "", {"ann@example.org"}},
+        {"UploadText", "", {"Holiday"}},
+        {"StoringFailedInfo", "FileUploader", {"2", "3"}},
+        {"SessionFault_Resuming", "", {"7"}},
+        {"StorageUsed", "", {"42"}},
+        {"AlertBigSizeFile", "FileUploader", {"250"}},
+        {"CampaignExportLimitHeader", "", {"30"}},
+    };
+    for (const auto& c : cases) {
+        const std::vector<platform::core::Variant> values(c.parameters.begin(), c.parameters.end());
+        const std::string text = CaptionManager::getCaption(c.key, c.bundle, values);
+        for (const auto& parameter : c.parameters)
+            EXPECT_NE(text.find(parameter), std::string::npos) << c.key << ": " << text;
+        EXPECT_EQ(text.find('{'), std::string::npos) << c.key << ": " << text;
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/display/Stage.h"
 #include "platform/text/FontRegistry.h"
 #include "platform/text/TextField.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/TextInput.h"
 #include "projects/cinefoldMobile/components/DefaultTextController.h"
 #include "projects/cinefoldMobile/components/Dots.h"
@@ -57,6 +58,17 @@ protected:
         clock.runDeferred();
     }
     uint32_t shownColor(const TextInput& input) const { return input.textDisplay()->textColor(); }
+    // The hint as drawn over the field, empty while none shows.
+    static std::string shownHint(const TextInput& input)
+    {
+        auto prompt = input.skinPartAs<platform::ui::Label>("promptDisplay");
+        return prompt && prompt->visible() ? prompt->text() : std::string();
+    }
+    static uint32_t hintColor(const TextInput& input)
+    {
+        auto prompt = input.skinPartAs<platform::ui::Label>("promptDisplay");
+        return prompt ? prompt->getStyle("color").toColor() : 0;
+    }
 
     test::ManualClock clock;
     std::shared_ptr<platform::display::Stage> stage = std::make_shared<platform::display::Stage>(1280, 720);
@@ -70,10 +82,11 @@ TEST_F(Controls, HintLeavesOnFocusAndComesBackOverABlankField)
     DefaultTextController hint(input, "Name your project");
     hint.setTextColor(0x333333);
     EXPECT_TRUE(hint.defaultTextUsed());
-    EXPECT_EQ(input->text(), "Name your project");
+    EXPECT_EQ(input->text(), "") << "the hint is never the field's text";
+    EXPECT_EQ(shownHint(*input), "Name your project");
     EXPECT_EQ(changes, 1) << "showing the hint is announced as an edit";
     clock.runDeferred();
-    EXPECT_EQ(shownColor(*input), DefaultTextController::DEFAULT_HINT_COLOR);
+    EXPECT_EQ(hintColor(*input), DefaultTextController::DEFAULT_HINT_COLOR);
 
     focus(input);
     EXPECT_FALSE(hint.defaultTextUsed());
@@ -83,15 +96,27 @@ TEST_F(Controls, HintLeavesOnFocusAndComesBackOverABlankField)
 
     type("   ");
     EXPECT_EQ(input->text(), "   ");
+    EXPECT_EQ(shownHint(*input), "");
     const int typed = changes;
     blur();
     EXPECT_TRUE(hint.defaultTextUsed()) << "blanks only count as empty";
-    EXPECT_EQ(input->text(), "Name your project");
+    EXPECT_EQ(input->text(), "");
+    EXPECT_EQ(shownHint(*input), "Name your project");
     EXPECT_EQ(changes, typed + 1);
 
-    // A typed value survives the next focus unless the field resets on focus.
+    // Erasing what was typed while the field has the focus shows the hint over the empty field; what is
+    // typed next is all the field holds.
     focus(input);
+    type("T");
+    keys.key(8, 8);
+    clock.runDeferred();
+    EXPECT_EQ(input->text(), "");
+    EXPECT_EQ(shownHint(*input), "Name your project");
     type("Trip");
+    EXPECT_EQ(input->text(), "Trip");
+    EXPECT_FALSE(hint.defaultTextUsed());
+
+    // A typed value survives the next focus unless the field resets on focus.
     blur();
     EXPECT_FALSE(hint.defaultTextUsed());
     focus(input);
@@ -104,7 +129,19 @@ TEST_F(Controls, HintLeavesOnFocusAndComesBackOverABlankField)
 
     hint.reset();
     EXPECT_TRUE(hint.defaultTextUsed());
-    EXPECT_EQ(input->text(), "Name your project");
+    EXPECT_EQ(input->text(), "");
+    EXPECT_EQ(shownHint(*input), "Name your project");
+}
+
+// A typed text is input even where the field had the focus before the controller came.
+TEST_F(Controls, TextTypedWithoutAFocusChangeIsNoHint)
+{
+    auto input = field(10);
+    focus(input);
+    DefaultTextController hint(input, "Name your project");
+    type("Trip");
+    EXPECT_EQ(input->text(), "Trip");
+    EXPECT_FALSE(hint.defaultTextUsed());
 }
 
 TEST_F(Controls, MaskedFieldMasksItsHint)
@@ -113,7 +150,8 @@ TEST_F(Controls, MaskedFieldMasksItsHint)
     input->setDisplayAsPassword(true);
     DefaultTextController hint(input, "Password");
     clock.runDeferred();
-    EXPECT_EQ(input->text(), "Password");
+    EXPECT_EQ(input->text(), "");
+    EXPECT_EQ(shownHint(*input), "********");
     EXPECT_TRUE(input->textDisplay()->displayAsPassword());
 }
 

@@ -175,7 +175,8 @@ TEST_F(HomeScreen, TypedNameAndEnterCreateTheProjectAndItsTileSlidesIn)
     EXPECT_TRUE(newTile().saveButton()->enabled());
     enter();
     EXPECT_EQ(created, (std::vector<std::string>{"  Holiday "})) << "sent as typed";
-    EXPECT_EQ(newTile().nameField()->text(), "Name your project") << "no line break; the tile closed and shows its hint";
+    EXPECT_EQ(newTile().nameField()->text(), "") << "no line break; the tile closed and shows its hint";
+    EXPECT_EQ(newTile().nameField()->prompt(), "Name your project");
     EXPECT_EQ(newTile().currentState(), "normal");
 
     // The controller's answer: the project first in the folder, announced on the context.

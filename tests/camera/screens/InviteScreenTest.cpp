@@ -20,6 +20,7 @@
 #include "platform/ui/TabBar.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/ToggleButton.h"
+#include "projects/cinefoldMobile/forms/NotificationForm.h"
 #include "projects/cinefoldMobile/utils/Commands.h"
 #include "projects/cinefoldMobile/views/TempViewStack.h"
 #include "services/rpc/RPCConnection.h"
@@ -44,6 +45,9 @@ protected:
     void SetUp() override
     {
         ScreensFixture::SetUp();
+        captions->texts["SearchTermTooShort"] = "Type at least 4 characters";
+        captions->texts["EmailInvalid"] = "Type an e-mail address";
+        captions->texts["EmailHint"] = "name@example.com";
         std::ofstream(contactsFile) << R"([
             {"_id":"2","display_name":"Zed","data1":"zed@example.com","photo_id":"","in_visible_group":1},
             {"_id":"1","display_name":"Ada","data1":"ada@example.com","photo_id":"","in_visible_group":1},
@@ -94,6 +98,19 @@ protected:
     void tapRow(platform::ui::List& list, int index)
     {
         tap(*list.rendererAt(index));
+    }
+    // The message of the notice on the screen, closed by its OK; empty when none is up.
+    std::string noticeShown()
+    {
+        auto form = std::dynamic_pointer_cast<projects::cinefoldMobile::forms::NotificationForm>(
+            factory->notificationForm());
+        if (!form || !form->stage())
+            return {};
+        const std::string message = form->message();
+        if (form->ok())
+            form->ok()(Variant());
+        clock.runDeferred();
+        return form->stage() ? "still shown: " + message : message;
     }
     std::vector<std::string> taken()
     {
@@ -179,15 +196,19 @@ TEST_F(InviteScreen, EmailNeedsTwoCharactersBeforeTheAtSign)
     taken();
     selectTab(1);
     auto& tab = *screen->emailsView();
+    EXPECT_EQ(tab.emailField()->text(), "");
+    EXPECT_FALSE(tab.emailField()->prompt().empty()) << "the field has a hint";
     tap(*tab.emailField());
     type("a@b.org");
     tap(*tab.sendButton());
+    EXPECT_EQ(noticeShown(), "Type an e-mail address");
     tab.emailField()->setText("");
     tap(*tab.emailField());
     type("bo@example.org");
     tap(*tab.sendButton());
     EXPECT_EQ(taken(), (std::vector<std::string>{"invite:bo@example.org"}));
     EXPECT_EQ(tab.emailField()->text(), "bo@example.org") << "the field keeps its text";
+    EXPECT_EQ(noticeShown(), "");
 }
 
 TEST_F(InviteScreen, UserSearchTakesFourCharactersAndNeverTheHint)
@@ -196,28 +217,36 @@ TEST_F(InviteScreen, UserSearchTakesFourCharactersAndNeverTheHint)
     taken();
     auto& tab = *screen->usersView();
     auto& field = *tab.searchField();
-    EXPECT_EQ(field.text(), "Find people");
+    EXPECT_EQ(field.text(), "") << "the hint is no text of the field";
+    EXPECT_EQ(field.prompt(), "Find people");
     tap(*tab.searchButton());
+    EXPECT_TRUE(taken().empty()) << "the hint is never searched";
+    EXPECT_EQ(noticeShown(), "Type at least 4 characters");
     tap(field);
-    EXPECT_EQ(field.text(), "");
     type("abc");
     tap(*tab.searchButton());
     EXPECT_TRUE(taken().empty()) << "three characters do not search";
-    // A blank typed first would bring the hint back at once: the term with its blanks is pasted.
+    EXPECT_EQ(noticeShown(), "Type at least 4 characters");
     field.setText(" abcd ");
     tap(*tab.searchButton());
     EXPECT_EQ(taken(), (std::vector<std::string>{"searchUsers:[ abcd ]"})) << "sent with its blanks";
+    EXPECT_EQ(noticeShown(), "");
 
-    // Erasing the term puts the hint back at once; the next focus empties the field again.
+    // Erasing the term while the field has the focus shows the hint over an empty field: what is typed
+    // next is the whole term.
     stage->setFocus(nullptr);
     tap(field);
+    EXPECT_EQ(field.text(), "") << "the focus empties the field";
     type("x");
     input.key(8, 8);
     clock.runDeferred();
-    EXPECT_EQ(field.text(), "Find people");
-    stage->setFocus(nullptr);
-    tap(field);
     EXPECT_EQ(field.text(), "");
+    type("Archer");
+    EXPECT_EQ(field.text(), "Archer");
+    tap(*tab.searchButton());
+    EXPECT_EQ(taken(), (std::vector<std::string>{"searchUsers:[Archer]"}));
+    stage->setFocus(nullptr);
+    EXPECT_EQ(field.text(), "Archer") << "a typed term stays when the focus leaves";
 
     // The found users show by their full name; choosing one invites that user.
     auto found = std::make_shared<services::rpc::models::User>();

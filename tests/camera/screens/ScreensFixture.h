@@ -15,6 +15,7 @@
 #include "platform/text/FontRegistry.h"
 #include "platform/ui/Group.h"
 #include "platform/ui/PopUpManager.h"
+#include "projects/cinefoldMobile/forms/NotificationForm.h"
 #include "projects/cinefoldMobile/utils/LumacutCameraSettings.h"
 
 #include <gtest/gtest.h>
@@ -39,8 +40,15 @@ class ScreensFormFactory : public applications::cms::forms::ICMSFormFactory {
 public:
     std::shared_ptr<applications::cms::forms::ILoginForm> loginForm() override { return login; }
     std::shared_ptr<gui::interfaces::IPopupManager> popupManager() override { return popups; }
+    std::shared_ptr<applications::cms::forms::INotificationForm> notificationForm() override
+    {
+        if (!notification)
+            notification = std::make_shared<projects::cinefoldMobile::forms::NotificationForm>();
+        return notification;
+    }
 
     std::shared_ptr<applications::cms::forms::ILoginForm> login;
+    std::shared_ptr<applications::cms::forms::INotificationForm> notification;
     std::shared_ptr<camera::managers::PopupManager> popups = std::make_shared<camera::managers::PopupManager>();
 };
 

@@ -181,8 +181,10 @@ TEST_F(SignIn, FirstShowingHasBothHintsAndRememberCheckedAndSitsAtTheRightEdge)
 {
     useMemoryStore();
     start();
-    EXPECT_EQ(form->usernameField()->text(), "User name");
-    EXPECT_EQ(form->passwordField()->text(), "Password");
+    EXPECT_EQ(form->usernameField()->text(), "") << "hints are no text of the fields";
+    EXPECT_EQ(form->usernameField()->prompt(), "User name");
+    EXPECT_EQ(form->passwordField()->text(), "");
+    EXPECT_EQ(form->passwordField()->prompt(), "Password");
     EXPECT_TRUE(form->passwordField()->displayAsPassword());
     EXPECT_TRUE(form->usernameHint()->defaultTextUsed());
     EXPECT_TRUE(form->rememberCheckBox()->selected());
@@ -250,7 +252,7 @@ TEST_F(SignIn, PasswordFieldShowingItsHintSendsNothing)
     stage->setFocus(nullptr);
     clock.runDeferred();
     EXPECT_TRUE(form->passwordHint()->defaultTextUsed());
-    EXPECT_EQ(form->passwordField()->text(), "Password");
+    EXPECT_EQ(form->passwordField()->text(), "");
     tap(*form->confirmButton());
     settle();
     EXPECT_TRUE(pages().authenticateRequests().empty());

@@ -13,6 +13,8 @@
 #include "platform/media/NetStream.h"
 #include "platform/text/FontRegistry.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/IconItemRenderer.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/ItemRenderer.h"
 #include "platform/ui/List.h"
 #include "platform/ui/PopUpManager.h"
@@ -212,9 +214,11 @@ TEST_F(DesktopMediaComponentsTest, PickerListsTheLibraryOnTopAndAnswersOnLaterTu
     ASSERT_EQ(list.dataGroup()->numRenderers(), 2);
     EXPECT_EQ(dynamic_cast<platform::ui::ItemRenderer&>(*list.rendererAt(0)).label(), "clip.mp4");
     EXPECT_EQ(dynamic_cast<platform::ui::ItemRenderer&>(*list.rendererAt(1)).label(), "photo.png");
-    ASSERT_EQ(shown->buttons().size(), 2u);
+    ASSERT_EQ(shown->buttons().size(), 3u) << "a way back is always offered";
     EXPECT_EQ(shown->buttons()[0]->label(), "Upload to 'Trip'");
     EXPECT_EQ(shown->buttons()[1]->label(), "Style & share");
+    EXPECT_EQ(shown->buttons()[2]->label(), "Cancel");
+    EXPECT_TRUE(shown->buttons()[2]->enabled());
     auto frame = stage->render();
     EXPECT_TRUE(test::pixelIs(*frame, 470, 310, 0xFFFFFFFF));  // the picker's face over the black stage
     stage->setSize(640, 400);
@@ -244,6 +248,44 @@ TEST_F(DesktopMediaComponentsTest, PickerListsTheLibraryOnTopAndAnswersOnLaterTu
     EXPECT_TRUE(reported("completed"));
     EXPECT_FALSE(picker());
     EXPECT_FALSE(layer->contains(shown.get()));
+}
+
+// Each row shows its file's thumbnail: the picture scaled down at once, the video's first frame once read.
+TEST_F(DesktopMediaComponentsTest, PickerRowsShowThumbnails)
+{
+    open();
+    clock.advanceFrames(1);
+    auto shown = picker();
+    ASSERT_TRUE(shown);
+    ASSERT_EQ(shown->thumbnails().size(), 2u);
+    const auto& photo = shown->thumbnails()[1];
+    ASSERT_TRUE(photo);
+    EXPECT_EQ(photo->width(), 96);
+    EXPECT_EQ(photo->height(), 72);
+    ASSERT_TRUE(drive([&] { return shown->thumbnails()[0] != nullptr; }));
+    EXPECT_EQ(TestMedia::frameIndex(*shown->thumbnails()[0]), 0) << "the video's first frame";
+    clock.advanceFrames(1);
+    for (int row = 0; row < 2; ++row) {
+        auto& renderer = dynamic_cast<platform::ui::IconItemRenderer&>(*shown->list()->rendererAt(row));
+        ASSERT_TRUE(renderer.iconDisplay()) << row;
+        EXPECT_TRUE(renderer.iconDisplay()->visible()) << row;
+        EXPECT_EQ(renderer.iconDisplay()->width(), DesktopMediaPicker::THUMBNAIL_WIDTH) << row;
+    }
+    // The picture is drawn in its row.
+    auto frame = stage->render();
+    auto& row = *shown->list()->rendererAt(1);
+    const auto corner = row.localToGlobal({0, 0});
+    int drawn = 0;
+    for (int y = int(corner.y); y < int(corner.y + row.height()); ++y)
+        for (int x = int(corner.x); x < int(corner.x + DesktopMediaPicker::THUMBNAIL_WIDTH + 10); ++x)
+            drawn += frame->getPixel(x, y) != 0xFFFFFF;
+    EXPECT_GT(drawn, 500);
+
+    // Cancel, added where the call named none, ends the call as a pick backed out of.
+    click(*shown->buttons().back());
+    clock.advanceFrames(1);
+    EXPECT_EQ(codes(), (std::vector<std::string>{"started", "upload_canceled", "completed"}));
+    EXPECT_FALSE(picker());
 }
 
 TEST_F(DesktopMediaComponentsTest, ShortVideoGoesAsItIs)

@@ -337,7 +337,10 @@ void ExportManager::handleSuccessfulOrPendingExport(const std::string& message, 
 void ExportManager::handleFailedExport(const std::string& messageKey)
 {
     if (messageKey.find("YTAcct") == std::string::npos) {
-        handleSuccessfulOrPendingExport(CaptionManager::getCaption(messageKey), CaptionManager::getCaption("ExportFailure"));
+        // A refusal the bundles have no text for (the server's own words) reads as the plain failure.
+        const std::string message = CaptionManager::hasCaption(messageKey) ? CaptionManager::getCaption(messageKey)
+                                                                           : CaptionManager::getCaption("ExportFailure");
+        handleSuccessfulOrPendingExport(message, CaptionManager::getCaption("ExportFailure"));
         return;
     }
     auto factory = formFactory();

@@ -5,6 +5,7 @@
 #include "application/fileUploader/events/FileUploadEvent.h"
 #include "applications/cms/CMSApplication.h"
 #include "applications/mobile/uploader/StoreIndexCall.h"
+#include "applications/mobile/views/Notice.h"
 #include "foundation/kernel/captions/CaptionManager.h"
 #include "foundation/utils/logging/CustomLogger.h"
 #include "platform/display/DisplayObject.h"
@@ -43,21 +44,7 @@ void SyncUploadManager::generateStoreFailedMessage(const std::vector<std::string
     std::string joined;
     for (const auto& name : names)
         joined += (joined.empty() ? "" : ", ") + name;
-    auto factory = formFactory();
-    auto form = factory ? factory->notificationForm() : nullptr;
-    auto popups = factory ? factory->popupManager() : nullptr;
-    if (form && popups) {
-        form->setMessage(CaptionManager::getCaption("StoreErrorMessage", {}, {joined}));
-        std::weak_ptr<applications::cms::forms::INotificationForm> weakForm = form;
-        std::weak_ptr<gui::interfaces::IPopupManager> weakPopups = popups;
-        form->setOk([weakForm, weakPopups](const platform::core::Variant&) {
-            auto shown = std::dynamic_pointer_cast<platform::display::DisplayObject>(weakForm.lock());
-            if (auto manager = weakPopups.lock(); manager && shown)
-                manager->removePopup(shown);
-        });
-        if (auto shown = std::dynamic_pointer_cast<platform::display::DisplayObject>(form))
-            popups->addPopup(shown, nullptr, true);
-    }
+    views::Notice::show(CaptionManager::getCaption("StoreErrorMessage", {}, {joined}));
     foundation::utils::logging::CustomLogger::getInstance(this).info("{STORING_FAILED} "
         + CaptionManager::getCaption("StoringFailedInfo", "FileUploader",
             {static_cast<double>(names.size()), static_cast<double>(storedCount)})

@@ -17,6 +17,8 @@ DefaultTextController::DefaultTextController(std::shared_ptr<SkinnableTextBase> 
 {
     m_textInput->addEventListener(FocusEvent::FOCUS_IN, this, &DefaultTextController::onFocusIn);
     m_textInput->addEventListener(FocusEvent::FOCUS_OUT, this, &DefaultTextController::onFocusOut);
+    m_textInput->addEventListener(SkinnableTextBase::CHANGE, this, &DefaultTextController::onChange);
+    m_textInput->setPrompt(m_defaultText);
     showDefaultText();
 }
 
@@ -24,6 +26,7 @@ DefaultTextController::~DefaultTextController()
 {
     m_textInput->removeEventListener(FocusEvent::FOCUS_IN, this, &DefaultTextController::onFocusIn);
     m_textInput->removeEventListener(FocusEvent::FOCUS_OUT, this, &DefaultTextController::onFocusOut);
+    m_textInput->removeEventListener(SkinnableTextBase::CHANGE, this, &DefaultTextController::onChange);
 }
 
 void DefaultTextController::reset()
@@ -35,7 +38,8 @@ void DefaultTextController::showDefaultText()
 {
     m_defaultTextUsed = true;
     m_textInput->setStyle("color", StyleValue::color(m_defaultTextColor));
-    m_textInput->setText(m_defaultText);
+    m_textInput->setStyle(SkinnableTextBase::PROMPT_COLOR_STYLE, StyleValue::color(m_defaultTextColor));
+    m_textInput->setText("");
     m_textInput->dispatchEvent(SkinnableTextBase::CHANGE);
 }
 
@@ -62,6 +66,12 @@ void DefaultTextController::onFocusIn(platform::core::Event& event)
         return;
     if (m_defaultTextUsed || m_resetOnFocus)
         clearDefaultText();
+}
+
+void DefaultTextController::onChange(platform::core::Event&)
+{
+    if (!m_textInput->text().empty())
+        m_defaultTextUsed = false;
 }
 
 void DefaultTextController::onFocusOut(platform::core::Event& event)

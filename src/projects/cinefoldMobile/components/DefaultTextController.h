@@ -12,9 +12,10 @@ class SkinnableTextBase;
 
 namespace projects::cinefoldMobile::components {
 
-// Shows a hint inside an empty text input and takes it away when the field takes the focus. While the
-// hint is shown the field's text is the hint itself: owners tell it from a typed value by
-// defaultTextUsed(). Every show and clear dispatches the field's "change", as an edit does.
+// Shows a hint inside an empty text input and takes it away when the field takes the focus. The hint is
+// the field's prompt, never its text: the field reads empty while the hint shows, and what the user
+// types next is all the field holds. Every show and clear dispatches the field's "change", as an edit
+// does; a typed text ends defaultTextUsed().
 class DefaultTextController {
 public:
     static constexpr uint32_t DEFAULT_TEXT_COLOR = 0x000000;
@@ -45,6 +46,7 @@ private:
     void clearDefaultText();
     void onFocusIn(platform::core::Event& event);
     void onFocusOut(platform::core::Event& event);
+    void onChange(platform::core::Event& event);
     bool fromField(const platform::core::Event& event) const;
 
     std::shared_ptr<platform::ui::SkinnableTextBase> m_textInput;

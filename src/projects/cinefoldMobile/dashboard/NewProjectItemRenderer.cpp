@@ -96,6 +96,7 @@ void NewProjectItemRenderer::createChildren()
 
     m_saveButton = std::make_shared<platform::ui::Button>();
     m_saveButton->setLabel(CaptionManager::getCaption("Save"));
+    m_saveButton->setStyleName("plainButton");
     m_saveButton->setWidth(SAVE_WIDTH);
     m_saveButton->setHeight(SAVE_HEIGHT);
     m_saveButton->setEnabled(false);
@@ -237,6 +238,12 @@ void NewProjectItemRenderer::layoutContents(double unscaledWidth, double unscale
         return;
     m_addButton->setActualSize(unscaledWidth, unscaledHeight);
     m_addButton->move(0, 0);
+    // The caption stands centred under what the add button shows in the middle of the tile.
+    if (const auto& label = labelDisplay()) {
+        const double shown = std::min(m_addButton->measuredHeight(), unscaledHeight);
+        label->setStyle("textAlign", "center");
+        label->move(label->x(), std::round(unscaledHeight / 2 + shown / 2 + ProjectItemRendererButton::GAP));
+    }
     const double fieldWidth = std::max(0.0, unscaledWidth - 2 * FIELD_INSET);
     m_nameField->setActualSize(fieldWidth, NAME_FIELD_HEIGHT);
     m_nameField->move(FIELD_INSET, FIELD_INSET);

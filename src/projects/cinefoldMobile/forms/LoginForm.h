@@ -27,7 +27,7 @@ class LoginForm : public MobileForm, public virtual applications::cms::forms::IL
 public:
     static constexpr double GAP = 16;
     static constexpr uint32_t TEXT_COLOR = 0x333333;
-    static constexpr uint32_t HINT_COLOR = 0x999999;
+    static constexpr uint32_t HINT_COLOR = 0x767676;  // the lightest grey that reads on the white field
 
     LoginForm();
     ~LoginForm() override;

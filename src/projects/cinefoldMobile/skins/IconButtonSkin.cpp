@@ -10,6 +10,7 @@
 #include "projects/cinefoldMobile/skins/ShellStyles.h"
 #include "platform/ui/SkinnableComponent.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace projects::cinefoldMobile::skins {
@@ -137,36 +138,43 @@ void IconButtonSkin::spinStep()
     m_icon->setMatrix(placed);
 }
 
+// The styled size, grown to the icon's where the density's picture is larger.
 void IconButtonSkin::measure()
 {
-    setMeasuredWidth(styleNumber("width", 0));
-    setMeasuredHeight(styleNumber("height", 0));
+    setMeasuredWidth(std::max(styleNumber("width", 0), m_icon ? m_icon->width() : 0.0));
+    setMeasuredHeight(std::max(styleNumber("height", 0), m_icon ? m_icon->height() : 0.0));
 }
 
 void IconButtonSkin::updateDisplayList(double unscaledWidth, double unscaledHeight)
 {
     Skin::updateDisplayList(unscaledWidth, unscaledHeight);
     const double padding = styleNumber("padding", 0);
-    double iconBottom = 0;
+    const double labelWidth = std::max(0.0, unscaledWidth - 2 * padding);
+    double textHeight = 0;
+    if (m_label) {
+        m_label->setExplicitWidth(labelWidth);
+        m_label->validateNow();
+        textHeight = m_label->text().empty() ? 0 : m_label->preferredHeight();
+    }
+    // The icon and the label under it are centred together, so that both stay inside the button.
+    const double iconHeight = m_icon ? m_icon->height() : 0;
+    // A short button narrows the gap rather than push the label out.
+    const double gap = std::clamp(unscaledHeight - iconHeight - textHeight, 0.0, LABEL_GAP);
+    const double block = iconHeight + (m_icon && textHeight > 0 ? gap + textHeight : 0);
+    const double iconTop = std::floor((unscaledHeight - block) / 2);
     if (m_icon) {
         const double iconWidth = m_icon->width();
-        const double iconHeight = m_icon->height();
         if (m_spinning) {
             spinStep();
             m_turnAngle -= 1;  // a layout pass does not advance the turn
         } else {
             m_icon->setMatrix({});
             m_icon->setX(std::floor((unscaledWidth - iconWidth) / 2));
-            m_icon->setY(std::floor((unscaledHeight - iconHeight) / 2));
+            m_icon->setY(iconTop);
         }
-        iconBottom = std::floor((unscaledHeight - iconHeight) / 2) + iconHeight;
     }
     if (m_label) {
-        const double labelWidth = std::max(0.0, unscaledWidth - 2 * padding);
-        m_label->setExplicitWidth(labelWidth);
-        m_label->validateNow();
-        const double textHeight = m_label->text().empty() ? 0 : m_label->preferredHeight();
-        const double y = m_icon ? iconBottom + LABEL_GAP : std::floor((unscaledHeight - textHeight) / 2);
+        const double y = m_icon ? iconTop + iconHeight + gap : std::floor((unscaledHeight - textHeight) / 2);
         m_label->move(padding, y);
         m_label->setActualSize(labelWidth, textHeight + 4);
         m_label->setVisible(!m_label->text().empty());

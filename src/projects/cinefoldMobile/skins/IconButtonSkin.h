@@ -22,7 +22,7 @@ class IconButtonSkin : public platform::ui::Skin {
     PLATFORM_CLASS_NAME("projects.cinefoldMobile.skins::IconButtonSkin", platform::ui::Skin)
 public:
     static constexpr double LABEL_GAP = 20;
-    static constexpr double DISABLED_ALPHA = 0.3;  // a disabled button is drawn faded
+    static constexpr double DISABLED_ALPHA = 0.5;  // a disabled button is drawn faded, its label still legible
 
     IconButtonSkin();
     ~IconButtonSkin() override;

@@ -33,8 +33,12 @@ ThemeItemRenderer::ThemeItemRenderer()
 {
     setIconFunction([this](const platform::core::Variant& item) {
         IconSource source;
-        // The style "icon" gives the prefix of the style names that hold the icon pictures.
-        source.pictureClass = getStyle(getStyle("icon").toText() + withoutBlanks(titleOf(item))).classFactory();
+        // The style "icon" gives the prefix of the style names that hold the icon pictures; a title
+        // without its own picture takes the prefix's DEFAULT_ICON one.
+        const std::string prefix = getStyle("icon").toText();
+        source.pictureClass = getStyle(prefix + withoutBlanks(titleOf(item))).classFactory();
+        if (!source.pictureClass && !prefix.empty())
+            source.pictureClass = getStyle(prefix + DEFAULT_ICON).classFactory();
         return source;
     });
 }
@@ -68,10 +72,13 @@ void ThemeItemRenderer::commitProperties()
 void ThemeItemRenderer::measure()
 {
     IconItemRenderer::measure();
-    setMeasuredHeight(measuredHeight() + GAP);
-    setMeasuredMinHeight(measuredMinHeight() + GAP);
-    const double iconWidth = hasIcon() ? iconLayoutWidth() + 2 * HIGHLIGHT_THICKNESS : 0;
     const auto& text = labelDisplay();
+    // The label stands under the icon, not beside it: the entry is as high as both.
+    const double stacked = (hasIcon() ? PADDING + iconLayoutHeight() : 0) + GAP
+        + (text && !text->text().empty() ? text->getExplicitOrMeasuredHeight() : 0);
+    setMeasuredHeight(std::max(measuredHeight() + GAP, stacked));
+    setMeasuredMinHeight(std::max(measuredMinHeight() + GAP, stacked));
+    const double iconWidth = hasIcon() ? iconLayoutWidth() + 2 * HIGHLIGHT_THICKNESS : 0;
     const double labelWidth = text && !text->text().empty() ? text->getExplicitOrMeasuredWidth() : 0;
     const double width = std::max(iconWidth, labelWidth) + PADDING;
     setMeasuredWidth(width);

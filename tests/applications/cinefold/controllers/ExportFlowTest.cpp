@@ -414,7 +414,9 @@ TEST_F(ExportFlowTest, ARejectionShowsTheFailureWindowOrNotice)
         EXPECT_EQ(onScreen(factory->notice), !c.window);
         if (!c.window) {
             factory->notice->validateNow();
-            EXPECT_EQ(factory->notice->messageLabel()->text(), cap(key));
+            // The server's own reason has no caption: the notice says the export failed.
+            ASSERT_FALSE(foundation::kernel::captions::CaptionManager::hasCaption(key));
+            EXPECT_EQ(factory->notice->messageLabel()->text(), cap("ExportFailure"));
             EXPECT_EQ(factory->notice->error(), cap("ExportFailure"));
             press(factory->notice, factory->notice->okButton());
             continue;

@@ -1,0 +1,301 @@
+#include "camera/root/LayoutCheck.h"
+#include "camera/root/RootFixture.h"
+
+#include "support/display/InputInjector.h"
+
+#include "application/fileUploader/FileInfo.h"
+#include "application/fileUploader/FileReferenceTicket.h"
+#include "application/fileUploader/FileReferenceTicketList.h"
+#include "application/fileUploader/enums/FileUploadConstants.h"
+#include "applications/cms/events/FileEvent.h"
+#include "applications/mobile/views/MobileFileUploadProgress.h"
+#include "applications/cms/forms/ICMSFormFactory.h"
+#include "applications/cms/loading/LoadingFactory.h"
+#include "applications/cms/models/CMSFile.h"
+#include "applications/cms/models/Folder.h"
+#include "applications/cms/models/Project.h"
+#include "applications/contacts/Contact.h"
+#include "camera/LumacutCameraConstants.h"
+#include "camera/models/CMSContext.h"
+#include "camera/skins/NewProjectItemRenderer.h"
+#include "camera/views/HeaderView.h"
+#include "camera/views/HomeScreenView.h"
+#include "camera/views/InviteView.h"
+#include "camera/views/MobileMenuWithOwner.h"
+#include "camera/views/ProjectList.h"
+#include "camera/views/UploadProgressView.h"
+#include "foundation/kernel/captions/CaptionManager.h"
+#include "platform/core/ObservableList.h"
+#include "platform/device/DesktopMediaPicker.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/files/File.h"
+#include "platform/ui/PopUpManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/List.h"
+#include "platform/ui/TabBar.h"
+#include "platform/ui/ToggleButton.h"
+#include "projects/cinefoldMobile/utils/Commands.h"
+#include "projects/cinefoldMobile/utils/LumacutCameraSettings.h"
+#include "projects/cinefoldMobile/views/TempViewStack.h"
+#include "services/rpc/models/ContentItem.h"
+#include "services/rpc/models/User.h"
+
+#include <QImage>
+#include <QString>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+
+namespace roottest {
+namespace {
+
+using camera::LumacutCameraConstants;
+using platform::core::Variant;
+
+// Findings the check may make on purpose, each with its reason.
+const std::map<std::string, std::string> EXCEPTIONS = {
+    {"overlap: 'New project' in NewProjectItemRenderer and Button in NewProjectItemRenderer",
+        "the new-project tile's add button covers the whole tile, its caption included, as one tap target"},
+    {"overlap: 'Create new project' in ProjectItemRendererButton and Button in NewProjectItemRenderer",
+        "the same tap target"},
+    {"contrast: 'Invite' in IconButtonSkin",
+        "a project of another user takes no invitations: its Invite is disabled and faded on purpose"},
+    {"in ProjectItemRenderer * runs past its container's edge",
+        "the project strip scrolls sideways at 320 dpi: the tile at its right edge shows in part"},
+    {"in UploadProgressItemRenderer * runs past its container's edge",
+        "the upload list scrolls: at 320 dpi the row at its lower edge shows in part"},
+};
+
+// The first object of type T under `from`, depth first.
+template <class T>
+std::shared_ptr<T> find(const std::shared_ptr<platform::display::DisplayObject>& from)
+{
+    if (auto found = std::dynamic_pointer_cast<T>(from))
+        return found;
+    if (auto container = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(from))
+        for (int i = 0; i < container->numChildren(); ++i)
+            if (auto found = find<T>(container->getChildAt(i)))
+                return found;
+    return nullptr;
+}
+
+std::shared_ptr<applications::cms::models::Project> project(const std::string& name, double ownerId)
+{
+    auto item = std::make_shared<services::rpc::models::ContentItem>();
+    auto owner = std::make_shared<services::rpc::models::User>();
+    owner->setId(ownerId);
+    item->setOwner(owner);
+    auto made = std::make_shared<applications::cms::models::Project>(item);
+    made->setCollaborationSpaceName(name);
+    return made;
+}
+
+// Every screen of the application at both densities, drawn and checked; each is saved for review.
+class LayoutTest : public RootFixture, public testing::WithParamInterface<int> {
+protected:
+    void SetUp() override
+    {
+        RootFixture::SetUp();
+        start(GetParam());
+        header = root->headerView();
+        stack = root->viewStack();
+    }
+
+    std::shared_ptr<camera::models::CMSContext> context() const
+    {
+        return std::dynamic_pointer_cast<camera::models::CMSContext>(root->context());
+    }
+    std::shared_ptr<applications::cms::forms::ICMSFormFactory> forms() const { return root->cmsFormFactory(); }
+    void frames(int count = 3) { clock.advanceFrames(count); }
+    void tap(const platform::display::DisplayObject& object)
+    {
+        const auto bounds = object.getBounds(stage.get());
+        test::InputInjector(stage).click(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+        frames();
+    }
+    void signedIn()
+    {
+        forms()->popupManager()->removePopup(forms()->loginForm()->formComponent());
+        context()->users()->currentUser()->setId(7);
+        auto folder = std::make_shared<applications::cms::models::Folder>();
+        context()->setProjectsRoot(folder);
+        std::vector<Variant> files;
+        for (const auto& made : {project("Holiday", 7), project("Birthday", 7), project("Team offsite in the mountains", 9)})
+            files.push_back(applications::cms::models::CMSFile::toVariant(made));
+        folder->setFiles(std::make_shared<platform::core::ObservableList>(std::move(files)));
+        select(LumacutCameraConstants::HOME);
+        context()->dispatchEvent(std::make_shared<applications::cms::events::FileEvent>(
+            applications::cms::events::FileEvent::FOLDER_REFRESHED, folder));
+        frames();
+    }
+    void select(int slot)
+    {
+        context()->commandManager()->execute(projects::cinefoldMobile::utils::Commands::CHANGE_VIEW, Variant(slot));
+        frames(4);
+    }
+    void openMenu()
+    {
+        tap(*header->menuButton());
+        ASSERT_TRUE(header->menu()->visible());
+    }
+    // Draws the stage into the screenshot folder and checks it.
+    void check(const std::string& screen)
+    {
+        frames();
+        const std::string name = screen + "-" + std::to_string(GetParam());
+        screenshot(name);
+        std::string all;
+        for (const auto& finding : LayoutCheck::run(*stage, EXCEPTIONS))
+            all += "\n  " + finding;
+        EXPECT_TRUE(all.empty()) << name << ":" << all;
+    }
+
+    std::shared_ptr<camera::views::HeaderView> header;
+    std::shared_ptr<projects::cinefoldMobile::views::TempViewStack> stack;
+};
+
+TEST_P(LayoutTest, SignIn)
+{
+    check("sign-in");
+    forms()->loginForm()->setType("error");
+    forms()->loginForm()->setDescription(Variant(
+        foundation::kernel::captions::CaptionManager::getCaption("LoginWindowTryAgain")));
+    check("sign-in-error");
+}
+
+TEST_P(LayoutTest, Loading)
+{
+    signedIn();
+    auto& loading = applications::cms::loading::LoadingFactory::instance()->loading();
+    ASSERT_TRUE(loading);
+    loading->setAlpha(1);  // as a sign-in leaves it; under the login form it is faded
+    loading->block(foundation::kernel::captions::CaptionManager::getCaption("Loading"));
+    check("loading");
+    loading->unblock(foundation::kernel::captions::CaptionManager::getCaption("Loading"));
+}
+
+TEST_P(LayoutTest, HomeAndItsMenu)
+{
+    signedIn();
+    check("home");
+    auto home = find<camera::views::HomeScreenView>(stack);
+    ASSERT_TRUE(home);
+    tap(*home->projectList()->newProjectRenderer());
+    check("new-project");
+    select(LumacutCameraConstants::HOME);
+    openMenu();
+    check("menu-over-home");
+}
+
+TEST_P(LayoutTest, AddMedia)
+{
+    signedIn();
+    select(LumacutCameraConstants::ADD_MEDIA);
+    check("add-media");
+}
+
+TEST_P(LayoutTest, InviteTabsAndTheMenu)
+{
+    signedIn();
+    auto contacts = std::make_shared<camera::models::ContactList>();
+    contacts->push_back(std::make_shared<applications::contacts::Contact>("1", "Ann Archer", "ann@sandbox.invalid", ""));
+    contacts->push_back(std::make_shared<applications::contacts::Contact>("2", "Bob Baker", "bob@sandbox.invalid", ""));
+    select(LumacutCameraConstants::INVITE);
+    context()->setLocalContacts(contacts);
+    auto invite = find<camera::views::InviteView>(stack);
+    ASSERT_TRUE(invite);
+    check("invite-contacts");
+    tap(*invite->tabBar()->buttonAt(1));
+    check("invite-email");
+    tap(*invite->tabBar()->buttonAt(2));
+    check("invite-users");
+    openMenu();
+    check("menu-over-invite");
+}
+
+TEST_P(LayoutTest, ConfirmationAndNotification)
+{
+    signedIn();
+    auto confirmation = forms()->confirmationForm();
+    confirmation->setMessage("You're about to send an email invitation to ann@sandbox.invalid. Are you sure you want to proceed?");
+    forms()->popupManager()->addPopup(confirmation->formComponent(), root, true);
+    check("confirmation");
+    forms()->popupManager()->removePopup(confirmation->formComponent());
+    auto notice = forms()->notificationForm();
+    notice->setMessage(foundation::kernel::captions::CaptionManager::getCaption("InvitationSent", {}, {"ann@sandbox.invalid"}));
+    forms()->popupManager()->addPopup(notice->formComponent(), root, true);
+    check("notification");
+    forms()->popupManager()->removePopup(notice->formComponent());
+}
+
+// One row in each state the upload list shows.
+TEST_P(LayoutTest, UploadList)
+{
+    signedIn();
+    context()->setCurrentProject(project("Holiday", 7));
+    select(LumacutCameraConstants::UPLOAD);
+    auto screen = find<camera::views::UploadProgressView>(stack);
+    ASSERT_TRUE(screen);
+    using application::fileUploader::enums::FileUploadConstants;
+    using foundation::kernel::captions::CaptionManager;
+    auto queue = std::make_shared<application::fileUploader::FileReferenceTicketList>();
+    struct Row {
+        std::string name, status;
+        double uploaded;
+        bool cancelable;
+    };
+    const Row rows[] = {
+        {"beach-walk-in-the-evening-light.mp4", FileUploadConstants::CAPTION_QUEUED, 0, true},
+        {"dunes.jpg", FileUploadConstants::CAPTION_UPLOADING_FILE, 100, true},
+        {"harbour.mp4", FileUploadConstants::CAPTION_STORING, 100, false},
+        {"lighthouse.jpg", CaptionManager::getCaption("Shared"), 100, false},
+        {"sunset.jpg", CaptionManager::getCaption("Published"), 100, false},
+        {"broken.mp4", FileUploadConstants::IO_ERROR, 40, true},
+    };
+    for (const auto& row : rows) {
+        auto info = std::make_shared<application::fileUploader::FileInfo>(row.name, 12 * 1024 * 1024);
+        info->setSizeLabel("12 MB");
+        auto ticket = std::make_shared<application::fileUploader::FileReferenceTicket>(info);
+        ticket->setName(row.name);
+        ticket->setUploadProgress(row.uploaded);
+        ticket->setIsCancelable(row.cancelable);
+        ticket->setStatus(row.status);
+        queue->items.push_back(ticket);
+    }
+    screen->uploadProgress()->setUploadList(queue);
+    check("upload-list");
+}
+
+// The desktop's device-library picker over ADD_MEDIA, with the application's actions.
+TEST_P(LayoutTest, Picker)
+{
+    signedIn();
+    select(LumacutCameraConstants::ADD_MEDIA);
+    const auto folder = std::filesystem::temp_directory_path() / ("layout_picker_" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    std::vector<platform::files::File> files;
+    for (const char* name : {"beach.png", "harbour-at-night-with-the-boats-coming-in.png"}) {
+        QImage picture(640, 480, QImage::Format_RGB32);
+        picture.fill(0xFF2A6FB0);
+        ASSERT_TRUE(picture.save(QString::fromStdString((folder / name).string())));
+        files.emplace_back((folder / name).string());
+    }
+    auto picker = std::make_shared<platform::device::DesktopMediaPicker>(
+        std::vector<platform::device::DesktopMediaPicker::Action>{
+            {"upload", "Upload to 'Holiday'"}, {"share", "Style & share"}, {"cancel", "Cancel"}},
+        files, [](const std::string&, const platform::files::File&) {});
+    platform::ui::PopUpManager::instance().addPopUp(picker, nullptr, true);
+    picker->setWidth(stage->stageWidth());
+    picker->setHeight(stage->stageHeight());
+    check("picker");
+    platform::ui::PopUpManager::instance().removePopUp(picker);
+    std::filesystem::remove_all(folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(Densities, LayoutTest, testing::Values(160, 320),
+    [](const testing::TestParamInfo<int>& info) { return "dpi" + std::to_string(info.param); });
+
+}  // namespace
+}  // namespace roottest
