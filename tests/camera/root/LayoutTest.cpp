@@ -15,7 +15,7 @@
 #include "applications/cms/models/Folder.h"
 #include "applications/cms/models/Project.h"
 #include "applications/contacts/Contact.h"
-#include "camera/LumacutCameraConstants.h"
+#include "projects/cinefoldMobile/utils/LumacutCameraConstants.h"
 #include "camera/models/CMSContext.h"
 #include "camera/skins/NewProjectItemRenderer.h"
 #include "camera/views/HeaderView.h"
@@ -51,7 +51,7 @@
 namespace roottest {
 namespace {
 
-using camera::LumacutCameraConstants;
+using projects::cinefoldMobile::utils::LumacutCameraConstants;
 using platform::core::Variant;
 
 // Findings the check may make on purpose, each with its reason.
