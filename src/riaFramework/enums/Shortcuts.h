@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace riaFramework::enums {
 
@@ -32,6 +33,11 @@ struct Shortcuts {
     static inline const std::string SHIFT_RIGHT = "shift+right";
     static inline const std::string SHIFT_UP = "shift+up";
     static inline const std::string SHIFT_DOWN = "shift+down";
+
+    // All 26 names above.
+    static inline const std::vector<std::string> names{DELETE, BACKSPACE, ESCAPE, LEFT, RIGHT, UP, DOWN, CTRL_A,
+        CTRL_B, CTRL_C, CTRL_GRAY_MINUS, CTRL_GRAY_PLUS, CTRL_GT, CTRL_I, CTRL_LT, CTRL_MINUS, CTRL_PLUS, CTRL_U,
+        CTRL_V, CTRL_X, CTRL_Y, CTRL_Z, SHIFT_LEFT, SHIFT_RIGHT, SHIFT_UP, SHIFT_DOWN};
 };
 
 }  // namespace riaFramework::enums

@@ -5,6 +5,8 @@
 #include "riaFramework/enums/GameMode.h"
 #include "riaFramework/enums/GridLineTypeEnum.h"
 #include "riaFramework/enums/PlayerMode.h"
+#include "riaFramework/enums/Shortcuts.h"
+#include "riaFramework/factories/FrameworkFactory.h"
 
 #include <gtest/gtest.h>
 
@@ -117,4 +119,30 @@ TEST(DrawingEnums, ValuesTheLandedCallersCompareAgainst)
     EXPECT_EQ(ArrangeActions::UNGROUP, "ungroup");
     EXPECT_EQ(GameMode::MODE, "editor");
     EXPECT_EQ(GameMode::CURRENT_EDITOR_MODE, "selection");
+}
+
+namespace {
+
+class BareFactory : public riaFramework::factories::FrameworkFactory {
+public:
+    std::shared_ptr<riaFramework::managers::SlideManager> slideManager() const override { return nullptr; }
+    std::shared_ptr<riaFramework::loaders::ContentDrawingLoader> slideLoader() const override { return nullptr; }
+    std::shared_ptr<riaFramework::serialization::Deserializer> deserializer() const override { return nullptr; }
+    std::shared_ptr<riaFramework::serialization::Serializer> serializer() const override { return nullptr; }
+};
+
+}  // namespace
+
+TEST(DrawingEnums, TheFactoryStartsWithEveryShortcutEnabled)
+{
+    BareFactory factory;
+    EXPECT_EQ(Shortcuts::names.size(), 26u);
+    for (const auto& name : Shortcuts::names)
+        EXPECT_TRUE(factory.isShortcutEnabled(name)) << name;
+    factory.enableShortcut(Shortcuts::CTRL_Z, false);
+    EXPECT_FALSE(factory.isShortcutEnabled("ctrl+z"));
+    EXPECT_TRUE(factory.isShortcutEnabled("ctrl+y"));
+    factory.enableShortcut(Shortcuts::CTRL_Z, true);
+    EXPECT_TRUE(factory.isShortcutEnabled("ctrl+z"));
+    EXPECT_FALSE(factory.isShortcutEnabled("ctrl+q"));
 }
