@@ -32,8 +32,20 @@ public:
 
 class WithCaptions : public ::testing::Test {
 protected:
-    void SetUp() override { CaptionManager::setResourceManager(std::make_shared<EchoCaptions>()); }
-    void TearDown() override { CaptionManager::setResourceManager(nullptr); }
+    void SetUp() override { install(); }
+    void TearDown() override { uninstall(); }
+
+public:
+    static void install()
+    {
+        CaptionManager::setResourceManager(std::make_shared<EchoCaptions>());
+        CaptionManager::setResourceBundleNames({"Kernel"});
+    }
+    static void uninstall()
+    {
+        CaptionManager::setResourceManager(nullptr);
+        CaptionManager::setResourceBundleNames({});
+    }
 };
 
 }  // namespace
@@ -81,10 +93,11 @@ TEST_F(WithCaptions, PlayerModesAreTheCaptionsOfTheirKeys)
 TEST(DrawingEnums, PlayerModesReadBeforeTheCaptionsStayTheMissingMarkers)
 {
     EXPECT_EQ(PlayerMode::NORMAL(), "*PlayerModeNormal*");
-    CaptionManager::setResourceManager(std::make_shared<EchoCaptions>());
+    WithCaptions::install();
+    EXPECT_EQ(CaptionManager::getCaption(PlayerMode::INTERACTIVE_KEY), "PlayerModeInteractive text");
     EXPECT_EQ(PlayerMode::INTERACTIVE(), "*PlayerModeInteractive*");
     EXPECT_EQ(PlayerMode::TIMED(), "*PlayerModeTimed*");
-    CaptionManager::setResourceManager(nullptr);
+    WithCaptions::uninstall();
 }
 
 TEST(DrawingEnums, SlideTypesMapToTheirContentTypes)
