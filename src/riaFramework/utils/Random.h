@@ -1,19 +1,12 @@
 #pragma once
 
-#include <random>
-
 namespace riaFramework::utils {
 
 class Random {
 public:
-    // A uniform random number from min (included) to max (excluded); min when the range is empty.
-    static double next(double min, double max)
-    {
-        static std::mt19937_64 engine{std::random_device{}()};
-        if (!(min < max))
-            return min;
-        return std::uniform_real_distribution<double>(min, max)(engine);
-    }
+    // r × (max − min) + min with r uniform in [0, 1) from the application's random source: a number in
+    // [min, max), or in (max, min] when max is below min.
+    static double next(double min, double max);
 };
 
 }  // namespace riaFramework::utils
