@@ -139,15 +139,18 @@ public:
     }
 
     // What a fill paints: one premultiplied colour, or the pixels that `paint` puts into a buffer of the
-    // covered device area (its top-left corner at the area's), with `opacity` applied.
+    // covered device area (its top-left corner at the area's), with `opacity` applied. `paint` must fill
+    // the buffer's rows from `rowFrom` up to `rowTo`; the others are not read.
     struct Source {
         uint32_t color = 0;
-        std::function<void(const QRect& area, PixelBuffer& pixels)> paint;
+        std::function<void(const QRect& area, PixelBuffer& pixels, int rowFrom, int rowTo)> paint;
         uint32_t opacity = 255;
     };
 
-    // Blends the source where the outline covers pixels inside `clip`.
-    void blend(PixelBuffer& target, const QRect& clip, const Source& source, bool evenOdd)
+    // Blends the source where the outline covers pixels inside `clip`. Coverage is worked out over the
+    // part of the outline inside `extent` whatever the clip, so that a clipped fill gives the same
+    // pixels as an unclipped one.
+    void blend(PixelBuffer& target, const QRect& clip, const QRect& extent, const Source& source, bool evenOdd)
     {
         if (m_points.empty() || (source.paint ? source.opacity : source.color >> 24) == 0)
             return;
@@ -160,13 +163,20 @@ public:
             top = std::min(top, p.y());
             bottom = std::max(bottom, p.y());
         }
-        const QRect area = clip.intersected(QRect(0, 0, target.width, target.height));
+        const QRect bounds(0, 0, target.width, target.height);
+        const QRect area = extent.intersected(bounds);
+        const QRect shown = clip.intersected(bounds);
         auto within = [](double v, int lo, int hi) { return static_cast<int>(std::clamp<double>(v, lo, hi)); };
         const int x0 = within(std::floor(left), area.left(), area.right() + 1);
         const int y0 = within(std::floor(top), area.top(), area.bottom() + 1);
         const int x1 = within(std::ceil(right), area.left(), area.right() + 1);
         const int y1 = within(std::ceil(bottom), area.top(), area.bottom() + 1);
         if (x1 <= x0 || y1 <= y0)
+            return;
+        // Rows and columns of the fill that are shown.
+        const int showFromY = std::max(0, shown.top() - y0), showToY = std::min(y1, shown.bottom() + 1) - y0;
+        const int showFromX = std::max(0, shown.left() - x0), showToX = std::min(x1, shown.right() + 1) - x0;
+        if (showToY <= showFromY || showToX <= showFromX)
             return;
         m_width = x1 - x0;
         m_height = y1 - y0;
@@ -180,8 +190,13 @@ public:
         }
 
         if (source.paint) {
-            m_source = PixelBuffer(m_width, m_height);
-            source.paint(QRect(x0, y0, m_width, m_height), m_source);
+            // The buffer is kept between fills; the rows painted start out transparent.
+            m_source.width = m_width;
+            m_source.height = m_height;
+            m_source.pixels.resize(static_cast<std::size_t>(m_width) * m_height);
+            std::fill(m_source.pixels.begin() + static_cast<std::ptrdiff_t>(showFromY) * m_width,
+                m_source.pixels.begin() + static_cast<std::ptrdiff_t>(showToY) * m_width, 0u);
+            source.paint(QRect(x0, y0, m_width, m_height), m_source, showFromY, showToY);
         }
 
         // The rows wholly inside an axis-aligned box all sum to the same coverage: the first is worked
@@ -207,20 +222,26 @@ public:
             }
         }
 
+        // The shown part of a span.
         auto blendSpan = [&](uint32_t* out, int y, const Span& span) {
+            const int from = std::max(span.x, showFromX), end = std::min(span.end, showToX);
+            if (end <= from)
+                return;
             if (source.paint)
-                blendRun(out + span.x, &m_source.at(span.x, y), span.end - span.x,
-                    (span.coverage * source.opacity + 127) / 255);
+                blendRun(out + from, &m_source.at(from, y), end - from, (span.coverage * source.opacity + 127) / 255);
             else
-                blendRun(out + span.x, span.end - span.x, span.coverage, source.color);
+                blendRun(out + from, end - from, span.coverage, source.color);
         };
         m_spans.clear();
         for (int y = 0; y < m_height; ++y) {
+            const bool show = y >= showFromY && y < showToY;
             uint32_t* out = &target.at(x0, y0 + y);
             if (y >= m_skipFrom && y < m_skipTo) {
+                if (!show)
+                    continue;
 #if defined(__SSE2__)
                 // Rows lie far apart: ask for the ends of the next row early.
-                if (y + 2 < m_height && !m_spans.empty()) {
+                if (y + 2 < showToY && !m_spans.empty()) {
                     const uint32_t* ahead = out + 2 * static_cast<std::ptrdiff_t>(target.width);
                     _mm_prefetch(reinterpret_cast<const char*>(ahead + m_spans.front().x), _MM_HINT_T0);
                     _mm_prefetch(reinterpret_cast<const char*>(ahead + m_spans.back().end - 1), _MM_HINT_T0);
@@ -235,16 +256,21 @@ public:
             // Left of the first cell an edge touched nothing is covered; right of the last, the row's
             // changes have summed to nothing again.
             const int last = std::min(m_rowLast[y], m_width - 1);
-            float sum = 0;
-            for (int x = m_rowFirst[y]; x <= last;) {
-                sum += row[x];
-                row[x] = 0;
-                const int end = nextTouched(row, x + 1, last + 1);
-                const Span span{x, end, coverageOf(sum, evenOdd)};
-                blendSpan(out, y, span);
-                if (keep)
-                    m_spans.push_back(span);
-                x = end;
+            if (show || keep) {
+                float sum = 0;
+                for (int x = m_rowFirst[y]; x <= last;) {
+                    sum += row[x];
+                    row[x] = 0;
+                    const int end = nextTouched(row, x + 1, last + 1);
+                    const Span span{x, end, coverageOf(sum, evenOdd)};
+                    if (show)
+                        blendSpan(out, y, span);
+                    if (keep)
+                        m_spans.push_back(span);
+                    x = end;
+                }
+            } else if (m_rowFirst[y] <= last) {
+                std::fill(row + m_rowFirst[y], row + last + 1, 0.0f);
             }
             // Cells between were consumed on the way; those right of the area may still hold changes.
             const int clearFrom = std::max(0, std::max(m_rowFirst[y], last + 1));
@@ -478,6 +504,7 @@ struct Target {
     bool smoothing;
     bool maskMode;  // coverage only: every drawn part counts as opaque
     PixelBuffer* pixels;  // what the painter paints on; the painter clips to deviceClip
+    QRect extent;         // the whole drawing area: what is drawn for a clipped draw is the same as for this
 };
 
 class QtContentPainter : public ContentPainter {
@@ -485,6 +512,9 @@ public:
     // Rows per fill when Qt paints a brush or picture for a direct fill: few enough spans that the raster
     // engine does not split the fill across its thread pool.
     static constexpr int SOURCE_BAND = 64;
+
+    // The first row of the band that holds `row`: bands stay where they are whatever rows are asked for.
+    static int firstBand(int row) { return row / SOURCE_BAND * SOURCE_BAND; }
 
     QtContentPainter(const Target& target, const geom::ColorTransform& ct) : m_t(target), m_ct(ct) {}
 
@@ -522,13 +552,13 @@ public:
             const uint32_t opacity = static_cast<uint32_t>(std::lround(std::clamp(p.opacity(), 0.0, 1.0) * 255));
             fillBoxDirect(p, image.size(),
                 {0,
-                    [&shown, t, smooth](const QRect& area, PixelBuffer& pixels) {
+                    [&shown, t, smooth](const QRect& area, PixelBuffer& pixels, int rowFrom, int rowTo) {
                         QImage out = wrap(pixels);
                         QPainter painter(&out);
                         painter.setCompositionMode(QPainter::CompositionMode_Source);
                         painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
                         const QTransform placed = t * QTransform::fromTranslate(-area.x(), -area.y());
-                        for (int y = 0; y < pixels.height; y += SOURCE_BAND) {
+                        for (int y = firstBand(rowFrom); y < rowTo; y += SOURCE_BAND) {
                             painter.resetTransform();
                             painter.setClipRect(QRect(0, y, pixels.width, SOURCE_BAND));
                             painter.setTransform(placed);
@@ -587,7 +617,7 @@ private:
         f.moveTo(corners[0].x(), corners[0].y());
         for (int i = 1; i < 4; ++i)
             f.lineTo(corners[i].x(), corners[i].y());
-        f.blend(*m_t.pixels, m_t.deviceClip, source, false);
+        f.blend(*m_t.pixels, m_t.deviceClip, m_t.extent, source, false);
     }
 
     // A brush's pixels over the covered area, painted in bands of SOURCE_BAND rows.
@@ -596,14 +626,14 @@ private:
         const QTransform toDevice = p.transform();
         const uint32_t opacity = static_cast<uint32_t>(std::lround(std::clamp(p.opacity(), 0.0, 1.0) * 255));
         return {0,
-            [brush, toDevice, smooth](const QRect& area, PixelBuffer& pixels) {
+            [brush, toDevice, smooth](const QRect& area, PixelBuffer& pixels, int rowFrom, int rowTo) {
                 QImage image = wrap(pixels);
                 QPainter painter(&image);
                 painter.setCompositionMode(QPainter::CompositionMode_Source);
                 painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
                 QBrush placed = brush;
                 placed.setTransform(brush.transform() * toDevice * QTransform::fromTranslate(-area.x(), -area.y()));
-                for (int y = 0; y < pixels.height; y += SOURCE_BAND)
+                for (int y = firstBand(rowFrom); y < rowTo; y += SOURCE_BAND)
                     painter.fillRect(QRect(0, y, pixels.width, std::min(SOURCE_BAND, pixels.height - y)), placed);
             },
             opacity};
@@ -625,7 +655,7 @@ private:
                 f.quadTo(c.x(), c.y(), e.x(), e.y());
             }
         }
-        f.blend(*m_t.pixels, m_t.deviceClip, source, true);
+        f.blend(*m_t.pixels, m_t.deviceClip, m_t.extent, source, true);
     }
 
     void fillDirect(const QPainter& p, const QPainterPath& path, const QColor& color, bool evenOdd)
@@ -646,7 +676,7 @@ private:
                 i += 2;
             }
         }
-        f.blend(*m_t.pixels, m_t.deviceClip, {premultiplied(color, p), {}, 255}, evenOdd);
+        f.blend(*m_t.pixels, m_t.deviceClip, m_t.extent, {premultiplied(color, p), {}, 255}, evenOdd);
     }
 
     void fill(QPainter& p, const GraphicsPath& gp, const QPainterPath& path)
@@ -801,19 +831,27 @@ void drawTree(const Target& t, const DisplayObject& o, const QTransform& toDevic
             renderObject(t, *child, toQt(child->matrix()) * toDevice, ct, false);
 }
 
+// The device pixels the buffer of an object drawn alone covers, within `extent` and the filters' reach.
+QRect layerRectOf(const DisplayObject& o, const QTransform& toDevice, const QRect& extent)
+{
+    auto bounds = o.boundsUnder(fromQt(toDevice), true);
+    if (!bounds)
+        return {};
+    const auto margins = filters::BitmapFilter::totalMargins(o.filterList());
+    QRectF area(bounds->x - margins.left - 2, bounds->y - margins.top - 2,
+        bounds->width + margins.left + margins.right + 4, bounds->height + margins.top + margins.bottom + 4);
+    const QRect reach = extent.adjusted(-margins.right, -margins.bottom, margins.left, margins.top);
+    return area.toAlignedRect().intersected(reach);
+}
+
 // The object drawn alone into a buffer, masked and filtered there, then composited with its blend mode.
 void drawLayer(const Target& t, const DisplayObject& o, const QTransform& toDevice, const geom::ColorTransform& ct,
     bool isRoot)
 {
-    auto bounds = o.boundsUnder(fromQt(toDevice), true);
-    if (!bounds)
-        return;
-    const auto margins = filters::BitmapFilter::totalMargins(o.filterList());
-    QRectF area(bounds->x - margins.left - 2, bounds->y - margins.top - 2,
-        bounds->width + margins.left + margins.right + 4, bounds->height + margins.top + margins.bottom + 4);
-    const QRect reach = t.deviceClip.adjusted(-margins.right, -margins.bottom, margins.left, margins.top);
-    const QRect layerRect = area.toAlignedRect().intersected(reach);
-    if (layerRect.isEmpty())
+    // The layer covers what it would for the whole target, so that filters see the same pixels whatever
+    // part of it is shown.
+    const QRect layerRect = layerRectOf(o, toDevice, t.extent);
+    if (layerRect.isEmpty() || !layerRect.intersects(t.deviceClip))
         return;
 
     PixelBuffer layer(layerRect.width(), layerRect.height());
@@ -825,7 +863,8 @@ void drawLayer(const Target& t, const DisplayObject& o, const QTransform& toDevi
         QImage image = wrap(layer);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
-        const Target lt{&painter, QRect(0, 0, layer.width, layer.height), t.smoothing, false, &layer};
+        const QRect all(0, 0, layer.width, layer.height);
+        const Target lt{&painter, all, t.smoothing, false, &layer, all};
         drawTree(lt, o, toDevice * shift, inner);
     }
     if (o.mask()) {
@@ -834,7 +873,8 @@ void drawLayer(const Target& t, const DisplayObject& o, const QTransform& toDevi
             QImage image = wrap(coverage);
             QPainter painter(&image);
             painter.setRenderHint(QPainter::Antialiasing);
-            const Target mt{&painter, QRect(0, 0, layer.width, layer.height), false, true, &coverage};
+            const QRect all(0, 0, layer.width, layer.height);
+            const Target mt{&painter, all, false, true, &coverage, all};
             renderObject(mt, *o.mask(), toQt(o.maskToObjectMatrix()) * toDevice * shift, geom::ColorTransform(), true);
         }
         auto maskPixel = [&](std::size_t i) {
@@ -882,9 +922,7 @@ void renderObject(const Target& t, const DisplayObject& o, const QTransform& toD
         ct.alphaMultiplier *= o.alpha();
     if (!t.maskMode && ct.alphaMultiplier <= 0 && ct.alphaOffset <= 0)
         return;
-    const bool needsLayer = !t.maskMode
-        && (!o.filterList().empty() || o.mask() || (!isRoot && o.blendMode() != BlendMode::NORMAL));
-    if (needsLayer)
+    if (!t.maskMode && Renderer::drawsAlone(o, isRoot))
         drawLayer(t, o, toDevice, ct, isRoot);
     else
         drawTree(t, o, toDevice, ct);
@@ -922,6 +960,17 @@ void checkBlendMode(const std::string& mode)
 
 }  // namespace
 
+bool Renderer::drawsAlone(const DisplayObject& o, bool isRoot)
+{
+    return !o.filterList().empty() || o.mask() || (!isRoot && o.blendMode() != BlendMode::NORMAL);
+}
+
+Renderer::Area Renderer::layerArea(const DisplayObject& o, const geom::Matrix& toDevice, int width, int height)
+{
+    const QRect r = layerRectOf(o, toQt(toDevice), QRect(0, 0, width, height));
+    return r.isEmpty() ? Area{} : Area{r.x(), r.y(), r.width(), r.height()};
+}
+
 void Renderer::draw(const DisplayObject& source, BitmapData& target, const geom::Matrix& matrix,
     const geom::ColorTransform& colorTransform, const std::string& blendMode,
     const std::optional<geom::Rectangle>& clipRect, bool smoothing)
@@ -943,7 +992,8 @@ void Renderer::draw(const DisplayObject& source, BitmapData& target, const geom:
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setClipRect(clip);
-        const Target t{&painter, clip, smoothing, false, direct ? &pixels : &layer};
+        const QRect extent(0, 0, pixels.width, pixels.height);
+        const Target t{&painter, clip, smoothing, false, direct ? &pixels : &layer, extent};
         if (direct && blendMode == BlendMode::LAYER) {
             // The whole drawing as one group.
             geom::ColorTransform inner = colorTransform;
@@ -955,7 +1005,7 @@ void Renderer::draw(const DisplayObject& source, BitmapData& target, const geom:
                 QPainter gp(&groupImage);
                 gp.setRenderHint(QPainter::Antialiasing);
                 gp.setClipRect(clip);
-                renderObject({&gp, clip, smoothing, false, &group}, source, toQt(matrix), inner, true);
+                renderObject({&gp, clip, smoothing, false, &group, extent}, source, toQt(matrix), inner, true);
             }
             painter.setOpacity(opacity);
             drawing(painter).drawImage(0, 0, wrapConst(group));
