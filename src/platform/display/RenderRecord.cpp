@@ -21,7 +21,13 @@ struct RenderRecord::Item {
     // Drawn where a clipped draw's pixels depend on where the clip starts (Qt's scaled pictures and
     // thin strokes): a change touching it redraws all of it.
     bool wide = false;
-    std::vector<std::shared_ptr<filters::BitmapFilter>> filters;  // copies, for an object drawn alone
+    // For an object drawn alone into a buffer: copies of its filters, how far they spread what is drawn,
+    // and the items drawn into the buffer (boxes at the buffer's origin, the item's box's corner).
+    std::vector<std::shared_ptr<filters::BitmapFilter>> filters;
+    struct {
+        int left = 0, top = 0, right = 0, bottom = 0;
+    } spread;
+    std::vector<Item> children;
 };
 
 namespace {
@@ -202,17 +208,15 @@ private:
 // Walks the display list as the renderer draws it.
 class Walk {
 public:
-    Walk(int width, int height, const std::vector<Item>* before) : m_width(width), m_height(height)
+    explicit Walk(const std::vector<Item>* before)
     {
         if (before)
-            for (const Item& item : *before)
-                if (!item.filters.empty())
-                    m_filtersBefore.emplace(item.object, &item.filters);
+            noteFilters(*before);
     }
 
-    // Items of the frame go to `items`; below an object drawn alone, everything goes into `nested`.
+    // Items of a target of width x height go to `items`.
     void visit(const DisplayObject& o, const geom::Matrix& toDevice, const geom::ColorTransform& inherited, bool isRoot,
-        bool maskMode, std::vector<Item>* items, Hash* nested)
+        bool maskMode, int width, int height, std::vector<Item>& items)
     {
         if (!isRoot && (!o.visible() || o.maskedObject()))
             return;
@@ -222,104 +226,103 @@ public:
         if (!maskMode && ct.alphaMultiplier <= 0 && ct.alphaOffset <= 0)
             return;
         if (!maskMode && Renderer::drawsAlone(o, isRoot)) {
-            visitAlone(o, toDevice, ct, isRoot, items, nested);
+            visitAlone(o, toDevice, ct, isRoot, width, height, items);
             return;
         }
+        content(o, toDevice, ct, maskMode, width, height, items);
+        if (const auto* children = o.childList())
+            for (const auto& child : *children)
+                visit(*child, geom::Matrix::product(child->matrix(), toDevice), ct, false, maskMode, width, height,
+                    items);
+    }
+
+private:
+    void noteFilters(const std::vector<Item>& items)
+    {
+        for (const Item& item : items) {
+            if (!item.filters.empty())
+                m_filtersBefore.emplace(item.object, &item.filters);
+            noteFilters(item.children);
+        }
+    }
+
+    // The object's own content, as one item.
+    void content(const DisplayObject& o, const geom::Matrix& toDevice, const geom::ColorTransform& ct, bool maskMode,
+        int width, int height, std::vector<Item>& items)
+    {
         Hash hash;
         Extent extent;
         bool wide = false;
         RecordingPainter painter(toDevice, hash, extent, wide);
         o.drawContent(painter);
-        if (extent.any) {
-            hash.add(&o);
-            hash.add(toDevice);
-            hash.add(ct);
-            hash.add(static_cast<uint64_t>(maskMode));
-            if (nested) {
-                nested->add(hash.value);
-            } else {
-                Item item;
-                item.object = &o;
-                item.key = hash.value;
-                item.box = extent.box(m_width, m_height);
-                item.wide = wide;
-                if (!item.box.isEmpty())
-                    items->push_back(std::move(item));
-            }
-        }
-        if (const auto* children = o.childList())
-            for (const auto& child : *children)
-                visit(*child, geom::Matrix::product(child->matrix(), toDevice), ct, false, maskMode, items, nested);
+        if (!extent.any)
+            return;
+        hash.add(&o);
+        hash.add(toDevice);
+        hash.add(ct);
+        hash.add(static_cast<uint64_t>(maskMode));
+        Item item;
+        item.object = &o;
+        item.key = hash.value;
+        item.box = extent.box(width, height);
+        item.wide = wide;
+        if (!item.box.isEmpty())
+            items.push_back(std::move(item));
     }
 
-private:
+    // An object drawn into a buffer of its own: one item for the buffer, holding the items drawn into it
+    // at the buffer's own origin.
     void visitAlone(const DisplayObject& o, const geom::Matrix& toDevice, const geom::ColorTransform& ct, bool isRoot,
-        std::vector<Item>* items, Hash* nested)
+        int width, int height, std::vector<Item>& items)
     {
-        const Renderer::Area area = Renderer::layerArea(o, toDevice, nested ? m_layerWidth : m_width,
-            nested ? m_layerHeight : m_height);
+        const Renderer::Area area = Renderer::layerArea(o, toDevice, width, height);
         if (area.width <= 0 || area.height <= 0)
             return;
+        Item item;
+        item.object = &o;
+        item.box = {area.x, area.y, area.x + area.width, area.y + area.height};
         Hash hash;
         hash.add(&o);
         hash.add(toDevice);
         hash.add(ct);
         hash.add(static_cast<uint64_t>(isRoot));
         hash.add(static_cast<uint64_t>(std::hash<std::string>{}(o.blendMode())));
-        for (const int v : {area.x, area.y, area.width, area.height})
-            hash.add(static_cast<uint64_t>(static_cast<uint32_t>(v)));
-        // What the buffer holds, drawn at its own origin.
-        const int outerWidth = m_layerWidth, outerHeight = m_layerHeight;
-        m_layerWidth = area.width;
-        m_layerHeight = area.height;
         geom::Matrix shifted = toDevice;
         shifted.tx -= area.x;
         shifted.ty -= area.y;
         geom::ColorTransform inner = ct;
         inner.alphaMultiplier = 1;
-        Hash content;
-        visitContentAndChildren(o, shifted, inner, content);
-        hash.add(content.value);
-        if (o.mask()) {
-            Hash mask;
-            visit(*o.mask(), geom::Matrix::product(o.maskToObjectMatrix(), shifted), geom::ColorTransform(), true,
-                true, nullptr, &mask);
-            hash.add(mask.value);
-        }
-        m_layerWidth = outerWidth;
-        m_layerHeight = outerHeight;
-        hash.add(static_cast<uint64_t>(o.filterList().size()));
-        if (nested) {
-            // Filters in place of their copies: inside a buffer only the whole counts.
-            for (const auto& f : o.filterList())
-                nested->add(f.get());
-            nested->add(hash.value);
-            return;
-        }
-        Item item;
-        item.object = &o;
-        item.key = hash.value;
-        item.box = {area.x, area.y, area.x + area.width, area.y + area.height};
-        item.filters = copiesOf(o);
-        items->push_back(std::move(item));
-    }
-
-    // The object's own content, then its children, as a buffer of its own holds them.
-    void visitContentAndChildren(const DisplayObject& o, const geom::Matrix& toDevice, const geom::ColorTransform& ct,
-        Hash& into)
-    {
-        Hash hash;
-        Extent extent;
-        bool wide = false;
-        RecordingPainter painter(toDevice, hash, extent, wide);
-        o.drawContent(painter);
-        hash.add(&o);
-        hash.add(toDevice);
-        hash.add(ct);
-        into.add(hash.value);
+        content(o, shifted, inner, false, area.width, area.height, item.children);
         if (const auto* children = o.childList())
             for (const auto& child : *children)
-                visit(*child, geom::Matrix::product(child->matrix(), toDevice), ct, false, false, nullptr, &into);
+                visit(*child, geom::Matrix::product(child->matrix(), shifted), inner, false, false, area.width,
+                    area.height, item.children);
+        if (o.mask()) {
+            // The mask as a whole: a change of it redraws the whole buffer.
+            std::vector<Item> mask;
+            visit(*o.mask(), geom::Matrix::product(o.maskToObjectMatrix(), shifted), geom::ColorTransform(), true, true,
+                area.width, area.height, mask);
+            hash.add(static_cast<uint64_t>(mask.size()));
+            for (const Item& m : mask)
+                hash.add(identityOf(m));
+        }
+        item.key = hash.value;
+        item.filters = copiesOf(o);
+        const auto margins = filters::BitmapFilter::totalMargins(o.filterList());
+        item.spread = {margins.left, margins.top, margins.right, margins.bottom};
+        items.push_back(std::move(item));
+    }
+
+    static uint64_t identityOf(const Item& item)
+    {
+        Hash h;
+        h.add(item.object);
+        h.add(item.key);
+        for (const int v : {item.box.x0, item.box.y0, item.box.x1, item.box.y1})
+            h.add(static_cast<uint64_t>(static_cast<uint32_t>(v)));
+        for (const Item& child : item.children)
+            h.add(identityOf(child));
+        return h.value;
     }
 
     // Copies of the object's filters: those of the record before while they still hold.
@@ -337,8 +340,6 @@ private:
         return copies;
     }
 
-    int m_width, m_height;
-    int m_layerWidth = 0, m_layerHeight = 0;  // of the buffer being recorded into
     std::unordered_map<const DisplayObject*, const std::vector<std::shared_ptr<filters::BitmapFilter>>*> m_filtersBefore;
 };
 
@@ -461,9 +462,76 @@ RenderRecord RenderRecord::of(const DisplayObject& root, int width, int height, 
     record.m_width = width;
     record.m_height = height;
     record.m_background = background;
-    Walk(width, height, before ? &before->m_items : nullptr).visit(root, geom::Matrix(), geom::ColorTransform(), true, false, &record.m_items, nullptr);
+    Walk(before ? &before->m_items : nullptr)
+        .visit(root, geom::Matrix(), geom::ColorTransform(), true, false, width, height, record.m_items);
     return record;
 }
+
+namespace {
+
+// Adds to `changed` the boxes where `now` draws other pixels than `before`, each shifted by (dx, dy).
+// Items that draw the same into a buffer of their own compare what they hold; a change there spreads
+// as far as their filters do, within their box.
+void compare(const std::vector<Item>& before, const std::vector<Item>& now, int dx, int dy, std::vector<Box>& changed)
+{
+    auto add = [&](const Box& b) { changed.push_back({b.x0 + dx, b.y0 + dy, b.x1 + dx, b.y1 + dy}); };
+    auto inside = [&](const Item& was, const Item& is) {
+        if (was.children.empty() && is.children.empty())
+            return;
+        std::vector<Box> held;
+        compare(was.children, is.children, 0, 0, held);
+        for (const Box& h : held) {
+            const Box spread{h.x0 - is.spread.left, h.y0 - is.spread.top, h.x1 + is.spread.right,
+                h.y1 + is.spread.bottom};
+            const Box within{std::max(spread.x0, 0) + is.box.x0, std::max(spread.y0, 0) + is.box.y0,
+                std::min(spread.x1 + is.box.x0, is.box.x1), std::min(spread.y1 + is.box.y0, is.box.y1)};
+            if (!within.isEmpty())
+                add(within);
+        }
+    };
+    const bool sameOrder = before.size() == now.size()
+        && std::equal(now.begin(), now.end(), before.begin(), [](const Item& a, const Item& b) { return a.object == b.object; });
+    if (sameOrder) {
+        for (std::size_t i = 0; i < now.size(); ++i) {
+            if (!sameItem(now[i], before[i])) {
+                add(before[i].box);
+                add(now[i].box);
+            } else {
+                inside(before[i], now[i]);
+            }
+        }
+        return;
+    }
+    // Items on one side only changed; those kept must keep their order, or redraw where they are.
+    std::unordered_multimap<uint64_t, std::size_t> old;
+    for (std::size_t i = 0; i < before.size(); ++i)
+        old.emplace(identity(before[i]), i);
+    std::vector<bool> kept(before.size(), false);
+    std::vector<std::size_t> order;  // the old places of the items kept, in the new order
+    std::vector<const Item*> keptItems;
+    for (const Item& item : now) {
+        auto [from, to] = old.equal_range(identity(item));
+        auto found = std::find_if(from, to, [&](const auto& e) { return !kept[e.second] && sameItem(before[e.second], item); });
+        if (found == to) {
+            add(item.box);
+            continue;
+        }
+        kept[found->second] = true;
+        order.push_back(found->second);
+        keptItems.push_back(&item);
+        inside(before[found->second], item);
+        old.erase(found);
+    }
+    for (std::size_t i = 0; i < before.size(); ++i)
+        if (!kept[i])
+            add(before[i].box);
+    const std::vector<bool> inOrder = longestRising(order);
+    for (std::size_t i = 0; i < keptItems.size(); ++i)
+        if (!inOrder[i])
+            add(keptItems[i]->box);
+}
+
+}  // namespace
 
 std::vector<Box> RenderRecord::changesFrom(const RenderRecord& before) const
 {
@@ -473,44 +541,7 @@ std::vector<Box> RenderRecord::changesFrom(const RenderRecord& before) const
     if (before.m_width != m_width || before.m_height != m_height || before.m_background != m_background)
         return {all};
     std::vector<Box> changed;
-    const bool sameOrder = before.m_items.size() == m_items.size()
-        && std::equal(m_items.begin(), m_items.end(), before.m_items.begin(),
-            [](const Item& a, const Item& b) { return a.object == b.object; });
-    if (sameOrder) {
-        for (std::size_t i = 0; i < m_items.size(); ++i)
-            if (!sameItem(m_items[i], before.m_items[i])) {
-                changed.push_back(before.m_items[i].box);
-                changed.push_back(m_items[i].box);
-            }
-    } else {
-        // Items on one side only changed; the others must keep their order.
-        std::unordered_multimap<uint64_t, std::size_t> old;
-        for (std::size_t i = 0; i < before.m_items.size(); ++i)
-            old.emplace(identity(before.m_items[i]), i);
-        std::vector<bool> kept(before.m_items.size(), false);
-        std::vector<std::size_t> order;  // the old places of the items kept, in the new order
-        std::vector<const Item*> keptItems;
-        for (const Item& item : m_items) {
-            auto [from, to] = old.equal_range(identity(item));
-            auto found = std::find_if(from, to, [&](const auto& e) { return !kept[e.second] && sameItem(before.m_items[e.second], item); });
-            if (found == to) {
-                changed.push_back(item.box);
-                continue;
-            }
-            kept[found->second] = true;
-            order.push_back(found->second);
-            keptItems.push_back(&item);
-            old.erase(found);
-        }
-        for (std::size_t i = 0; i < before.m_items.size(); ++i)
-            if (!kept[i])
-                changed.push_back(before.m_items[i].box);
-        // Items kept in their order stay; the others moved above or below something.
-        const std::vector<bool> inOrder = longestRising(order);
-        for (std::size_t i = 0; i < keptItems.size(); ++i)
-            if (!inOrder[i])
-                changed.push_back(keptItems[i]->box);
-    }
+    compare(before.m_items, m_items, 0, 0, changed);
     std::erase_if(changed, [](const Box& b) { return b.isEmpty(); });
     if (changed.empty())
         return {};

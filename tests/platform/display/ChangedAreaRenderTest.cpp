@@ -234,31 +234,48 @@ TEST(ChangedAreaRender, TheRenderStepPresentsOnlyChanges)
 
 TEST(ChangedAreaRender, ASpinnerRedrawsWithinItsBox)
 {
-    // A ring of spokes turned about its centre a step each frame, as a busy indicator does.
-    Scene scene;
-    auto ring = std::make_shared<Shape>();
-    constexpr double RADIUS = 16;
-    for (int i = 0; i < 12; ++i) {
-        const double a = 2 * std::numbers::pi * i / 12;
-        ring->graphics().lineStyle(3.5, 0x333333, 1.0 - 0.8 * i / 12);
-        ring->graphics().moveTo(std::cos(a) * 7, std::sin(a) * 7);
-        ring->graphics().lineTo(std::cos(a) * (RADIUS - 1.75), std::sin(a) * (RADIUS - 1.75));
-    }
-    ring->setX(292);  // clear of the drawings a change must redraw whole
-    ring->setY(50);
-    scene.stage->addChild(ring);
-    scene.stage->renderChanges();
-    // The spinner's box on the stage, in whole pixels, and the margin smoothing may touch.
-    const double side = 2 * RADIUS + 2 * 2 + 1;
-    for (int step = 1; step <= 12; ++step) {
-        ring->setRotation(30.0 * step);
-        const auto areas = scene.stage->renderChanges();
-        ASSERT_FALSE(areas.empty());
-        EXPECT_LE(areaOf(areas), static_cast<int64_t>(side * side)) << "step " << step;
-        for (const auto& a : areas) {
-            EXPECT_GE(a.x, 292 - side / 2);
-            EXPECT_LE(a.right(), 292 + side / 2);
+    // A ring of spokes turned about its centre a step each frame, as a busy indicator does: on the
+    // stage, and on a shadowed panel, which is drawn into a buffer of its own.
+    for (const bool onPanel : {false, true}) {
+        SCOPED_TRACE(onPanel ? "on a shadowed panel" : "on the stage");
+        Scene scene;
+        auto ring = std::make_shared<Shape>();
+        constexpr double RADIUS = 16;
+        for (int i = 0; i < 12; ++i) {
+            const double a = 2 * std::numbers::pi * i / 12;
+            ring->graphics().lineStyle(3.5, 0x333333, 1.0 - 0.8 * i / 12);
+            ring->graphics().moveTo(std::cos(a) * 7, std::sin(a) * 7);
+            ring->graphics().lineTo(std::cos(a) * (RADIUS - 1.75), std::sin(a) * (RADIUS - 1.75));
         }
+        ring->setX(250);  // clear of the drawings a change must redraw whole, and inside the panel
+        ring->setY(60);
+        auto shadow = std::make_shared<filters::DropShadowFilter>(4, 45, 0x000000, 0.6, 6, 6);
+        if (onPanel) {
+            auto panel = std::make_shared<Sprite>();
+            panel->graphics().beginFill(0xFFFFFF, 0.9);
+            panel->graphics().drawRect(0, 0, 300, 180);
+            panel->setFilters({shadow});
+            panel->addChild(ring);
+            scene.stage->addChild(panel);
+        } else {
+            scene.stage->addChild(ring);
+        }
+        scene.stage->renderChanges();
+        // The spinner's box on the stage in whole pixels with the margin smoothing may touch, and what
+        // the panel's shadow spreads it by.
+        const auto m = shadow->margins();
+        const double side = 2 * RADIUS + 2 * 2 + 1;
+        const double wide = side + (onPanel ? m.left + m.right : 0), high = side + (onPanel ? m.top + m.bottom : 0);
+        for (int step = 1; step <= 12; ++step) {
+            ring->setRotation(30.0 * step);
+            const auto areas = scene.stage->renderChanges();
+            ASSERT_FALSE(areas.empty());
+            EXPECT_LE(areaOf(areas), static_cast<int64_t>(wide * high)) << "step " << step;
+            for (const auto& a : areas) {
+                EXPECT_GE(a.x, 250 - side / 2 - (onPanel ? m.left : 0));
+                EXPECT_LE(a.right(), 250 + side / 2 + (onPanel ? m.right : 0));
+            }
+        }
+        EXPECT_EQ(firstDifference(*scene.stage), "");
     }
-    EXPECT_EQ(firstDifference(*scene.stage), "");
 }
