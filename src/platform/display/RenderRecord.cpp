@@ -18,9 +18,6 @@ struct RenderRecord::Item {
     const DisplayObject* object = nullptr;
     uint64_t key = 0;
     Box box;
-    // Drawn where a clipped draw's pixels depend on where the clip starts (Qt's scaled pictures and
-    // thin strokes): a change touching it redraws all of it.
-    bool wide = false;
     // For an object drawn alone into a buffer: copies of its filters, how far they spread what is drawn,
     // and the items drawn into the buffer (boxes at the buffer's origin, the item's box's corner).
     std::vector<std::shared_ptr<filters::BitmapFilter>> filters;
@@ -88,15 +85,14 @@ struct Extent {
         bottom = std::max(bottom, y + pad);
     }
 
-    // Pixels touched, with a margin for smoothing and pixel snapping, within the frame.
+    // The pixels touched, within the frame: smoothing stays inside the outlines.
     Box box(int width, int height) const
     {
         if (!any)
             return {};
         auto at = [](double v, int hi) { return static_cast<int>(std::clamp(v, -1.0, static_cast<double>(hi))); };
-        constexpr double MARGIN = 2;
-        return {at(std::floor(left - MARGIN), width), at(std::floor(top - MARGIN), height),
-            at(std::ceil(right + MARGIN), width), at(std::ceil(bottom + MARGIN), height)};
+        return {at(std::floor(left), width), at(std::floor(top), height), at(std::ceil(right), width),
+            at(std::ceil(bottom), height)};
     }
 };
 
@@ -108,8 +104,8 @@ bool isTranslation(const geom::Matrix& m)
 // Stands in for the renderer's painter: notes what the content draws, where, and how.
 class RecordingPainter : public ContentPainter {
 public:
-    RecordingPainter(const geom::Matrix& toDevice, Hash& hash, Extent& extent, bool& wide)
-        : m_toDevice(toDevice), m_hash(hash), m_extent(extent), m_wide(wide)
+    RecordingPainter(const geom::Matrix& toDevice, Hash& hash, Extent& extent)
+        : m_toDevice(toDevice), m_hash(hash), m_extent(extent)
     {
     }
 
@@ -122,16 +118,13 @@ public:
             double pad = 0;
             if (!path.isFill) {
                 const LineStyle& line = path.line;
-                const bool thin = line.isHairline() || line.scaleMode == LineStyle::SCALE_NONE || line.pixelHinting;
                 const double width = line.isHairline() ? 1
                     : line.scaleMode == LineStyle::SCALE_NONE ? line.thickness
                                                                 : line.thickness * std::max(scale, 1.0);
                 const double reach = line.joints == LineStyle::JOINT_MITER ? std::max(1.0, line.miterLimit) : 1.0;
                 pad = 0.5 * std::max(width, 1.0) * reach * (line.caps == LineStyle::CAPS_SQUARE ? 1.5 : 1.0);
-                // Qt strokes these itself; its thin-line stepping starts where the clip does, except
-                // along lines that run along an axis.
-                if (thin && !alongAxes(path))
-                    m_wide = true;
+                if (line.pixelHinting)
+                    pad += 0.5;  // ends moved to pixel centres
             }
             for (const auto& s : path.segments) {
                 const geom::Point e = m.transformPoint({s.x, s.y});
@@ -143,14 +136,9 @@ public:
             }
             if (!path.isFill)
                 continue;
-            if (const auto* bitmap = std::get_if<BitmapFill>(&path.fill)) {
-                if (bitmap->bitmap) {
-                    m_hash.add(bitmap->bitmap.get());
-                    m_hash.add(bitmap->bitmap->stamp());
-                }
-                // A picture that does not repeat is drawn by Qt through its matrix.
-                if (!bitmap->repeat && !wholePixels(geom::Matrix::product(bitmap->matrix, m)))
-                    m_wide = true;
+            if (const auto* bitmap = std::get_if<BitmapFill>(&path.fill); bitmap && bitmap->bitmap) {
+                m_hash.add(bitmap->bitmap.get());
+                m_hash.add(bitmap->bitmap->stamp());
             }
         }
     }
@@ -171,38 +159,12 @@ public:
             const geom::Point p = t.transformPoint({x, y});
             m_extent.add(p.x, p.y, 0);
         }
-        // Turned pictures are covered by the renderer itself; Qt draws scaled ones from where the clip starts.
-        const bool turned = t.b != 0 || t.c != 0;
-        if (!turned && !wholePixels(t))
-            m_wide = true;
     }
 
 private:
-    static bool wholePixels(const geom::Matrix& m)
-    {
-        return isTranslation(m) && m.tx == std::floor(m.tx) && m.ty == std::floor(m.ty);
-    }
-
-    bool alongAxes(const GraphicsPath& path) const
-    {
-        const geom::Matrix& m = m_toDevice;
-        if (m.b != 0 || m.c != 0)
-            return false;
-        for (std::size_t i = 1; i < path.segments.size(); ++i) {
-            const auto& a = path.segments[i - 1];
-            const auto& b = path.segments[i];
-            if (b.kind == GraphicsPath::Segment::CURVE)
-                return false;
-            if (b.kind == GraphicsPath::Segment::LINE && a.x != b.x && a.y != b.y)
-                return false;
-        }
-        return true;
-    }
-
     const geom::Matrix& m_toDevice;
     Hash& m_hash;
     Extent& m_extent;
-    bool& m_wide;
 };
 
 // Walks the display list as the renderer draws it.
@@ -252,8 +214,7 @@ private:
     {
         Hash hash;
         Extent extent;
-        bool wide = false;
-        RecordingPainter painter(toDevice, hash, extent, wide);
+        RecordingPainter painter(toDevice, hash, extent);
         o.drawContent(painter);
         if (!extent.any)
             return;
@@ -265,7 +226,6 @@ private:
         item.object = &o;
         item.key = hash.value;
         item.box = extent.box(width, height);
-        item.wide = wide;
         if (!item.box.isEmpty())
             items.push_back(std::move(item));
     }
@@ -546,18 +506,6 @@ std::vector<Box> RenderRecord::changesFrom(const RenderRecord& before) const
     if (changed.empty())
         return {};
     merge(changed, all.area());
-    // A redrawn box takes in every drawing whose pixels depend on where a clipped draw starts.
-    for (bool grown = true; grown;) {
-        grown = false;
-        for (Box& box : changed)
-            for (const Item& item : m_items)
-                if (item.wide && item.box.intersects(box) && box.united(item.box) != box) {
-                    box = box.united(item.box);
-                    grown = true;
-                }
-        if (grown)
-            merge(changed, all.area());
-    }
     for (Box& box : changed)
         box = {std::max(box.x0, 0), std::max(box.y0, 0), std::min(box.x1, m_width), std::min(box.y1, m_height)};
     return changed;

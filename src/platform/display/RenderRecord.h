@@ -38,9 +38,9 @@ public:
     static RenderRecord of(const DisplayObject& root, int width, int height, uint32_t background,
         const RenderRecord* before = nullptr);
 
-    // The areas of the frame whose pixels differ from those `before` recorded: a few boxes, each
-    // widened where a drawing's pixels depend on where a clipped draw starts, so that drawing only
-    // them gives the pixels of a full draw. Everything when size or background differ.
+    // The areas of the frame whose pixels differ from those `before` recorded, as a few boxes; the
+    // renderer's clipped draws give the pixels of a full draw there. Everything when size or
+    // background differ.
     std::vector<Box> changesFrom(const RenderRecord& before) const;
 
     std::size_t itemCount() const;

@@ -740,7 +740,7 @@ private:
     {
         if (!f.bitmap || !f.bitmap->valid())
             return;
-        QImage image = wrapConst(f.bitmap->pixels());
+        QImage image = wrapConst(std::as_const(*f.bitmap).pixels());
         if (!m_ct.isAlphaOnly())
             image = transformedImage(image, m_ct);
         if (f.repeat && direct(p)) {

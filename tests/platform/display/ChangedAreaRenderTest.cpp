@@ -64,6 +64,15 @@ struct Scene {
         lines->graphics().lineTo(300, 150);
         lines->graphics().lineStyle(3, 0x00FF00, 0.5);
         lines->graphics().curveTo(250, 100, 200, 180);
+        lines->graphics().lineStyle(1, 0xFFFF00, 1, true);
+        lines->graphics().moveTo(20, 92.3);
+        lines->graphics().lineTo(180, 97.6);
+        lines->graphics().lineStyle();
+        geom::Matrix stretch;
+        stretch.scale(3.7, 1.3);
+        lines->graphics().beginBitmapFill(picture, stretch, false, true);
+        lines->graphics().drawRect(250, 160, 60, 35);
+        lines->graphics().endFill();
         cardFace->graphics().beginFill(0xFAFAFA);
         cardFace->graphics().drawRoundRect(0, 0, 60, 40, 8);
         card->addChild(cardFace);
@@ -170,6 +179,18 @@ TEST(ChangedAreaRender, ChangesDrawTheirAreasWithTheFullDrawsPixels)
              dot->setY(140);
              s.stage->addChild(dot);
          }, false},
+        {"small shape on a stretched fill and a hinted line", [](Scene& s) {
+             auto dot = std::make_shared<Shape>();
+             dot->graphics().beginFill(0x0000FF, 0.4);
+             dot->graphics().drawRect(0, 0, 3, 20);
+             dot->setX(290.5);
+             dot->setY(170);
+             auto other = std::make_shared<Shape>();
+             other->graphics().beginFill(0x0000FF, 0.4);
+             other->graphics().drawRect(150, 90, 3, 9);
+             s.stage->addChild(dot);
+             s.stage->addChild(other);
+         }, false},
         {"thin line moves", [](Scene& s) { s.lines->setY(-3.5); }, false},
         {"stage colour", [](Scene& s) { s.stage->setColor(0x000000); }, true},
     };
@@ -261,10 +282,9 @@ TEST(ChangedAreaRender, ASpinnerRedrawsWithinItsBox)
             scene.stage->addChild(ring);
         }
         scene.stage->renderChanges();
-        // The spinner's box on the stage in whole pixels with the margin smoothing may touch, and what
-        // the panel's shadow spreads it by.
+        // The spinner's box on the stage in whole pixels, and what the panel's shadow spreads it by.
         const auto m = shadow->margins();
-        const double side = 2 * RADIUS + 2 * 2 + 1;
+        const double side = 2 * RADIUS + 1;
         const double wide = side + (onPanel ? m.left + m.right : 0), high = side + (onPanel ? m.top + m.bottom : 0);
         for (int step = 1; step <= 12; ++step) {
             ring->setRotation(30.0 * step);
