@@ -5,6 +5,7 @@
 #include "platform/runtime/ThrottleEvent.h"
 #include "platform/runtime/UncaughtFailures.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -52,6 +53,9 @@ QtDriver::QtDriver() : m_impl(std::make_unique<Impl>())
     m_impl->timer.setSingleShot(true);
     m_impl->timer.setTimerType(Qt::PreciseTimer);
     QObject::connect(&m_impl->timer, &QTimer::timeout, &m_impl->context, [this] { wake(); });
+    // Whatever the loop wakes for (input, replies, posted events) may change what is shown.
+    if (auto* dispatcher = QAbstractEventDispatcher::instance())
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, &m_impl->context, [this] { resumeFrames(); });
     if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         QObject::connect(gui, &QGuiApplication::applicationStateChanged, &m_impl->context,
             [this](Qt::ApplicationState state) { UncaughtFailures::guard([&] { m_impl->onStateChanged(state); }); });
