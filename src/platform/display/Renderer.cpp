@@ -86,6 +86,78 @@ QImage transformedImage(const QImage& source, const geom::ColorTransform& ct)
     return out;
 }
 
+// Buffers of the objects drawn alone, kept from one draw to the next so that each frame reuses the
+// memory of the last instead of faulting in fresh pages. At most KEPT_BYTES stay kept.
+class BufferPool {
+public:
+    static constexpr std::size_t KEPT_BYTES = 16u << 20;
+
+    // A transparent buffer of width x height.
+    PixelBuffer take(int width, int height)
+    {
+        const std::size_t n = static_cast<std::size_t>(std::max(width, 0)) * static_cast<std::size_t>(std::max(height, 0));
+        std::size_t best = m_kept.size();
+        for (std::size_t i = 0; i < m_kept.size(); ++i)
+            if (m_kept[i].pixels.capacity() >= n
+                && (best == m_kept.size() || m_kept[i].pixels.capacity() < m_kept[best].pixels.capacity()))
+                best = i;
+        if (best == m_kept.size())
+            return PixelBuffer(width, height);
+        PixelBuffer b = std::move(m_kept[best]);
+        m_kept.erase(m_kept.begin() + static_cast<std::ptrdiff_t>(best));
+        m_bytes -= b.pixels.capacity() * sizeof(uint32_t);
+        b.width = std::max(width, 0);
+        b.height = std::max(height, 0);
+        b.pixels.assign(n, 0);
+        return b;
+    }
+
+    void give(PixelBuffer&& b)
+    {
+        const std::size_t bytes = b.pixels.capacity() * sizeof(uint32_t);
+        if (bytes == 0 || bytes > KEPT_BYTES)
+            return;
+        m_kept.push_back(std::move(b));
+        m_bytes += bytes;
+        while (m_bytes > KEPT_BYTES) {  // the longest kept go first
+            m_bytes -= m_kept.front().pixels.capacity() * sizeof(uint32_t);
+            m_kept.erase(m_kept.begin());
+        }
+    }
+
+private:
+    std::vector<PixelBuffer> m_kept;
+    std::size_t m_bytes = 0;
+};
+
+BufferPool& bufferPool()
+{
+    static BufferPool pool;
+    return pool;
+}
+
+// A buffer from the pool for as long as it is in scope.
+struct PooledBuffer {
+    PixelBuffer buffer;
+    PooledBuffer(int width, int height) : buffer(bufferPool().take(width, height)) {}
+    ~PooledBuffer() { bufferPool().give(std::move(buffer)); }
+    PooledBuffer(const PooledBuffer&) = delete;
+    PooledBuffer& operator=(const PooledBuffer&) = delete;
+};
+
+// `source` with its top-left corner at `at`, blended source-over into `target` within `clip`: the
+// pixels Qt's painter gives for an untransformed picture at full opacity.
+void blendOver(PixelBuffer& target, const PixelBuffer& source, const QPoint& at, const QRect& clip)
+{
+    const QRect area = QRect(at, QSize(source.width, source.height))
+                           .intersected(clip)
+                           .intersected(QRect(0, 0, target.width, target.height));
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        PixelRuns::blendPixels(&target.at(area.left(), y),
+            source.pixels.data() + static_cast<std::size_t>(y - at.y()) * source.width + (area.left() - at.x()),
+            static_cast<std::size_t>(area.width()), 255);
+}
+
 // Anti-aliased fills of closed outlines, blended source-over into premultiplied pixels. Coverage comes
 // from the signed area each edge leaves in the cells it crosses, summed along each row. Qt's raster engine
 // hands the spans of every larger fill to its thread pool and waits for them, which costs several times
@@ -566,6 +638,11 @@ public:
                         }
                     },
                     opacity});
+        } else if (direct(p) && m_ct.isAlphaOnly() && p.opacity() == 1 && t.type() <= QTransform::TxTranslate
+            && t.dx() == std::floor(t.dx()) && t.dy() == std::floor(t.dy())) {
+            // Whole pixels, full opacity: blended here, as Qt would.
+            blendOver(*m_t.pixels, data.pixels(), QPoint(static_cast<int>(t.dx()), static_cast<int>(t.dy())),
+                m_t.deviceClip);
         } else {
             p.setRenderHint(QPainter::SmoothPixmapTransform, smoothing || m_t.smoothing);
             if (m_ct.isAlphaOnly())
@@ -831,6 +908,75 @@ void drawTree(const Target& t, const DisplayObject& o, const QTransform& toDevic
             renderObject(t, *child, toQt(child->matrix()) * toDevice, ct, false);
 }
 
+// Whether `mask`, drawn through `toLayer`, is a single box filled once whose sides lie on whole pixels:
+// then it covers the pixels of `box` fully and no others.
+bool wholePixelMaskBox(const DisplayObject& mask, const QTransform& toLayer, QRect& box)
+{
+    if ((mask.childList() && !mask.childList()->empty()) || toLayer.type() > QTransform::TxScale)
+        return false;
+    struct Probe : ContentPainter {
+        const Graphics* graphics = nullptr;
+        int calls = 0;
+        void drawGraphics(const Graphics& g) override
+        {
+            graphics = &g;
+            ++calls;
+        }
+        void drawBitmap(const BitmapData&, bool, const std::string&) override { ++calls; }
+    } probe;
+    mask.drawContent(probe);
+    if (probe.calls != 1 || !probe.graphics || probe.graphics->paths().size() != 1)
+        return false;
+    const GraphicsPath& path = probe.graphics->paths().front();
+    const auto& segments = path.segments;
+    if (!path.isFill || segments.size() < 4 || segments.size() > 5 || segments.front().kind != GraphicsPath::Segment::MOVE)
+        return false;
+    std::vector<QPointF> points;
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        if (i > 0 && segments[i].kind != GraphicsPath::Segment::LINE)
+            return false;
+        points.push_back(toLayer.map(QPointF(segments[i].x, segments[i].y)));
+    }
+    if (points.size() == 5 && points.back() != points.front())
+        return false;
+    if (points.size() == 5)
+        points.pop_back();
+    double left = points[0].x(), right = left, top = points[0].y(), bottom = top;
+    for (const QPointF& q : points) {
+        left = std::min(left, q.x());
+        right = std::max(right, q.x());
+        top = std::min(top, q.y());
+        bottom = std::max(bottom, q.y());
+    }
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const QPointF& a = points[i];
+        const QPointF& b = points[(i + 1) % points.size()];
+        if ((a.x() != left && a.x() != right) || (a.y() != top && a.y() != bottom) || (a.x() != b.x() && a.y() != b.y()))
+            return false;
+    }
+    auto whole = [](double v) { return std::isfinite(v) && v == std::floor(v) && std::abs(v) < (1 << 24); };
+    if (!whole(left) || !whole(right) || !whole(top) || !whole(bottom) || right <= left || bottom <= top)
+        return false;
+    box = QRect(QPoint(static_cast<int>(left), static_cast<int>(top)),
+        QPoint(static_cast<int>(right) - 1, static_cast<int>(bottom) - 1));
+    return true;
+}
+
+// Clears the pixels of `buffer` outside `keep`.
+void clearOutside(PixelBuffer& buffer, const QRect& keep)
+{
+    const QRect inside = keep.intersected(QRect(0, 0, buffer.width, buffer.height));
+    for (int y = 0; y < buffer.height; ++y) {
+        uint32_t* row = &buffer.at(0, y);
+        if (inside.isEmpty() || y < inside.top() || y > inside.bottom()) {
+            std::fill(row, row + buffer.width, 0u);
+            continue;
+        }
+        std::fill(row, row + inside.left(), 0u);
+        std::fill(row + inside.right() + 1, row + buffer.width, 0u);
+    }
+}
+
 // The device pixels the buffer of an object drawn alone covers, within `extent` and the filters' reach.
 QRect layerRectOf(const DisplayObject& o, const QTransform& toDevice, const QRect& extent)
 {
@@ -854,7 +1000,8 @@ void drawLayer(const Target& t, const DisplayObject& o, const QTransform& toDevi
     if (layerRect.isEmpty() || !layerRect.intersects(t.deviceClip))
         return;
 
-    PixelBuffer layer(layerRect.width(), layerRect.height());
+    PooledBuffer layerBuffer(layerRect.width(), layerRect.height());
+    PixelBuffer& layer = layerBuffer.buffer;
     const QTransform shift = QTransform::fromTranslate(-layerRect.x(), -layerRect.y());
     geom::ColorTransform inner = ct;
     const double opacity = std::clamp(inner.alphaMultiplier, 0.0, 1.0);
@@ -867,8 +1014,12 @@ void drawLayer(const Target& t, const DisplayObject& o, const QTransform& toDevi
         const Target lt{&painter, all, t.smoothing, false, &layer, all};
         drawTree(lt, o, toDevice * shift, inner);
     }
-    if (o.mask()) {
-        PixelBuffer coverage(layer.width, layer.height);
+    QRect maskBox;
+    if (o.mask() && wholePixelMaskBox(*o.mask(), toQt(o.maskToObjectMatrix()) * toDevice * shift, maskBox)) {
+        clearOutside(layer, maskBox);  // what the coverage of such a box gives
+    } else if (o.mask()) {
+        PooledBuffer coverageBuffer(layer.width, layer.height);
+        PixelBuffer& coverage = coverageBuffer.buffer;
         {
             QImage image = wrap(coverage);
             QPainter painter(&image);
@@ -904,9 +1055,15 @@ void drawLayer(const Target& t, const DisplayObject& o, const QTransform& toDevi
         filter->apply(layer);
 
     QPainter& p = *t.painter;
+    const QPainter::CompositionMode mode = isRoot ? QPainter::CompositionMode_SourceOver : compositionOf(o.blendMode());
+    if (t.pixels && mode == QPainter::CompositionMode_SourceOver && opacity == 1
+        && p.compositionMode() == QPainter::CompositionMode_SourceOver) {
+        blendOver(*t.pixels, layer, layerRect.topLeft(), t.deviceClip);
+        return;
+    }
     p.save();
     p.resetTransform();
-    p.setCompositionMode(isRoot ? QPainter::CompositionMode_SourceOver : compositionOf(o.blendMode()));
+    p.setCompositionMode(mode);
     p.setOpacity(opacity);
     drawing(p).drawImage(layerRect.topLeft(), wrapConst(layer));
     p.restore();
