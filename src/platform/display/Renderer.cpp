@@ -253,7 +253,20 @@ public:
         m_width = x1 - x0;
         m_height = y1 - y0;
         m_stride = m_width + 2;
-        const std::size_t cells = static_cast<std::size_t>(m_stride) * m_height;
+        // The rows wholly inside an axis-aligned box all sum to the same coverage: the first is worked
+        // out, the others take its runs and have no cells.
+        m_skipFrom = m_skipTo = 0;
+        double boxTop, boxBottom;
+        if (isBox(boxTop, boxBottom)) {
+            const int first = static_cast<int>(std::max(0.0, std::ceil(boxTop - y0)));
+            const int end = static_cast<int>(std::min(static_cast<double>(m_height), std::floor(boxBottom - y0)));
+            if (end - first >= 3) {
+                m_skipFrom = first + 1;
+                m_skipTo = end;
+            }
+        }
+
+        const std::size_t cells = static_cast<std::size_t>(m_stride) * (m_height - (m_skipTo - m_skipFrom));
         if (m_cells.size() < cells)
             m_cells.resize(cells, 0.0f);  // kept all zero between fills
         if (m_rowFirst.size() < static_cast<std::size_t>(m_height)) {
@@ -269,19 +282,6 @@ public:
             std::fill(m_source.pixels.begin() + static_cast<std::ptrdiff_t>(showFromY) * m_width,
                 m_source.pixels.begin() + static_cast<std::ptrdiff_t>(showToY) * m_width, 0u);
             source.paint(QRect(x0, y0, m_width, m_height), m_source, showFromY, showToY);
-        }
-
-        // The rows wholly inside an axis-aligned box all sum to the same coverage: the first is worked
-        // out, the others take its runs.
-        m_skipFrom = m_skipTo = 0;
-        double boxTop, boxBottom;
-        if (isBox(boxTop, boxBottom)) {
-            const int first = static_cast<int>(std::max(0.0, std::ceil(boxTop - y0)));
-            const int end = static_cast<int>(std::min(static_cast<double>(m_height), std::floor(boxBottom - y0)));
-            if (end - first >= 3) {
-                m_skipFrom = first + 1;
-                m_skipTo = end;
-            }
         }
 
         for (std::size_t s = 0; s < m_starts.size(); ++s) {
@@ -323,7 +323,7 @@ public:
                     blendSpan(out, y, span);
                 continue;
             }
-            float* row = m_cells.data() + static_cast<std::size_t>(y) * m_stride;
+            float* row = cellsOf(y);
             const bool keep = y + 1 == m_skipFrom;
             // Left of the first cell an edge touched nothing is covered; right of the last, the row's
             // changes have summed to nothing again.
@@ -496,14 +496,14 @@ private:
         const int rowTo = static_cast<int>(std::min(static_cast<double>(m_height), std::ceil(by)));
         double x = ax + (std::max(ay, static_cast<double>(rowFrom)) - ay) * dxdy;
         for (int y = rowFrom; y < rowTo; ++y) {
-            if (y == m_skipFrom && m_skipTo > y) {
+            if (y >= m_skipFrom && y < m_skipTo) {
                 y = m_skipTo - 1;  // sides of a box: x stays as it is
                 continue;
             }
             const double dy = std::min(y + 1.0, by) - std::max(static_cast<double>(y), ay);
             const double xNext = x + dxdy * dy;
             const double d = dy * dir;
-            float* row = m_cells.data() + static_cast<std::size_t>(y) * m_stride;
+            float* row = cellsOf(y);
             const double lo = std::min(x, xNext), hi = std::max(x, xNext);
             const double loFloor = std::floor(lo);
             const int i0 = static_cast<int>(loFloor);
@@ -541,6 +541,13 @@ private:
 
     std::vector<QPointF> m_points;
     std::vector<std::size_t> m_starts;
+    // The cells of row y (not one of the rows a box skips).
+    float* cellsOf(int y)
+    {
+        const int stored = y < m_skipFrom ? y : y - (m_skipTo - m_skipFrom);
+        return m_cells.data() + static_cast<std::size_t>(stored) * m_stride;
+    }
+
     std::vector<float> m_cells;
     std::vector<int> m_rowFirst, m_rowLast;  // the cells edges touched in each row
     std::vector<Span> m_spans;               // the coverage runs of the rows edges skip

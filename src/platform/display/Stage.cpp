@@ -107,11 +107,12 @@ std::shared_ptr<BitmapData> Stage::render()
     if (m_width <= 0 || m_height <= 0)
         return nullptr;
     if (!m_frame || m_frame->width() != m_width || m_frame->height() != m_height) {
-        m_frame = BitmapData::create(m_width, m_height, false, m_color);
+        m_frame = BitmapData::create(m_width, m_height, false, m_color);  // made in the stage's colour
         if (!m_frame)
             return nullptr;
+    } else {
+        m_frame->fillRect(m_frame->rect(), 0xFF000000 | m_color);
     }
-    m_frame->fillRect(m_frame->rect(), 0xFF000000 | m_color);
     Renderer::draw(*this, *m_frame, geom::Matrix(), geom::ColorTransform(), "normal", std::nullopt, false);
     m_record = std::make_unique<RenderRecord>(RenderRecord::of(*this, m_width, m_height, m_color, m_record.get()));
     return m_frame;
