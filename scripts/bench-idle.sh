@@ -26,17 +26,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-exec 3> "$work/display"
-Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
-pids+=($!)
-exec 3>&-
-for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$work/display")"
-
-source "$here/sandbox-lib.sh"
-sandbox_start "$build/tools/sandbox/sandbox" "$work/sandbox" "$work/sandbox" --reset --generated "$build/sandbox-generated"
-pids+=("$sandbox_pid")
-sandbox_settings "$work/settings.json" "$work/storage" "$work/sandbox" "$root"
+source "$here/bench-lib.sh"
+bench_session "$work" "$build" "$root"
 
 QT_QPA_PLATFORM=xcb "$build/src/app/camera_app" --settings "$work/settings.json" --render-stats > "$work/app.log" 2>&1 &
 app=$!
@@ -52,15 +43,6 @@ wait_for() {
         sleep 0.1
     done
     echo "idle: no \"$1\" in the application log" >&2; tail -20 "$work/app.log" >&2; exit 1
-}
-window=""
-find_window() {
-    for _ in $(seq 100); do
-        window="$(xdotool search --onlyvisible --pid "$app" 2>/dev/null | head -n1 || true)"
-        [[ -n "$window" ]] && return 0
-        sleep 0.1
-    done
-    echo "idle: no window of the application" >&2; exit 1
 }
 tap() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.3; }
 # User and system time of a process, in clock ticks (the name field holds no spaces here).
@@ -86,7 +68,7 @@ idle() {
 }
 
 wait_for "Login form shown"
-find_window
+bench_window "$app" || { echo "idle: no window of the application" >&2; exit 1; }
 sleep 2
 idle "sign-in form"
 

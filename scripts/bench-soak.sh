@@ -36,17 +36,8 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "soak: $*" >&2; tail -n 15 "$work/app.log" >&2; exit 1; }
 
-exec 3> "$work/display"
-Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
-pids+=($!)
-exec 3>&-
-for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$work/display")"
-
-source "$here/sandbox-lib.sh"
-sandbox_start "$build/tools/sandbox/sandbox" "$work/sandbox" "$work/sandbox" --reset --generated "$build/sandbox-generated"
-pids+=("$sandbox_pid")
-sandbox_settings "$work/settings.json" "$work/storage" "$work/sandbox" "$root"
+source "$here/bench-lib.sh"
+bench_session "$work" "$build" "$root"
 
 QT_QPA_PLATFORM=xcb ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0" \
     "$build/src/app/camera_app" --settings "$work/settings.json" > "$work/app.log" 2>&1 &
@@ -72,13 +63,7 @@ then_wait() {
     "$@"
     wait_for "$text" $((before + 1))
 }
-window=""
-for _ in $(seq 100); do
-    window="$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | head -n1 || true)"
-    [[ -n "$window" ]] && break
-    sleep 0.1
-done
-[[ -n "$window" ]] || fail "no window of the application"
+bench_window "$app_pid" || fail "no window of the application"
 tap() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.3; }
 key() { xdotool key --window "$window" "$1"; sleep 0.3; }
 type_text() { xdotool type --window "$window" --delay 30 "$1"; sleep 0.2; }
@@ -96,7 +81,10 @@ for cycle in $(seq 1 "$cycles"); do
     type_text demo
     tap 875 116
     type_text demo
-    then_wait "HOME shown" tap 777 200
+    # Signed in, HOME's projects listed.
+    folders="$(count "Folder refreshed")"
+    then_wait "Signed in" tap 777 200
+    wait_for "Folder refreshed" $((folders + 1))
     sleep 1
     # The 12 MiB video into the project.
     then_wait "Changing view to 2" tap "${ADD_MEDIA_OF_TILE[@]}"
