@@ -87,10 +87,12 @@ QImage transformedImage(const QImage& source, const geom::ColorTransform& ct)
 }
 
 // Buffers of the objects drawn alone, kept from one draw to the next so that each frame reuses the
-// memory of the last instead of faulting in fresh pages. At most KEPT_BYTES stay kept.
+// memory of the last instead of faulting in fresh pages. At most KEPT_BYTES stay kept, and a buffer
+// not taken again within the next MOST_IDLE buffers handed back is let go.
 class BufferPool {
 public:
     static constexpr std::size_t KEPT_BYTES = 16u << 20;
+    static constexpr uint64_t MOST_IDLE = 64;
 
     // A transparent buffer of width x height.
     PixelBuffer take(int width, int height)
@@ -98,12 +100,12 @@ public:
         const std::size_t n = static_cast<std::size_t>(std::max(width, 0)) * static_cast<std::size_t>(std::max(height, 0));
         std::size_t best = m_kept.size();
         for (std::size_t i = 0; i < m_kept.size(); ++i)
-            if (m_kept[i].pixels.capacity() >= n
-                && (best == m_kept.size() || m_kept[i].pixels.capacity() < m_kept[best].pixels.capacity()))
+            if (m_kept[i].buffer.pixels.capacity() >= n
+                && (best == m_kept.size() || m_kept[i].buffer.pixels.capacity() < m_kept[best].buffer.pixels.capacity()))
                 best = i;
         if (best == m_kept.size())
             return PixelBuffer(width, height);
-        PixelBuffer b = std::move(m_kept[best]);
+        PixelBuffer b = std::move(m_kept[best].buffer);
         m_kept.erase(m_kept.begin() + static_cast<std::ptrdiff_t>(best));
         m_bytes -= b.pixels.capacity() * sizeof(uint32_t);
         b.width = std::max(width, 0);
@@ -117,17 +119,24 @@ public:
         const std::size_t bytes = b.pixels.capacity() * sizeof(uint32_t);
         if (bytes == 0 || bytes > KEPT_BYTES)
             return;
-        m_kept.push_back(std::move(b));
+        ++m_given;
+        m_kept.push_back({std::move(b), m_given});
         m_bytes += bytes;
-        while (m_bytes > KEPT_BYTES) {  // the longest kept go first
-            m_bytes -= m_kept.front().pixels.capacity() * sizeof(uint32_t);
+        // The longest kept go first: over the byte limit, or idle too long.
+        while (!m_kept.empty() && (m_bytes > KEPT_BYTES || m_given - m_kept.front().given > MOST_IDLE)) {
+            m_bytes -= m_kept.front().buffer.pixels.capacity() * sizeof(uint32_t);
             m_kept.erase(m_kept.begin());
         }
     }
 
 private:
-    std::vector<PixelBuffer> m_kept;
+    struct Kept {
+        PixelBuffer buffer;
+        uint64_t given;
+    };
+    std::vector<Kept> m_kept;
     std::size_t m_bytes = 0;
+    uint64_t m_given = 0;
 };
 
 BufferPool& bufferPool()
