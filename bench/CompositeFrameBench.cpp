@@ -1,7 +1,7 @@
 // One frame of the themed preview at 1280 x 720: the layered player's surface with a decoded video frame in its
 // sequence, the theme's colour matrix on the sequence and media holders, two full-size translucent overlays in
-// the themes holder and the surface's mask. Printed beside one memcpy of a frame's pixels in the same run; the
-// frame's budget is 8 ms (median).
+// the themes holder and the surface's mask, beside one memcpy of a frame's pixels, in alternating rounds. Prints
+// the median frame time and the median of the rounds' ratios; exits 2 over 5 ms or over 25 times the memcpy.
 
 #include "applications/cinefold/views/CompositeMediaContainer.h"
 #include "kernel/content/ContentVideo.h"
@@ -19,6 +19,8 @@
 #include "applications/cinefold/player/LayeredPlayer.h"
 #include "support/media/TestMedia.h"
 
+#include "PeerRounds.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -32,21 +34,10 @@ namespace {
 
 constexpr int WIDTH = 1280;
 constexpr int HEIGHT = 720;
-constexpr int ROUNDS = 200;
-constexpr double BUDGET_MS = 8;
-
-double medianMs(int rounds, const std::function<void()>& work)
-{
-    std::vector<double> times;
-    times.reserve(rounds);
-    for (int i = 0; i < rounds; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
+constexpr int ROUNDS = 41;
+constexpr int REPEATS = 5;
+constexpr double BUDGET_MS = 5;
+constexpr double TARGET_RATIO = 25;
 
 // A full-size overlay picture: a soft vertical gradient of `rgb` whose opacity runs from `fromAlpha` to `toAlpha`.
 std::shared_ptr<platform::display::Bitmap> overlay(uint32_t rgb, int fromAlpha, int toAlpha)
@@ -111,19 +102,18 @@ int main(int argc, char** argv)
         return 1;
     }
     frame = shown.stage->render();
-    const double composite = medianMs(ROUNDS, [&] { frame = shown.stage->render(); });
-
     const size_t bytes = static_cast<size_t>(WIDTH) * HEIGHT * 4;
     std::vector<uint8_t> from(bytes, 0x5A), to(bytes);
-    const double copy = medianMs(ROUNDS, [&] {
-        std::memcpy(to.data(), from.data(), bytes);
-        asm volatile("" : : "r"(to.data()) : "memory");
-    });
-
+    const auto outcome = peer_rounds::compare([&] { frame = shown.stage->render(); },
+        [&] {
+            std::memcpy(to.data(), from.data(), bytes);
+            asm volatile("" : : "r"(to.data()) : "memory");
+        },
+        ROUNDS, REPEATS);
+    const double composite = outcome.project * 1e3;
+    const bool fast = composite <= BUDGET_MS;
     std::printf("composite preview frame %dx%d (video, colour matrix on 2 holders, 2 RGBA overlays, mask): "
-                "median %.3f ms (budget %.0f ms)\n", WIDTH, HEIGHT, composite, BUDGET_MS);
-    std::printf("memcpy of one %dx%d RGBA frame: median %.3f ms\n", WIDTH, HEIGHT, copy);
-    std::printf("ratio composite / memcpy: %.1f\n", composite / copy);
-    std::printf("%s\n", composite <= BUDGET_MS ? "within budget" : "OVER BUDGET");
-    return composite <= BUDGET_MS ? 0 : 2;
+                "median %.3f ms (budget %.0f ms) %s\n", WIDTH, HEIGHT, composite, BUDGET_MS, fast ? "ok" : "MISSED");
+    const bool held = peer_rounds::report("composite frame", "memcpy", outcome, TARGET_RATIO);
+    return fast && held ? 0 : 2;
 }

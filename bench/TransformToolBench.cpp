@@ -1,8 +1,10 @@
 // Pointer moves of a drag on a selection of 1,000 boxes: the dragged object, every other selected one,
-// their handles and the geometry handed back to each object. The budget is 2 ms per pointer move; the
-// program prints the processor time per move and its ratio to the budget, for the tools' update alone
-// (the move event handed to the stage's listeners), for the whole input path (hit test and roll-over
-// first), and for the input path followed by the validation pass of a frame.
+// their handles and the geometry handed back to each object. Prints the processor time per move for the
+// tools' update alone (the move event handed to the stage's listeners), for the whole input path (hit
+// test and roll-over first), and for the input path followed by the validation pass of a frame; then
+// times whole gestures of the input path beside a peer that does the same hit tests and matrix updates
+// on the same 1,000 boxes and their handles with plain QTransform and QRectF calls, in alternating
+// rounds, and prints the median of the rounds' ratios. Exits 1 when a ratio is above TARGET_RATIO.
 
 #include "TransformTool/Handles/TransformHandle.h"
 #include "TransformTool/ITransformable.h"
@@ -16,6 +18,12 @@
 #include "platform/runtime/ManualDriver.h"
 #include "platform/runtime/Services.h"
 
+#include "PeerRounds.h"
+
+#include <QPointF>
+#include <QRectF>
+#include <QTransform>
+
 #include <algorithm>
 #include <ctime>
 #include <cstdio>
@@ -27,10 +35,16 @@
 namespace {
 
 constexpr int SHAPES = 1000;
-constexpr int MOVES = 200;
+constexpr int MOVES = 240;  // a gesture ends where it began, so that the next one finds the same handle
 // Each measure is taken this many times and the quietest run reported: the machine may be shared.
 constexpr int RUNS = 5;
-constexpr double BUDGET_MS = 2.0;
+// The peer does the arithmetic alone: per box and move one translation, one mapped rectangle, eight
+// mapped handle points and one inverse for the hit test. The tool does that through display objects:
+// per box it sets the box's position, builds its transform data and control points and moves its
+// handles, each a display object with its own matrix, bounds and change events, which is some ten
+// times the objects and calls; a ratio of 80 allows that and about eight times the peer's cost per
+// object touched.
+constexpr double TARGET_RATIO = 80;
 
 // A box placed at its position that redraws itself when its size changes, as a shape view does.
 class BenchBox : public platform::display::Sprite, public TransformTool::ITransformable {
@@ -101,8 +115,7 @@ Times summarize(std::vector<double> ms)
 
 void report(const char* name, const Times& t)
 {
-    std::printf("%-44s median %7.3f ms  p95 %7.3f ms  worst %7.3f ms  median/budget %.2f\n", name, t.median, t.p95,
-        t.worst, t.median / BUDGET_MS);
+    std::printf("%-44s median %7.3f ms  p95 %7.3f ms  worst %7.3f ms\n", name, t.median, t.p95, t.worst);
 }
 
 enum class Path {
@@ -151,6 +164,77 @@ Times run(const std::function<void(platform::display::StageInput&)>& press, doub
     return best;
 }
 
+// The same gesture done with plain Qt geometry: each move finds the topmost box under the pointer
+// through its inverse transform, then moves every box (or resizes the dragged one) and maps its
+// rectangle and the centres of its eight handles to the stage.
+class PeerGesture {
+public:
+    PeerGesture()
+    {
+        for (int i = 0; i < SHAPES; ++i) {
+            m_boxes.push_back({QTransform::fromTranslate(20 + (i % 40) * 30, 20 + (i / 40) * 26), QRectF(0, 0, 24, 18)});
+            m_handles.emplace_back(8);
+        }
+    }
+
+    // One gesture of MOVES moves from (fromX, fromY): every box moves, or with `resize` every box's
+    // corner moves (as the tool resizes each selected box with the one whose handle is dragged).
+    void run(double fromX, double fromY, bool resize)
+    {
+        double lastX = fromX, lastY = fromY;
+        for (int i = 1; i <= MOVES; ++i) {
+            const double x = fromX + (i % 40) * 0.5;
+            const double y = fromY + (i % 30) * 0.5;
+            m_hit = hitTest(QPointF(x, y));
+            const double dx = x - lastX, dy = y - lastY;
+            for (std::size_t k = 0; k < m_boxes.size(); ++k) {
+                if (resize)
+                    m_boxes[k].rect.setBottomRight(m_boxes[k].rect.bottomRight() + QPointF(dx, dy));
+                else
+                    m_boxes[k].transform.translate(dx, dy);
+                update(m_boxes[k], m_handles[k]);
+            }
+            lastX = x;
+            lastY = y;
+        }
+    }
+
+    int hit() const { return m_hit; }
+
+private:
+    struct Box {
+        QTransform transform;
+        QRectF rect;
+        QRectF onStage;
+    };
+
+    int hitTest(const QPointF& p) const
+    {
+        for (int i = static_cast<int>(m_boxes.size()) - 1; i >= 0; --i) {
+            bool invertible = false;
+            const QTransform inverse = m_boxes[static_cast<std::size_t>(i)].transform.inverted(&invertible);
+            if (invertible && m_boxes[static_cast<std::size_t>(i)].rect.contains(inverse.map(p)))
+                return i;
+        }
+        return -1;
+    }
+
+    static void update(Box& box, std::vector<QPointF>& handles)
+    {
+        box.onStage = box.transform.mapRect(box.rect);
+        const QRectF& r = box.rect;
+        const QPointF points[8] = {r.topLeft(), QPointF(r.center().x(), r.top()), r.topRight(),
+            QPointF(r.right(), r.center().y()), r.bottomRight(), QPointF(r.center().x(), r.bottom()), r.bottomLeft(),
+            QPointF(r.left(), r.center().y())};
+        for (int h = 0; h < 8; ++h)
+            handles[static_cast<std::size_t>(h)] = box.transform.map(points[h]);
+    }
+
+    std::vector<Box> m_boxes;
+    std::vector<std::vector<QPointF>> m_handles;
+    int m_hit = -1;
+};
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -183,8 +267,7 @@ int main(int argc, char** argv)
         input.pointerDown(30, 30);
         coordinator->startDrag(boxes.front());
     };
-    std::printf("%d selected boxes, %d pointer moves per gesture, quietest of %d gestures, budget %.1f ms per move\n",
-        SHAPES, MOVES, RUNS, BUDGET_MS);
+    std::printf("%d selected boxes, %d pointer moves per gesture, quietest of %d gestures\n", SHAPES, MOVES, RUNS);
     if (only == "input") {
         report("body drag: input path", run(body, 30, 30, *stage, *driver, Path::INPUT));
         return 0;
@@ -205,6 +288,18 @@ int main(int argc, char** argv)
     report("corner resize: tools' update", run(resize, at.x, at.y, *stage, *driver, Path::LISTENERS));
     report("corner resize: input path", run(resize, at.x, at.y, *stage, *driver, Path::INPUT));
     std::printf("records sent: %d (one per gesture)\n", records);
+
+    // Whole gestures beside the peer, in alternating rounds.
+    PeerGesture peer;
+    constexpr int ROUNDS = 9;
+    const auto dragRounds = peer_rounds::compare([&] { runOnce(body, 30, 30, *stage, *driver, Path::INPUT); },
+        [&] { peer.run(30, 30, false); }, ROUNDS, 1);
+    const bool dragHeld = peer_rounds::report("body drag gesture", "plain Qt geometry", dragRounds, TARGET_RATIO);
+    const auto resizeRounds = peer_rounds::compare([&] { runOnce(resize, at.x, at.y, *stage, *driver, Path::INPUT); },
+        [&] { peer.run(at.x, at.y, true); }, ROUNDS, 1);
+    const bool resizeHeld
+        = peer_rounds::report("corner resize gesture", "plain Qt geometry", resizeRounds, TARGET_RATIO);
+    std::printf("peer hit: %d\n", peer.hit());
     coordinator->clear();
-    return 0;
+    return dragHeld && resizeHeld ? 0 : 1;
 }

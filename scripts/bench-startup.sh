@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Start to the login form against a bare Qt window, release build, on a virtual display: the median of
-# 10 runs of each, side by side, and their ratio (the target is at most 2).
+# Start to the first frame on screen that shows the complete login form, against a bare Qt window's
+# first paint, release build, on a virtual display: 10 rounds of each in alternating order, the medians
+# and the median of the rounds' ratios (the target is at most 1.5; exits 1 when missed).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 root="$(dirname "$here")"
 rounds="${1:-10}"
 
 cmake --preset release >/dev/null
-cmake --build --preset release -j"$(nproc)" --target camera_app startup_peer_bench
+cmake --build --preset release -j4 --target camera_app startup_peer_bench
 build="$root/build/release"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT

@@ -18,6 +18,7 @@
 #include "platform/media/MovieDecoder.h"
 #include "platform/net/IHTTPClient.h"
 #include "platform/net/QtHTTPClient.h"
+#include "platform/runtime/CallHandle.h"
 #include "platform/runtime/Driver.h"
 #include "platform/runtime/EventLoop.h"
 #include "platform/runtime/QtDriver.h"
@@ -26,6 +27,7 @@
 #include "platform/store/ISecureStore.h"
 #include "platform/store/KeyringSecureStore.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -41,6 +43,7 @@ using platform::runtime::Services;
 struct Options {
     std::string settingsFile;
     bool exitAtLoginForm = false;
+    bool renderStats = false;
 };
 
 Options readOptions(int argc, char** argv)
@@ -54,6 +57,8 @@ Options readOptions(int argc, char** argv)
             options.settingsFile = argv[++i];
         else if (argument == "--exit-at-login-form")
             options.exitAtLoginForm = true;
+        else if (argument == "--render-stats")
+            options.renderStats = true;
     }
     return options;
 }
@@ -71,11 +76,55 @@ void installServices()
     Services::set<platform::device::IExtensionHost>(std::make_shared<platform::device::DesktopExtensionHost>());
 }
 
-// Ends the program once the next frame, the first that shows the login form, has been drawn.
-void exitAfterNextFrame()
+// How long the window must stay unchanged after a paint for that paint to count as the one that
+// completed the login form.
+constexpr double SETTLE_MS = 500;
+
+// Ends the program once the login form has been complete on screen for SETTLE_MS, and prints when
+// the window painted it: "login form complete at <ns>" on the steady clock (CLOCK_MONOTONIC), which a
+// process that started this one can read against its own start.
+class LoginFormWatch {
+public:
+    explicit LoginFormWatch(platform::display::StageWindow& window) : m_window(window) {}
+
+    void start()
+    {
+        m_window.setPaintObserver([this] { painted(); });
+        painted();  // the form may be on screen already
+    }
+
+private:
+    void painted()
+    {
+        m_lastPaint = std::chrono::steady_clock::now();
+        m_settle.cancel();
+        m_settle = platform::runtime::Scheduler::callAfter(SETTLE_MS, [this] {
+            const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(m_lastPaint.time_since_epoch());
+            std::printf("login form complete at %lld\n", static_cast<long long>(ns.count()));
+            std::fflush(stdout);
+            m_window.setPaintObserver({});
+            platform::runtime::Driver::require().exit(0);
+        });
+    }
+
+    platform::display::StageWindow& m_window;
+    std::chrono::steady_clock::time_point m_lastPaint;
+    platform::runtime::CallHandle m_settle;
+};
+
+// Every second, on stderr: "render stats: frames F pixels P" (frames presented and pixels redrawn
+// since the start).
+void printRenderStats(std::weak_ptr<platform::display::Stage> stage)
 {
-    platform::runtime::Driver::require().callNextFrame(
-        [] { platform::runtime::Scheduler::callAfter(0, [] { platform::runtime::Driver::require().exit(0); }); });
+    platform::runtime::Scheduler::callAfter(1000, [stage] {
+        auto locked = stage.lock();
+        if (!locked)
+            return;
+        const auto& counts = locked->renderCounts();
+        std::fprintf(stderr, "render stats: frames %llu pixels %llu\n", static_cast<unsigned long long>(counts.frames),
+            static_cast<unsigned long long>(counts.pixels));
+        printRenderStats(stage);
+    });
 }
 
 }  // namespace
@@ -84,7 +133,8 @@ int runCameraApplication(int argc, char** argv)
 {
     const Options options = readOptions(argc, argv);
     if (options.settingsFile.empty()) {
-        std::fprintf(stderr, "usage: %s --settings FILE [--exit-at-login-form]\n", argc > 0 ? argv[0] : "camera_app");
+        std::fprintf(stderr, "usage: %s --settings FILE [--exit-at-login-form] [--render-stats]\n",
+            argc > 0 ? argv[0] : "camera_app");
         return 2;
     }
     platform::runtime::EventLoop loop(argc, argv);
@@ -103,9 +153,12 @@ int runCameraApplication(int argc, char** argv)
         platform::display::StageWindow::DEFAULT_WIDTH, platform::display::StageWindow::DEFAULT_HEIGHT);
     platform::display::StageWindow window(stage);
     auto root = camera::LumacutCameraBase::create<camera::LumacutCamera>();
+    LoginFormWatch watch(window);
     if (options.exitAtLoginForm)
         root->addListener(platform::ui::UIComponent::INIT,
-            platform::core::Listener::of([](platform::core::Event&) { exitAfterNextFrame(); }));
+            platform::core::Listener::of([&watch](platform::core::Event&) { watch.start(); }));
+    if (options.renderStats)
+        printRenderStats(stage);
     stage->addChild(root);
     window.show();
     const int code = loop.exec();

@@ -1,5 +1,7 @@
 #include "platform/display/BitmapData.h"
 
+#include "platform/display/ContentStamp.h"
+
 #include "platform/core/Error.h"
 #include "platform/display/PixelMath.h"
 #include "platform/display/PixelRuns.h"
@@ -53,10 +55,15 @@ std::shared_ptr<BitmapData> BitmapData::create(int width, int height, bool trans
 
 BitmapData::BitmapData(int width, int height, bool transparent, uint32_t fillColor)
     : m_pixels(width, height, PixelMath::premultiply(transparent ? fillColor : (fillColor | 0xFF000000))),
-      m_transparent(transparent)
+      m_transparent(transparent), m_stamp(ContentStamp::next())
 {
     if (!isAllowedSize(width, height))
         throw Error("Error #2015: Invalid BitmapData.", INVALID_ERROR_ID);
+}
+
+void BitmapData::touch()
+{
+    m_stamp.store(ContentStamp::next(), std::memory_order_relaxed);
 }
 
 void BitmapData::checkValid() const
@@ -93,6 +100,7 @@ void BitmapData::dispose()
 {
     m_disposed = true;
     m_pixels = filters::PixelBuffer();
+    touch();
 }
 
 std::shared_ptr<BitmapData> BitmapData::clone() const
@@ -113,6 +121,7 @@ const filters::PixelBuffer& BitmapData::pixels() const
 filters::PixelBuffer& BitmapData::pixels()
 {
     checkValid();
+    touch();
     return m_pixels;
 }
 
@@ -120,6 +129,7 @@ void BitmapData::restoreOpacity()
 {
     if (m_transparent || m_disposed)
         return;
+    touch();
     // Mostly opaque already: writing only the others keeps a frame's memory clean.
     PixelRuns::makeOpaque(m_pixels.pixels.data(), m_pixels.pixels.size());
 }
@@ -140,6 +150,7 @@ uint32_t BitmapData::getPixel32(int x, int y) const
 void BitmapData::setPixel(int x, int y, uint32_t rgb)
 {
     checkValid();
+    touch();
     if (!m_pixels.contains(x, y))
         return;
     const uint32_t alpha = PixelMath::unpremultiply(m_pixels.at(x, y)) & 0xFF000000;
@@ -149,6 +160,7 @@ void BitmapData::setPixel(int x, int y, uint32_t rgb)
 void BitmapData::setPixel32(int x, int y, uint32_t argb)
 {
     checkValid();
+    touch();
     if (!m_pixels.contains(x, y))
         return;
     m_pixels.at(x, y) = PixelMath::premultiply(m_transparent ? argb : (argb | 0xFF000000));
@@ -171,6 +183,7 @@ BitmapData::Span BitmapData::clip(const geom::Rectangle& r) const
 void BitmapData::fillRect(const geom::Rectangle& rect, uint32_t argb)
 {
     checkValid();
+    touch();
     const Span s = clip(rect);
     if (s.empty())
         return;
@@ -198,6 +211,7 @@ void BitmapData::copyPixels(
     const BitmapData& source, const geom::Rectangle& sourceRect, const geom::Point& destPoint, bool mergeAlpha)
 {
     checkValid();
+    touch();
     source.checkValid();
     const Span from = source.clip(sourceRect);
     if (from.empty())
@@ -241,6 +255,7 @@ void BitmapData::copyPixels(
 void BitmapData::colorTransform(const geom::Rectangle& rect, const geom::ColorTransform& transform)
 {
     checkValid();
+    touch();
     const Span s = clip(rect);
     for (int y = s.y0; y < s.y1; ++y)
         for (int x = s.x0; x < s.x1; ++x) {
@@ -254,6 +269,7 @@ void BitmapData::applyFilter(const BitmapData& source, const geom::Rectangle& so
     const geom::Point& destPoint, const filters::BitmapFilter& filter)
 {
     checkValid();
+    touch();
     source.checkValid();
     const Span from = source.clip(sourceRect);
     if (from.empty())
@@ -277,6 +293,7 @@ void BitmapData::draw(const DisplayObject& source, const geom::Matrix& matrix,
     const std::optional<geom::Rectangle>& clipRect, bool smoothing)
 {
     checkValid();
+    touch();
     Renderer::draw(source, *this, matrix, colorTransform.value_or(geom::ColorTransform()), blendMode, clipRect, smoothing);
 }
 
@@ -285,6 +302,7 @@ void BitmapData::draw(const BitmapData& source, const geom::Matrix& matrix,
     const std::optional<geom::Rectangle>& clipRect, bool smoothing)
 {
     checkValid();
+    touch();
     source.checkValid();
     Renderer::draw(source, *this, matrix, colorTransform.value_or(geom::ColorTransform()), blendMode, clipRect, smoothing);
     restoreOpacity();

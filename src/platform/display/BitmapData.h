@@ -6,6 +6,7 @@
 #include "platform/display/geom/Point.h"
 #include "platform/display/geom/Rectangle.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -88,11 +89,15 @@ public:
     filters::PixelBuffer& pixels();
     // After writing into pixels() directly: makes an opaque bitmap opaque again.
     void restoreOpacity();
+    // Changes with every change of the pixels (and every call of the writable pixels()); unique among
+    // all bitmap data and drawings of the process, so that the renderer can tell what it has drawn.
+    uint64_t stamp() const { return m_stamp.load(std::memory_order_relaxed); }
 
     BitmapData(int width, int height, bool transparent, uint32_t fillColor);  // use create()
 
 private:
     void checkValid() const;
+    void touch();
     // The part of `rect` inside the bitmap, in whole pixels.
     struct Span {
         int x0, y0, x1, y1;
@@ -103,6 +108,7 @@ private:
     filters::PixelBuffer m_pixels;
     bool m_transparent;
     bool m_disposed = false;
+    std::atomic<uint64_t> m_stamp;  // written by a decoder thread too
 };
 
 }  // namespace platform::display

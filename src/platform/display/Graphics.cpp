@@ -1,5 +1,7 @@
 #include "platform/display/Graphics.h"
 
+#include "platform/display/ContentStamp.h"
+
 #include "platform/core/Error.h"
 #include "platform/display/GraphicsOutlines.h"
 
@@ -250,14 +252,14 @@ void checkOneOf(const std::string& value, std::initializer_list<const std::strin
 void Graphics::add(GraphicsCommand command)
 {
     m_commands.push_back(std::move(command));
-    ++m_version;
+    m_version = ContentStamp::next();
     m_paths.reset();
 }
 
 void Graphics::clear()
 {
     m_commands.clear();
-    ++m_version;
+    m_version = ContentStamp::next();
     m_paths.reset();
 }
 

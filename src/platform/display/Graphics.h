@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/display/ContentStamp.h"
 #include "platform/display/GraphicsCommand.h"
 #include "platform/display/GraphicsPath.h"
 #include "platform/display/geom/Rectangle.h"
@@ -61,7 +62,8 @@ public:
     // Whether a fill or stroke covers the local point.
     bool hitTest(double x, double y) const;
 
-    // Changes with every command; lets the renderer keep what it built from the paths.
+    // Changes with every command, unique among all drawings and bitmap data of the process; lets the
+    // renderer keep what it built from the paths and tell what it has drawn.
     uint64_t version() const { return m_version; }
     std::shared_ptr<void>& renderCache() const { return m_renderCache; }
 
@@ -69,7 +71,7 @@ private:
     void add(GraphicsCommand command);
 
     std::vector<GraphicsCommand> m_commands;
-    uint64_t m_version = 0;
+    uint64_t m_version = ContentStamp::next();
     mutable std::optional<std::vector<GraphicsPath>> m_paths;
     mutable std::shared_ptr<void> m_renderCache;
 };

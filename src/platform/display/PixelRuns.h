@@ -9,6 +9,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#define PIXEL_RUNS_AVX2 1
+#endif
 
 namespace platform::display::PixelRuns {
 
@@ -83,16 +87,68 @@ inline void blendSolid(uint32_t* out, std::size_t count, uint32_t src)
         out[i] = src + byteMul(out[i], inverse);
 }
 
+#if defined(PIXEL_RUNS_AVX2)
+// byteMul of each 16-bit lane by the lanes of `a`, sixteen lanes at a time.
+__attribute__((target("avx2"))) inline __m256i mulLanesAvx2(__m256i x, __m256i a)
+{
+    const __m256i half = _mm256_set1_epi16(0x80);
+    x = _mm256_mullo_epi16(x, a);
+    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), half), 8);
+}
+
+// blendPixels at full coverage, eight pixels at a time; returns how many it did.
+__attribute__((target("avx2"))) inline std::size_t blendOpaqueCoverageAvx2(
+    uint32_t* out, const uint32_t* from, std::size_t count)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m256i full = _mm256_set1_epi16(255);
+    std::size_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i));
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(s, alpha), alpha)) == -1) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), s);
+            continue;
+        }
+        if (_mm256_testz_si256(s, s))
+            continue;
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out + i));
+        __m256i lo = _mm256_unpacklo_epi8(s, zero), hi = _mm256_unpackhi_epi8(s, zero);
+        lo = _mm256_sub_epi16(full, _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(lo, 0xFF), 0xFF));
+        hi = _mm256_sub_epi16(full, _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(hi, 0xFF), 0xFF));
+        const __m256i kept = _mm256_packus_epi16(
+            mulLanesAvx2(_mm256_unpacklo_epi8(d, zero), lo), mulLanesAvx2(_mm256_unpackhi_epi8(d, zero), hi));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_add_epi32(s, kept));
+    }
+    return i;
+}
+#endif
+
 // out = s + out * (255 - alpha of s) / 255 with s = from * coverage / 255, pixel by pixel.
 inline void blendPixels(uint32_t* out, const uint32_t* from, std::size_t count, uint32_t coverage)
 {
     std::size_t i = 0;
+#if defined(PIXEL_RUNS_AVX2)
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (coverage == 255 && avx2)
+        i = blendOpaqueCoverageAvx2(out, from, count);
+#endif
 #if defined(__SSE2__)
     const __m128i c = _mm_set1_epi16(static_cast<short>(coverage));
+    const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
     for (; i + 4 <= count; i += 4) {
         __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
-        if (coverage != 255)
+        if (coverage == 255) {
+            // Four opaque pixels replace what is there; four empty ones leave it.
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(s, alpha), alpha)) == 0xFFFF) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), s);
+                continue;
+            }
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(s, _mm_setzero_si128())) == 0xFFFF)
+                continue;
+        } else {
             s = mulPixels(s, c);
+        }
         const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_add_epi32(s, mulByInverseAlpha(d, s)));
     }

@@ -86,6 +86,87 @@ QImage transformedImage(const QImage& source, const geom::ColorTransform& ct)
     return out;
 }
 
+// Buffers of the objects drawn alone, kept from one draw to the next so that each frame reuses the
+// memory of the last instead of faulting in fresh pages. At most KEPT_BYTES stay kept, and a buffer
+// not taken again within the next MOST_IDLE buffers handed back is let go.
+class BufferPool {
+public:
+    static constexpr std::size_t KEPT_BYTES = 16u << 20;
+    static constexpr uint64_t MOST_IDLE = 64;
+
+    // A transparent buffer of width x height.
+    PixelBuffer take(int width, int height)
+    {
+        const std::size_t n = static_cast<std::size_t>(std::max(width, 0)) * static_cast<std::size_t>(std::max(height, 0));
+        std::size_t best = m_kept.size();
+        for (std::size_t i = 0; i < m_kept.size(); ++i)
+            if (m_kept[i].buffer.pixels.capacity() >= n
+                && (best == m_kept.size() || m_kept[i].buffer.pixels.capacity() < m_kept[best].buffer.pixels.capacity()))
+                best = i;
+        if (best == m_kept.size())
+            return PixelBuffer(width, height);
+        PixelBuffer b = std::move(m_kept[best].buffer);
+        m_kept.erase(m_kept.begin() + static_cast<std::ptrdiff_t>(best));
+        m_bytes -= b.pixels.capacity() * sizeof(uint32_t);
+        b.width = std::max(width, 0);
+        b.height = std::max(height, 0);
+        b.pixels.assign(n, 0);
+        return b;
+    }
+
+    void give(PixelBuffer&& b)
+    {
+        const std::size_t bytes = b.pixels.capacity() * sizeof(uint32_t);
+        if (bytes == 0 || bytes > KEPT_BYTES)
+            return;
+        ++m_given;
+        m_kept.push_back({std::move(b), m_given});
+        m_bytes += bytes;
+        // The longest kept go first: over the byte limit, or idle too long.
+        while (!m_kept.empty() && (m_bytes > KEPT_BYTES || m_given - m_kept.front().given > MOST_IDLE)) {
+            m_bytes -= m_kept.front().buffer.pixels.capacity() * sizeof(uint32_t);
+            m_kept.erase(m_kept.begin());
+        }
+    }
+
+private:
+    struct Kept {
+        PixelBuffer buffer;
+        uint64_t given;
+    };
+    std::vector<Kept> m_kept;
+    std::size_t m_bytes = 0;
+    uint64_t m_given = 0;
+};
+
+BufferPool& bufferPool()
+{
+    static BufferPool pool;
+    return pool;
+}
+
+// A buffer from the pool for as long as it is in scope.
+struct PooledBuffer {
+    PixelBuffer buffer;
+    PooledBuffer(int width, int height) : buffer(bufferPool().take(width, height)) {}
+    ~PooledBuffer() { bufferPool().give(std::move(buffer)); }
+    PooledBuffer(const PooledBuffer&) = delete;
+    PooledBuffer& operator=(const PooledBuffer&) = delete;
+};
+
+// `source` with its top-left corner at `at`, blended source-over into `target` within `clip`: the
+// pixels Qt's painter gives for an untransformed picture at full opacity.
+void blendOver(PixelBuffer& target, const PixelBuffer& source, const QPoint& at, const QRect& clip)
+{
+    const QRect area = QRect(at, QSize(source.width, source.height))
+                           .intersected(clip)
+                           .intersected(QRect(0, 0, target.width, target.height));
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        PixelRuns::blendPixels(&target.at(area.left(), y),
+            source.pixels.data() + static_cast<std::size_t>(y - at.y()) * source.width + (area.left() - at.x()),
+            static_cast<std::size_t>(area.width()), 255);
+}
+
 // Anti-aliased fills of closed outlines, blended source-over into premultiplied pixels. Coverage comes
 // from the signed area each edge leaves in the cells it crosses, summed along each row. Qt's raster engine
 // hands the spans of every larger fill to its thread pool and waits for them, which costs several times
@@ -139,15 +220,18 @@ public:
     }
 
     // What a fill paints: one premultiplied colour, or the pixels that `paint` puts into a buffer of the
-    // covered device area (its top-left corner at the area's), with `opacity` applied.
+    // covered device area (its top-left corner at the area's), with `opacity` applied. `paint` must fill
+    // the buffer's rows from `rowFrom` up to `rowTo`; the others are not read.
     struct Source {
         uint32_t color = 0;
-        std::function<void(const QRect& area, PixelBuffer& pixels)> paint;
+        std::function<void(const QRect& area, PixelBuffer& pixels, int rowFrom, int rowTo)> paint;
         uint32_t opacity = 255;
     };
 
-    // Blends the source where the outline covers pixels inside `clip`.
-    void blend(PixelBuffer& target, const QRect& clip, const Source& source, bool evenOdd)
+    // Blends the source where the outline covers pixels inside `clip`. Coverage is worked out over the
+    // part of the outline inside `extent` whatever the clip, so that a clipped fill gives the same
+    // pixels as an unclipped one.
+    void blend(PixelBuffer& target, const QRect& clip, const QRect& extent, const Source& source, bool evenOdd)
     {
         if (m_points.empty() || (source.paint ? source.opacity : source.color >> 24) == 0)
             return;
@@ -160,7 +244,9 @@ public:
             top = std::min(top, p.y());
             bottom = std::max(bottom, p.y());
         }
-        const QRect area = clip.intersected(QRect(0, 0, target.width, target.height));
+        const QRect bounds(0, 0, target.width, target.height);
+        const QRect area = extent.intersected(bounds);
+        const QRect shown = clip.intersected(bounds);
         auto within = [](double v, int lo, int hi) { return static_cast<int>(std::clamp<double>(v, lo, hi)); };
         const int x0 = within(std::floor(left), area.left(), area.right() + 1);
         const int y0 = within(std::floor(top), area.top(), area.bottom() + 1);
@@ -168,24 +254,16 @@ public:
         const int y1 = within(std::ceil(bottom), area.top(), area.bottom() + 1);
         if (x1 <= x0 || y1 <= y0)
             return;
+        // Rows and columns of the fill that are shown.
+        const int showFromY = std::max(0, shown.top() - y0), showToY = std::min(y1, shown.bottom() + 1) - y0;
+        const int showFromX = std::max(0, shown.left() - x0), showToX = std::min(x1, shown.right() + 1) - x0;
+        if (showToY <= showFromY || showToX <= showFromX)
+            return;
         m_width = x1 - x0;
         m_height = y1 - y0;
         m_stride = m_width + 2;
-        const std::size_t cells = static_cast<std::size_t>(m_stride) * m_height;
-        if (m_cells.size() < cells)
-            m_cells.resize(cells, 0.0f);  // kept all zero between fills
-        if (m_rowFirst.size() < static_cast<std::size_t>(m_height)) {
-            m_rowFirst.resize(m_height, std::numeric_limits<int>::max());
-            m_rowLast.resize(m_height, -1);
-        }
-
-        if (source.paint) {
-            m_source = PixelBuffer(m_width, m_height);
-            source.paint(QRect(x0, y0, m_width, m_height), m_source);
-        }
-
         // The rows wholly inside an axis-aligned box all sum to the same coverage: the first is worked
-        // out, the others take its runs.
+        // out, the others take its runs and have no cells.
         m_skipFrom = m_skipTo = 0;
         double boxTop, boxBottom;
         if (isBox(boxTop, boxBottom)) {
@@ -195,6 +273,24 @@ public:
                 m_skipFrom = first + 1;
                 m_skipTo = end;
             }
+        }
+
+        const std::size_t cells = static_cast<std::size_t>(m_stride) * (m_height - (m_skipTo - m_skipFrom));
+        if (m_cells.size() < cells)
+            m_cells.resize(cells, 0.0f);  // kept all zero between fills
+        if (m_rowFirst.size() < static_cast<std::size_t>(m_height)) {
+            m_rowFirst.resize(m_height, std::numeric_limits<int>::max());
+            m_rowLast.resize(m_height, -1);
+        }
+
+        if (source.paint) {
+            // The buffer is kept between fills; the rows painted start out transparent.
+            m_source.width = m_width;
+            m_source.height = m_height;
+            m_source.pixels.resize(static_cast<std::size_t>(m_width) * m_height);
+            std::fill(m_source.pixels.begin() + static_cast<std::ptrdiff_t>(showFromY) * m_width,
+                m_source.pixels.begin() + static_cast<std::ptrdiff_t>(showToY) * m_width, 0u);
+            source.paint(QRect(x0, y0, m_width, m_height), m_source, showFromY, showToY);
         }
 
         for (std::size_t s = 0; s < m_starts.size(); ++s) {
@@ -207,20 +303,26 @@ public:
             }
         }
 
+        // The shown part of a span.
         auto blendSpan = [&](uint32_t* out, int y, const Span& span) {
+            const int from = std::max(span.x, showFromX), end = std::min(span.end, showToX);
+            if (end <= from)
+                return;
             if (source.paint)
-                blendRun(out + span.x, &m_source.at(span.x, y), span.end - span.x,
-                    (span.coverage * source.opacity + 127) / 255);
+                blendRun(out + from, &m_source.at(from, y), end - from, (span.coverage * source.opacity + 127) / 255);
             else
-                blendRun(out + span.x, span.end - span.x, span.coverage, source.color);
+                blendRun(out + from, end - from, span.coverage, source.color);
         };
         m_spans.clear();
         for (int y = 0; y < m_height; ++y) {
+            const bool show = y >= showFromY && y < showToY;
             uint32_t* out = &target.at(x0, y0 + y);
             if (y >= m_skipFrom && y < m_skipTo) {
+                if (!show)
+                    continue;
 #if defined(__SSE2__)
                 // Rows lie far apart: ask for the ends of the next row early.
-                if (y + 2 < m_height && !m_spans.empty()) {
+                if (y + 2 < showToY && !m_spans.empty()) {
                     const uint32_t* ahead = out + 2 * static_cast<std::ptrdiff_t>(target.width);
                     _mm_prefetch(reinterpret_cast<const char*>(ahead + m_spans.front().x), _MM_HINT_T0);
                     _mm_prefetch(reinterpret_cast<const char*>(ahead + m_spans.back().end - 1), _MM_HINT_T0);
@@ -230,21 +332,26 @@ public:
                     blendSpan(out, y, span);
                 continue;
             }
-            float* row = m_cells.data() + static_cast<std::size_t>(y) * m_stride;
+            float* row = cellsOf(y);
             const bool keep = y + 1 == m_skipFrom;
             // Left of the first cell an edge touched nothing is covered; right of the last, the row's
             // changes have summed to nothing again.
             const int last = std::min(m_rowLast[y], m_width - 1);
-            float sum = 0;
-            for (int x = m_rowFirst[y]; x <= last;) {
-                sum += row[x];
-                row[x] = 0;
-                const int end = nextTouched(row, x + 1, last + 1);
-                const Span span{x, end, coverageOf(sum, evenOdd)};
-                blendSpan(out, y, span);
-                if (keep)
-                    m_spans.push_back(span);
-                x = end;
+            if (show || keep) {
+                float sum = 0;
+                for (int x = m_rowFirst[y]; x <= last;) {
+                    sum += row[x];
+                    row[x] = 0;
+                    const int end = nextTouched(row, x + 1, last + 1);
+                    const Span span{x, end, coverageOf(sum, evenOdd)};
+                    if (show)
+                        blendSpan(out, y, span);
+                    if (keep)
+                        m_spans.push_back(span);
+                    x = end;
+                }
+            } else if (m_rowFirst[y] <= last) {
+                std::fill(row + m_rowFirst[y], row + last + 1, 0.0f);
             }
             // Cells between were consumed on the way; those right of the area may still hold changes.
             const int clearFrom = std::max(0, std::max(m_rowFirst[y], last + 1));
@@ -398,14 +505,14 @@ private:
         const int rowTo = static_cast<int>(std::min(static_cast<double>(m_height), std::ceil(by)));
         double x = ax + (std::max(ay, static_cast<double>(rowFrom)) - ay) * dxdy;
         for (int y = rowFrom; y < rowTo; ++y) {
-            if (y == m_skipFrom && m_skipTo > y) {
+            if (y >= m_skipFrom && y < m_skipTo) {
                 y = m_skipTo - 1;  // sides of a box: x stays as it is
                 continue;
             }
             const double dy = std::min(y + 1.0, by) - std::max(static_cast<double>(y), ay);
             const double xNext = x + dxdy * dy;
             const double d = dy * dir;
-            float* row = m_cells.data() + static_cast<std::size_t>(y) * m_stride;
+            float* row = cellsOf(y);
             const double lo = std::min(x, xNext), hi = std::max(x, xNext);
             const double loFloor = std::floor(lo);
             const int i0 = static_cast<int>(loFloor);
@@ -443,6 +550,13 @@ private:
 
     std::vector<QPointF> m_points;
     std::vector<std::size_t> m_starts;
+    // The cells of row y (not one of the rows a box skips).
+    float* cellsOf(int y)
+    {
+        const int stored = y < m_skipFrom ? y : y - (m_skipTo - m_skipFrom);
+        return m_cells.data() + static_cast<std::size_t>(stored) * m_stride;
+    }
+
     std::vector<float> m_cells;
     std::vector<int> m_rowFirst, m_rowLast;  // the cells edges touched in each row
     std::vector<Span> m_spans;               // the coverage runs of the rows edges skip
@@ -478,6 +592,7 @@ struct Target {
     bool smoothing;
     bool maskMode;  // coverage only: every drawn part counts as opaque
     PixelBuffer* pixels;  // what the painter paints on; the painter clips to deviceClip
+    QRect extent;         // the whole drawing area: what is drawn for a clipped draw is the same as for this
 };
 
 class QtContentPainter : public ContentPainter {
@@ -485,6 +600,9 @@ public:
     // Rows per fill when Qt paints a brush or picture for a direct fill: few enough spans that the raster
     // engine does not split the fill across its thread pool.
     static constexpr int SOURCE_BAND = 64;
+
+    // The first row of the band that holds `row`: bands stay where they are whatever rows are asked for.
+    static int firstBand(int row) { return row / SOURCE_BAND * SOURCE_BAND; }
 
     QtContentPainter(const Target& target, const geom::ColorTransform& ct) : m_t(target), m_ct(ct) {}
 
@@ -522,13 +640,13 @@ public:
             const uint32_t opacity = static_cast<uint32_t>(std::lround(std::clamp(p.opacity(), 0.0, 1.0) * 255));
             fillBoxDirect(p, image.size(),
                 {0,
-                    [&shown, t, smooth](const QRect& area, PixelBuffer& pixels) {
+                    [&shown, t, smooth](const QRect& area, PixelBuffer& pixels, int rowFrom, int rowTo) {
                         QImage out = wrap(pixels);
                         QPainter painter(&out);
                         painter.setCompositionMode(QPainter::CompositionMode_Source);
                         painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
                         const QTransform placed = t * QTransform::fromTranslate(-area.x(), -area.y());
-                        for (int y = 0; y < pixels.height; y += SOURCE_BAND) {
+                        for (int y = firstBand(rowFrom); y < rowTo; y += SOURCE_BAND) {
                             painter.resetTransform();
                             painter.setClipRect(QRect(0, y, pixels.width, SOURCE_BAND));
                             painter.setTransform(placed);
@@ -536,6 +654,11 @@ public:
                         }
                     },
                     opacity});
+        } else if (direct(p) && m_ct.isAlphaOnly() && p.opacity() == 1 && t.type() <= QTransform::TxTranslate
+            && t.dx() == std::floor(t.dx()) && t.dy() == std::floor(t.dy())) {
+            // Whole pixels, full opacity: blended here, as Qt would.
+            blendOver(*m_t.pixels, data.pixels(), QPoint(static_cast<int>(t.dx()), static_cast<int>(t.dy())),
+                m_t.deviceClip);
         } else {
             p.setRenderHint(QPainter::SmoothPixmapTransform, smoothing || m_t.smoothing);
             if (m_ct.isAlphaOnly())
@@ -587,7 +710,7 @@ private:
         f.moveTo(corners[0].x(), corners[0].y());
         for (int i = 1; i < 4; ++i)
             f.lineTo(corners[i].x(), corners[i].y());
-        f.blend(*m_t.pixels, m_t.deviceClip, source, false);
+        f.blend(*m_t.pixels, m_t.deviceClip, m_t.extent, source, false);
     }
 
     // A brush's pixels over the covered area, painted in bands of SOURCE_BAND rows.
@@ -596,14 +719,14 @@ private:
         const QTransform toDevice = p.transform();
         const uint32_t opacity = static_cast<uint32_t>(std::lround(std::clamp(p.opacity(), 0.0, 1.0) * 255));
         return {0,
-            [brush, toDevice, smooth](const QRect& area, PixelBuffer& pixels) {
+            [brush, toDevice, smooth](const QRect& area, PixelBuffer& pixels, int rowFrom, int rowTo) {
                 QImage image = wrap(pixels);
                 QPainter painter(&image);
                 painter.setCompositionMode(QPainter::CompositionMode_Source);
                 painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
                 QBrush placed = brush;
                 placed.setTransform(brush.transform() * toDevice * QTransform::fromTranslate(-area.x(), -area.y()));
-                for (int y = 0; y < pixels.height; y += SOURCE_BAND)
+                for (int y = firstBand(rowFrom); y < rowTo; y += SOURCE_BAND)
                     painter.fillRect(QRect(0, y, pixels.width, std::min(SOURCE_BAND, pixels.height - y)), placed);
             },
             opacity};
@@ -625,7 +748,7 @@ private:
                 f.quadTo(c.x(), c.y(), e.x(), e.y());
             }
         }
-        f.blend(*m_t.pixels, m_t.deviceClip, source, true);
+        f.blend(*m_t.pixels, m_t.deviceClip, m_t.extent, source, true);
     }
 
     void fillDirect(const QPainter& p, const QPainterPath& path, const QColor& color, bool evenOdd)
@@ -646,7 +769,7 @@ private:
                 i += 2;
             }
         }
-        f.blend(*m_t.pixels, m_t.deviceClip, {premultiplied(color, p), {}, 255}, evenOdd);
+        f.blend(*m_t.pixels, m_t.deviceClip, m_t.extent, {premultiplied(color, p), {}, 255}, evenOdd);
     }
 
     void fill(QPainter& p, const GraphicsPath& gp, const QPainterPath& path)
@@ -710,7 +833,7 @@ private:
     {
         if (!f.bitmap || !f.bitmap->valid())
             return;
-        QImage image = wrapConst(f.bitmap->pixels());
+        QImage image = wrapConst(std::as_const(*f.bitmap).pixels());
         if (!m_ct.isAlphaOnly())
             image = transformedImage(image, m_ct);
         if (f.repeat && direct(p)) {
@@ -801,22 +924,100 @@ void drawTree(const Target& t, const DisplayObject& o, const QTransform& toDevic
             renderObject(t, *child, toQt(child->matrix()) * toDevice, ct, false);
 }
 
+// Whether `mask`, drawn through `toLayer`, is a single box filled once whose sides lie on whole pixels:
+// then it covers the pixels of `box` fully and no others.
+bool wholePixelMaskBox(const DisplayObject& mask, const QTransform& toLayer, QRect& box)
+{
+    if ((mask.childList() && !mask.childList()->empty()) || toLayer.type() > QTransform::TxScale)
+        return false;
+    struct Probe : ContentPainter {
+        const Graphics* graphics = nullptr;
+        int calls = 0;
+        void drawGraphics(const Graphics& g) override
+        {
+            graphics = &g;
+            ++calls;
+        }
+        void drawBitmap(const BitmapData&, bool, const std::string&) override { ++calls; }
+    } probe;
+    mask.drawContent(probe);
+    if (probe.calls != 1 || !probe.graphics || probe.graphics->paths().size() != 1)
+        return false;
+    const GraphicsPath& path = probe.graphics->paths().front();
+    const auto& segments = path.segments;
+    if (!path.isFill || segments.size() < 4 || segments.size() > 5 || segments.front().kind != GraphicsPath::Segment::MOVE)
+        return false;
+    std::vector<QPointF> points;
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        if (i > 0 && segments[i].kind != GraphicsPath::Segment::LINE)
+            return false;
+        points.push_back(toLayer.map(QPointF(segments[i].x, segments[i].y)));
+    }
+    if (points.size() == 5 && points.back() != points.front())
+        return false;
+    if (points.size() == 5)
+        points.pop_back();
+    double left = points[0].x(), right = left, top = points[0].y(), bottom = top;
+    for (const QPointF& q : points) {
+        left = std::min(left, q.x());
+        right = std::max(right, q.x());
+        top = std::min(top, q.y());
+        bottom = std::max(bottom, q.y());
+    }
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const QPointF& a = points[i];
+        const QPointF& b = points[(i + 1) % points.size()];
+        if ((a.x() != left && a.x() != right) || (a.y() != top && a.y() != bottom) || (a.x() != b.x() && a.y() != b.y()))
+            return false;
+    }
+    auto whole = [](double v) { return std::isfinite(v) && v == std::floor(v) && std::abs(v) < (1 << 24); };
+    if (!whole(left) || !whole(right) || !whole(top) || !whole(bottom) || right <= left || bottom <= top)
+        return false;
+    box = QRect(QPoint(static_cast<int>(left), static_cast<int>(top)),
+        QPoint(static_cast<int>(right) - 1, static_cast<int>(bottom) - 1));
+    return true;
+}
+
+// Clears the pixels of `buffer` outside `keep`.
+void clearOutside(PixelBuffer& buffer, const QRect& keep)
+{
+    const QRect inside = keep.intersected(QRect(0, 0, buffer.width, buffer.height));
+    for (int y = 0; y < buffer.height; ++y) {
+        uint32_t* row = &buffer.at(0, y);
+        if (inside.isEmpty() || y < inside.top() || y > inside.bottom()) {
+            std::fill(row, row + buffer.width, 0u);
+            continue;
+        }
+        std::fill(row, row + inside.left(), 0u);
+        std::fill(row + inside.right() + 1, row + buffer.width, 0u);
+    }
+}
+
+// The device pixels the buffer of an object drawn alone covers, within `extent` and the filters' reach.
+QRect layerRectOf(const DisplayObject& o, const QTransform& toDevice, const QRect& extent)
+{
+    auto bounds = o.boundsUnder(fromQt(toDevice), true);
+    if (!bounds)
+        return {};
+    const auto margins = filters::BitmapFilter::totalMargins(o.filterList());
+    QRectF area(bounds->x - margins.left - 2, bounds->y - margins.top - 2,
+        bounds->width + margins.left + margins.right + 4, bounds->height + margins.top + margins.bottom + 4);
+    const QRect reach = extent.adjusted(-margins.right, -margins.bottom, margins.left, margins.top);
+    return area.toAlignedRect().intersected(reach);
+}
+
 // The object drawn alone into a buffer, masked and filtered there, then composited with its blend mode.
 void drawLayer(const Target& t, const DisplayObject& o, const QTransform& toDevice, const geom::ColorTransform& ct,
     bool isRoot)
 {
-    auto bounds = o.boundsUnder(fromQt(toDevice), true);
-    if (!bounds)
-        return;
-    const auto margins = filters::BitmapFilter::totalMargins(o.filterList());
-    QRectF area(bounds->x - margins.left - 2, bounds->y - margins.top - 2,
-        bounds->width + margins.left + margins.right + 4, bounds->height + margins.top + margins.bottom + 4);
-    const QRect reach = t.deviceClip.adjusted(-margins.right, -margins.bottom, margins.left, margins.top);
-    const QRect layerRect = area.toAlignedRect().intersected(reach);
-    if (layerRect.isEmpty())
+    // The layer covers what it would for the whole target, so that filters see the same pixels whatever
+    // part of it is shown.
+    const QRect layerRect = layerRectOf(o, toDevice, t.extent);
+    if (layerRect.isEmpty() || !layerRect.intersects(t.deviceClip))
         return;
 
-    PixelBuffer layer(layerRect.width(), layerRect.height());
+    PooledBuffer layerBuffer(layerRect.width(), layerRect.height());
+    PixelBuffer& layer = layerBuffer.buffer;
     const QTransform shift = QTransform::fromTranslate(-layerRect.x(), -layerRect.y());
     geom::ColorTransform inner = ct;
     const double opacity = std::clamp(inner.alphaMultiplier, 0.0, 1.0);
@@ -825,16 +1026,22 @@ void drawLayer(const Target& t, const DisplayObject& o, const QTransform& toDevi
         QImage image = wrap(layer);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
-        const Target lt{&painter, QRect(0, 0, layer.width, layer.height), t.smoothing, false, &layer};
+        const QRect all(0, 0, layer.width, layer.height);
+        const Target lt{&painter, all, t.smoothing, false, &layer, all};
         drawTree(lt, o, toDevice * shift, inner);
     }
-    if (o.mask()) {
-        PixelBuffer coverage(layer.width, layer.height);
+    QRect maskBox;
+    if (o.mask() && wholePixelMaskBox(*o.mask(), toQt(o.maskToObjectMatrix()) * toDevice * shift, maskBox)) {
+        clearOutside(layer, maskBox);  // what the coverage of such a box gives
+    } else if (o.mask()) {
+        PooledBuffer coverageBuffer(layer.width, layer.height);
+        PixelBuffer& coverage = coverageBuffer.buffer;
         {
             QImage image = wrap(coverage);
             QPainter painter(&image);
             painter.setRenderHint(QPainter::Antialiasing);
-            const Target mt{&painter, QRect(0, 0, layer.width, layer.height), false, true, &coverage};
+            const QRect all(0, 0, layer.width, layer.height);
+            const Target mt{&painter, all, false, true, &coverage, all};
             renderObject(mt, *o.mask(), toQt(o.maskToObjectMatrix()) * toDevice * shift, geom::ColorTransform(), true);
         }
         auto maskPixel = [&](std::size_t i) {
@@ -864,9 +1071,15 @@ void drawLayer(const Target& t, const DisplayObject& o, const QTransform& toDevi
         filter->apply(layer);
 
     QPainter& p = *t.painter;
+    const QPainter::CompositionMode mode = isRoot ? QPainter::CompositionMode_SourceOver : compositionOf(o.blendMode());
+    if (t.pixels && mode == QPainter::CompositionMode_SourceOver && opacity == 1
+        && p.compositionMode() == QPainter::CompositionMode_SourceOver) {
+        blendOver(*t.pixels, layer, layerRect.topLeft(), t.deviceClip);
+        return;
+    }
     p.save();
     p.resetTransform();
-    p.setCompositionMode(isRoot ? QPainter::CompositionMode_SourceOver : compositionOf(o.blendMode()));
+    p.setCompositionMode(mode);
     p.setOpacity(opacity);
     drawing(p).drawImage(layerRect.topLeft(), wrapConst(layer));
     p.restore();
@@ -882,9 +1095,7 @@ void renderObject(const Target& t, const DisplayObject& o, const QTransform& toD
         ct.alphaMultiplier *= o.alpha();
     if (!t.maskMode && ct.alphaMultiplier <= 0 && ct.alphaOffset <= 0)
         return;
-    const bool needsLayer = !t.maskMode
-        && (!o.filterList().empty() || o.mask() || (!isRoot && o.blendMode() != BlendMode::NORMAL));
-    if (needsLayer)
+    if (!t.maskMode && Renderer::drawsAlone(o, isRoot))
         drawLayer(t, o, toDevice, ct, isRoot);
     else
         drawTree(t, o, toDevice, ct);
@@ -922,6 +1133,17 @@ void checkBlendMode(const std::string& mode)
 
 }  // namespace
 
+bool Renderer::drawsAlone(const DisplayObject& o, bool isRoot)
+{
+    return !o.filterList().empty() || o.mask() || (!isRoot && o.blendMode() != BlendMode::NORMAL);
+}
+
+Renderer::Area Renderer::layerArea(const DisplayObject& o, const geom::Matrix& toDevice, int width, int height)
+{
+    const QRect r = layerRectOf(o, toQt(toDevice), QRect(0, 0, width, height));
+    return r.isEmpty() ? Area{} : Area{r.x(), r.y(), r.width(), r.height()};
+}
+
 void Renderer::draw(const DisplayObject& source, BitmapData& target, const geom::Matrix& matrix,
     const geom::ColorTransform& colorTransform, const std::string& blendMode,
     const std::optional<geom::Rectangle>& clipRect, bool smoothing)
@@ -943,7 +1165,8 @@ void Renderer::draw(const DisplayObject& source, BitmapData& target, const geom:
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setClipRect(clip);
-        const Target t{&painter, clip, smoothing, false, direct ? &pixels : &layer};
+        const QRect extent(0, 0, pixels.width, pixels.height);
+        const Target t{&painter, clip, smoothing, false, direct ? &pixels : &layer, extent};
         if (direct && blendMode == BlendMode::LAYER) {
             // The whole drawing as one group.
             geom::ColorTransform inner = colorTransform;
@@ -955,7 +1178,7 @@ void Renderer::draw(const DisplayObject& source, BitmapData& target, const geom:
                 QPainter gp(&groupImage);
                 gp.setRenderHint(QPainter::Antialiasing);
                 gp.setClipRect(clip);
-                renderObject({&gp, clip, smoothing, false, &group}, source, toQt(matrix), inner, true);
+                renderObject({&gp, clip, smoothing, false, &group, extent}, source, toQt(matrix), inner, true);
             }
             painter.setOpacity(opacity);
             drawing(painter).drawImage(0, 0, wrapConst(group));

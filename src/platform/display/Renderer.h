@@ -27,6 +27,16 @@ public:
     static void draw(const BitmapData& source, BitmapData& target, const geom::Matrix& matrix,
         const geom::ColorTransform& colorTransform, const std::string& blendMode,
         const std::optional<geom::Rectangle>& clipRect, bool smoothing);
+
+    // Whether `o` is drawn alone into a buffer and then composited: it has filters, a mask or (unless
+    // it is the object drawn) a blend mode of its own. Never while drawing a mask.
+    static bool drawsAlone(const DisplayObject& o, bool isRoot);
+    // The device pixels of that buffer when `o` is drawn through `toDevice` into a target of
+    // width x height (empty when nothing is drawn).
+    struct Area {
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+    static Area layerArea(const DisplayObject& o, const geom::Matrix& toDevice, int width, int height);
 };
 
 }  // namespace platform::display

@@ -3,6 +3,7 @@
 #include "platform/core/Error.h"
 #include "platform/display/FocusEvent.h"
 #include "platform/display/FullScreenEvent.h"
+#include "platform/display/RenderRecord.h"
 #include "platform/display/Renderer.h"
 #include "platform/display/StageInput.h"
 #include "platform/runtime/Scheduler.h"
@@ -106,16 +107,41 @@ std::shared_ptr<BitmapData> Stage::render()
     if (m_width <= 0 || m_height <= 0)
         return nullptr;
     if (!m_frame || m_frame->width() != m_width || m_frame->height() != m_height) {
-        m_frame = BitmapData::create(m_width, m_height, false, m_color);
+        m_frame = BitmapData::create(m_width, m_height, false, m_color);  // made in the stage's colour
         if (!m_frame)
             return nullptr;
+    } else {
+        m_frame->fillRect(m_frame->rect(), 0xFF000000 | m_color);
     }
-    m_frame->fillRect(m_frame->rect(), 0xFF000000 | m_color);
     Renderer::draw(*this, *m_frame, geom::Matrix(), geom::ColorTransform(), "normal", std::nullopt, false);
+    m_record = std::make_unique<RenderRecord>(RenderRecord::of(*this, m_width, m_height, m_color, m_record.get()));
     return m_frame;
 }
 
-void Stage::setPresenter(std::function<void(const BitmapData&)> presenter)
+std::vector<geom::Rectangle> Stage::renderChanges()
+{
+    if (m_width <= 0 || m_height <= 0)
+        return {};
+    const geom::Rectangle whole(0, 0, m_width, m_height);
+    if (!m_frame || !m_record || m_frame->width() != m_width || m_frame->height() != m_height) {
+        if (!render())
+            return {};
+        return {whole};
+    }
+    auto now = std::make_unique<RenderRecord>(RenderRecord::of(*this, m_width, m_height, m_color, m_record.get()));
+    const auto boxes = now->changesFrom(*m_record);
+    m_record = std::move(now);
+    std::vector<geom::Rectangle> changed;
+    for (const auto& box : boxes) {
+        const geom::Rectangle area(box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
+        m_frame->fillRect(area, 0xFF000000 | m_color);
+        Renderer::draw(*this, *m_frame, geom::Matrix(), geom::ColorTransform(), "normal", area, false);
+        changed.push_back(area);
+    }
+    return changed;
+}
+
+void Stage::setPresenter(Presenter presenter)
 {
     m_presenter = std::move(presenter);
     if (m_presenter && !m_renderStepInstalled) {
@@ -124,8 +150,13 @@ void Stage::setPresenter(std::function<void(const BitmapData&)> presenter)
             auto locked = std::static_pointer_cast<Stage>(self.lock());
             if (!locked || !locked->m_presenter)
                 return;
-            if (auto frame = locked->render())
-                locked->m_presenter(*frame);
+            const auto changed = locked->renderChanges();
+            if (changed.empty())
+                return;
+            ++locked->m_renderCounts.frames;
+            for (const auto& area : changed)
+                locked->m_renderCounts.pixels += static_cast<uint64_t>(area.width * area.height);
+            locked->m_presenter(*locked->m_frame, changed);
         });
         m_renderStepInstalled = true;
     } else if (!m_presenter && m_renderStepInstalled) {

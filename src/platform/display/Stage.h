@@ -11,6 +11,7 @@
 
 namespace platform::display {
 
+class RenderRecord;
 class StageInput;
 
 // The top of the display list: its size, background colour and frame rate, the query for the object
@@ -44,12 +45,28 @@ public:
     // and mouseChildren); the stage when there is none.
     std::shared_ptr<InteractiveObject> objectUnderPoint(double x, double y);
 
-    // Draws the stage over its colour into a frame of its size (kept from frame to frame) and returns
-    // it; null while the stage has no area.
+    // Draws the whole stage over its colour into a frame of its size (kept from frame to frame) and
+    // returns it; null while the stage has no area.
     std::shared_ptr<BitmapData> render();
-    // While a presenter is set, the runtime's render step draws the stage each frame and hands the
-    // frame to it; an empty function stops that.
-    void setPresenter(std::function<void(const BitmapData&)> presenter);
+    // Brings the same frame up to date by drawing again only the areas whose pixels changed since the
+    // last render (the pixels are those of a full render) and returns those areas: none when nothing
+    // changed, the whole frame at the first render or after a change of size or colour.
+    std::vector<geom::Rectangle> renderChanges();
+    // The frame the last render drew; null before the first.
+    const std::shared_ptr<BitmapData>& frame() const { return m_frame; }
+
+    // While a presenter is set, the runtime's render step brings the frame up to date each frame and,
+    // when something changed, hands the frame and the areas redrawn to it; an empty function stops that.
+    using Presenter = std::function<void(const BitmapData& frame, const std::vector<geom::Rectangle>& changed)>;
+    void setPresenter(Presenter presenter);
+
+    // What the render step has done since the stage was made: frames it handed over and the pixels it
+    // drew again for them.
+    struct RenderCounts {
+        uint64_t frames = 0;
+        uint64_t pixels = 0;
+    };
+    const RenderCounts& renderCounts() const { return m_renderCounts; }
 
     // Where raw input enters the display list (the window and the test injector feed it).
     StageInput& input();
@@ -102,7 +119,9 @@ private:
     int m_height;
     uint32_t m_color = 0xFFFFFF;
     std::shared_ptr<BitmapData> m_frame;
-    std::function<void(const BitmapData&)> m_presenter;
+    std::unique_ptr<RenderRecord> m_record;  // what m_frame shows
+    Presenter m_presenter;
+    RenderCounts m_renderCounts;
     std::function<void()> m_previousRenderStep;
     bool m_renderStepInstalled = false;
     std::unique_ptr<StageInput> m_input;

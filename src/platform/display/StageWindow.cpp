@@ -13,7 +13,9 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QPointingDevice>
 #include <QTouchEvent>
 #include <QWheelEvent>
@@ -59,14 +61,21 @@ public:
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
-    // Shows the stage's frame where it lies, without a copy: the stage keeps it until it renders the next
-    // one, which it presents at once.
-    void present(const BitmapData& frame)
+    // Shows the stage's frame where it lies, without a copy: the stage keeps it and changes it only in
+    // the render step, which presents the areas it changed at once. Only those are painted again.
+    void present(const BitmapData& frame, const std::vector<geom::Rectangle>& changed)
     {
         const auto& pixels = frame.pixels();
-        m_image = QImage(reinterpret_cast<const uchar*>(pixels.pixels.data()), pixels.width, pixels.height,
-            static_cast<qsizetype>(pixels.width) * 4, QImage::Format_ARGB32_Premultiplied);
-        update();
+        const uchar* bits = reinterpret_cast<const uchar*>(pixels.pixels.data());
+        if (m_image.isNull() || m_image.constBits() != bits || m_image.width() != pixels.width
+            || m_image.height() != pixels.height) {
+            m_image = QImage(bits, pixels.width, pixels.height, static_cast<qsizetype>(pixels.width) * 4,
+                QImage::Format_ARGB32_Premultiplied);
+            update();
+            return;
+        }
+        for (const auto& area : changed)
+            update(QRectF(area.x, area.y, area.width, area.height).toAlignedRect());
     }
 
     void applyDisplayState(const std::string& state)
@@ -78,13 +87,19 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* event) override
     {
         QPainter painter(this);
+        const QRegion shown = m_image.isNull() ? QRegion() : QRegion(m_image.rect());
+        // Beyond the frame (while the stage catches up with a new size) the stage's colour shows.
+        const QRegion beyond = event->region() - shown;
         const uint32_t rgb = m_stage->color();
-        painter.fillRect(rect(), QColor(static_cast<QRgb>(0xFF000000u | rgb)));
-        if (!m_image.isNull())
-            painter.drawImage(0, 0, m_image);
+        for (const QRect& r : beyond)
+            painter.fillRect(r, QColor(static_cast<QRgb>(0xFF000000u | rgb)));
+        for (const QRect& r : event->region() & shown)
+            painter.drawImage(r.topLeft(), m_image, r);
+        if (m_paintObserver)
+            m_paintObserver();
     }
 
     void resizeEvent(QResizeEvent*) override { m_stage->setSize(width(), height()); }
@@ -252,6 +267,8 @@ public:
         }
     }
 
+    std::function<void()> m_paintObserver;
+
 private:
     std::shared_ptr<Stage> m_stage;
     QImage m_image;
@@ -294,7 +311,8 @@ StageWindow::StageWindow(std::shared_ptr<Stage> stage, int width, int height) : 
     m_impl->widget = std::make_unique<StageWidget>(m_impl->stage);
     StageWidget* widget = m_impl->widget.get();
     resize(width, height);
-    m_impl->stage->setPresenter([widget](const BitmapData& frame) { widget->present(frame); });
+    m_impl->stage->setPresenter(
+        [widget](const BitmapData& frame, const std::vector<geom::Rectangle>& changed) { widget->present(frame, changed); });
     m_impl->stage->setDisplayStateHost([widget](const std::string& state) { widget->applyDisplayState(state); });
     m_impl->stage->setSystemCursorHost([widget](bool) { widget->updateCursor(); });
     widget->updateCursor();
@@ -344,6 +362,11 @@ void StageWindow::resize(int width, int height)
 int StageWindow::width() const
 {
     return m_impl->widget->width();
+}
+
+void StageWindow::setPaintObserver(std::function<void()> observer)
+{
+    m_impl->widget->m_paintObserver = std::move(observer);
 }
 
 int StageWindow::height() const

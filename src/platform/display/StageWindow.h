@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 namespace platform::display {
@@ -29,6 +30,8 @@ public:
     void resize(int width, int height);
     int width() const;
     int height() const;
+    // Called each time the window has painted what the stage presented (empty: no one).
+    void setPaintObserver(std::function<void()> observer);
 
 private:
     struct Impl;

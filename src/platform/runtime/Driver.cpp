@@ -77,6 +77,7 @@ Driver::CallId Driver::callAtNextFrame(std::function<void()> fn, std::optional<u
 {
     if (!fn)
         throw Error("callAtNextFrame: no function");
+    resumeFrames();
     CallId id = insert(upcomingFrameDue(), std::move(fn), true, order);
     queueChanged();
     return id;
@@ -157,6 +158,7 @@ void Driver::callLater(std::function<void()> fn)
     if (!fn)
         throw Error("callLater: no function");
     m_deferred.push_back(std::move(fn));
+    resumeFrames();
 }
 
 void Driver::callNextFrame(std::function<void()> fn)
@@ -164,13 +166,29 @@ void Driver::callNextFrame(std::function<void()> fn)
     if (!fn)
         throw Error("callNextFrame: no function");
     m_nextFrame.push_back(std::move(fn));
+    resumeFrames();
 }
 
 std::optional<double> Driver::earliestDue() const
 {
+    if (m_framesResting)
+        return m_queue.empty() ? std::nullopt : std::optional<double>(m_queue.back().due);
     if (!m_queue.empty() && m_queue.back().due <= m_frameDue)
         return m_queue.back().due;
     return m_frameDue;
+}
+
+void Driver::resumeFrames()
+{
+    if (!m_framesResting)
+        return;
+    m_framesResting = false;
+    // The next step of the cadence from now.
+    const double interval = frameInterval();
+    const double time = std::max(now(), m_lastFrameTime);
+    m_frameIndex = static_cast<uint64_t>(std::floor((time - m_frameOrigin) / interval)) + 1;
+    scheduleFrame(m_frameOrigin + static_cast<double>(m_frameIndex) * interval);
+    queueChanged();
 }
 
 void Driver::runDue(double upTo, bool onlyExisting)
@@ -180,13 +198,16 @@ void Driver::runDue(double upTo, bool onlyExisting)
     ++m_batchDepth;
     while (true) {
         // A call due with the frame runs before it.
-        bool call = !m_queue.empty() && m_queue.back().due <= m_frameDue;
+        bool call = !m_queue.empty() && (m_framesResting || m_queue.back().due <= m_frameDue);
+        if (!call && m_framesResting)
+            break;
         double due = call ? m_queue.back().due : m_frameDue;
         if (due > upTo || (call ? m_queue.back().made : m_frameMade) >= limit)
             break;
 
         double outer = m_runningDue;
         if (call) {
+            resumeFrames();  // what the call changes shows in the next frame
             Entry entry = std::move(m_queue.back());
             m_queue.pop_back();
             enterTime(due);
@@ -227,6 +248,10 @@ void Driver::runFrame(double due)
     runDeferredCalls();
     UncaughtFailures::guard(Scheduler::runValidationPass);
     UncaughtFailures::guard(Scheduler::runRenderStep);
+
+    if (pausesIdleFrames() && FrameSource::count() == 0 && m_nextFrame.empty() && m_deferred.empty()
+        && std::none_of(m_queue.begin(), m_queue.end(), [](const Entry& e) { return e.perFrame; }))
+        m_framesResting = true;
 }
 
 void Driver::runDeferredCalls()

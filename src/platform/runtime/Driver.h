@@ -69,6 +69,12 @@ public:
     // One deferred-call pass, then the validation pass, outside a frame.
     void runDeferredPass();
 
+    // Where the driver lets the frames rest while nothing needs them (see pausesIdleFrames): whether
+    // they rest now, and the call that brings them back at the next step of the cadence. Calls made
+    // through the driver bring them back by themselves.
+    bool framesResting() const { return m_framesResting; }
+    void resumeFrames();
+
 protected:
     Driver();
 
@@ -83,6 +89,10 @@ protected:
     virtual void queueChanged() {}
     // False when frames missed while the thread was busy are skipped rather than run late.
     virtual bool runsMissedFrames() const { return true; }
+    // True when the cadence may stop after a frame that left nothing for the next one: no "frame"
+    // listener, no next-frame or deferred call, no call due with the frame. The subclass then calls
+    // resumeFrames() whenever anything outside the driver may have changed what is shown.
+    virtual bool pausesIdleFrames() const { return false; }
     bool inBatch() const { return m_batchDepth > 0; }
 
 private:
@@ -124,6 +134,7 @@ private:
     std::vector<std::function<void()>> m_nextFrame;
     std::vector<std::function<void()>> m_nextFrameRunning;
     bool m_runningDeferred = false;
+    bool m_framesResting = false;
 
     bool m_exitRequested = false;
     int m_exitCode = 0;

@@ -1,5 +1,7 @@
 #include "platform/runtime/FrameSource.h"
 
+#include "platform/runtime/Driver.h"
+
 #include "platform/runtime/UncaughtFailures.h"
 
 #include <algorithm>
@@ -50,6 +52,8 @@ void FrameSource::subscribe(const std::weak_ptr<core::IEventDispatcher>& target)
     r.compact();
     if (r.find(locked.get()) == r.list.end())
         r.list.push_back(Subscriber{locked.get(), target});
+    if (auto driver = Driver::current())
+        driver->resumeFrames();
 }
 
 void FrameSource::unsubscribe(const core::IEventDispatcher* target)

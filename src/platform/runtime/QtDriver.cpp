@@ -5,6 +5,7 @@
 #include "platform/runtime/ThrottleEvent.h"
 #include "platform/runtime/UncaughtFailures.h"
 
+#include <QEvent>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -17,9 +18,29 @@
 
 namespace platform::runtime {
 
+namespace {
+
+// Brings resting frames back at any event delivered, except the driver timer's own.
+class FrameWaker : public QObject {
+public:
+    QtDriver* driver = nullptr;
+    const QTimer* own = nullptr;
+
+protected:
+    bool eventFilter(QObject* target, QEvent* event) override
+    {
+        if (driver && driver->framesResting() && !(target == own && event->type() == QEvent::Timer))
+            driver->resumeFrames();
+        return false;
+    }
+};
+
+}  // namespace
+
 struct QtDriver::Impl {
     QObject context;
     QTimer timer;
+    FrameWaker waker;
     QElapsedTimer elapsed;
     bool throttled = false;
 
@@ -49,9 +70,14 @@ QtDriver::QtDriver() : m_impl(std::make_unique<Impl>())
     if (!QCoreApplication::instance())
         throw Error("QtDriver: no Qt application object exists");
     m_impl->elapsed.start();
+    m_impl->waker.own = &m_impl->timer;
     m_impl->timer.setSingleShot(true);
     m_impl->timer.setTimerType(Qt::PreciseTimer);
     QObject::connect(&m_impl->timer, &QTimer::timeout, &m_impl->context, [this] { wake(); });
+    // Whatever event the loop delivers (input, replies, posted calls, other timers) may change what is
+    // shown; the driver's own timer does not.
+    m_impl->waker.driver = this;
+    QCoreApplication::instance()->installEventFilter(&m_impl->waker);
     if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         QObject::connect(gui, &QGuiApplication::applicationStateChanged, &m_impl->context,
             [this](Qt::ApplicationState state) { UncaughtFailures::guard([&] { m_impl->onStateChanged(state); }); });

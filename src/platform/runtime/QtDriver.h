@@ -7,7 +7,8 @@
 namespace platform::runtime {
 
 // Real time on the Qt event loop: one precise timer woken for the earliest due call or frame.
-// Frames and ticks missed while the thread was busy are not made up. Follows the application's state:
+// Frames and ticks missed while the thread was busy are not made up; frames rest while nothing needs
+// them and come back as soon as the event loop wakes for anything. Follows the application's state:
 // active, inactive ("appDeactivated"), hidden or suspended (also "throttle").
 class QtDriver : public Driver {
 public:
@@ -25,6 +26,7 @@ public:
 protected:
     void queueChanged() override;
     bool runsMissedFrames() const override { return false; }
+    bool pausesIdleFrames() const override { return true; }
 
 private:
     struct Impl;

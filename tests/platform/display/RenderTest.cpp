@@ -297,3 +297,35 @@ TEST(Renderer, FiltersAndMasksWorkOnTheDrawnObjectToo)
     EXPECT_TRUE(test::pixelIs(*target, 10, 10, RED));
     EXPECT_TRUE(test::pixelIs(*target, 30, 10, 0));
 }
+
+TEST(Renderer, BoxMasksOnWholePixelsCutAsAnyOtherMaskDoes)
+{
+    // A box mask on whole pixels cuts the buffer without drawing its coverage; the same box drawn with
+    // a point more along one side goes the general way. Both must give the same pixels, and so must
+    // a box on fractions of pixels.
+    for (const double shift : {0.0, 0.25}) {
+        SCOPED_TRACE(shift);
+        auto draw = [shift](bool extraPoint) {
+            auto content = std::make_shared<Sprite>();
+            content->graphics().beginGradientFill("linear", {0xFF0000, 0x0000FF}, {1, 0.5}, {0, 255});
+            content->graphics().drawCircle(40, 40, 35);
+            auto mask = std::make_shared<Shape>();
+            mask->graphics().beginFill(0);
+            const double x0 = 10 + shift, y0 = 12, x1 = 63, y1 = 70 + shift;
+            mask->graphics().moveTo(x0, y0);
+            if (extraPoint)
+                mask->graphics().lineTo((x0 + x1) / 2, y0);
+            mask->graphics().lineTo(x1, y0);
+            mask->graphics().lineTo(x1, y1);
+            mask->graphics().lineTo(x0, y1);
+            mask->graphics().lineTo(x0, y0);
+            content->setMask(mask);
+            auto target = BitmapData::create(80, 80, true, 0xFF204060);
+            target->draw(*content);
+            return target->pixels().pixels;
+        };
+        const auto cut = draw(false);
+        EXPECT_EQ(cut, draw(true));
+        EXPECT_NE(cut, std::vector<uint32_t>(cut.size(), cut.front()));
+    }
+}

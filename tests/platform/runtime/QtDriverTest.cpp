@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
@@ -101,4 +102,53 @@ TEST(QtDriver, DoesNotBurstTicksMissedWhileTheThreadWasBusy)
     EXPECT_LE(framesAfterStall, 2);
     EXPECT_LE(timer.currentCount(), 2 + static_cast<int>(real.elapsed() / 10));
     timer.stop();
+}
+
+TEST(QtDriver, FramesRestWhileNothingNeedsThemAndComeBackForAnyEvent)
+{
+    auto qt = QtDriver::create();
+    Services::Scoped<Driver> driver(qt);
+    int frames = 0;
+    auto previous = Scheduler::setRenderStep([&] { ++frames; });
+    // Runs the loop for `ms` with nothing to deliver but the timer that ends the wait (which, as any
+    // event, wakes the frames once more).
+    auto idleFor = [](int ms) {
+        QEventLoop loop;
+        QTimer::singleShot(ms, &loop, [&] { loop.quit(); });
+        loop.exec();
+    };
+
+    idleFor(400);  // ten steps of the cadence: one frame, then the frames rest
+    EXPECT_LE(frames, 2);
+    int before = frames;
+    idleFor(400);
+    EXPECT_LE(frames, before + 2);
+
+    // A posted call (a reply, input, a decoder's report) brings a frame that shows what it changed.
+    bool changed = false;
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [&] { changed = true; }, Qt::QueuedConnection);
+    before = frames;
+    idleFor(200);
+    EXPECT_TRUE(changed);
+    EXPECT_GT(frames, before);
+
+    // A "frame" listener keeps the frames coming; once it is gone they rest again.
+    {
+        FrameCounter counter;
+        idleFor(400);
+        EXPECT_GE(counter.frames, 5);
+    }
+    idleFor(200);
+    before = frames;
+    idleFor(400);
+    EXPECT_LE(frames, before + 2);
+
+    // So does a due call, for the frame after it.
+    bool called = false;
+    Scheduler::callAfter(100, [&] { called = true; });
+    before = frames;
+    idleFor(300);
+    EXPECT_TRUE(called);
+    EXPECT_GT(frames, before);
+    Scheduler::setRenderStep(std::move(previous));
 }

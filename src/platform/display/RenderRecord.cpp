@@ -1,0 +1,514 @@
+#include "platform/display/RenderRecord.h"
+
+#include "platform/display/BitmapData.h"
+#include "platform/display/ContentPainter.h"
+#include "platform/display/DisplayObject.h"
+#include "platform/display/Graphics.h"
+#include "platform/display/Renderer.h"
+#include "platform/display/filters/BitmapFilter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <unordered_map>
+
+namespace platform::display {
+
+struct RenderRecord::Item {
+    const DisplayObject* object = nullptr;
+    uint64_t key = 0;
+    Box box;
+    // For an object drawn alone into a buffer: copies of its filters, how far they spread what is drawn,
+    // and the items drawn into the buffer (boxes at the buffer's origin, the item's box's corner).
+    std::vector<std::shared_ptr<filters::BitmapFilter>> filters;
+    struct {
+        int left = 0, top = 0, right = 0, bottom = 0;
+    } spread;
+    std::vector<Item> children;
+};
+
+namespace {
+
+using Item = RenderRecord::Item;
+using Box = RenderRecord::Box;
+
+struct Hash {
+    uint64_t value = 0x243F6A8885A308D3ull;
+
+    void add(uint64_t v)
+    {
+        uint64_t z = value + v + 0x9E3779B97F4A7C15ull;
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        value = z ^ (z >> 31);
+    }
+    void add(double v)
+    {
+        uint64_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        add(bits);
+    }
+    void add(const void* p) { add(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(p))); }
+    void add(const geom::Matrix& m)
+    {
+        for (const double v : {m.a, m.b, m.c, m.d, m.tx, m.ty})
+            add(v);
+    }
+    void add(const geom::ColorTransform& ct)
+    {
+        for (const double v : {ct.redMultiplier, ct.greenMultiplier, ct.blueMultiplier, ct.alphaMultiplier,
+                 ct.redOffset, ct.greenOffset, ct.blueOffset, ct.alphaOffset})
+            add(v);
+    }
+};
+
+// The device extent of what is drawn, in doubles until it is rounded out to pixels.
+struct Extent {
+    double left = 0, top = 0, right = 0, bottom = 0;
+    bool any = false;
+
+    void add(double x, double y, double pad)
+    {
+        if (!std::isfinite(x) || !std::isfinite(y))
+            return;
+        if (!any) {
+            left = x - pad;
+            right = x + pad;
+            top = y - pad;
+            bottom = y + pad;
+            any = true;
+            return;
+        }
+        left = std::min(left, x - pad);
+        right = std::max(right, x + pad);
+        top = std::min(top, y - pad);
+        bottom = std::max(bottom, y + pad);
+    }
+
+    // The pixels touched, within the frame: smoothing stays inside the outlines.
+    Box box(int width, int height) const
+    {
+        if (!any)
+            return {};
+        auto at = [](double v, int hi) { return static_cast<int>(std::clamp(v, -1.0, static_cast<double>(hi))); };
+        return {at(std::floor(left), width), at(std::floor(top), height), at(std::ceil(right), width),
+            at(std::ceil(bottom), height)};
+    }
+};
+
+bool isTranslation(const geom::Matrix& m)
+{
+    return m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1;
+}
+
+// Stands in for the renderer's painter: notes what the content draws, where, and how.
+class RecordingPainter : public ContentPainter {
+public:
+    RecordingPainter(const geom::Matrix& toDevice, Hash& hash, Extent& extent)
+        : m_toDevice(toDevice), m_hash(hash), m_extent(extent)
+    {
+    }
+
+    void drawGraphics(const Graphics& graphics) override
+    {
+        m_hash.add(graphics.version());
+        const geom::Matrix& m = m_toDevice;
+        const double scale = std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
+        for (const GraphicsPath& path : graphics.paths()) {
+            double pad = 0;
+            if (!path.isFill) {
+                const LineStyle& line = path.line;
+                const double width = line.isHairline() ? 1
+                    : line.scaleMode == LineStyle::SCALE_NONE ? line.thickness
+                                                                : line.thickness * std::max(scale, 1.0);
+                const double reach = line.joints == LineStyle::JOINT_MITER ? std::max(1.0, line.miterLimit) : 1.0;
+                pad = 0.5 * std::max(width, 1.0) * reach * (line.caps == LineStyle::CAPS_SQUARE ? 1.5 : 1.0);
+                if (line.pixelHinting)
+                    pad += 0.5;  // ends moved to pixel centres
+            }
+            for (const auto& s : path.segments) {
+                const geom::Point e = m.transformPoint({s.x, s.y});
+                m_extent.add(e.x, e.y, pad);
+                if (s.kind == GraphicsPath::Segment::CURVE) {
+                    const geom::Point c = m.transformPoint({s.cx, s.cy});
+                    m_extent.add(c.x, c.y, pad);
+                }
+            }
+            if (!path.isFill)
+                continue;
+            if (const auto* bitmap = std::get_if<BitmapFill>(&path.fill); bitmap && bitmap->bitmap) {
+                m_hash.add(bitmap->bitmap.get());
+                m_hash.add(bitmap->bitmap->stamp());
+            }
+        }
+    }
+
+    void drawBitmap(const BitmapData& data, bool smoothing, const std::string& pixelSnapping) override
+    {
+        geom::Matrix t = m_toDevice;
+        const bool snapped = pixelSnapping == "always" || (pixelSnapping == "auto" && isTranslation(t));
+        if (snapped) {
+            t.tx = std::round(t.tx);
+            t.ty = std::round(t.ty);
+        }
+        m_hash.add(&data);
+        m_hash.add(data.stamp());
+        m_hash.add(static_cast<uint64_t>(smoothing) | (static_cast<uint64_t>(snapped) << 1));
+        const double w = data.width(), h = data.height();
+        for (const auto& [x, y] : {std::pair{0.0, 0.0}, {w, 0.0}, {0.0, h}, {w, h}}) {
+            const geom::Point p = t.transformPoint({x, y});
+            m_extent.add(p.x, p.y, 0);
+        }
+    }
+
+private:
+    const geom::Matrix& m_toDevice;
+    Hash& m_hash;
+    Extent& m_extent;
+};
+
+// Walks the display list as the renderer draws it.
+class Walk {
+public:
+    explicit Walk(const std::vector<Item>* before)
+    {
+        if (before)
+            noteFilters(*before);
+    }
+
+    // Items of a target of width x height go to `items`.
+    void visit(const DisplayObject& o, const geom::Matrix& toDevice, const geom::ColorTransform& inherited, bool isRoot,
+        bool maskMode, int width, int height, std::vector<Item>& items)
+    {
+        if (!isRoot && (!o.visible() || o.maskedObject()))
+            return;
+        geom::ColorTransform ct = inherited;
+        if (!isRoot && !maskMode)
+            ct.alphaMultiplier *= o.alpha();
+        if (!maskMode && ct.alphaMultiplier <= 0 && ct.alphaOffset <= 0)
+            return;
+        if (!maskMode && Renderer::drawsAlone(o, isRoot)) {
+            visitAlone(o, toDevice, ct, isRoot, width, height, items);
+            return;
+        }
+        content(o, toDevice, ct, maskMode, width, height, items);
+        if (const auto* children = o.childList())
+            for (const auto& child : *children)
+                visit(*child, geom::Matrix::product(child->matrix(), toDevice), ct, false, maskMode, width, height,
+                    items);
+    }
+
+private:
+    void noteFilters(const std::vector<Item>& items)
+    {
+        for (const Item& item : items) {
+            if (!item.filters.empty())
+                m_filtersBefore.emplace(item.object, &item.filters);
+            noteFilters(item.children);
+        }
+    }
+
+    // The object's own content, as one item.
+    void content(const DisplayObject& o, const geom::Matrix& toDevice, const geom::ColorTransform& ct, bool maskMode,
+        int width, int height, std::vector<Item>& items)
+    {
+        Hash hash;
+        Extent extent;
+        RecordingPainter painter(toDevice, hash, extent);
+        o.drawContent(painter);
+        if (!extent.any)
+            return;
+        hash.add(&o);
+        hash.add(toDevice);
+        hash.add(ct);
+        hash.add(static_cast<uint64_t>(maskMode));
+        Item item;
+        item.object = &o;
+        item.key = hash.value;
+        item.box = extent.box(width, height);
+        if (!item.box.isEmpty())
+            items.push_back(std::move(item));
+    }
+
+    // An object drawn into a buffer of its own: one item for the buffer, holding the items drawn into it
+    // at the buffer's own origin.
+    void visitAlone(const DisplayObject& o, const geom::Matrix& toDevice, const geom::ColorTransform& ct, bool isRoot,
+        int width, int height, std::vector<Item>& items)
+    {
+        const Renderer::Area area = Renderer::layerArea(o, toDevice, width, height);
+        if (area.width <= 0 || area.height <= 0)
+            return;
+        Item item;
+        item.object = &o;
+        item.box = {area.x, area.y, area.x + area.width, area.y + area.height};
+        Hash hash;
+        hash.add(&o);
+        hash.add(toDevice);
+        hash.add(ct);
+        hash.add(static_cast<uint64_t>(isRoot));
+        hash.add(static_cast<uint64_t>(std::hash<std::string>{}(o.blendMode())));
+        geom::Matrix shifted = toDevice;
+        shifted.tx -= area.x;
+        shifted.ty -= area.y;
+        geom::ColorTransform inner = ct;
+        inner.alphaMultiplier = 1;
+        content(o, shifted, inner, false, area.width, area.height, item.children);
+        if (const auto* children = o.childList())
+            for (const auto& child : *children)
+                visit(*child, geom::Matrix::product(child->matrix(), shifted), inner, false, false, area.width,
+                    area.height, item.children);
+        if (o.mask()) {
+            // The mask as a whole: a change of it redraws the whole buffer.
+            std::vector<Item> mask;
+            visit(*o.mask(), geom::Matrix::product(o.maskToObjectMatrix(), shifted), geom::ColorTransform(), true, true,
+                area.width, area.height, mask);
+            hash.add(static_cast<uint64_t>(mask.size()));
+            for (const Item& m : mask)
+                hash.add(identityOf(m));
+        }
+        item.key = hash.value;
+        item.filters = copiesOf(o);
+        const auto margins = filters::BitmapFilter::totalMargins(o.filterList());
+        item.spread = {margins.left, margins.top, margins.right, margins.bottom};
+        items.push_back(std::move(item));
+    }
+
+    static uint64_t identityOf(const Item& item)
+    {
+        Hash h;
+        h.add(item.object);
+        h.add(item.key);
+        for (const int v : {item.box.x0, item.box.y0, item.box.x1, item.box.y1})
+            h.add(static_cast<uint64_t>(static_cast<uint32_t>(v)));
+        for (const Item& child : item.children)
+            h.add(identityOf(child));
+        return h.value;
+    }
+
+    // Copies of the object's filters: those of the record before while they still hold.
+    std::vector<std::shared_ptr<filters::BitmapFilter>> copiesOf(const DisplayObject& o) const
+    {
+        const auto& list = o.filterList();
+        auto found = m_filtersBefore.find(&o);
+        if (found != m_filtersBefore.end() && found->second->size() == list.size()
+            && std::equal(list.begin(), list.end(), found->second->begin(),
+                [](const auto& now, const auto& copy) { return now->equals(*copy); }))
+            return *found->second;
+        std::vector<std::shared_ptr<filters::BitmapFilter>> copies;
+        for (const auto& f : list)
+            copies.push_back(f->clone());
+        return copies;
+    }
+
+    std::unordered_map<const DisplayObject*, const std::vector<std::shared_ptr<filters::BitmapFilter>>*> m_filtersBefore;
+};
+
+bool sameFilters(const Item& a, const Item& b)
+{
+    if (a.filters.size() != b.filters.size())
+        return false;
+    for (std::size_t i = 0; i < a.filters.size(); ++i)
+        if (!a.filters[i]->equals(*b.filters[i]))
+            return false;
+    return true;
+}
+
+bool sameItem(const Item& a, const Item& b)
+{
+    return a.object == b.object && a.key == b.key && a.box == b.box && sameFilters(a, b);
+}
+
+uint64_t identity(const Item& item)
+{
+    Hash h;
+    h.add(item.object);
+    h.add(item.key);
+    for (const int v : {item.box.x0, item.box.y0, item.box.x1, item.box.y1})
+        h.add(static_cast<uint64_t>(static_cast<uint32_t>(v)));
+    return h.value;
+}
+
+// Which entries belong to a longest rising run (not necessarily adjacent) of `values`.
+std::vector<bool> longestRising(const std::vector<std::size_t>& values)
+{
+    std::vector<std::size_t> tails;  // index of the last entry of the best run of each length
+    std::vector<std::ptrdiff_t> previous(values.size(), -1);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        auto at = std::lower_bound(tails.begin(), tails.end(), values[i],
+            [&](std::size_t t, std::size_t v) { return values[t] < v; });
+        if (at != tails.begin())
+            previous[i] = static_cast<std::ptrdiff_t>(*(at - 1));
+        if (at == tails.end())
+            tails.push_back(i);
+        else
+            *at = i;
+    }
+    std::vector<bool> in(values.size(), false);
+    for (std::ptrdiff_t i = tails.empty() ? -1 : static_cast<std::ptrdiff_t>(tails.back()); i >= 0; i = previous[i])
+        in[static_cast<std::size_t>(i)] = true;
+    return in;
+}
+
+// Fewer, larger boxes: those that overlap or lie so near that one box costs little more are joined.
+void merge(std::vector<Box>& boxes, int64_t frameArea)
+{
+    constexpr std::size_t MOST = 16;
+    constexpr int64_t SLACK = 4096;  // pixels a joined box may cover beyond its parts
+    bool joined = true;
+    while (joined) {
+        joined = false;
+        for (std::size_t i = 0; i < boxes.size() && !joined; ++i)
+            for (std::size_t j = i + 1; j < boxes.size() && !joined; ++j) {
+                const Box u = boxes[i].united(boxes[j]);
+                if (boxes[i].intersects(boxes[j]) || u.area() <= boxes[i].area() + boxes[j].area() + SLACK) {
+                    boxes[i] = u;
+                    boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(j));
+                    joined = true;
+                }
+            }
+    }
+    while (boxes.size() > MOST) {
+        std::size_t bi = 0, bj = 1;
+        int64_t best = -1;
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+                const int64_t growth = boxes[i].united(boxes[j]).area() - boxes[i].area() - boxes[j].area();
+                if (best < 0 || growth < best) {
+                    best = growth;
+                    bi = i;
+                    bj = j;
+                }
+            }
+        boxes[bi] = boxes[bi].united(boxes[bj]);
+        boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(bj));
+    }
+    int64_t total = 0;
+    for (const Box& b : boxes)
+        total += b.area();
+    if (total * 10 > frameArea * 6) {
+        Box all = boxes.front();
+        for (const Box& b : boxes)
+            all = all.united(b);
+        boxes = {all};
+    }
+}
+
+}  // namespace
+
+Box RenderRecord::Box::united(const Box& o) const
+{
+    if (isEmpty())
+        return o;
+    if (o.isEmpty())
+        return *this;
+    return {std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)};
+}
+
+RenderRecord::RenderRecord() = default;
+
+std::size_t RenderRecord::itemCount() const
+{
+    return m_items.size();
+}
+
+RenderRecord::~RenderRecord() = default;
+RenderRecord::RenderRecord(RenderRecord&&) noexcept = default;
+RenderRecord& RenderRecord::operator=(RenderRecord&&) noexcept = default;
+
+RenderRecord RenderRecord::of(const DisplayObject& root, int width, int height, uint32_t background,
+    const RenderRecord* before)
+{
+    RenderRecord record;
+    record.m_width = width;
+    record.m_height = height;
+    record.m_background = background;
+    Walk(before ? &before->m_items : nullptr)
+        .visit(root, geom::Matrix(), geom::ColorTransform(), true, false, width, height, record.m_items);
+    return record;
+}
+
+namespace {
+
+// Adds to `changed` the boxes where `now` draws other pixels than `before`, each shifted by (dx, dy).
+// Items that draw the same into a buffer of their own compare what they hold; a change there spreads
+// as far as their filters do, within their box.
+void compare(const std::vector<Item>& before, const std::vector<Item>& now, int dx, int dy, std::vector<Box>& changed)
+{
+    auto add = [&](const Box& b) { changed.push_back({b.x0 + dx, b.y0 + dy, b.x1 + dx, b.y1 + dy}); };
+    auto inside = [&](const Item& was, const Item& is) {
+        if (was.children.empty() && is.children.empty())
+            return;
+        std::vector<Box> held;
+        compare(was.children, is.children, 0, 0, held);
+        for (const Box& h : held) {
+            const Box spread{h.x0 - is.spread.left, h.y0 - is.spread.top, h.x1 + is.spread.right,
+                h.y1 + is.spread.bottom};
+            const Box within{std::max(spread.x0, 0) + is.box.x0, std::max(spread.y0, 0) + is.box.y0,
+                std::min(spread.x1 + is.box.x0, is.box.x1), std::min(spread.y1 + is.box.y0, is.box.y1)};
+            if (!within.isEmpty())
+                add(within);
+        }
+    };
+    const bool sameOrder = before.size() == now.size()
+        && std::equal(now.begin(), now.end(), before.begin(), [](const Item& a, const Item& b) { return a.object == b.object; });
+    if (sameOrder) {
+        for (std::size_t i = 0; i < now.size(); ++i) {
+            if (!sameItem(now[i], before[i])) {
+                add(before[i].box);
+                add(now[i].box);
+            } else {
+                inside(before[i], now[i]);
+            }
+        }
+        return;
+    }
+    // Items on one side only changed; those kept must keep their order, or redraw where they are.
+    std::unordered_multimap<uint64_t, std::size_t> old;
+    for (std::size_t i = 0; i < before.size(); ++i)
+        old.emplace(identity(before[i]), i);
+    std::vector<bool> kept(before.size(), false);
+    std::vector<std::size_t> order;  // the old places of the items kept, in the new order
+    std::vector<const Item*> keptItems;
+    for (const Item& item : now) {
+        auto [from, to] = old.equal_range(identity(item));
+        auto found = std::find_if(from, to, [&](const auto& e) { return !kept[e.second] && sameItem(before[e.second], item); });
+        if (found == to) {
+            add(item.box);
+            continue;
+        }
+        kept[found->second] = true;
+        order.push_back(found->second);
+        keptItems.push_back(&item);
+        inside(before[found->second], item);
+        old.erase(found);
+    }
+    for (std::size_t i = 0; i < before.size(); ++i)
+        if (!kept[i])
+            add(before[i].box);
+    const std::vector<bool> inOrder = longestRising(order);
+    for (std::size_t i = 0; i < keptItems.size(); ++i)
+        if (!inOrder[i])
+            add(keptItems[i]->box);
+}
+
+}  // namespace
+
+std::vector<Box> RenderRecord::changesFrom(const RenderRecord& before) const
+{
+    const Box all{0, 0, m_width, m_height};
+    if (all.isEmpty())
+        return {};
+    if (before.m_width != m_width || before.m_height != m_height || before.m_background != m_background)
+        return {all};
+    std::vector<Box> changed;
+    compare(before.m_items, m_items, 0, 0, changed);
+    std::erase_if(changed, [](const Box& b) { return b.isEmpty(); });
+    if (changed.empty())
+        return {};
+    merge(changed, all.area());
+    for (Box& box : changed)
+        box = {std::max(box.x0, 0), std::max(box.y0, 0), std::min(box.x1, m_width), std::min(box.y1, m_height)};
+    return changed;
+}
+
+}  // namespace platform::display

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace platform::display {
+
+class DisplayObject;
+namespace filters {
+class BitmapFilter;
+}
+
+// What one render of a display list draws, item by item: each object's own content with everything
+// that decides its pixels (content stamps, transform, colour, alpha), and each object drawn through a
+// buffer of its own (filters, masks, blend modes) as one item holding all below it. Two records tell
+// which areas of the frame differ, so that only those are drawn again.
+class RenderRecord {
+public:
+    // Device pixels [x0, x1) x [y0, y1).
+    struct Box {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+
+        bool isEmpty() const { return x1 <= x0 || y1 <= y0; }
+        int64_t area() const { return isEmpty() ? 0 : static_cast<int64_t>(x1 - x0) * (y1 - y0); }
+        bool intersects(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+        Box united(const Box& o) const;
+        bool operator==(const Box&) const = default;
+    };
+
+    RenderRecord();
+    ~RenderRecord();
+    RenderRecord(RenderRecord&&) noexcept;
+    RenderRecord& operator=(RenderRecord&&) noexcept;
+
+    // Records what drawing `root` as the stage does (its own transform left aside) into a frame of
+    // width x height over `background`. `before` lends the filter copies that have not changed.
+    static RenderRecord of(const DisplayObject& root, int width, int height, uint32_t background,
+        const RenderRecord* before = nullptr);
+
+    // The areas of the frame whose pixels differ from those `before` recorded, as a few boxes; the
+    // renderer's clipped draws give the pixels of a full draw there. Everything when size or
+    // background differ.
+    std::vector<Box> changesFrom(const RenderRecord& before) const;
+
+    std::size_t itemCount() const;
+
+    struct Item;
+
+private:
+    int m_width = 0;
+    int m_height = 0;
+    uint32_t m_background = 0;
+    std::vector<Item> m_items;
+};
+
+}  // namespace platform::display

@@ -1,0 +1,301 @@
+// Drawing only what changed: an unchanged frame draws and presents nothing, a change draws only the
+// areas it touches, and those pixels are the pixels of a full draw.
+#include "platform/display/Bitmap.h"
+#include "platform/display/BlendMode.h"
+#include "platform/display/Shape.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
+#include "platform/display/filters/BlurFilter.h"
+#include "platform/display/filters/DropShadowFilter.h"
+
+#include "support/main/ManualClock.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <numbers>
+#include <string>
+#include <vector>
+
+using namespace platform::display;
+
+namespace {
+
+// A stage of the kinds of drawing a screen holds: a gradient and a picture behind, a scaled and a
+// turned picture, curved and thin outlines, a shadowed card, a masked and a multiplied sprite.
+struct Scene {
+    std::shared_ptr<Stage> stage = std::make_shared<Stage>(320, 200);
+    std::shared_ptr<Shape> backdrop = std::make_shared<Shape>();
+    std::shared_ptr<BitmapData> picture = BitmapData::create(40, 30, true, 0);
+    std::shared_ptr<Bitmap> scaled = std::make_shared<Bitmap>(picture, Bitmap::SNAP_AUTO, true);
+    std::shared_ptr<Bitmap> turned = std::make_shared<Bitmap>(picture, Bitmap::SNAP_AUTO, true);
+    std::shared_ptr<Shape> circle = std::make_shared<Shape>();
+    std::shared_ptr<Shape> lines = std::make_shared<Shape>();
+    std::shared_ptr<Sprite> card = std::make_shared<Sprite>();
+    std::shared_ptr<Shape> cardFace = std::make_shared<Shape>();
+    std::shared_ptr<Sprite> masked = std::make_shared<Sprite>();
+    std::shared_ptr<Shape> maskShape = std::make_shared<Shape>();
+    std::shared_ptr<Shape> multiplied = std::make_shared<Shape>();
+
+    Scene()
+    {
+        stage->setColor(0x203040);
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 40; ++x)
+                picture->setPixel32(x, y, 0xFF000000u | (x * 6) << 16 | (y * 8) << 8 | ((x + y) * 3));
+        backdrop->graphics().beginGradientFill("linear", {0x336699, 0xCC9933}, {1, 0.8}, {0, 255});
+        backdrop->graphics().drawRect(0, 0, 320, 90);
+        backdrop->graphics().endFill();
+        scaled->setX(10.25);
+        scaled->setY(100);
+        scaled->setScaleX(2.3);
+        scaled->setScaleY(1.7);
+        turned->setX(230);
+        turned->setY(20);
+        turned->setRotation(27);
+        circle->graphics().beginFill(0xE0E0E0, 0.7);
+        circle->graphics().drawCircle(0, 0, 23.5);
+        circle->setX(150.3);
+        circle->setY(60.6);
+        lines->graphics().lineStyle(0, 0xFFFFFF);
+        lines->graphics().moveTo(5, 195);
+        lines->graphics().lineTo(300, 150);
+        lines->graphics().lineStyle(3, 0x00FF00, 0.5);
+        lines->graphics().curveTo(250, 100, 200, 180);
+        lines->graphics().lineStyle(1, 0xFFFF00, 1, true);
+        lines->graphics().moveTo(20, 92.3);
+        lines->graphics().lineTo(180, 97.6);
+        lines->graphics().lineStyle();
+        geom::Matrix stretch;
+        stretch.scale(3.7, 1.3);
+        lines->graphics().beginBitmapFill(picture, stretch, false, true);
+        lines->graphics().drawRect(250, 160, 60, 35);
+        lines->graphics().endFill();
+        cardFace->graphics().beginFill(0xFAFAFA);
+        cardFace->graphics().drawRoundRect(0, 0, 60, 40, 8);
+        card->addChild(cardFace);
+        card->setX(120);
+        card->setY(120);
+        card->setFilters({std::make_shared<filters::DropShadowFilter>(4, 45, 0x000000, 0.6, 6, 6)});
+        masked->graphics().beginFill(0xFF3366);
+        masked->graphics().drawRect(0, 0, 50, 50);
+        maskShape->graphics().beginFill(0);
+        maskShape->graphics().drawCircle(25, 25, 20);
+        masked->addChild(maskShape);
+        masked->setMask(maskShape);
+        masked->setX(200);
+        masked->setY(110);
+        multiplied->graphics().beginFill(0x88CCFF);
+        multiplied->graphics().drawEllipse(0, 0, 70, 30);
+        multiplied->setBlendMode(BlendMode::MULTIPLY);
+        multiplied->setX(60);
+        multiplied->setY(40);
+        for (const auto& o : std::vector<std::shared_ptr<DisplayObject>>{
+                 backdrop, scaled, turned, circle, lines, card, masked, multiplied})
+            stage->addChild(o);
+    }
+};
+
+std::vector<uint32_t> pixelsOf(const Stage& stage)
+{
+    return stage.frame()->pixels().pixels;
+}
+
+// The first pixel where the frame differs from a full draw of the same stage, as "x,y".
+std::string firstDifference(Stage& stage)
+{
+    const auto partial = pixelsOf(stage);
+    stage.render();
+    const auto full = pixelsOf(stage);
+    for (std::size_t i = 0; i < full.size(); ++i)
+        if (partial[i] != full[i])
+            return std::to_string(i % stage.stageWidth()) + "," + std::to_string(i / stage.stageWidth());
+    return "";
+}
+
+int64_t areaOf(const std::vector<geom::Rectangle>& areas)
+{
+    int64_t total = 0;
+    for (const auto& a : areas)
+        total += static_cast<int64_t>(a.width * a.height);
+    return total;
+}
+
+}  // namespace
+
+TEST(ChangedAreaRender, ChangesDrawTheirAreasWithTheFullDrawsPixels)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Scene&)> change;
+        bool wholeFrame;  // the change may take the whole frame
+    };
+    const std::vector<Case> cases{
+        {"move a shape", [](Scene& s) { s.circle->setX(170.7); }, false},
+        {"fade a shape", [](Scene& s) { s.circle->setAlpha(0.4); }, false},
+        {"redraw a shape", [](Scene& s) { s.circle->graphics().drawRect(-5, 30, 20, 8); }, false},
+        {"change shared pixels", [](Scene& s) { s.picture->setPixel32(3, 4, 0xFFFF00FF); }, false},
+        {"hide a scaled picture", [](Scene& s) { s.scaled->setVisible(false); }, false},
+        {"turn a picture", [](Scene& s) { s.turned->setRotation(31); }, false},
+        {"reorder", [](Scene& s) { s.stage->setChildIndex(s.circle.get(), s.stage->numChildren() - 1); }, false},
+        {"remove", [](Scene& s) { s.stage->removeChild(s.multiplied); }, false},
+        {"add", [](Scene& s) {
+             auto dot = std::make_shared<Shape>();
+             dot->graphics().beginFill(0x00FFFF);
+             dot->graphics().drawCircle(40.5, 120.5, 6);
+             s.stage->addChildAt(dot, 2);
+         }, false},
+        {"move inside a shadowed card", [](Scene& s) { s.cardFace->setX(3); }, false},
+        {"new filter values", [](Scene& s) {
+             s.card->setFilters({std::make_shared<filters::BlurFilter>(3, 3, 2)});
+         }, false},
+        {"move a mask", [](Scene& s) { s.maskShape->setX(6); }, false},
+        {"move a multiplied shape", [](Scene& s) { s.multiplied->setY(52.5); }, false},
+        {"small shape over a scaled picture", [](Scene& s) {
+             auto dot = std::make_shared<Shape>();
+             dot->graphics().beginFill(0xFFFFFF, 0.5);
+             dot->graphics().drawRect(0, 0, 4, 4);
+             dot->setX(60.5);
+             dot->setY(120.25);
+             s.stage->addChild(dot);
+         }, false},
+        {"small shape on a thin line", [](Scene& s) {
+             auto dot = std::make_shared<Shape>();
+             dot->graphics().beginFill(0xFF0000, 0.3);
+             dot->graphics().drawRect(0, 0, 3, 3);
+             dot->setX(250.5);
+             dot->setY(157);
+             s.stage->addChild(dot);
+         }, false},
+        {"small shape on a wide scaled picture", [](Scene& s) {
+             s.scaled->setScaleX(7.77);
+             s.stage->renderChanges();
+             auto dot = std::make_shared<Shape>();
+             dot->graphics().beginFill(0xFF0000, 0.3);
+             dot->graphics().drawRect(0, 0, 2, 2);
+             dot->setX(290.5);
+             dot->setY(140);
+             s.stage->addChild(dot);
+         }, false},
+        {"small shape on a stretched fill and a hinted line", [](Scene& s) {
+             auto dot = std::make_shared<Shape>();
+             dot->graphics().beginFill(0x0000FF, 0.4);
+             dot->graphics().drawRect(0, 0, 3, 20);
+             dot->setX(290.5);
+             dot->setY(170);
+             auto other = std::make_shared<Shape>();
+             other->graphics().beginFill(0x0000FF, 0.4);
+             other->graphics().drawRect(150, 90, 3, 9);
+             s.stage->addChild(dot);
+             s.stage->addChild(other);
+         }, false},
+        {"thin line moves", [](Scene& s) { s.lines->setY(-3.5); }, false},
+        {"stage colour", [](Scene& s) { s.stage->setColor(0x000000); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene scene;
+        EXPECT_EQ(areaOf(scene.stage->renderChanges()), 320 * 200);  // the first render draws everything
+        EXPECT_TRUE(scene.stage->renderChanges().empty());
+        c.change(scene);
+        const auto areas = scene.stage->renderChanges();
+        EXPECT_FALSE(areas.empty());
+        if (!c.wholeFrame)
+            EXPECT_LT(areaOf(areas), 320 * 200);
+        EXPECT_EQ(firstDifference(*scene.stage), "");
+        EXPECT_TRUE(scene.stage->renderChanges().empty());
+    }
+}
+
+TEST(ChangedAreaRender, TheRenderStepPresentsOnlyChanges)
+{
+    test::ManualClock clock;
+    auto stage = std::make_shared<Stage>(40, 30);
+    stage->setColor(0x102030);
+    auto square = std::make_shared<Shape>();
+    square->graphics().beginFill(0xFF0000);
+    square->graphics().drawRect(0, 0, 10, 10);
+    square->setX(20);
+    stage->addChild(square);
+
+    int frames = 0;
+    std::vector<geom::Rectangle> presented;
+    uint32_t background = 0, drawn = 0;
+    stage->setPresenter([&](const BitmapData& frame, const std::vector<geom::Rectangle>& changed) {
+        ++frames;
+        presented = changed;
+        background = frame.getPixel32(5, 5);
+        drawn = frame.getPixel32(25, 5);
+    });
+    clock.advanceFrames(3);
+    EXPECT_EQ(frames, 1);  // frames without a change present nothing
+    EXPECT_EQ(background, 0xFF102030u);
+    EXPECT_EQ(drawn, 0xFFFF0000u);
+
+    square->setX(0);  // the next frame shows the change, and only the squares' old and new places
+    clock.advanceFrames(2);
+    EXPECT_EQ(frames, 2);
+    EXPECT_EQ(drawn, 0xFF102030u);
+    EXPECT_EQ(background, 0xFFFF0000u);
+    ASSERT_FALSE(presented.empty());
+    for (const auto& area : presented)
+        EXPECT_LE(area.bottom(), 13);
+    EXPECT_EQ(stage->renderCounts().frames, 2u);
+
+    stage->setPresenter({});
+    square->setX(10);
+    clock.advanceFrames(1);
+    EXPECT_EQ(frames, 2);
+
+    stage->setSize(0, 0);
+    EXPECT_EQ(stage->render(), nullptr);
+}
+
+TEST(ChangedAreaRender, ASpinnerRedrawsWithinItsBox)
+{
+    // A ring of spokes turned about its centre a step each frame, as a busy indicator does: on the
+    // stage, and on a shadowed panel, which is drawn into a buffer of its own.
+    for (const bool onPanel : {false, true}) {
+        SCOPED_TRACE(onPanel ? "on a shadowed panel" : "on the stage");
+        Scene scene;
+        auto ring = std::make_shared<Shape>();
+        constexpr double RADIUS = 16;
+        for (int i = 0; i < 12; ++i) {
+            const double a = 2 * std::numbers::pi * i / 12;
+            ring->graphics().lineStyle(3.5, 0x333333, 1.0 - 0.8 * i / 12);
+            ring->graphics().moveTo(std::cos(a) * 7, std::sin(a) * 7);
+            ring->graphics().lineTo(std::cos(a) * (RADIUS - 1.75), std::sin(a) * (RADIUS - 1.75));
+        }
+        ring->setX(250);  // clear of the drawings a change must redraw whole, and inside the panel
+        ring->setY(60);
+        auto shadow = std::make_shared<filters::DropShadowFilter>(4, 45, 0x000000, 0.6, 6, 6);
+        if (onPanel) {
+            auto panel = std::make_shared<Sprite>();
+            panel->graphics().beginFill(0xFFFFFF, 0.9);
+            panel->graphics().drawRect(0, 0, 300, 180);
+            panel->setFilters({shadow});
+            panel->addChild(ring);
+            scene.stage->addChild(panel);
+        } else {
+            scene.stage->addChild(ring);
+        }
+        scene.stage->renderChanges();
+        // The spinner's box on the stage in whole pixels, and what the panel's shadow spreads it by.
+        const auto m = shadow->margins();
+        const double side = 2 * RADIUS + 1;
+        const double wide = side + (onPanel ? m.left + m.right : 0), high = side + (onPanel ? m.top + m.bottom : 0);
+        for (int step = 1; step <= 12; ++step) {
+            ring->setRotation(30.0 * step);
+            const auto areas = scene.stage->renderChanges();
+            ASSERT_FALSE(areas.empty());
+            EXPECT_LE(areaOf(areas), static_cast<int64_t>(wide * high)) << "step " << step;
+            for (const auto& a : areas) {
+                EXPECT_GE(a.x, 250 - side / 2 - (onPanel ? m.left : 0));
+                EXPECT_LE(a.right(), 250 + side / 2 + (onPanel ? m.right : 0));
+            }
+        }
+        EXPECT_EQ(firstDifference(*scene.stage), "");
+    }
+}
