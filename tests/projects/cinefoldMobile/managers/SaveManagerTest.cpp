@@ -171,10 +171,12 @@ TEST_F(SaveManagerTest, StoresTheOneClipMovieWithItsDocumentThumbnailAndLength)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.golden);
         const std::size_t before = endpoint().callCount();
+        // Counted, not compared by address: a new token may take the freed place of the one before.
+        const std::size_t completedBefore = completed.size();
         endpoint().enqueue(STORE, test::AmfAnswer::result(stored(++id)));
         auto share = token(c.share(*this), c.themeId);
         saver.saveShare(share);
-        runUntil([&] { return !completed.empty() && completed.back() == share.get(); });
+        runUntil([&] { return completed.size() > completedBefore && completed.back() == share.get(); });
 
         ASSERT_EQ(endpoint().callCount(), before + 1);
         const auto call = endpoint().call(before);
