@@ -849,7 +849,7 @@ void TextField::paste()
     }
     if (mime->hasText()) {
         const QString t = mime->text();
-        userInsert(std::u16string(reinterpret_cast<const char16_t*>(t.utf16()), static_cast<std::size_t>(t.size())));
+        userInsert(t.toStdU16String());
     }
 }
 

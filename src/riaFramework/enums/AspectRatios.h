@@ -4,7 +4,7 @@
 
 namespace riaFramework::enums {
 
-// The two canvas formats: the whole canvas, or a centred 16:9 band across its width.
+// What a slide shows of its canvas: all of it, or a band of 16:9 across its width, centred from top to bottom.
 struct AspectRatios {
     static inline const std::string NORMAL = "normal";
     static inline const std::string WIDE = "wide";

@@ -64,7 +64,11 @@ bool PictureConverter::run(const uint8_t* const planes[], const int strides[], i
         return false;
     const uint8_t* rows = m_scratch->data[0];
     const std::ptrdiff_t stride = m_scratch->linesize[0];
-    auto pixel = [&](int x, int y) { return reinterpret_cast<const uint32_t*>(rows + y * stride)[x]; };
+    auto pixel = [&](int x, int y) {
+        uint32_t value;
+        std::memcpy(&value, rows + y * stride + std::ptrdiff_t(x) * 4, sizeof value);
+        return value;
+    };
     auto* out = reinterpret_cast<uint8_t*>(target);
     auto row = [&](int y) { return reinterpret_cast<uint32_t*>(out + y * targetStride); };
     switch (quarterTurns & 3) {

@@ -330,7 +330,7 @@ void EditManager::onKeyDown(core::Event& event)
         } else if (code == Keyboard::A + ('v' - 'a')) {
             if (auto* clipboard = QGuiApplication::clipboard()) {
                 const QString text = clipboard->text();
-                pasteTextScrap(std::u16string(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())));
+                pasteTextScrap(text.toStdU16String());
             }
         } else
             return;
