@@ -52,8 +52,8 @@ void UploadProgressView::createChildren()
     m_title = std::make_shared<platform::ui::Label>();
     m_title->setMaxDisplayedLines(1);
     m_title->setPercentWidth(100);
-    m_title->setText(CaptionManager::getCaption("UploadText"));
     addElement(m_title);
+    showTitle();
 
     m_uploadProgress->setPercentWidth(100);
     m_uploadProgress->setPercentHeight(100);
@@ -68,6 +68,12 @@ void UploadProgressView::createChildren()
 }
 
 void UploadProgressView::onProjectChanged(platform::core::Event&)
+{
+    showTitle();
+}
+
+// The title names the current project; without one it is empty, never the bare caption with its placeholder.
+void UploadProgressView::showTitle()
 {
     if (!m_title)
         return;

@@ -40,6 +40,7 @@ protected:
 
 private:
     void onProjectChanged(platform::core::Event& event);
+    void showTitle();
     void onUploadMore(platform::core::Event& event);
 
     std::shared_ptr<applications::mobile::views::MobileFileUploadProgress> m_uploadProgress;

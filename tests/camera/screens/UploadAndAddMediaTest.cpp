@@ -106,7 +106,7 @@ TEST_F(UploadScreens, RowsFollowTheirEntriesAndTheTitleTheProject)
     EXPECT_EQ(FileUploadConstants::CAPTION_QUEUED, "Queued") << "the list wrote the status texts";
     EXPECT_EQ(FileUploadConstants::CAPTION_UPLOADING_FILE, "Uploading");
     EXPECT_EQ(FileUploadConstants::IO_ERROR, "Network error");
-    EXPECT_EQ(screen->titleLabel()->text(), "Uploads to {0}");
+    EXPECT_EQ(screen->titleLabel()->text(), "") << "no project yet: no bare placeholder";
     EXPECT_EQ(screen->uploadMoreButton()->label(), "Upload more");
     auto& list = *screen->uploadProgress();
     EXPECT_EQ(list.dataProvider()->size(), 0u);
