@@ -1,10 +1,16 @@
 cmake_minimum_required(VERSION 3.25)
 # Fails when a source under a folder of src/ includes a header under a higher folder, other than the
-# headers it is allowed. EXCLUDE names subfolders of FOLDER that stand higher themselves.
-#   cmake -DSOURCE_DIR=<src> -DFOLDER=<folder> -DABOVE=<folder> [-DALLOWED=<header|header...>]
-#         [-DEXCLUDE=<subfolder|subfolder...>] -P CheckIncludes.cmake
+# headers it is allowed, or when LINKED names targets of the higher folders that the folder's target links.
+# EXCLUDE names subfolders of FOLDER that stand higher themselves.
+#   cmake -DSOURCE_DIR=<src> -DFOLDER=<folder> -DABOVE=<folder|folder...> [-DALLOWED=<header|header...>]
+#         [-DEXCLUDE=<subfolder|subfolder...>] [-DLINKED=<target|target...>] -P CheckIncludes.cmake
 string(REPLACE "|" ";" ALLOWED "${ALLOWED}")
 string(REPLACE "|" ";" EXCLUDE "${EXCLUDE}")
+string(REPLACE "|" ";" LINKED "${LINKED}")
+if(LINKED)
+    string(REPLACE ";" ", " linked "${LINKED}")
+    message(FATAL_ERROR "${FOLDER} links ${linked}, which lie above it")
+endif()
 file(GLOB_RECURSE sources "${SOURCE_DIR}/${FOLDER}/*.h" "${SOURCE_DIR}/${FOLDER}/*.cpp")
 foreach(dir IN LISTS EXCLUDE)
     list(FILTER sources EXCLUDE REGEX "^${SOURCE_DIR}/${FOLDER}/${dir}/")
@@ -14,7 +20,7 @@ if(NOT sources)
 endif()
 set(failures "")
 foreach(source IN LISTS sources)
-    file(STRINGS "${source}" lines REGEX "^[ \t]*#[ \t]*include[ \t]+\"${ABOVE}/")
+    file(STRINGS "${source}" lines REGEX "^[ \t]*#[ \t]*include[ \t]+\"(${ABOVE})/")
     foreach(line IN LISTS lines)
         string(REGEX REPLACE "^[^\"]*\"([^\"]+)\".*$" "\\1" header "${line}")
         if(NOT header IN_LIST ALLOWED)
