@@ -115,10 +115,13 @@ void Geometry::draw(display::Graphics& graphics, const std::optional<display::ge
 {
     if (!m_visible)
         return;
-    const display::geom::Rectangle box = rect ? *rect : bounds();
-    const display::geom::Matrix matrix = renderMatrix();
+    drawWith(graphics, rect ? *rect : bounds(), renderMatrix());
+}
+
+void Geometry::drawWith(display::Graphics& graphics, const display::geom::Rectangle& rect, const display::geom::Matrix& matrix)
+{
     if (m_stroke) {
-        display::LineStyle line = m_stroke->lineStyle(box);
+        display::LineStyle line = m_stroke->lineStyle(rect);
         for (const auto& decorator : m_decorators)
             if (decorator)
                 decorator->decorateStroke(line);
@@ -127,8 +130,13 @@ void Geometry::draw(display::Graphics& graphics, const std::optional<display::ge
         graphics.lineStyle();
     }
     if (m_fill)
-        m_fill->begin(graphics, box, matrix);
+        m_fill->begin(graphics, rect, matrix);
     drawPath(graphics, matrix);
+    endDraw(graphics);
+}
+
+void Geometry::endDraw(display::Graphics& graphics)
+{
     if (m_fill)
         graphics.endFill();
 }

@@ -73,6 +73,11 @@ public:
     // the end, both under the render transform, with `rect` (the path bounds when none) as the
     // reference box of the paints.
     virtual void draw(display::Graphics& graphics, const std::optional<display::geom::Rectangle>& rect = std::nullopt);
+    // The painting step of draw() under a given matrix in place of the render transform's (repeaters
+    // and groups place their items this way); ends with endDraw().
+    void drawWith(display::Graphics& graphics, const display::geom::Rectangle& rect, const display::geom::Matrix& matrix);
+    // Closes the fill, when there is one.
+    virtual void endDraw(display::Graphics& graphics);
 
     const std::shared_ptr<IFill>& fill() const { return m_fill; }
     void setFill(std::shared_ptr<IFill> fill);
