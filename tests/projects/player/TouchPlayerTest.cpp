@@ -356,6 +356,16 @@ public:
         bool hasRealtimeUpdateableFilter(const std::shared_ptr<kernel::content::MediaClip>&) override { return false; }
     };
 
+    std::shared_ptr<riaFramework::controllers::Controller> createController(
+        const std::shared_ptr<riaFramework::views::ArtCanvas>&, const std::shared_ptr<FrameworkFactory>&) override
+    {
+        return nullptr;
+    }
+    std::shared_ptr<riaFramework::data::SlideData> createSlideData(const std::string&, const std::string&,
+        const std::string&) override
+    {
+        return nullptr;
+    }
     std::shared_ptr<riaFramework::managers::SlideManager> slideManager() const override { return nullptr; }
     std::shared_ptr<riaFramework::loaders::ContentDrawingLoader> slideLoader() const override { return nullptr; }
     std::shared_ptr<riaFramework::serialization::Deserializer> deserializer() const override { return nullptr; }

@@ -8,6 +8,8 @@
 #include "riaFramework/enums/Shortcuts.h"
 #include "riaFramework/factories/FrameworkFactory.h"
 
+#include "support/riaFramework/FrameworkFactoryDouble.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -134,21 +136,9 @@ TEST(DrawingEnums, ValuesTheLandedCallersCompareAgainst)
     EXPECT_EQ(GameMode::CURRENT_EDITOR_MODE, "selection");
 }
 
-namespace {
-
-class BareFactory : public riaFramework::factories::FrameworkFactory {
-public:
-    std::shared_ptr<riaFramework::managers::SlideManager> slideManager() const override { return nullptr; }
-    std::shared_ptr<riaFramework::loaders::ContentDrawingLoader> slideLoader() const override { return nullptr; }
-    std::shared_ptr<riaFramework::serialization::Deserializer> deserializer() const override { return nullptr; }
-    std::shared_ptr<riaFramework::serialization::Serializer> serializer() const override { return nullptr; }
-};
-
-}  // namespace
-
 TEST(DrawingEnums, TheFactoryStartsWithEveryShortcutEnabled)
 {
-    BareFactory factory;
+    test::FrameworkFactoryDouble factory;
     EXPECT_EQ(Shortcuts::names.size(), 26u);
     for (const auto& name : Shortcuts::names)
         EXPECT_TRUE(factory.isShortcutEnabled(name)) << name;

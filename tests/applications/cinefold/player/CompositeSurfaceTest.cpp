@@ -16,6 +16,7 @@
 #include "platform/files/File.h"
 #include "platform/ui/Group.h"
 #include "riaFramework/views/ArtCanvas.h"
+#include "support/riaFramework/CanvasDouble.h"
 
 #include "applications/cinefold/player/LayeredPlayer.h"
 #include "support/display/InputInjector.h"
@@ -287,6 +288,16 @@ namespace {
 
 class DesignFactory : public applications::cinefold::timeline::CinefoldFactory {
 public:
+    std::shared_ptr<riaFramework::controllers::Controller> createController(
+        const std::shared_ptr<riaFramework::views::ArtCanvas>&, const std::shared_ptr<FrameworkFactory>&) override
+    {
+        return nullptr;
+    }
+    std::shared_ptr<riaFramework::data::SlideData> createSlideData(const std::string&, const std::string&,
+        const std::string&) override
+    {
+        return nullptr;
+    }
     std::shared_ptr<riaFramework::managers::SlideManager> slideManager() const override { return nullptr; }
     std::shared_ptr<riaFramework::loaders::ContentDrawingLoader> slideLoader() const override { return nullptr; }
     std::shared_ptr<riaFramework::serialization::Deserializer> deserializer() const override { return nullptr; }
@@ -306,7 +317,7 @@ protected:
 };
 
 // A host's slide canvas: one drawn page and a list of shown layers.
-class HostCanvas : public platform::display::Sprite, public riaFramework::views::ArtCanvas {
+class HostCanvas : public test::CanvasDouble {
 public:
     HostCanvas()
     {
@@ -314,25 +325,13 @@ public:
         graphics().drawRect(0, 0, 800, 600);
         graphics().endFill();
     }
-    Layers layers() const override { return {}; }
     std::vector<std::string> currentLayers() const override { return shown; }
     void hideAllLayers() override
     {
         shown.clear();
         ++hides;
     }
-    void showLayer(const std::string& name) override { shown.push_back(name); }
-    void changeLayerAlpha(const std::string&) override {}
-    void loadVideos(const std::string&) override {}
-    VideoViews getVideosFromLayer(const std::string&) const override { return {}; }
-    void updateClipPosition(const std::string&, double) override {}
-    void startClipPlayback(const std::string&) override {}
-    void stopClipPlayback(const std::string&) override {}
-    std::shared_ptr<platform::display::DisplayObject> backgroundShapeView() const override { return nullptr; }
-    std::shared_ptr<TransformTool::GridModel> gridModel() const override { return nullptr; }
-    void setGridType(const std::string&) override {}
-    void showGrid() override {}
-    void hideGrid() override {}
+    void showLayer(const std::string& name, bool = false, bool = true) override { shown.push_back(name); }
 
     std::vector<std::string> shown;
     int hides = 0;

@@ -1,0 +1,84 @@
+#include "foundation/kernel/captions/CaptionManager.h"
+#include "foundation/kernel/captions/PlatformResourceManager.h"
+#include "platform/resources/ResourceManager.h"
+#include "riaFramework/data/SlideData.h"
+#include "riaFramework/managers/SlideManager.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using foundation::kernel::captions::CaptionManager;
+using riaFramework::data::SlideData;
+
+namespace {
+
+class Slides : public riaFramework::managers::SlideManager {
+public:
+    std::vector<std::string> titles() const
+    {
+        std::vector<std::string> out;
+        for (const auto& item : slides().source())
+            out.push_back(item.asNative<SlideData>()->title());
+        return out;
+    }
+};
+
+// The shipped caption bundles in one locale.
+struct Locale {
+    std::string name, slide, theme;
+};
+
+class SlideManager : public testing::TestWithParam<Locale> {
+protected:
+    static void SetUpTestSuite()
+    {
+        const auto root = std::filesystem::path(__FILE__).parent_path() / "../../../resources/locale";
+        auto loaded = platform::resources::ResourceManager::getInstance().loadBundles(root.lexically_normal().string());
+        ASSERT_TRUE(loaded) << loaded.error();
+    }
+    void SetUp() override
+    {
+        CaptionManager::setResourceManager(std::make_shared<foundation::kernel::captions::PlatformResourceManager>());
+        CaptionManager::setResourceBundleNames({"Kernel"});
+        CaptionManager::setLocale(GetParam().name);
+    }
+    void TearDown() override
+    {
+        CaptionManager::setResourceManager(nullptr);
+        CaptionManager::setResourceBundleNames({});
+        CaptionManager::setLocale(CaptionManager::DEFAULT_LOCALE);
+    }
+};
+
+std::shared_ptr<SlideData> slide(const std::string& title = {}, bool theme = false)
+{
+    auto made = std::make_shared<SlideData>();
+    made->setTitle(title);
+    made->setIsTheme(theme);
+    return made;
+}
+
+}  // namespace
+
+TEST_P(SlideManager, NamesUntitledSlidesWithTheFirstFreeNumberAndGivesDuplicateUidsNewOnes)
+{
+    const auto& word = GetParam().slide;
+    Slides slides;
+    slides.addSlide(slide());
+    slides.addSlide(slide(word + " 3"));
+    slides.addSlide(slide());  // 3 is taken
+    slides.addSlideAt(slide({}, true), 0);
+    EXPECT_EQ(slides.titles(),
+        (std::vector<std::string>{GetParam().theme + " 4", word + " 1", word + " 3", word + " 4"}));
+
+    auto first = slides.slides().getItemAt(1).asNative<SlideData>();
+    auto twin = slide("Twin");
+    twin->setUid(first->uid());
+    slides.addSlide(twin);
+    EXPECT_NE(twin->uid(), first->uid());
+    EXPECT_EQ(slides.slides().length(), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, SlideManager,
+    testing::Values(Locale{"en_US", "Slide", "Theme"}, Locale{"no_NO", "Lysbilde", "Tema"}));
