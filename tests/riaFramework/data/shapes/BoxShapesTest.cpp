@@ -1,3 +1,4 @@
+#include "platform/vector/DashDecorator.h"
 #include "platform/vector/LinearGradient.h"
 #include "platform/vector/SolidFill.h"
 #include "riaFramework/data/ShapeActiveArea.h"
@@ -28,7 +29,8 @@ namespace {
 
 // Counts events of the types it is attached for.
 struct Heard {
-    Heard(platform::core::IEventDispatcher& source, std::vector<std::string> types)
+    template <class Source>
+    Heard(Source& source, std::vector<std::string> types)
     {
         for (const auto& type : types)
             source.addEventListener(type, [this](platform::core::Event& e) { events.push_back(e.type()); });
@@ -189,7 +191,8 @@ TEST(BoxShapes, CopiesGetTheirOwnPaintsOfTheSameKind)
     ellipse->setFill(FormattingUtils::createFill(3, {0xFF0000, 0x0000FF}, 0.5));
     ellipse->setStroke(FormattingUtils::createStroke(0x00FF00, 0.75, 3));
     ellipse->setPatternType(4);
-    auto dash = FormattingUtils::createStrokePattern(ellipse->stroke(), 4);
+    std::shared_ptr<platform::vector::IRenderDecorator> dash =
+        FormattingUtils::createStrokePattern(ellipse->stroke(), 4);
     ellipse->setDecorators({dash});
     ellipse->setEffects({0, 2});
     ellipse->setAccuracy(16);
