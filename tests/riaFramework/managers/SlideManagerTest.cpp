@@ -1,8 +1,12 @@
 #include "foundation/kernel/captions/CaptionManager.h"
 #include "foundation/kernel/captions/PlatformResourceManager.h"
 #include "platform/resources/ResourceManager.h"
+#include "riaFramework/data/ShapeRectangle.h"
 #include "riaFramework/data/SlideData.h"
+#include "riaFramework/interaction/Action.h"
 #include "riaFramework/managers/SlideManager.h"
+#include "riaFramework/managers/TextToSpeechManager.h"
+#include "support/riaFramework/ShapeViewDouble.h"
 
 #include <gtest/gtest.h>
 
@@ -82,3 +86,19 @@ TEST_P(SlideManager, NamesUntitledSlidesWithTheFirstFreeNumberAndGivesDuplicateU
 
 INSTANTIATE_TEST_SUITE_P(Locales, SlideManager,
     testing::Values(Locale{"en_US", "Slide", "Theme"}, Locale{"no_NO", "Lysbilde", "Tema"}));
+
+TEST(TextToSpeechManager, ViewsWhoseShapesLeaveTheSlideOrStartReadingAloudAreNotCompatible)
+{
+    using riaFramework::interaction::Action;
+    auto& manager = riaFramework::managers::TextToSpeechManager::instance();
+    EXPECT_FALSE(manager.isTTSMode());
+    auto shape = std::make_shared<riaFramework::data::ShapeRectangle>(0, 0, 10, 10);
+    auto view = std::make_shared<test::ShapeViewDouble>(shape);
+    EXPECT_TRUE(manager.isCompatibleWithTTS(view));
+    EXPECT_TRUE(manager.isCompatibleWithTTS(nullptr));
+    for (int32_t code = 0; code <= 30; ++code) {
+        shape->setActions({std::make_shared<Action>(6, 6), std::make_shared<Action>(6, code)});
+        const bool leaves = (code >= 1 && code <= 5) || code == 21;
+        EXPECT_EQ(manager.isCompatibleWithTTS(view), !leaves) << code;
+    }
+}
