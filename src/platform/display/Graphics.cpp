@@ -266,19 +266,34 @@ void Graphics::clear()
 void Graphics::lineStyle(double thickness, uint32_t color, double alpha, bool pixelHinting,
     const std::string& scaleMode, const std::string& caps, const std::string& joints, double miterLimit)
 {
-    checkOneOf(caps, {&LineStyle::CAPS_ROUND, &LineStyle::CAPS_SQUARE, &LineStyle::CAPS_NONE}, "caps style");
-    checkOneOf(joints, {&LineStyle::JOINT_ROUND, &LineStyle::JOINT_MITER, &LineStyle::JOINT_BEVEL}, "joint style");
-    checkOneOf(scaleMode, {&LineStyle::SCALE_NORMAL, &LineStyle::SCALE_NONE}, "line scale mode");
     LineStyle style;
-    style.thickness = std::isnan(thickness) ? thickness : std::clamp(thickness, 0.0, 255.0);
-    style.color = color & 0xFFFFFF;
-    style.alpha = std::isnan(alpha) ? 0 : std::clamp(alpha, 0.0, 1.0);
+    style.thickness = thickness;
+    style.color = color;
+    style.alpha = alpha;
     style.pixelHinting = pixelHinting;
     style.scaleMode = scaleMode;
     style.caps = caps;
     style.joints = joints;
-    style.miterLimit = std::isnan(miterLimit) ? 3 : std::clamp(miterLimit, 1.0, 255.0);
-    add(commands::SetLineStyle{style});
+    style.miterLimit = miterLimit;
+    lineStyle(style);
+}
+
+void Graphics::lineStyle(const LineStyle& given)
+{
+    checkOneOf(given.caps, {&LineStyle::CAPS_ROUND, &LineStyle::CAPS_SQUARE, &LineStyle::CAPS_NONE}, "caps style");
+    checkOneOf(given.joints, {&LineStyle::JOINT_ROUND, &LineStyle::JOINT_MITER, &LineStyle::JOINT_BEVEL}, "joint style");
+    checkOneOf(given.scaleMode, {&LineStyle::SCALE_NORMAL, &LineStyle::SCALE_NONE}, "line scale mode");
+    for (double length : given.dashes)
+        if (!(length >= 0) || std::isinf(length))
+            throw Error("Invalid dash length: " + std::to_string(length));
+    LineStyle style = given;
+    style.thickness = std::isnan(given.thickness) ? given.thickness : std::clamp(given.thickness, 0.0, 255.0);
+    style.color = given.color & 0xFFFFFF;
+    style.alpha = std::isnan(given.alpha) ? 0 : std::clamp(given.alpha, 0.0, 1.0);
+    style.miterLimit = std::isnan(given.miterLimit) ? 3 : std::clamp(given.miterLimit, 1.0, 255.0);
+    if (!style.isDashed())
+        style.dashes.clear();
+    add(commands::SetLineStyle{std::move(style)});
 }
 
 void Graphics::beginFill(uint32_t color, double alpha)
@@ -458,6 +473,16 @@ QPen GraphicsOutlines::penOf(const LineStyle& style, const QColor& color)
             : style.joints == LineStyle::JOINT_BEVEL        ? Qt::BevelJoin
                                                             : Qt::RoundJoin);
     pen.setMiterLimit(style.miterLimit);
+    if (style.isDashed()) {
+        // Qt measures dashes in pen widths and wants an even count of positive entries.
+        const double unit = pen.widthF();
+        QList<qreal> pattern;
+        const std::size_t count = style.dashes.size() % 2 ? style.dashes.size() * 2 : style.dashes.size();
+        pattern.reserve(static_cast<qsizetype>(count));
+        for (std::size_t i = 0; i < count; ++i)
+            pattern.append(std::max(style.dashes[i % style.dashes.size()] / unit, 1e-3));
+        pen.setDashPattern(pattern);
+    }
     return pen;
 }
 

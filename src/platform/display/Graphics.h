@@ -31,6 +31,9 @@ public:
     void lineStyle(double thickness = NO_VALUE, uint32_t color = 0, double alpha = 1, bool pixelHinting = false,
         const std::string& scaleMode = LineStyle::SCALE_NORMAL, const std::string& caps = LineStyle::CAPS_ROUND,
         const std::string& joints = LineStyle::JOINT_ROUND, double miterLimit = 3);
+    // The same from a whole style, dashes included. A dash length below 0 or not a number throws
+    // platform::Error, as do unknown caps or joints.
+    void lineStyle(const LineStyle& style);
     void beginFill(uint32_t color, double alpha = 1);
     // Colours, alphas and ratios pair up by index; extra entries of a longer list are ignored.
     // An unknown type or spread method throws platform::Error.

@@ -4,11 +4,14 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace platform::display {
 
 // The stroke that lines are drawn with. A thickness that is not a number draws no line; 0 draws a
-// hairline one device pixel wide at any scale.
+// hairline one device pixel wide at any scale. A dash array draws the line broken: dash, gap, dash,
+// gap... lengths in the drawing's units (device pixels for a hairline), repeated along each subpath; an
+// odd count repeats the list once more. An empty array, or one whose lengths add up to 0, draws it whole.
 struct LineStyle {
     static inline const std::string CAPS_ROUND = "round";
     static inline const std::string CAPS_SQUARE = "square";
@@ -27,9 +30,17 @@ struct LineStyle {
     std::string caps = CAPS_ROUND;
     std::string joints = JOINT_ROUND;
     double miterLimit = 3;
+    std::vector<double> dashes;
 
     bool isNone() const { return std::isnan(thickness); }
     bool isHairline() const { return thickness == 0; }
+    bool isDashed() const
+    {
+        double total = 0;
+        for (double length : dashes)
+            total += length;
+        return total > 0;
+    }
     bool operator==(const LineStyle&) const = default;
 };
 

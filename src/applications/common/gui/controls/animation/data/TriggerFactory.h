@@ -1,0 +1,24 @@
+#pragma once
+
+#include "applications/common/gui/controls/animation/data/Trigger.h"
+#include "platform/core/WeakMap.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+
+namespace applications::common::gui::controls::animation::data {
+
+// Holds one trigger per event source and trigger code; a source's triggers go with it.
+class TriggerFactory {
+public:
+    static TriggerFactory& instance();
+
+    // The trigger held for the pair, made on the first request.
+    TriggerPtr getTrigger(const std::shared_ptr<platform::core::IEventDispatcher>& eventSource, int32_t type);
+
+private:
+    platform::core::WeakMap<std::map<int32_t, TriggerPtr>> m_triggers;
+};
+
+}  // namespace applications::common::gui::controls::animation::data

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/display/DisplayObject.h"
+#include "platform/display/Sprite.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace platform::vector {
+
+// A display container whose `graphicsData` list is its drawing order, bottom first: setting the list
+// adds every item, in list order, on top of the container's other children, so that the last item is
+// drawn on top; items of the previous list that the new one leaves out are taken off. Reading it gives
+// the listed items that are still children, in their current drawing order. `Base` is the container
+// class it extends (a UI component, for one).
+template <class Base = display::Sprite>
+class BasicSurface : public Base {
+public:
+    using Items = std::vector<std::shared_ptr<display::DisplayObject>>;
+
+    Items graphicsData() const
+    {
+        Items out;
+        if (const auto* children = this->childList())
+            for (const auto& child : *children)
+                if (std::find(m_graphicsData.begin(), m_graphicsData.end(), child) != m_graphicsData.end())
+                    out.push_back(child);
+        return out;
+    }
+
+    void setGraphicsData(Items items)
+    {
+        for (const auto& old : m_graphicsData)
+            if (old && old->parent() == this && std::find(items.begin(), items.end(), old) == items.end())
+                this->removeChild(old);
+        std::erase(items, nullptr);
+        m_graphicsData = std::move(items);
+        for (const auto& item : m_graphicsData)
+            this->addChild(item);
+    }
+
+private:
+    Items m_graphicsData;
+};
+
+using Surface = BasicSurface<>;
+
+}  // namespace platform::vector

@@ -1,0 +1,224 @@
+#pragma once
+
+#include "TransformTool/ITransformable.h"
+#include "platform/display/geom/Matrix.h"
+#include "platform/vector/Geometry.h"
+#include "platform/vector/RenderTransform.h"
+#include "riaFramework/data/IShape.h"
+
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform::display {
+class DisplayObject;
+}
+namespace TransformTool::Types {
+class RectangularTransformTool;
+}
+
+namespace riaFramework::data {
+
+// The base of every shape kind: identity, a box in canvas coordinates turned about its centre and
+// mirrored by the rotation transform, appearance flags, tab and stacking order, actions, the quiz
+// interaction and a comment. The transform tool reads and writes the box as transform data. Shapes are
+// made through std::make_shared; the events they send carry the shape.
+class ShapeBasic : public platform::vector::Geometry,
+                   public IShape,
+                   public TransformTool::ITransformable,
+                   public std::enable_shared_from_this<ShapeBasic> {
+    PLATFORM_CLASS_NAME("riaFramework.data::ShapeBasic", platform::vector::Geometry)
+public:
+    static constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+    static inline const std::string MOVE_TO_FOREGROUND = "moveToForeground";
+    static inline const std::string MOVE_TO_BACKGROUND = "moveToBackground";
+
+    ShapeBasic();
+    ~ShapeBasic() override;
+
+    PLATFORM_FORWARD_EVENT_DISPATCHER(platform::vector::Geometry)
+
+    // Box values; the box kinds read not-a-number as 0.
+    virtual double x() const { return Geometry::x(); }
+    virtual void setX(double value) { Geometry::setX(value); }
+    virtual double y() const { return Geometry::y(); }
+    virtual void setY(double value) { Geometry::setY(value); }
+    virtual double width() const { return Geometry::width(); }
+    virtual void setWidth(double value) { Geometry::setWidth(value); }
+    virtual double height() const { return Geometry::height(); }
+    virtual void setHeight(double value) { Geometry::setHeight(value); }
+
+    // IShape
+    const std::string& uid() const override { return m_uid; }
+    void setUid(const std::string& value) override { m_uid = value; }
+    std::string shapeName() const override;
+    void setShapeName(const std::string& value) override { m_shapeName = value; }
+    bool isHorizontalFlip() const override { return m_isHorizontalFlip; }
+    // Stores the flag, then applies the shape's own transform data again; on an axis of zero extent
+    // the flip reads back false.
+    void setIsHorizontalFlip(bool value) override;
+    bool isVerticalFlip() const override { return m_isVerticalFlip; }
+    void setIsVerticalFlip(bool value) override;
+    Rectangle bounds() override { return Geometry::bounds(); }
+    double opacity() const override { return m_opacity; }
+    void setOpacity(double value) override { m_opacity = value; }
+    // True whenever the edit permission is withdrawn; callers honour it.
+    bool isLocked() const override { return !m_editPermission || m_isLocked; }
+    void setIsLocked(bool value) override { m_isLocked = value; }
+    bool shouldRedraw() const override { return m_shouldRedraw; }
+    void setShouldRedraw(bool value) override { m_shouldRedraw = value; }
+    bool isVisible() const override { return m_isVisible; }
+    // Sends "shapeVisible" or "shapeInvisible" on every write.
+    void setIsVisible(bool value) override;
+    int32_t tabIndex() const override { return m_tabIndex; }
+    void setTabIndex(int32_t value) override;
+    double rotation() const override { return m_rotation; }
+    // Turns the rotation transform to the angle about the centre of the path bounds.
+    void setRotation(double value) override;
+    int32_t Z() const override { return m_Z; }
+    void setZ(int32_t value) override { m_Z = value; }
+    bool isInBackground() const override { return m_isInBackground; }
+    void setIsInBackground(bool value) override;
+    void drag(Point& point) override;
+    bool isShapeValid() override { return true; }
+    void accept(factories::IShapeVisitor& visitor) override {}
+    // Copies the base state into `target`; gives null without one.
+    std::shared_ptr<IShape> clone(const std::shared_ptr<ShapeBasic>& target = nullptr) override;
+    int32_t transformOptions() const override { return m_transformOptions; }
+    void setTransformOptions(int32_t value) override { m_transformOptions = value; }
+    const std::vector<int32_t>& effects() const override { return m_effects; }
+    void setEffects(const std::vector<int32_t>& value) override;
+    const std::vector<std::string>& transferableProperties() const override { return m_transferableProperties; }
+    std::shared_ptr<interactions::IInteraction> interaction() const override { return m_interaction; }
+    void setInteraction(const std::shared_ptr<interactions::IInteraction>& value) override;
+    std::shared_ptr<interactions::IPlayerInteraction> playerInteraction() const override { return m_playerInteraction; }
+    void setPlayerInteraction(const std::shared_ptr<interactions::IPlayerInteraction>& value) override;
+    std::shared_ptr<IShapeDecorator> shapeDecorator() const override { return m_shapeDecorator; }
+    std::shared_ptr<CommentInfo> comment() const override { return m_comment; }
+    void setComment(const std::shared_ptr<CommentInfo>& value) override { m_comment = value; }
+    bool editPermission() const override { return m_editPermission; }
+    void setEditPermission(bool value) override { m_editPermission = value; }
+    bool showTransformTool() const override { return m_showTransformTool; }
+    void setShowTransformTool(bool value) override { m_showTransformTool = value; }
+    bool maintainAspectRatioForShapeCreation() const override { return m_maintainAspectRatioForShapeCreation; }
+    void setMaintainAspectRatioForShapeCreation(bool value) override { m_maintainAspectRatioForShapeCreation = value; }
+    void indent(int32_t dx, int32_t dy) override;
+
+    // IActionable
+    const Actions& actions() const override { return m_actions; }
+    void setActions(Actions value) override { m_actions = std::move(value); }
+
+    // ITransformable: a new box of the shape as it is now, with crossed corners where it is flipped.
+    TransformTool::TransformDataPtr transformData() override;
+    // Applies the data and sends "shapeUpdated"; nothing at all while showTransformTool is false.
+    void setTransformData(const TransformTool::TransformDataPtr& data) override;
+    std::shared_ptr<TransformTool::Types::TransformToolBase> transformTool() override;
+
+    // Sets each value that is a number. It hides the path's move-to: kinds building a path call
+    // Geometry::moveTo.
+    void moveTo(double x = NaN, double y = NaN);
+    void updateShapeFromTransformData(const TransformTool::TransformDataPtr& data, bool quickDraw = false);
+    // orgWidth / orgHeight: -1 for a shape without content.
+    double originalAspectRatio() const { return m_orgWidth / m_orgHeight; }
+    double orgWidth() const { return m_orgWidth; }
+    void setOrgWidth(double value) { m_orgWidth = value; }
+    double orgHeight() const { return m_orgHeight; }
+    void setOrgHeight(double value) { m_orgHeight = value; }
+    // The last transform data applied.
+    const TransformTool::TransformDataPtr& lastTransformData() const { return m_transformData; }
+    const std::shared_ptr<platform::vector::RenderTransform>& rotateTransform() const { return m_rotateTransform; }
+
+    // Place of a grouped shape as fractions of its group's box; not-a-number outside a group.
+    double percentX = NaN;
+    double percentY = NaN;
+    double percentWidthShape = NaN;
+    double percentHeightShape = NaN;
+    double initialRotationOnGrouping = NaN;
+    std::weak_ptr<IShape> intersectedDrop;
+    // Magnifier and spotlight settings.
+    double radius = -1;
+    bool useRoundMagnifier = false;
+    double spotlightAlpha = -1;
+    double magnifierScale() const { return m_magnifierScale; }
+    // Never below 1.5.
+    void setMagnifierScale(double value) { m_magnifierScale = value < 1.5 ? 1.5 : value; }
+
+    // The view's display object, whose transform the 3-D rotations turn; none until the view hands it over.
+    std::shared_ptr<platform::display::DisplayObject> viewTransform() const { return m_viewTransform.lock(); }
+    // Also keeps a copy of its 2-D matrix.
+    void setViewTransform(const std::shared_ptr<platform::display::DisplayObject>& view);
+    const std::optional<platform::display::geom::Matrix>& matrix() const { return m_matrix; }
+    // Ends any 3-D rotation: both angles back to 0, the matrix into the view transform.
+    void setMatrix(const platform::display::geom::Matrix& value);
+    double xRotation() const { return m_xRotation; }
+    // Turns the view transform about the horizontal axis through (0, y + height / 2) by the change.
+    void setXRotation(double value);
+    double yRotation() const { return m_yRotation; }
+    // Turns the view transform about the vertical axis through the box centre by the change.
+    void setYRotation(double value);
+
+protected:
+    // Applies transform data to the box; kinds with other geometry override it.
+    virtual void updateShape(const TransformTool::TransformDataPtr& data);
+    virtual void onInteractionChanged(platform::core::Event& event);
+    void addInteractionListeners(platform::core::IEventDispatcher* source);
+    void removeInteractionListeners(platform::core::IEventDispatcher* source);
+    void setShapeDecorator(std::shared_ptr<IShapeDecorator> decorator) { m_shapeDecorator = std::move(decorator); }
+    // Sends a shape event of the type with this shape attached.
+    void dispatchShapeEvent(const std::string& type, bool quickDraw = false);
+    std::shared_ptr<IShape> self();
+    // The copy target as the kind T, or a new T of the given box when none of that kind is given.
+    template <class T>
+    std::shared_ptr<T> targetOr(const std::shared_ptr<ShapeBasic>& target, double x, double y, double w, double h)
+    {
+        if (auto typed = std::dynamic_pointer_cast<T>(target))
+            return typed;
+        return std::make_shared<T>(x, y, w, h);
+    }
+
+    bool m_isHorizontalFlip = false;
+    bool m_isVerticalFlip = false;
+    double m_rotation = 0;
+    double m_opacity = 1;
+    bool m_isLocked = false;
+    bool m_isVisible = true;
+    bool m_shouldRedraw = false;
+    int32_t m_tabIndex = 0;
+    bool m_isInBackground = true;
+    int32_t m_Z = 0;
+    std::shared_ptr<platform::vector::RenderTransform> m_rotateTransform;
+    TransformTool::TransformDataPtr m_transformData;
+    std::shared_ptr<TransformTool::Types::RectangularTransformTool> m_transformTool;
+    int32_t m_transformOptions = 255;
+    Actions m_actions;
+    std::shared_ptr<interactions::IInteraction> m_interaction;
+    double m_orgWidth = -1;
+    double m_orgHeight = 1;
+    std::vector<int32_t> m_effects{0};
+    std::vector<std::string> m_transferableProperties{"x", "y", "isHorizontalFlip", "isVerticalFlip", "opacity",
+        "rotation", "effects", "isVisible", "transformOptions", "stroke"};
+
+private:
+    std::string m_uid;
+    std::optional<std::string> m_shapeName;
+    std::shared_ptr<interactions::IPlayerInteraction> m_playerInteraction;
+    std::shared_ptr<IShapeDecorator> m_shapeDecorator;
+    std::shared_ptr<CommentInfo> m_comment;
+    bool m_editPermission = true;
+    bool m_showTransformTool = true;
+    bool m_maintainAspectRatioForShapeCreation = false;
+    double m_magnifierScale = 4;
+    std::weak_ptr<platform::display::DisplayObject> m_viewTransform;
+    std::optional<platform::display::geom::Matrix> m_matrix;
+    double m_xRotation = NaN;
+    double m_yRotation = NaN;
+    double m_lastXRotation = 0;
+    double m_lastYRotation = 0;
+};
+
+using ShapeBasicPtr = std::shared_ptr<ShapeBasic>;
+
+}  // namespace riaFramework::data

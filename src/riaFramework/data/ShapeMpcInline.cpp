@@ -1,0 +1,40 @@
+#include "riaFramework/data/ShapeMpcInline.h"
+
+#include "riaFramework/factories/IShapeVisitor.h"
+
+namespace riaFramework::data {
+
+void ShapeMpcInline::accept(factories::IShapeVisitor& visitor)
+{
+    visitor.visitMpcInline(std::static_pointer_cast<ShapeMpcInline>(shared_from_this()));
+}
+
+std::shared_ptr<IShape> ShapeMpcInline::clone(const std::shared_ptr<ShapeBasic>& target)
+{
+    return clonePlaceholder<ShapeMpcInline>(target);
+}
+
+void ShapeMpcInline::setTransformData(const TransformTool::TransformDataPtr& data)
+{
+    if (showTransformTool())
+        ShapeMpcMpr::setTransformData(data);
+}
+
+void ShapeMpcInline::setIsHiddenByInline(bool value)
+{
+    m_isHiddenByInline = value;
+    setVisible(!value);
+}
+
+void ShapeMpcInline::setVisible(bool value)
+{
+    const bool old = visible();
+    if (value == old)
+        return;
+    Geometry::setVisible(value && !m_isHiddenByInline);
+    // The geometry told its listeners when its own visibility changed to the value written.
+    if (visible() != value)
+        notifyPropertyChange(VISIBLE, old, value);
+}
+
+}  // namespace riaFramework::data
