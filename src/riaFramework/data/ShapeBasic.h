@@ -25,7 +25,8 @@ namespace riaFramework::data {
 // The base of every shape kind: identity, a box in canvas coordinates turned about its centre and
 // mirrored by the rotation transform, appearance flags, tab and stacking order, actions, the quiz
 // interaction and a comment. The transform tool reads and writes the box as transform data. Shapes are
-// made through std::make_shared; the events they send carry the shape.
+// made through std::make_shared; the events they send carry the shape. A shape is one event source,
+// reached through IShape (as event carriers and action targets hold it) or the geometry alike.
 class ShapeBasic : public platform::vector::Geometry,
                    public IShape,
                    public TransformTool::ITransformable,

@@ -13,6 +13,7 @@
 
 namespace riaFramework::data {
 class ICloneable;
+class IShape;
 }
 
 namespace riaFramework::interaction {
@@ -23,7 +24,8 @@ namespace riaFramework::interaction {
 // The target is any object of the system (slide, shape, animation timeline or animation, transaction,
 // interaction, media model); all of them are event dispatchers. Read from a document before the action
 // manager resolves it, the target is the identifying text instead. A target that publishes its members for
-// reflection (platform::core::Reflectable) lets targetPropertyValue follow the named property.
+// reflection (platform::core::Reflectable), and the uid or logical name of the system's own targets, let
+// targetPropertyValue follow the named property.
 class Action : public platform::core::EventDispatcher {
     PLATFORM_CLASS_NAME("riaFramework.interaction::Action", platform::core::EventDispatcher)
 public:
@@ -125,10 +127,13 @@ protected:
     virtual std::shared_ptr<Action> createClone();
 
 private:
+    // A shape is an event dispatcher through its geometry and through IShape: it is taken as an IShape.
     template <class T>
     static Target toTarget(const std::shared_ptr<T>& object)
     {
-        if constexpr (std::is_convertible_v<T*, platform::core::IEventDispatcher*>)
+        if constexpr (std::is_convertible_v<T*, data::IShape*>)
+            return std::static_pointer_cast<data::IShape>(object);
+        else if constexpr (std::is_convertible_v<T*, platform::core::IEventDispatcher*>)
             return object;
         else
             return std::dynamic_pointer_cast<platform::core::IEventDispatcher>(object);

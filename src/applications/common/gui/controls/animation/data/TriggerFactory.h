@@ -9,7 +9,8 @@
 
 namespace applications::common::gui::controls::animation::data {
 
-// Holds one trigger per event source and trigger code; a source's triggers go with it.
+// Holds one trigger per event source and trigger code. Sources are held weakly: the triggers of a source
+// that has gone are dropped.
 class TriggerFactory {
 public:
     static TriggerFactory& instance();
