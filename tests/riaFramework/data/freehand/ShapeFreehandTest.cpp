@@ -1,6 +1,8 @@
 #include "TransformTool/support/Canvas.h"
 
 #include "TransformTool/Types/RectangularTransformData.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/Shape.h"
 #include "platform/vector/DashDecorator.h"
 #include "platform/vector/Path.h"
 #include "platform/vector/SolidFill.h"
@@ -8,6 +10,7 @@
 #include "riaFramework/data/ShapePolyLine.h"
 #include "riaFramework/events/ShapeEvent.h"
 #include "riaFramework/utils/FormattingUtils.h"
+#include "support/display/ImageCompare.h"
 #include "support/riaFramework/RecordingShapeVisitor.h"
 
 #include <gtest/gtest.h>
@@ -241,6 +244,35 @@ TEST(ShapeFreehand, CopiesKeepTheirKindAndPaintsOfTheirOwn)
     expectPoints(freehand->points(), {{3, -2}, {8, 3}});
 }
 
+TEST(ShapeFreehand, AClosedStrokeIsFilledAndTurnedAboutItsCentreWhenDrawn)
+{
+    auto triangle = stroke({{10, 10}, {50, 10}, {10, 50}, {10, 10}});
+    triangle->setStroke(FormattingUtils::createStroke(0, 0, 0));
+    triangle->setFill(FormattingUtils::createFill(0, {0xFF0000}, 1));
+    const auto render = [&] {
+        platform::display::Shape surface;
+        triangle->draw(surface.graphics());
+        auto image = platform::display::BitmapData::create(100, 100, false, 0xFFFFFFFF);
+        image->draw(surface);
+        return image;
+    };
+    auto upright = render();
+    EXPECT_TRUE(test::pixelIs(*upright, 20, 20, 0xFFFF0000));
+    EXPECT_TRUE(test::pixelIs(*upright, 42, 42, 0xFFFFFFFF));
+
+    triangle->setRotation(180);
+    auto turned = render();
+    EXPECT_TRUE(test::pixelIs(*turned, 42, 42, 0xFFFF0000)) << "turned about (30, 30)";
+    EXPECT_TRUE(test::pixelIs(*turned, 18, 18, 0xFFFFFFFF));
+    EXPECT_EQ(triangle->bounds(), Rectangle(10, 10, 40, 40)) << "the points themselves stay";
+
+    triangle->setRotation(0);
+    triangle->setWidth(80);
+    auto wider = render();
+    EXPECT_TRUE(test::pixelIs(*wider, 70, 15, 0xFFFF0000));
+    EXPECT_TRUE(test::pixelIs(*wider, 70, 40, 0xFFFFFFFF));
+}
+
 namespace {
 
 struct StrokesOnTheTool : test::transform::Canvas {};
@@ -258,6 +290,10 @@ TEST_F(StrokesOnTheTool, TheBoxHandlesWriteTheTransformDataBack)
         expectPoints(shape->points(), {{100, 100}, {180, 140}, {140, 180}});
         ASSERT_FALSE(records.empty());
         EXPECT_EQ(records.back().objects.front(), shape);
+        // Undo writes the data recorded before the gesture back.
+        shape->setTransformData(records.back().olds.front());
+        shape->preDraw();
+        expectPoints(shape->points(), {{100, 100}, {140, 120}, {120, 140}}, "undone");
         coordinator->clear();
     }
 }

@@ -254,6 +254,8 @@ TEST_F(LinesOnTheTool, TheFreeToolWritesTheMovedPointsBack)
     EXPECT_EQ(line->x(), 20);
     ASSERT_FALSE(records.empty());
     EXPECT_EQ(records.back().objects.front(), line);
+    line->setTransformData(records.back().olds.front());
+    EXPECT_EQ(line->toString(), "(20, 20, 60, 40)") << "undo writes the recorded data back";
 
     coordinator->clear();
     auto curve = std::make_shared<ShapeCurve>(100, 100, 100, 100);

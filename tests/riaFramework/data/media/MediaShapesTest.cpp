@@ -263,6 +263,10 @@ TEST_F(MediaOnTheTool, TheBoxHandlesWriteTheTransformDataBack)
     resizeByTheCorner(image);
     EXPECT_EQ(image->bounds(), Rectangle(100, 100, 80, 40));
 
+    auto movie = std::make_shared<ShapeSWF>(100, 100, 40, 20);
+    resizeByTheCorner(movie);
+    EXPECT_EQ(movie->bounds(), Rectangle(100, 100, 80, 40));
+
     auto audio = std::make_shared<ShapeAudio>(100, 100, 40, 20);
     resizeByTheCorner(audio);
     audio->preDraw();
