@@ -18,8 +18,13 @@ void ShapeAudio::accept(factories::IShapeVisitor& visitor)
 
 std::shared_ptr<IShape> ShapeAudio::clone(const std::shared_ptr<ShapeBasic>& target)
 {
-    // The rectangle's copy already gives the stroke a clone of its own.
-    auto copy = cloneBox<ShapeAudio>(target);
+    // The rectangle's copy gives the stroke a clone of its own.
+    auto copy = targetOr<ShapeAudio>(target, x(), y(), width(), height());
+    copy->setX(x());
+    copy->setY(y());
+    copy->setWidth(width());
+    copy->setHeight(height());
+    ShapeRectangle::clone(copy);
     copy->m_logicalName = m_logicalName;
     copy->m_contentItemId = m_contentItemId;
     copy->m_source = m_source;

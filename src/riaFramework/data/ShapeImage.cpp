@@ -29,6 +29,10 @@ void ShapeImage::accept(factories::IShapeVisitor& visitor)
 std::shared_ptr<IShape> ShapeImage::clone(const std::shared_ptr<ShapeBasic>& target)
 {
     auto copy = targetOr<ShapeImage>(target, x(), y(), width(), height());
+    copy->setX(x());
+    copy->setY(y());
+    copy->setWidth(width());
+    copy->setHeight(height());
     ShapeBasic::clone(copy);
     copy->m_logicalName = m_logicalName;
     copy->m_source = m_source;

@@ -25,12 +25,6 @@ ShapeLine::ShapeLine(double x, double y, double x1, double y1)
 
 ShapeLine::~ShapeLine() = default;
 
-void ShapeLine::notifyChange(const std::string& property, double oldValue, double newValue)
-{
-    if (oldValue != newValue)
-        notifyPropertyChange(property, Variant(oldValue), Variant(newValue));
-}
-
 void ShapeLine::setX(double value)
 {
     const double old = x();
@@ -40,7 +34,7 @@ void ShapeLine::setX(double value)
         setX1(value + m_XOffSet * PathShapeSupport::animationScale(width(), m_widthBeforeAnimation));
     ShapeBasic::setX(value);
     setInvalidated(true);
-    notifyChange("x", old, value);
+    notifyPropertyChange("x", Variant(old), Variant(value));
 }
 
 void ShapeLine::setY(double value)
@@ -52,7 +46,7 @@ void ShapeLine::setY(double value)
         setY1(value + m_YOffSet * PathShapeSupport::animationScale(height(), m_heightBeforeAnimation));
     ShapeBasic::setY(value);
     setInvalidated(true);
-    notifyChange("y", old, value);
+    notifyPropertyChange("y", Variant(old), Variant(value));
 }
 
 double ShapeLine::width() const
@@ -68,21 +62,25 @@ double ShapeLine::height() const
 void ShapeLine::setWidth(double value)
 {
     const double old = width();
+    if (value == old)
+        return;
     if (m_isAnimating)
         setX1(x() + m_XOffSet * PathShapeSupport::animationScale(value, m_widthBeforeAnimation));
     else
         ShapeBasic::setWidth(value);
-    notifyChange("width", old, value);
+    notifyPropertyChange("width", Variant(old), Variant(value));
 }
 
 void ShapeLine::setHeight(double value)
 {
     const double old = height();
+    if (value == old)
+        return;
     if (m_isAnimating)
         setY1(y() + m_YOffSet * PathShapeSupport::animationScale(value, m_heightBeforeAnimation));
     else
         ShapeBasic::setHeight(value);
-    notifyChange("height", old, value);
+    notifyPropertyChange("height", Variant(old), Variant(value));
 }
 
 void ShapeLine::setX1(double value)

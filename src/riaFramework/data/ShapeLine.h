@@ -75,8 +75,6 @@ public:
     static double readable(double value) { return std::isnan(value) ? 0 : value; }
 
 private:
-    void notifyChange(const std::string& property, double oldValue, double newValue);
-
     double m_x1 = NaN;
     double m_y1 = NaN;
     double m_percentX1 = NaN;

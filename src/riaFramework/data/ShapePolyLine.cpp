@@ -28,8 +28,7 @@ void ShapePolyLine::accept(factories::IShapeVisitor& visitor)
 
 std::shared_ptr<IShape> ShapePolyLine::clone(const std::shared_ptr<ShapeBasic>& target)
 {
-    auto copy = std::dynamic_pointer_cast<ShapePolyLine>(target);
-    return ShapeFreehand::clone(copy ? copy : std::make_shared<ShapePolyLine>());
+    return ShapeFreehand::clone(target ? target : std::make_shared<ShapePolyLine>());
 }
 
 }  // namespace riaFramework::data

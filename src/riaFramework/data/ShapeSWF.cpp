@@ -11,7 +11,7 @@ void ShapeSWF::accept(factories::IShapeVisitor& visitor)
 
 std::shared_ptr<IShape> ShapeSWF::clone(const std::shared_ptr<ShapeBasic>& target)
 {
-    return ShapeImage::clone(targetOr<ShapeSWF>(target, x(), y(), width(), height()));
+    return ShapeImage::clone(target ? target : std::make_shared<ShapeSWF>(x(), y(), width(), height()));
 }
 
 }  // namespace riaFramework::data

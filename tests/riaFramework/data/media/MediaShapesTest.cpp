@@ -227,6 +227,10 @@ TEST_F(MediaShapes, PicturesKnowTheirGIFsAndCopiesKeepTheirKind)
     EXPECT_EQ(copy->contentItemId(), -1);
     EXPECT_FALSE(copy->modelLoaded());
 
+    auto into = std::make_shared<ShapeImage>();
+    EXPECT_EQ(image->clone(into), into);
+    EXPECT_EQ(into->bounds(), Rectangle(1, 2, 30, 40)) << "a given target takes the box too";
+
     auto imageCopy = image->clone();
     EXPECT_FALSE(std::dynamic_pointer_cast<ShapeSWF>(imageCopy));
     test::RecordingShapeVisitor visitor;
