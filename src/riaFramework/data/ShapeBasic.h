@@ -123,10 +123,11 @@ public:
     void moveTo(double x = NaN, double y = NaN);
     void updateShapeFromTransformData(const TransformTool::TransformDataPtr& data, bool quickDraw = false);
     // orgWidth / orgHeight: -1 for a shape without content.
-    double originalAspectRatio() const { return m_orgWidth / m_orgHeight; }
-    double orgWidth() const { return m_orgWidth; }
+    double originalAspectRatio() const { return orgWidth() / orgHeight(); }
+    // The natural size of the shape's content; kinds backed by a media model read it from the model.
+    virtual double orgWidth() const { return m_orgWidth; }
     void setOrgWidth(double value) { m_orgWidth = value; }
-    double orgHeight() const { return m_orgHeight; }
+    virtual double orgHeight() const { return m_orgHeight; }
     void setOrgHeight(double value) { m_orgHeight = value; }
     // The last transform data applied.
     const TransformTool::TransformDataPtr& lastTransformData() const { return m_transformData; }

@@ -1,0 +1,44 @@
+#include "riaFramework/data/ShapeImage.h"
+
+#include "kernel/contentModels/ImageModel.h"
+#include "kernel/dataModel/ObjectFactory.h"
+#include "riaFramework/factories/IShapeVisitor.h"
+#include "riaFramework/utils/FormattingUtils.h"
+
+namespace riaFramework::data {
+
+ShapeImage::ShapeImage(double x, double y, double width, double height)
+    : ShapeRectangularBordered(x, y, width, height)
+{
+    setStroke(utils::FormattingUtils::createStroke(0, 0, 0));
+    m_transferableProperties.insert(m_transferableProperties.end(), {"patternType", "decorators"});
+}
+
+bool ShapeImage::hasGIF() const
+{
+    auto image = kernel::dataModel::ObjectFactory::getObjectByLogicalNameAs<kernel::contentModels::ImageModel>(
+        m_logicalName);
+    return image && image->mimeType() == "image/gif";
+}
+
+void ShapeImage::accept(factories::IShapeVisitor& visitor)
+{
+    visitor.visitImage(std::static_pointer_cast<ShapeImage>(shared_from_this()));
+}
+
+std::shared_ptr<IShape> ShapeImage::clone(const std::shared_ptr<ShapeBasic>& target)
+{
+    auto copy = targetOr<ShapeImage>(target, x(), y(), width(), height());
+    copy->setX(x());
+    copy->setY(y());
+    copy->setWidth(width());
+    copy->setHeight(height());
+    ShapeBasic::clone(copy);
+    copy->m_logicalName = m_logicalName;
+    copy->m_source = m_source;
+    copyStrokeInto(*copy);
+    copy->m_originalBitmapData = m_originalBitmapData;
+    return copy;
+}
+
+}  // namespace riaFramework::data
