@@ -69,6 +69,30 @@ TEST(Dashes, ALineIsDrawnBrokenByItsDashArray)
     }
 }
 
+TEST(Dashes, PixelHintingKeepsTheDashLengthsOfTheUnroundedWidth)
+{
+    struct Case {
+        double thickness, scale;  // both drawn 2 px wide after rounding
+    };
+    for (const auto& c : {Case{1.5, 1}, Case{1.2, 2}}) {
+        Shape shape;
+        LineStyle line;
+        line.thickness = c.thickness;
+        line.pixelHinting = true;
+        line.caps = LineStyle::CAPS_NONE;
+        line.dashes = {6, 3, 3, 3};
+        shape.graphics().lineStyle(line);
+        shape.graphics().moveTo(0, 5);
+        shape.graphics().lineTo(40, 5);
+        auto image = BitmapData::create(100, 20, false, 0xFFFFFFFF);
+        image->draw(shape, geom::Matrix(c.scale, 0, 0, c.scale, 0, 0));
+        const int n = static_cast<int>(c.scale);
+        EXPECT_EQ(runsAlong(*image, static_cast<int>(5 * c.scale), 30 * n),
+            (std::vector<int>{6 * n, 3 * n, 3 * n, 3 * n, 6 * n, 3 * n, 3 * n, 3 * n}))
+            << "scale " << c.scale;
+    }
+}
+
 TEST(Dashes, AStoredDashArrayIsKeptAndBadLengthsAreRefused)
 {
     Graphics graphics;
