@@ -10,6 +10,8 @@
 #include "riaFramework/interaction/ActionTargetTypes.h"
 #include "riaFramework/interaction/Transaction.h"
 
+#include <utility>
+
 namespace riaFramework::interaction {
 
 using applications::common::gui::controls::animation::data::Animation;

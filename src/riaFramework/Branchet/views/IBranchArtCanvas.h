@@ -15,8 +15,8 @@ public:
     virtual ~IBranchArtCanvas() = default;
 
     virtual void checkForBranch() = 0;
-    virtual std::shared_ptr<data::SlideData> detectNextBranch() const = 0;
-    virtual std::vector<std::shared_ptr<data::SlideData>> branches() const = 0;
+    virtual std::shared_ptr<riaFramework::data::SlideData> detectNextBranch() const = 0;
+    virtual std::vector<std::shared_ptr<riaFramework::data::SlideData>> branches() const = 0;
 };
 
 }  // namespace riaFramework::Branchet::views

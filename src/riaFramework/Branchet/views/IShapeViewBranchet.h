@@ -9,7 +9,7 @@ namespace riaFramework::Branchet::views {
 // The view of a branching-menu shape.
 class IShapeViewBranchet : public virtual riaFramework::views::shapes::IShapeViewGeometry,
                            public virtual riaFramework::views::shapes::ITextViewGroup,
-                           public virtual data::ITextToSpeechShape {
+                           public virtual riaFramework::data::ITextToSpeechShape {
 public:
     virtual void setEditButtonVisibility(bool visible) = 0;
 };
