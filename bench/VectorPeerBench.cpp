@@ -1,7 +1,8 @@
 // 1,000 shapes (rectangles, ellipses, dashed turned paths, gradient fills) drawn through the vector
 // module into an 800 x 600 bitmap, beside cairo drawing the same paths, paints and transforms into an
 // ARGB32 image surface, side by side in one run. Also prints the share of the frame that the vector
-// layer spends building the drawing commands.
+// layer spends building the drawing commands. VECTOR_BENCH_HINTED=1 snaps the vector side's strokes to
+// whole pixels, as the shapes' strokes are drawn.
 
 #include "PeerRounds.h"
 
@@ -129,7 +130,9 @@ public:
             g->setY(s.y);
             g->setWidth(s.width);
             g->setHeight(s.height);
-            g->setStroke(std::make_shared<SolidStroke>(s.strokeColor, 1, s.weight));
+            auto stroke = std::make_shared<SolidStroke>(s.strokeColor, 1, s.weight);
+            stroke->setPixelHinting(std::getenv("VECTOR_BENCH_HINTED") != nullptr);
+            g->setStroke(stroke);
             if (s.kind == Spec::GRADIENT)
                 g->setFill(std::make_shared<LinearGradient>(
                     std::vector<GradientStop>{{s.fillColor, 0, 1}, {s.secondColor, 1, 1}}, 45));

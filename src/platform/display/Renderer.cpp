@@ -901,7 +901,10 @@ private:
         }
         p.save();
         p.resetTransform();
-        drawing(p).strokePath(device, devicePen);
+        if (direct(p))
+            fillDirect(p, QPainterPathStroker(devicePen).createStroke(device), devicePen.color(), false);
+        else
+            drawing(p).strokePath(device, devicePen);
         p.restore();
     }
 
