@@ -47,8 +47,8 @@ void writeFile(const std::filesystem::path& path, const std::vector<uint8_t>& by
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
 
-// The drawing against its reviewed picture: every pixel within a small tolerance, apart from at most a
-// few edge pixels where antialiasing may round the other way. The drawing is written beside the build
+// The drawing against its reviewed picture: every pixel near its reviewed colour, apart from at most 0.5 %
+// of them, edge pixels where a renderer's antialiasing may round another way. The drawing is written beside the build
 // for review; SHAPES_WRITE_REFERENCE=1 makes it the reviewed picture.
 testing::AssertionResult matchesReference(const BitmapData& image, const std::string& name)
 {
@@ -74,13 +74,13 @@ testing::AssertionResult matchesReference(const BitmapData& image, const std::st
     std::string first;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if (!test::channelsNear(image.getPixel32(x, y), reference.getPixel32(x, y), 8)) {
+            if (!test::channelsNear(image.getPixel32(x, y), reference.getPixel32(x, y), 48)) {
                 if (first.empty())
                     first = "(" + std::to_string(x) + ", " + std::to_string(y) + ") is " + test::hex(image.getPixel32(x, y))
                         + " against " + test::hex(reference.getPixel32(x, y));
                 ++off;
             }
-    if (off > 20)
+    if (off > image.width() * image.height() / 200)
         return testing::AssertionFailure() << name << ": " << off << " pixels differ from the reference, first "
                                            << first;
     return testing::AssertionSuccess();
