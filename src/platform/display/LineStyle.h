@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -11,7 +12,7 @@ namespace platform::display {
 // The stroke that lines are drawn with. A thickness that is not a number draws no line; 0 draws a
 // hairline one device pixel wide at any scale. A dash array draws the line broken: dash, gap, dash,
 // gap... lengths in the drawing's units (device pixels for a hairline), repeated along each subpath; an
-// odd count repeats the list once more. An empty array, or one whose lengths add up to 0, draws it whole.
+// odd count repeats the list once more. An empty array, or one without a gap longer than 0, draws it whole.
 struct LineStyle {
     static inline const std::string CAPS_ROUND = "round";
     static inline const std::string CAPS_SQUARE = "square";
@@ -34,12 +35,17 @@ struct LineStyle {
 
     bool isNone() const { return std::isnan(thickness); }
     bool isHairline() const { return thickness == 0; }
+    // Whether the dash array breaks the line: its lengths add up to more than 0 and some gap is longer
+    // than 0 (an odd count repeats, so there every length is also a gap).
     bool isDashed() const
     {
-        double total = 0;
-        for (double length : dashes)
-            total += length;
-        return total > 0;
+        double total = 0, gaps = 0;
+        for (std::size_t i = 0; i < dashes.size(); ++i) {
+            total += dashes[i];
+            if (i % 2 == 1 || dashes.size() % 2 == 1)
+                gaps += dashes[i];
+        }
+        return total > 0 && gaps > 0;
     }
     bool operator==(const LineStyle&) const = default;
 };

@@ -891,9 +891,20 @@ private:
         QPen devicePen = pen;
         devicePen.setCosmetic(false);
         devicePen.setWidthF(width);
+        if (gp.line.isDashed()) {
+            // Dashes keep their device lengths under the whole-pixel width.
+            const double toDevice = pen.widthF() * (pen.isCosmetic() ? 1 : scale) / width;
+            QList<qreal> pattern = pen.dashPattern();
+            for (auto& length : pattern)
+                length *= toDevice;
+            devicePen.setDashPattern(pattern);
+        }
         p.save();
         p.resetTransform();
-        drawing(p).strokePath(device, devicePen);
+        if (direct(p))
+            fillDirect(p, QPainterPathStroker(devicePen).createStroke(device), devicePen.color(), false);
+        else
+            drawing(p).strokePath(device, devicePen);
         p.restore();
     }
 

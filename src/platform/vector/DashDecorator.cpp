@@ -12,32 +12,40 @@ bool isSpace(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
-// The lengths of "d,g,...", or none when an entry is not a finite length of 0 or more or all are 0.
+// The lengths of "d,g,..." (commas, spaces or both between them, as in SVG), or none when an entry is
+// not a finite length of 0 or more, an entry is missing, or all are 0.
 std::vector<double> parseLengths(const std::string& text)
 {
     std::vector<double> lengths;
     double total = 0;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t end = text.find(',', start);
-        if (end == std::string::npos)
-            end = text.size();
-        std::size_t from = start, to = end;
-        while (from < to && isSpace(text[from]))
-            ++from;
-        while (to > from && isSpace(text[to - 1]))
-            --to;
-        double value = NAN;
-        const char* first = text.data() + from;
-        const char* last = text.data() + to;
-        if (first < last && *first == '+')
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    auto skipSpace = [&] {
+        while (p != end && isSpace(*p))
+            ++p;
+    };
+    skipSpace();
+    while (p != end) {
+        const char* first = p;
+        if (*first == '+')
             ++first;
-        const auto read = std::from_chars(first, last, value);
-        if (read.ec != std::errc() || read.ptr != last || !(value >= 0) || std::isinf(value))
+        double value = 0;
+        const auto read = std::from_chars(first, end, value);
+        if (read.ec != std::errc() || !(value >= 0) || std::isinf(value))
             return {};
+        p = read.ptr;
         lengths.push_back(value);
         total += value;
-        start = end + 1;
+        const char* beforeSpace = p;
+        skipSpace();
+        if (p != end && *p == ',') {
+            ++p;
+            skipSpace();
+            if (p == end)
+                return {};  // a trailing comma
+        } else if (p != end && p == beforeSpace) {
+            return {};  // no separator after the entry
+        }
     }
     if (!(total > 0))
         return {};

@@ -7,7 +7,8 @@
 
 namespace platform::vector {
 
-// Breaks a stroke into dashes from a text of lengths in pixels, "dash,gap,dash,gap...", e.g. "8,4".
+// Breaks a stroke into dashes from a text of lengths in pixels, "dash,gap,dash,gap...", e.g. "8,4"
+// (spaces may stand for or beside the commas, as in an SVG dash array).
 // A text that is not such a list, or whose lengths add up to 0 ("0,0"), is refused: the decorator is
 // then not valid and leaves the stroke whole.
 class DashDecorator : public IRenderDecorator {

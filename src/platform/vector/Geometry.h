@@ -80,9 +80,10 @@ public:
     virtual void endDraw(display::Graphics& graphics);
 
     const std::shared_ptr<IFill>& fill() const { return m_fill; }
-    void setFill(std::shared_ptr<IFill> fill);
+    // The paint setters are virtual: kinds that hand their paints on to parts of their own override them.
+    virtual void setFill(std::shared_ptr<IFill> fill);
     const std::shared_ptr<IStroke>& stroke() const { return m_stroke; }
-    void setStroke(std::shared_ptr<IStroke> stroke);
+    virtual void setStroke(std::shared_ptr<IStroke> stroke);
     const std::shared_ptr<RenderTransform>& transform() const { return m_transform; }
     void setTransform(std::shared_ptr<RenderTransform> transform);
     bool visible() const { return m_visible; }
@@ -91,7 +92,7 @@ public:
     // Applied to the stroke in order.
     std::vector<std::shared_ptr<IRenderDecorator>>& decorators() { return m_decorators; }
     const std::vector<std::shared_ptr<IRenderDecorator>>& decorators() const { return m_decorators; }
-    void setDecorators(std::vector<std::shared_ptr<IRenderDecorator>> decorators)
+    virtual void setDecorators(std::vector<std::shared_ptr<IRenderDecorator>> decorators)
     {
         m_decorators = std::move(decorators);
     }

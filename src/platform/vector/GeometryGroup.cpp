@@ -77,25 +77,35 @@ void GeometryGroup::detach(const Item& item)
 
 void GeometryGroup::draw()
 {
-    if (!parent())
+    if (!parent() || m_drawing)
         return;
-    graphics().clear();
-    const auto items = m_items;  // an item may change the list while it draws
-    for (const auto& item : items) {
-        if (const auto* geometry = std::get_if<std::shared_ptr<Geometry>>(&item)) {
-            if (!*geometry)
-                continue;
-            (*geometry)->preDraw();
-            (*geometry)->draw(graphics());
-        } else if (auto group = std::dynamic_pointer_cast<GeometryGroup>(std::get<1>(item))) {
-            group->draw();
+    m_drawing = true;
+    for (int pass = 0; pass < 2; ++pass) {
+        m_changedWhileDrawing = false;
+        graphics().clear();
+        const auto items = m_items;  // an item may change the list while it draws
+        for (const auto& item : items) {
+            if (const auto* geometry = std::get_if<std::shared_ptr<Geometry>>(&item)) {
+                if (!*geometry)
+                    continue;
+                (*geometry)->preDraw();
+                (*geometry)->draw(graphics());
+            } else if (auto group = std::dynamic_pointer_cast<GeometryGroup>(std::get<1>(item))) {
+                group->draw();
+            }
         }
+        if (!m_changedWhileDrawing)
+            break;
     }
+    m_drawing = false;
 }
 
 void GeometryGroup::onItemChange(core::Event&)
 {
-    draw();
+    if (m_drawing)
+        m_changedWhileDrawing = true;
+    else
+        draw();
 }
 
 }  // namespace platform::vector

@@ -29,7 +29,8 @@ public:
     bool removeGeometry(const Item& item);
 
     // With a display parent: clears the surface, lets every geometry draw into it (preDraw, then draw
-    // with its own bounds) and every item that is a group draw itself. Without one: nothing.
+    // with its own bounds) and every item that is a group draw itself. Without one: nothing. A change
+    // announced while it draws (by an item's preDraw, say) makes it draw once more afterwards.
     virtual void draw();
 
 private:
@@ -38,6 +39,8 @@ private:
     void onItemChange(core::Event& event);
 
     std::vector<Item> m_items;
+    bool m_drawing = false;
+    bool m_changedWhileDrawing = false;
 };
 
 }  // namespace platform::vector

@@ -3,8 +3,8 @@
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Sprite.h"
 
-#include <algorithm>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 namespace platform::vector {
@@ -24,24 +24,29 @@ public:
         Items out;
         if (const auto* children = this->childList())
             for (const auto& child : *children)
-                if (std::find(m_graphicsData.begin(), m_graphicsData.end(), child) != m_graphicsData.end())
+                if (m_members.contains(child.get()))
                     out.push_back(child);
         return out;
     }
 
     void setGraphicsData(Items items)
     {
-        for (const auto& old : m_graphicsData)
-            if (old && old->parent() == this && std::find(items.begin(), items.end(), old) == items.end())
-                this->removeChild(old);
         std::erase(items, nullptr);
+        std::unordered_set<const display::DisplayObject*> members;
+        for (const auto& item : items)
+            members.insert(item.get());
+        for (const auto& old : m_graphicsData)
+            if (old->parent() == this && !members.contains(old.get()))
+                this->removeChild(old);
         m_graphicsData = std::move(items);
+        m_members = std::move(members);
         for (const auto& item : m_graphicsData)
             this->addChild(item);
     }
 
 private:
     Items m_graphicsData;
+    std::unordered_set<const display::DisplayObject*> m_members;
 };
 
 using Surface = BasicSurface<>;

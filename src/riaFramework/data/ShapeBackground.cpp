@@ -18,7 +18,7 @@ void ShapeBackground::setFrameLabel(const std::string& value)
     dispatchShapeEvent(ShapeEvent::SHAPE_MOOD_CHANGED);
 }
 
-void ShapeBackground::redrawTargets()
+void ShapeBackground::markInvalidated()
 {
     // The flag redraws on its way from false to true.
     setInvalidated(false);
@@ -28,13 +28,13 @@ void ShapeBackground::redrawTargets()
 void ShapeBackground::setFill(std::shared_ptr<platform::vector::IFill> value)
 {
     ShapeRectangle::setFill(std::move(value));
-    redrawTargets();
+    markInvalidated();
 }
 
 void ShapeBackground::setStroke(std::shared_ptr<platform::vector::IStroke> value)
 {
     ShapeRectangle::setStroke(std::move(value));
-    redrawTargets();
+    markInvalidated();
 }
 
 void ShapeBackground::setAspectRatio(const std::string& value)

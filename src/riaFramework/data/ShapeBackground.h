@@ -57,7 +57,7 @@ public:
     std::shared_ptr<IShape> clone(const std::shared_ptr<ShapeBasic>& target = nullptr) override;
 
 private:
-    void redrawTargets();
+    void markInvalidated();
 
     std::string m_logicalName;
     std::string m_source;

@@ -197,6 +197,29 @@ TEST(GeometryGroup, DrawsItsItemsInOrderOnlyWithAParentAndAgainOnAPropertyChange
     EXPECT_EQ(group->getChildAt(1), second);
 }
 
+TEST(GeometryGroup, AChangeAnnouncedWhileDrawingDrawsOnceMoreWithoutRecursing)
+{
+    // Takes a new fill in every preDraw, as a kind that rebuilds its paints would.
+    class Restyling : public Path {
+    public:
+        Restyling() : Path("M0,0 H10 V10 H0 Z") {}
+        void preDraw() override
+        {
+            ++preDraws;
+            setFill(std::make_shared<SolidFill>(0x0000FF));
+        }
+        int preDraws = 0;
+    };
+    auto item = std::make_shared<Restyling>();
+    auto group = std::make_shared<GeometryGroup>();
+    display::Sprite root;
+    root.addChild(group);
+    group->setGeometry({item});
+    group->draw();
+    EXPECT_EQ(item->preDraws, 2);
+    EXPECT_EQ(group->graphics().paths().size(), 1u);
+}
+
 TEST(Surface, GraphicsDataIsTheDrawingOrderOfItsItems)
 {
     Surface surface;

@@ -211,7 +211,7 @@ TEST(Geometry, ReplacingAPaintTransformOrVisibilitySendsOldAndNewValue)
     EXPECT_EQ(changes.events[2]->source(), &g);
 }
 
-TEST(SolidStroke, WeightOfZeroReportsOne)
+TEST(SolidPaints, AStrokeOfWeightZeroReportsOneAndAFillWithoutAlphaReadsOne)
 {
     EXPECT_EQ(SolidStroke(0, 0, 0).weight(), 1);
     EXPECT_EQ(SolidStroke(0, 1, 2.5).weight(), 2.5);
@@ -222,6 +222,8 @@ TEST(SolidStroke, WeightOfZeroReportsOne)
     EXPECT_EQ(stroke.lineStyle({}).caps, "round");
     EXPECT_EQ(stroke.lineStyle({}).joints, "round");
     EXPECT_EQ(SolidFill().alpha(), 1);
+    EXPECT_EQ(SolidFill(0xFFFFFF, Geometry::NO_VALUE).alpha(), 1);  // no alpha given
+    EXPECT_EQ(SolidFill(0xFFFFFF, 0).alpha(), 0);
 }
 
 TEST(Geometry, DrawPaintsThePathUnderItsTransformAndNothingWhenInvisible)

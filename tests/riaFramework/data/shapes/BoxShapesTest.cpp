@@ -1,4 +1,8 @@
+#include "platform/display/BitmapData.h"
+#include "platform/display/Shape.h"
 #include "platform/vector/DashDecorator.h"
+#include "support/display/ImageCompare.h"
+#include "support/main/ManualClock.h"
 #include "platform/vector/LinearGradient.h"
 #include "platform/vector/SolidFill.h"
 #include "riaFramework/data/ShapeActiveArea.h"
@@ -68,6 +72,9 @@ TEST(BoxShapes, DraggingSpansTheBoxFromThePressPoint)
         {"square down", {{{150, 130}, true, 100, 100, 50, 50, false, 130}}},
         {"square up", {{{150, 40}, true, 100, 50, 50, 50, true, 50}}},
         // Shift pressed during the drag keeps the proportions of that moment (2:1).
+        // Back on the press point the box has no size; its ratio then counts as 1, never NaN.
+        {"zero size", {{{100, 100}, false, 100, 100, 0, 0, false, 100}, {{130, 170}, true, 100, 100, 30, 30, false, 170},
+            {{100, 100}, false, 100, 100, 0, 0, false, 100}, {{130, 40}, true, 100, 70, 30, 30, true, 70}}},
         {"shift later", {{{140, 120}, false, 100, 100, 40, 20, false, 120}, {{160, 190}, true, 100, 100, 60, 30, false, 190}}},
     };
     for (const auto& c : cases) {
@@ -295,6 +302,24 @@ TEST(BoxShapes, TheBackgroundKeepsItsLockAspectAndMoodInCopies)
     EXPECT_EQ(fill->color(), 0xFFFFFFu);
     EXPECT_EQ(fill->alpha(), 0);
     EXPECT_EQ(copy->fillType(), 0);
+}
+
+TEST(BoxShapes, EachNewPaintOfTheBackgroundRedrawsItsSurfaces)
+{
+    test::ManualClock clock;
+    auto background = std::make_shared<ShapeBackground>(40, 30);
+    auto surface = std::make_shared<platform::display::Shape>();
+    background->setGraphicsTargets({surface});
+    auto colourAt = [&] {
+        clock.runDeferred();
+        auto image = platform::display::BitmapData::create(40, 30, false, 0xFFFFFFFF);
+        image->draw(*surface);
+        return image->getPixel32(20, 15);
+    };
+    background->setFill(FormattingUtils::createFill(0, {0xFF0000}));
+    EXPECT_TRUE(test::channelsNear(colourAt(), 0xFFFF0000, 2)) << test::hex(colourAt());
+    background->setFill(FormattingUtils::createFill(0, {0x0000FF}));
+    EXPECT_TRUE(test::channelsNear(colourAt(), 0xFF0000FF, 2)) << test::hex(colourAt());
 }
 
 TEST(QuizPlaceholders, InlinePlacementHidesThePlaceholderYetListenersHearTheValueWritten)
