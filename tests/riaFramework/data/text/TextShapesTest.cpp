@@ -14,6 +14,9 @@
 #include "riaFramework/data/ShapeTextBox.h"
 #include "riaFramework/events/InteractionEvent.h"
 #include "riaFramework/events/ShapeEvent.h"
+#include "riaFramework/interaction/Action.h"
+#include "riaFramework/interaction/ActionRegistry.h"
+#include "platform/core/Reflection.h"
 #include "riaFramework/utils/Defaults.h"
 #include "riaFramework/utils/FormattingUtils.h"
 #include "support/riaFramework/RecordingShapeVisitor.h"
@@ -30,6 +33,8 @@ using riaFramework::events::InteractionEvent;
 using riaFramework::events::ShapeEvent;
 using riaFramework::utils::Defaults;
 using riaFramework::utils::FormattingUtils;
+using riaFramework::interaction::Action;
+using riaFramework::interaction::ActionRegistry;
 using TransformTool::ControlPoint;
 using TransformTool::Types::RectangularTransformData;
 
@@ -66,6 +71,26 @@ std::string normalised(const std::string& markup, int fontSize = 17)
     box->fontSize = fontSize;
     box->setHtmlText(markup);
     return box->htmlText();
+}
+
+// A slide-like action target that publishes its index.
+class IndexedTarget : public platform::core::EventDispatcher, public platform::core::Reflectable {
+    PLATFORM_CLASS_NAME("tests.text::IndexedTarget", platform::core::EventDispatcher)
+public:
+    explicit IndexedTarget(int32_t i = 0) : index(i) {}
+    int32_t index;
+    const platform::core::ClassDescriptor& descriptor() const override { return staticDescriptor(); }
+    static const platform::core::ClassDescriptor& staticDescriptor()
+    {
+        static const platform::core::ClassDescriptor d =
+            platform::core::ReflectedClass<IndexedTarget>().variable("index", &IndexedTarget::index).build();
+        return d;
+    }
+};
+
+std::shared_ptr<Action> action(int32_t trigger, int32_t type, std::shared_ptr<platform::core::IEventDispatcher> target = nullptr)
+{
+    return std::make_shared<Action>(trigger, type, std::move(target));
 }
 
 std::shared_ptr<RectangularTransformData> boxData(double x, double y, double w, double h, double rotation, bool vFlip)
@@ -385,4 +410,63 @@ TEST_F(TextShapes, AButtonReadsItsPlainText)
     EXPECT_FALSE(ShapeButton::filterHasLinkIndex(button, 0, {button}));
     button->feedbackText = "well done";
     EXPECT_EQ(std::dynamic_pointer_cast<ShapeButton>(button->clone())->feedbackText, "");
+}
+
+TEST_F(TextShapes, ASingleGoToSlideOnClickMakesAContentsLinkForGood)
+{
+    constexpr auto CLICK = ActionRegistry::TRIGGER_MOUSE_CLICK;
+    constexpr auto GO = ActionRegistry::ACTION_GO_TO_SLIDE;
+    struct Case {
+        const char* name;
+        IShape::Actions actions;
+        bool link;
+    };
+    const Case cases[] = {
+        {"go to slide on click", {action(CLICK, GO)}, true},
+        {"another trigger", {action(ActionRegistry::TRIGGER_MOUSE_OVER, GO)}, false},
+        {"another action", {action(CLICK, ActionRegistry::ACTION_SHOW)}, false},
+        {"two actions", {action(CLICK, GO), action(CLICK, GO)}, false},
+        {"none", {}, false},
+    };
+    for (const auto& c : cases) {
+        auto box = std::make_shared<ShapeTLFBox>();
+        box->setActions(c.actions);
+        EXPECT_FALSE(box->isTableOfContentsLink()) << c.name << ": only reading the actions marks it";
+        EXPECT_EQ(box->actions().size(), c.actions.size());
+        EXPECT_EQ(box->isTableOfContentsLink(), c.link) << c.name;
+        box->setActions({});
+        box->actions();
+        EXPECT_EQ(box->isTableOfContentsLink(), c.link) << c.name << ": kept";
+    }
+}
+
+TEST_F(TextShapes, AButtonLinksToTheSlideOfItsLastGoToSlideAction)
+{
+    constexpr auto GO = ActionRegistry::ACTION_GO_TO_SLIDE;
+    struct Case {
+        const char* name;
+        IShape::Actions actions;
+        int32_t index;
+    };
+    auto third = std::make_shared<IndexedTarget>(3);
+    const Case cases[] = {
+        {"the last go-to-slide, whatever its trigger",
+            {action(ActionRegistry::TRIGGER_MOUSE_CLICK, GO, std::make_shared<IndexedTarget>(1)),
+                action(ActionRegistry::TRIGGER_ENTER, GO, third),
+                action(ActionRegistry::TRIGGER_MOUSE_CLICK, ActionRegistry::ACTION_SHOW, std::make_shared<IndexedTarget>(7))},
+            3},
+        {"index -1", {action(ActionRegistry::TRIGGER_MOUSE_CLICK, GO, std::make_shared<IndexedTarget>(-1))}, -1},
+        {"a target without an index", {action(ActionRegistry::TRIGGER_MOUSE_CLICK, GO, std::make_shared<platform::core::EventDispatcher>())}, -1},
+        {"no target", {action(ActionRegistry::TRIGGER_MOUSE_CLICK, GO)}, -1},
+        {"no go-to-slide", {action(ActionRegistry::TRIGGER_MOUSE_CLICK, ActionRegistry::ACTION_SHOW, third)}, -1},
+    };
+    for (const auto& c : cases) {
+        auto button = std::make_shared<ShapeButton>();
+        button->setActions(c.actions);
+        EXPECT_EQ(ShapeButton::mapMyLinkIndex(button, 0, {button}), c.index) << c.name;
+        EXPECT_EQ(ShapeButton::filterHasLinkIndex(button, 0, {button}), c.index != -1) << c.name;
+    }
+    auto button = std::make_shared<ShapeButton>();
+    button->setActions(cases[0].actions);
+    EXPECT_EQ(button->linkAction(), cases[0].actions[1]);
 }
