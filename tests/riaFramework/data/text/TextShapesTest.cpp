@@ -24,6 +24,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
+#include <regex>
 #include <memory>
 #include <string>
 #include <vector>
@@ -146,6 +148,58 @@ TEST_F(TextShapes, NormalisingManyRunsTakesOnePassOverTheText)
         expected += T17 + "w</span><span fontFamily=\"Arial\" fontLookup=\"embeddedCFF\" fontSize=\"9\">v</span>";
     }
     EXPECT_EQ(normalised("<p>" + many + "</p>"), "<p>" + expected + "</p>");
+}
+
+namespace {
+
+// The normalisation step by step as written, one edit of the whole text at a time.
+std::string normalisedStepByStep(std::string s, const std::string& tag)
+{
+    constexpr auto npos = std::string::npos;
+    for (auto i = s.find("<span>"); i != npos;) {
+        const auto e = s.find("</span>");
+        s.replace(s.find("<span>"), 6, tag);
+        const auto from = static_cast<std::ptrdiff_t>(e == npos ? -1 : static_cast<std::ptrdiff_t>(e)) + tag.size();
+        i = s.find("<span>", static_cast<std::size_t>(from));
+    }
+    for (auto p = s.find("<span"); p != npos;) {
+        const auto e = s.find("</span>", p);
+        if (e == npos)
+            break;
+        const std::string span = s.substr(p, e + 7 - p);
+        const auto in = s.find("styleName=\"inlineInteraction\"", p);
+        const auto ph = s.find("styleName=\"inlineInteractionPlaceholder\"", p);
+        const bool isInline = in != npos ? in < e : ph != npos && ph < e;
+        const auto family = s.find("fontFamily", p);
+        const bool hasFamily = isInline ? span.find("fontFamily=") != npos : family != npos && family < e;
+        if (!hasFamily) {
+            const auto lookup = s.find("fontLookup", p);
+            if (lookup != npos && lookup < e)
+                s.insert(lookup, "fontFamily=\"Arial\" ");
+            else
+                s.insert(p + 6, "fontFamily=\"Arial\" fontLookup=\"device\" ");
+        }
+        p = s.find("<span", s.find("</span>", p) + 7);
+    }
+    static const std::regex lookups(R"(fontlookup="[a-z]*")", std::regex::icase);
+    return std::regex_replace(s, lookups, "fontLookup=\"embeddedCFF\"");
+}
+
+}  // namespace
+
+TEST_F(TextShapes, NormalisingInOnePassGivesWhatTheStepsGive)
+{
+    const std::vector<std::string> pieces{"<span>", "</span>", "<span fontSize=\"9\">", "x", "fontLookup=\"device\"",
+        "FontLookup=\"\"", "fontLookup=\"a1\"", "fontFamily=\"Times\" ", "<p>", "</p>", " styleName=\"inlineInteraction\"",
+        " styleName=\"inlineInteractionPlaceholder\"", "<span ", ">", "<spa", "n>"};
+    std::mt19937 random(7);
+    for (int round = 0; round < 3000; ++round) {
+        std::string markup;
+        const int count = 1 + static_cast<int>(random() % 14);
+        for (int i = 0; i < count; ++i)
+            markup += pieces[random() % pieces.size()];
+        ASSERT_EQ(normalised(markup), normalisedStepByStep(markup, T17)) << markup;
+    }
 }
 
 TEST_F(TextShapes, SettingMarkupAlwaysTellsListeners)
