@@ -336,6 +336,11 @@ TEST_F(TextShapes, TheStrokeIsDrawnOnlyWhereTheBoxSaysSo)
     box->setStroke(red);
     EXPECT_EQ(geometryStroke(*box), red);
 
+    const auto& carried = box->transferableProperties();
+    ASSERT_GE(carried.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(carried.end() - 2, carried.end()), (std::vector<std::string>{"patternType", "decorators"}));
+    EXPECT_EQ(std::make_shared<ShapeButton>()->stroke(), nullptr) << "a button has no default stroke";
+
     auto multi = std::make_shared<ShapeMultiLineText>();
     EXPECT_TRUE(geometryStroke(*multi)) << "a multi-line text always draws its outline";
     multi->setHasStroke(false);
