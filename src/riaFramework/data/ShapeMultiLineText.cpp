@@ -7,8 +7,8 @@ namespace riaFramework::data {
 ShapeMultiLineText::ShapeMultiLineText(double x, double y, double width, double height)
     : ShapeTLFBox(x, y, width, height)
 {
-    // The base applied its stroke before this kind could say that it always draws one.
-    applyStroke();
+    // Drawn from the start: this kind always has its stroke.
+    Geometry::setStroke(m_stroke);
 }
 
 void ShapeMultiLineText::accept(factories::IShapeVisitor& visitor)

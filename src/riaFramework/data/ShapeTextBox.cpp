@@ -14,8 +14,8 @@ ShapeTextBox::ShapeTextBox(double x, double y, double width, double height)
 {
     m_transferableProperties.push_back("patternType");
     m_transferableProperties.push_back("decorators");
+    // Remembered only: a text box draws no stroke until hasStroke is set and a stroke assigned.
     m_stroke = utils::FormattingUtils::createStroke(0, 0, 0);
-    applyStroke();
 }
 
 void ShapeTextBox::accept(factories::IShapeVisitor& visitor)

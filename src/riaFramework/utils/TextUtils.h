@@ -2,6 +2,7 @@
 
 #include "platform/text/TextFormat.h"
 #include "platform/text/flow/TextLayoutFormat.h"
+#include "riaFramework/utils/ITLFMeasuringView.h"
 
 #include <array>
 #include <functional>
@@ -9,33 +10,12 @@
 #include <optional>
 #include <string>
 
-namespace kernel::text::tlf {
-class FloatingTLFRenderer;
-}
 namespace platform::text::flow {
 class TextFlow;
 struct TextFlowLine;
 }
-namespace riaFramework::data {
-class ShapeTLFBox;
-}
 
 namespace riaFramework::utils {
-
-// The hidden rich-text box view through which laid-out rich text is measured: it takes a box and the
-// markup, lays the markup out at the box's size and shows its text renderer.
-class ITLFMeasuringView {
-public:
-    virtual ~ITLFMeasuringView() = default;
-    virtual void setShape(const std::shared_ptr<data::ShapeTLFBox>& shape) = 0;
-    virtual void setHtmlText(const std::string& markup) = 0;
-    // Null while the view has none.
-    virtual kernel::text::tlf::FloatingTLFRenderer* ftr() const = 0;
-    virtual int bottomPadding() const = 0;
-    virtual int leftPadding() const = 0;
-    virtual int interactionLeftPadding() const = 0;
-    virtual int interactionBottomPadding() const = 0;
-};
 
 // Builds and reads the two markups that text shapes hold (the legacy text-field markup and text-flow
 // markup) and measures text. Defaults are read at each call. Texts put into markup are escaped.
