@@ -53,16 +53,13 @@ struct Heard {
     std::vector<std::string> events;
 };
 
-// The defaults as the Parts' examples assume them, restored afterwards.
+// The default size of the examples, and a family that keeps the embedded lookup.
 struct TextShapes : testing::Test {
     void SetUp() override
     {
         Defaults::updateDefaultFontSize(17);
         Defaults::updateDefaultFontFamily("Helvetica");  // "Arial" would choose the device lookup
-        savedFamily = Defaults::FONT();
     }
-    void TearDown() override { Defaults::updateDefaultFontSize(17); }
-    std::string savedFamily;
 };
 
 const std::string T17 = R"(<span fontFamily="Helvetica" fontLookup="embeddedCFF" fontSize="17">)";
@@ -102,6 +99,15 @@ std::shared_ptr<RectangularTransformData> boxData(double x, double y, double w, 
 }
 
 }  // namespace
+
+TEST(TextBoxDefaults, ABareRunTakesTheUntouchedDefaults)
+{
+    if (Defaults::FONT() != "Arial" || Defaults::FONT_LOOKUP() != "embeddedCFF" || Defaults::FONT_SIZE() != 17)
+        GTEST_SKIP() << "another test of this process changed the defaults";
+    auto box = std::make_shared<ShapeTLFBox>();
+    box->setHtmlText("<p><span>Hi</span></p>");
+    EXPECT_EQ(box->htmlText(), R"(<p><span fontFamily="Arial" fontLookup="embeddedCFF" fontSize="17">Hi</span></p>)");
+}
 
 TEST_F(TextShapes, MarkupIsNormalisedToEmbeddedFamilies)
 {

@@ -37,8 +37,6 @@ struct TextMarkup : testing::Test {
     {
         StringTools::TEXT_FLOW_NS = savedNamespace;
         TextUtils::setMeasuringViewFactory(nullptr);
-        Defaults::updateDefaultFontFamily("Arial");
-        Defaults::updateDefaultFontFamily("Helvetica");
     }
 };
 
