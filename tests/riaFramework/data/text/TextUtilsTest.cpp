@@ -168,6 +168,8 @@ TEST_F(TextMarkup, ReadersTakeThePlainTextOutOfMarkup)
     EXPECT_EQ(TextUtils::getTextFromHmlText("<b>kept</b> as it is"), "<b>kept</b> as it is");
     EXPECT_EQ(TextUtils::getTextFromHmlText(R"(<P ALIGN="left"><FONT FACE="Arial">a &amp; b</FONT></P>)"), "a & b");
     EXPECT_EQ(TextUtils::getTextFromHmlText(TextUtils::getHtmlTextFromText("round trip")), "round trip");
+    EXPECT_EQ(TextUtils::getTextFromHmlText(TextUtils::createTextFlowText("flow &amp; text")), "flow &amp; text")
+        << "flow markup read as a text field reads it";
     const auto html = TextUtils::getHtmlTextFromText("x");
     EXPECT_NE(html.find("FACE=\"Liberation Sans\""), std::string::npos) << html;
     EXPECT_NE(html.find("SIZE=\"17\""), std::string::npos) << html;
