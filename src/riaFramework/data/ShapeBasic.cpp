@@ -2,6 +2,7 @@
 
 #include "TransformTool/ControlPoint.h"
 #include "TransformTool/Types/RectangularTransformData.h"
+#include "TransformTool/Types/RectangularTransformOptions.h"
 #include "TransformTool/Types/RectangularTransformTool.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/geom/Matrix3D.h"
@@ -178,6 +179,44 @@ void ShapeBasic::setTransformData(const TransformTool::TransformDataPtr& data)
     if (data)
         updateShape(data);
     dispatchShapeEvent(ShapeEvent::SHAPE_UPDATED);
+}
+
+TransformTool::TransformDataPtr ShapeBasic::unflippedTransformData()
+{
+    return std::make_shared<RectangularTransformData>(std::make_shared<ControlPoint>(x(), y()),
+        std::make_shared<ControlPoint>(x() + width(), y() + height()), m_transformOptions, m_rotation);
+}
+
+void ShapeBasic::applyBoxTransformData(const TransformTool::TransformDataPtr& data)
+{
+    m_transformData = data;
+    if (auto box = std::dynamic_pointer_cast<RectangularTransformData>(data)) {
+        const auto b = box->boundsCorrected();
+        setX(b.x);
+        setY(b.y);
+        setWidth(b.width);
+        setHeight(b.height);
+        m_isHorizontalFlip = box->isFlippedHorizontally();
+        m_isVerticalFlip = box->isFlippedVertically();
+        if (box->rotation != m_rotation
+            && (m_transformOptions & TransformTool::Types::RectangularTransformOptions::SHOW_ROTATION)) {
+            m_rotation = box->rotation + (m_isVerticalFlip ? 180 : 0);
+            m_rotateTransform->setPivotAtCentre(true);
+            m_rotateTransform->setAngle(box->rotation);
+        }
+    }
+    dispatchShapeEvent(ShapeEvent::SHAPE_UPDATED);
+}
+
+void ShapeBasic::setVisibleUnless(bool value, bool hidden)
+{
+    const bool old = visible();
+    if (value == old)
+        return;
+    Geometry::setVisible(value && !hidden);
+    // The geometry told its listeners when its own visibility changed to the value written.
+    if (visible() != value)
+        notifyPropertyChange(VISIBLE, old, value);
 }
 
 void ShapeBasic::updateShapeFromTransformData(const TransformTool::TransformDataPtr& data, bool quickDraw)

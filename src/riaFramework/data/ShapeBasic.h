@@ -171,6 +171,14 @@ protected:
     void setShapeDecorator(std::shared_ptr<IShapeDecorator> decorator) { m_shapeDecorator = std::move(decorator); }
     // Sends a shape event of the type with this shape attached.
     void dispatchShapeEvent(const std::string& type, bool quickDraw = false);
+    // The box with the options and rotation, unflipped.
+    TransformTool::TransformDataPtr unflippedTransformData();
+    // Takes box and flips from the data, and its rotation where the options offer rotation (a vertical
+    // flip adds 180 to the shape's rotation, not to the transform's); sends "shapeUpdated".
+    void applyBoxTransformData(const TransformTool::TransformDataPtr& data);
+    // Shows the geometry at `value` only while `hidden` is false; "propertyChange" listeners hear the
+    // value written. Nothing happens when the geometry already shows `value`.
+    void setVisibleUnless(bool value, bool hidden);
     std::shared_ptr<IShape> self();
     // The copy target as the kind T, or a new T of the given box when none of that kind is given.
     template <class T>

@@ -28,13 +28,7 @@ void ShapeMpcInline::setIsHiddenByInline(bool value)
 
 void ShapeMpcInline::setVisible(bool value)
 {
-    const bool old = visible();
-    if (value == old)
-        return;
-    Geometry::setVisible(value && !m_isHiddenByInline);
-    // The geometry told its listeners when its own visibility changed to the value written.
-    if (visible() != value)
-        notifyPropertyChange(VISIBLE, old, value);
+    setVisibleUnless(value, m_isHiddenByInline);
 }
 
 }  // namespace riaFramework::data

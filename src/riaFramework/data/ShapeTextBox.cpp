@@ -1,0 +1,69 @@
+#include "riaFramework/data/ShapeTextBox.h"
+
+#include "riaFramework/events/ShapeEvent.h"
+#include "riaFramework/factories/IShapeVisitor.h"
+#include "riaFramework/utils/Defaults.h"
+#include "riaFramework/utils/FormattingUtils.h"
+
+namespace riaFramework::data {
+
+using events::ShapeEvent;
+
+ShapeTextBox::ShapeTextBox(double x, double y, double width, double height)
+    : ShapeRectangular(x, y, width, height), fontSize(utils::Defaults::FONT_SIZE())
+{
+    m_transferableProperties.push_back("patternType");
+    m_transferableProperties.push_back("decorators");
+    // Remembered only: a text box draws no stroke until hasStroke is set and a stroke assigned.
+    m_stroke = utils::FormattingUtils::createStroke(0, 0, 0);
+}
+
+void ShapeTextBox::accept(factories::IShapeVisitor& visitor)
+{
+    visitor.visitText(std::static_pointer_cast<ShapeTextBox>(shared_from_this()));
+}
+
+std::shared_ptr<IShape> ShapeTextBox::clone(const std::shared_ptr<ShapeBasic>& target)
+{
+    auto copy = targetOr<ShapeTextBox>(target, x(), y(), width(), height());
+    copyTextInto(*copy);
+    return copy;
+}
+
+void ShapeTextBox::copyTextInto(ShapeTextBox& copy)
+{
+    ShapeBasic::clone(std::static_pointer_cast<ShapeBasic>(copy.shared_from_this()));
+    copyPaintsInto(copy);
+    copy.setHtmlText(m_htmlText);
+    copy.setData(data());
+}
+
+void ShapeTextBox::setHtmlText(const std::string& value)
+{
+    m_htmlText = value;
+    dispatchEvent(std::make_shared<ShapeEvent>(ShapeEvent::SHAPE_TEXT_CHANGED));
+}
+
+TransformTool::TransformDataPtr ShapeTextBox::transformData()
+{
+    return unflippedTransformData();
+}
+
+void ShapeTextBox::setTransformData(const TransformTool::TransformDataPtr& data)
+{
+    if (showTransformTool())
+        applyBoxTransformData(data);
+}
+
+void ShapeTextBox::setStroke(std::shared_ptr<platform::vector::IStroke> value)
+{
+    m_stroke = std::move(value);
+    applyStroke();
+}
+
+void ShapeTextBox::applyStroke()
+{
+    Geometry::setStroke(hasStroke() ? m_stroke : nullptr);
+}
+
+}  // namespace riaFramework::data
