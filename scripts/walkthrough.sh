@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Drives the application against a freshly seeded sandbox on a virtual display and saves a screenshot of
 # each step of the main road: the login form, "Loading", HOME with the seeded projects, the header menu,
-# ADD_MEDIA, INVITE with the address book, and sign-out back to the login form. Taps go to layout
-# coordinates of the 1280x720 stage; each step waits for the application's own log line.
+# ADD_MEDIA, INVITE with the address book, and sign-out back to the login form; then it signs in again
+# and ends the application from the header menu, which must exit with 0 and, in a sanitized build, with
+# no LeakSanitizer report. Taps go to layout coordinates of the 1280x720 stage; each step waits for the
+# application's own log line.
 #   scripts/walkthrough.sh [--build DIR] [--out DIR] [--short | --upload | --share]
 #   --build DIR   the build tree holding src/app/camera_app and tools/sandbox/sandbox (default: release)
 #   --out DIR     where the screenshots and logs go (default: build tree's walkthrough/)
@@ -79,8 +81,11 @@ pids+=("$sandbox_pid")
 sandbox_settings "$work/settings.json" "$work/storage" "$work/sandbox" "$root"
 
 # On the X display; the X keyboard library reads strings past their end in a way AddressSanitizer's strict
-# string checks report, which a sanitized build would otherwise stop on.
-QT_QPA_PLATFORM=xcb ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0" "$app" --settings "$work/settings.json" > "$work/app.log" 2>&1 &
+# string checks report, which a sanitized build would otherwise stop on. A sanitized build checks for leaks
+# when it exits, with the test run's suppressions also when the script runs on its own.
+export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$root/tests/lsan.supp:print_suppressions=0}"
+QT_QPA_PLATFORM=xcb ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:intercept_tls_get_addr=0}:strict_string_checks=0" \
+    "$app" --settings "$work/settings.json" > "$work/app.log" 2>&1 &
 pids+=($!)
 app_pid=${pids[-1]}
 
@@ -120,6 +125,33 @@ check_captions() {
         fail "captions are missing (above)"
     fi
 }
+# Signs in again from the login form, then ends the application from the header menu's Exit and waits
+# for it: it must end with 0, and a sanitized build, which checks for leaks as it exits, must report none.
+end_app() {
+    local folders
+    folders="$(grep -cF "Folder refreshed" "$work/app.log" || true)"
+    sign_in
+    wait_for "Folder refreshed" $((folders + 1))
+    tap 1250 37
+    tap 1100 266
+    for _ in $(seq 1200); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$app_pid" 2>/dev/null && fail "the application did not end on Exit"
+    local code=0
+    wait "$app_pid" || code=$?
+    if grep -F -A 12 "LeakSanitizer" "$work/app.log" >&2; then
+        fail "LeakSanitizer reports leaks (above)"
+    fi
+    (( code == 0 )) || fail "the application ended with $code"
+}
+# Fills in the login form as the demo user, with "remember" off so that nothing is stored, and signs in.
+sign_in() {
+    tap 875 73
+    type_text demo
+    tap 875 116
+    type_text demo
+    tap 706 157
+    tap 777 200
+}
 # Saves the screen, after the frames that follow the last step have been drawn.
 shot() {
     sleep "${2:-0.8}"
@@ -131,23 +163,17 @@ wait_for "Login form shown"
 find_window
 shot 01-login
 
-# Sign in as the demo user, with "remember" off so that nothing is stored.
-tap 875 73
-type_text demo
-tap 875 116
-type_text demo
-tap 706 157
 if [[ $short -eq 0 && $upload -eq 0 && $share -eq 0 ]]; then
     # The sandbox answers at once: its application-context replies are held from the sign-in on, so
     # that the "Loading" box stays up while the context is on its way.
     curl -fsS -d "" "$sandbox_content/sandbox/fault?kind=holdContext" > /dev/null \
         || fail "the sandbox refused to hold the application context"
-    tap 777 200
+    sign_in
     wait_for "Block Loading"
     shot 02-loading 1
     curl -fsS -d "" "$sandbox_content/sandbox/fault?kind=holdContext&off=true" > /dev/null
 else
-    tap 777 200
+    sign_in
 fi
 wait_for "HOME shown"
 shot 03-home 2
@@ -164,6 +190,7 @@ if [[ $upload -eq 1 || $share -eq 1 ]]; then
     wait_for "Login form shown" 2
     shot 29-signed-out 1
     check_captions
+    end_app
     echo "walkthrough: done"
     exit 0
 fi
@@ -199,4 +226,5 @@ tap 1100 187
 wait_for "Login form shown" 2
 shot 07-signed-out 1
 check_captions
+end_app
 echo "walkthrough: done"
