@@ -64,6 +64,8 @@ const std::map<std::string, std::string> EXCEPTIONS = {
         "a project of another user takes no invitations: its Invite is disabled and faded on purpose"},
     {"in ProjectItemRenderer * runs past its container's edge",
         "the project strip scrolls sideways at 320 dpi: the tile at its right edge shows in part"},
+    {"'Add media' in IconButtonSkin * runs past its container's edge",
+        "the same strip: the caption of the tile at its right edge shows in part"},
     {"in UploadProgressItemRenderer * runs past its container's edge",
         "the upload list scrolls: at 320 dpi the row at its lower edge shows in part"},
 };
