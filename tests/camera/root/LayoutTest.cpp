@@ -2,8 +2,6 @@
 #include "camera/root/RootFixture.h"
 
 #include "support/display/InputInjector.h"
-#include "support/server/LoopbackServer.h"
-#include "support/server/Response.h"
 
 #include "fixtures/ThemesPackage.h"
 
@@ -60,6 +58,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 namespace roottest {
@@ -310,11 +309,10 @@ TEST_P(LayoutTest, Picker)
     std::filesystem::remove_all(folder);
 }
 
-// THEMES over a picture on its way to a share, with a themes package of three groups served by the
-// loopback server.
+// THEMES over a picture on its way to a share, with a themes package of three groups loaded from a file,
+// as the application loads the one it keeps.
 TEST_P(LayoutTest, Themes)
 {
-    static test::LoopbackServer server;
     platform::runtime::Services::Scoped<platform::net::IPictureDecoder> decoder{
         std::make_shared<platform::display::PictureDecoder>()};
     signedIn();
@@ -325,18 +323,22 @@ TEST_P(LayoutTest, Themes)
         P::node("Frame", {P::node("201", {P::colour("-10;0;20")})}),
         P::node("Blue", {P::node("301", {P::colour("-20;0;30")})}),
     });
-    server.answer("GET", "/themes.zip", test::Response::text(200, package.zip(), "application/zip"));
+    const auto folder = std::filesystem::temp_directory_path() / ("layout_themes_" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    const auto zip = folder / "themes.zip";
+    {
+        const std::string bytes = package.zip();
+        std::ofstream(zip, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
     auto& themes = applications::cinefold::managers::ThemesManager::getInstance();
     std::string imported;
     auto done = themes.addEventListener(kernel::integration::StructureImportEvent::IMPORT_DONE,
         [&imported](platform::core::Event& e) { imported = e.type(); });
     // The catalogue's own loader: the application's cache folder is not the test's to fill.
-    themes.ThemesManager::loadThemesClipart(server.url("/themes.zip"));
+    themes.ThemesManager::loadThemesClipart("file://" + zip.string());
     ASSERT_TRUE(clock.runUntil([&imported] { return !imported.empty(); }, 10000));
     themes.removeEventListener(kernel::integration::StructureImportEvent::IMPORT_DONE, done);
 
-    const auto folder = std::filesystem::temp_directory_path() / ("layout_themes_" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
     QImage picture(640, 360, QImage::Format_RGB32);
     picture.fill(0xFF7A9CC6);
     const auto path = folder / "beach.png";
