@@ -34,6 +34,17 @@
 #include <memory>
 #include <string>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define CAMERA_APP_LEAK_CHECK 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(leak_sanitizer)
+#define CAMERA_APP_LEAK_CHECK 1
+#endif
+#endif
+#ifdef CAMERA_APP_LEAK_CHECK
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace app {
 
 namespace {
@@ -162,9 +173,14 @@ int runCameraApplication(int argc, char** argv)
     stage->addChild(root);
     window.show();
     const int code = loop.exec();
-    // Nothing is torn down at exit: the root and its services live until the process ends.
+    // Nothing is torn down at exit: the root and its services live until the process ends. The quick exit
+    // skips LeakSanitizer's check at exit, so a sanitized build runs it here, while this frame still holds
+    // the root and the stage; a leak ends the process with the checker's report and exit code.
     std::fflush(stdout);
     std::fflush(stderr);
+#ifdef CAMERA_APP_LEAK_CHECK
+    __lsan_do_leak_check();
+#endif
     std::_Exit(code);
 }
 

@@ -14,7 +14,7 @@ public:
 protected:
     double rowHeight() const override;
     double sizeLabelWidth() const override { return 120; }
-    double stateLabelWidth() const override { return 300; }  // "Uploading (100%)" and the error texts fit
+    double stateLabelWidth() const override;  // "Uploading (100%)" and the error texts fit
 };
 
 }  // namespace camera::views

@@ -155,11 +155,12 @@ void StyleableTextField::measure()
     const double boxWidth = m_field->width();
     m_field->setWordWrap(false);
     const double naturalWidth = std::ceil(m_field->textWidth() + GUTTERS);
-    // Wrapped text is as high as its lines at the width it is (or was last) given.
+    // Wrapped text is as high as its lines at the width it is (or was last) given, also where its natural
+    // width seems to fit: the lines break as the field lays them out.
     const double basis = !std::isnan(explicitWidth()) ? explicitWidth() : m_laidOutWidth;
-    if (wrap && !std::isnan(basis) && basis < naturalWidth) {
-        m_field->setWidth(basis);
+    if (wrap && !std::isnan(basis)) {
         m_field->setWordWrap(true);
+        m_field->setWidth(basis);
     }
     setMeasuredWidth(naturalWidth);
     setMeasuredHeight(std::ceil(m_field->textHeight() + GUTTERS));

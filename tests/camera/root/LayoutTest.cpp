@@ -3,6 +3,8 @@
 
 #include "support/display/InputInjector.h"
 
+#include "fixtures/ThemesPackage.h"
+
 #include "application/fileUploader/FileInfo.h"
 #include "application/fileUploader/FileReferenceTicket.h"
 #include "application/fileUploader/FileReferenceTicketList.h"
@@ -23,11 +25,21 @@
 #include "camera/views/InviteView.h"
 #include "camera/views/MobileMenuWithOwner.h"
 #include "camera/views/ProjectList.h"
+#include "camera/views/ThemesView.h"
+#include "projects/cinefoldMobile/views/MobileMediaPlayer.h"
+#include "projects/cinefoldMobile/views/MobileMediaPlayerController.h"
+#include "kernel/content/NewContentImage.h"
 #include "camera/views/UploadProgressView.h"
+#include "applications/cinefold/managers/ThemesManager.h"
+#include "kernel/integration/StructureImportEvent.h"
+#include "projects/cinefoldMobile/models/ShareToken.h"
 #include "foundation/kernel/captions/CaptionManager.h"
 #include "platform/core/ObservableList.h"
 #include "platform/device/DesktopMediaPicker.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/PictureDecoder.h"
+#include "platform/net/IPictureDecoder.h"
+#include "platform/runtime/Services.h"
 #include "platform/files/File.h"
 #include "platform/ui/PopUpManager.h"
 #include "platform/ui/Button.h"
@@ -46,6 +58,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 namespace roottest {
@@ -64,6 +77,8 @@ const std::map<std::string, std::string> EXCEPTIONS = {
         "a project of another user takes no invitations: its Invite is disabled and faded on purpose"},
     {"in ProjectItemRenderer * runs past its container's edge",
         "the project strip scrolls sideways at 320 dpi: the tile at its right edge shows in part"},
+    {"'Add media' in IconButtonSkin * runs past its container's edge",
+        "the same strip: the caption of the tile at its right edge shows in part"},
     {"in UploadProgressItemRenderer * runs past its container's edge",
         "the upload list scrolls: at 320 dpi the row at its lower edge shows in part"},
 };
@@ -291,6 +306,57 @@ TEST_P(LayoutTest, Picker)
     picker->setHeight(stage->stageHeight());
     check("picker");
     platform::ui::PopUpManager::instance().removePopUp(picker);
+    std::filesystem::remove_all(folder);
+}
+
+// THEMES over a picture on its way to a share, with a themes package of three groups loaded from a file,
+// as the application loads the one it keeps.
+TEST_P(LayoutTest, Themes)
+{
+    platform::runtime::Services::Scoped<platform::net::IPictureDecoder> decoder{
+        std::make_shared<platform::display::PictureDecoder>()};
+    signedIn();
+    using P = fixtures::ThemesPackage;
+    P package;
+    package.setGroups({
+        P::node("Sunny", {P::node("101", {P::colour("20;10;-30")}), P::node("102", {P::colour("10;5;-10")})}),
+        P::node("Frame", {P::node("201", {P::colour("-10;0;20")})}),
+        P::node("Blue", {P::node("301", {P::colour("-20;0;30")})}),
+    });
+    const auto folder = std::filesystem::temp_directory_path() / ("layout_themes_" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    const auto zip = folder / "themes.zip";
+    {
+        const std::string bytes = package.zip();
+        std::ofstream(zip, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+    auto& themes = applications::cinefold::managers::ThemesManager::getInstance();
+    std::string imported;
+    auto done = themes.addEventListener(kernel::integration::StructureImportEvent::IMPORT_DONE,
+        [&imported](platform::core::Event& e) { imported = e.type(); });
+    // The catalogue's own loader: the application's cache folder is not the test's to fill.
+    themes.ThemesManager::loadThemesClipart("file://" + zip.string());
+    ASSERT_TRUE(clock.runUntil([&imported] { return !imported.empty(); }, 10000));
+    themes.removeEventListener(kernel::integration::StructureImportEvent::IMPORT_DONE, done);
+
+    QImage picture(640, 360, QImage::Format_RGB32);
+    picture.fill(0xFF7A9CC6);
+    const auto path = folder / "beach.png";
+    ASSERT_TRUE(picture.save(QString::fromStdString(path.string())));
+    context()->setCurrentShare(std::make_shared<projects::cinefoldMobile::models::ShareToken>());
+    context()->setSnapshot(Variant("file://" + path.string()));
+    context()->commandManager()->execute(projects::cinefoldMobile::utils::Commands::UPDATE_CURRENT_PREVIEW_MODEL,
+        Variant::native(std::make_shared<platform::files::File>(path.string())));
+    select(LumacutCameraConstants::THEMES);
+    auto screen = find<camera::views::ThemesView>(stack);
+    ASSERT_TRUE(screen);
+    auto& player = dynamic_cast<projects::cinefoldMobile::views::MobileMediaPlayerController&>(*screen->player()->controller());
+    EXPECT_TRUE(clock.runUntil([&player] {
+        auto image = player.previewImage();
+        return image && image->isInitialized();
+    }, 10000));
+    ASSERT_EQ(screen->themesList()->dataProvider()->length(), 4);
+    check("themes");
     std::filesystem::remove_all(folder);
 }
 

@@ -73,6 +73,31 @@ TEST_F(LabelTest, InheritsTextStylesFromItsContainer)
     EXPECT_GT(test::countPixels(*frame, 0xFFFF0000, 40), 10);
 }
 
+// Text sizes are written for 160 dpi: at 320 dpi a label's text, its own size or the default, is drawn
+// twice as large, and so is the label; below 160 dpi it keeps its size.
+TEST_F(LabelTest, TextGrowsWithTheDensityClass)
+{
+    struct Case {
+        int dpi;
+        double styled, drawn;
+    };
+    const Case cases[] = {{160, 20, 20}, {320, 20, 40}, {320, 0, 24}, {240, 20, 30}, {120, 20, 20}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dpi);
+        StyleManager::instance().setDensityClass(c.dpi);
+        auto l = std::make_shared<Label>();
+        l->setText("Sign in");
+        if (c.styled > 0)
+            l->setStyle("fontSize", c.styled);
+        stage->addChild(l);
+        clock.advanceFrames(1);
+        EXPECT_EQ(l->textDisplay()->getTextFormat(0, 1).size, c.drawn);
+        EXPECT_EQ(l->height(), std::ceil(controlstest::fieldTextHeight("Sign in", "Arial", c.drawn) + 4));
+        stage->removeChild(l);
+    }
+    StyleManager::instance().setDensityClass(160);
+}
+
 TEST_F(LabelTest, TextAlignPlacesTheTextInAWiderBox)
 {
     auto l = place("Right");

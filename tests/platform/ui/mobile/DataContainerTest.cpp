@@ -7,6 +7,10 @@
 #include "platform/ui/SkinnableDataContainer.h"
 #include "platform/ui/SkinnableDataContainerSkin.h"
 #include "platform/ui/StyleableTextField.h"
+#include "platform/ui/Group.h"
+#include "platform/ui/VerticalLayout.h"
+#include "platform/text/TextField.h"
+#include "platform/text/TextFieldAutoSize.h"
 
 #include <map>
 #include <vector>
@@ -137,6 +141,29 @@ TEST_F(DataContainerTest, StyleableTextFieldTakesItsStylesAndWrapsAtItsWidth)
     frame = stage->render();
     EXPECT_GT(test::countPixels(*frame, 0xFF0000FF, 40), 10);
     EXPECT_EQ(test::countPixels(*frame, 0xFFCC0000, 40), 0);
+}
+
+// A wrapping field that sizes itself to its text, as forms make their messages, laid out by its group at a
+// width under its text's: it is as high as the lines it draws there.
+TEST_F(DataContainerTest, AutoSizedWrappingFieldIsAsHighAsItsLinesAtTheLaidOutWidth)
+{
+    auto group = std::make_shared<Group>();
+    group->setLayout(std::make_shared<VerticalLayout>());
+    group->setWidth(200);
+    auto field = std::make_shared<StyleableTextField>();
+    field->setStyle("fontSize", 20.0);
+    field->setMultiline(true);
+    field->setWordWrap(true);
+    field->textDisplay()->setAutoSize(platform::text::TextFieldAutoSize::LEFT);
+    field->setPercentWidth(100);
+    field->setText("Your invitation to ann@sandbox.invalid has been sent.");
+    group->addElement(field);
+    stage->addChild(group);
+    clock.advanceFrames(3);
+    EXPECT_EQ(field->width(), 200);
+    EXPECT_GT(field->textDisplay()->numLines(), 2);
+    EXPECT_EQ(field->height(), std::ceil(field->textHeight() + 4));
+    EXPECT_GE(group->height(), field->height());
 }
 
 TEST_F(DataContainerTest, EditableStyleableTextFieldTakesTypedText)
