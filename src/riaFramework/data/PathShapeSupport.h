@@ -28,12 +28,12 @@ public:
         std::shared_ptr<platform::vector::IStroke> value)
     {
         path.setStroke(value);
-        shape.setStroke(std::move(value));
+        shape.platform::vector::Geometry::setStroke(std::move(value));
     }
     static void setDecorators(platform::vector::Geometry& shape, platform::vector::Path& path, Decorators value)
     {
         path.setDecorators(value);
-        shape.setDecorators(std::move(value));
+        shape.platform::vector::Geometry::setDecorators(std::move(value));
     }
     // Marks both invalid and hands both the text; the inner path parses it.
     static void setData(platform::vector::Geometry& shape, platform::vector::Path& path, const platform::core::Variant& value)
