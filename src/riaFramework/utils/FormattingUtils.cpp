@@ -1,9 +1,13 @@
 #include "riaFramework/utils/FormattingUtils.h"
 
+#include "platform/display/DisplayObject.h"
 #include "platform/vector/DashDecorator.h"
 #include "platform/vector/LinearGradient.h"
 #include "platform/vector/SolidFill.h"
 #include "platform/vector/SolidStroke.h"
+#include "riaFramework/data/ShapeBackground.h"
+#include "riaFramework/views/IArtCanvas.h"
+#include "riaFramework/views/shapes/IShapeView.h"
 
 #include <cmath>
 #include <string>
@@ -86,6 +90,16 @@ std::shared_ptr<platform::vector::IStroke> FormattingUtils::cloneStroke(
     if (!solid)
         return nullptr;
     return createStroke(solid->color(), solid->alpha(), solid->weight());
+}
+
+void FormattingUtils::addNoFillToBackground(const views::IArtCanvas& canvas)
+{
+    auto* view = dynamic_cast<views::shapes::IShapeView*>(canvas.backgroundShapeView().get());
+    auto background = view ? std::dynamic_pointer_cast<data::ShapeBackground>(view->shape()) : nullptr;
+    if (!background)
+        return;
+    background->setFillType(0);
+    background->setFill(createFill(9, {0xFFFFFF, 0xFFFFFF}, 0));
 }
 
 }  // namespace riaFramework::utils

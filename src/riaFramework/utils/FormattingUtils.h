@@ -11,6 +11,10 @@ class IStroke;
 class DashDecorator;
 }
 
+namespace riaFramework::views {
+class IArtCanvas;
+}
+
 namespace riaFramework::utils {
 
 // Turns the model's fill types (0 to 9) and dash patterns (1 to 7) into paints, and copies paints for
@@ -35,6 +39,9 @@ public:
         int32_t fillType, const std::shared_ptr<platform::vector::IFill>& fill);
     // A new solid stroke of the same colour, alpha and weight; none for none.
     static std::shared_ptr<platform::vector::IStroke> cloneStroke(const std::shared_ptr<platform::vector::IStroke>& stroke);
+    // Gives the canvas's background shape fill type 0 and a fully transparent white fill; nothing when the
+    // canvas has no background view or its shape is no background.
+    static void addNoFillToBackground(const views::IArtCanvas& canvas);
 };
 
 }  // namespace riaFramework::utils

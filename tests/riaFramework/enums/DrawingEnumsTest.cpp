@@ -78,7 +78,7 @@ TEST_F(WithCaptions, TheGridMenusShareTheirEntriesAndNameTheDrawableGrids)
     ASSERT_EQ(names.size(), 25u);
     EXPECT_EQ(names.front(), "2_2");
     EXPECT_EQ(names.back(), "100_100");
-    for (const std::string absent : {GridLineTypeEnum::GRID_LINES_DEFAULT, GridLineTypeEnum::GRID_LINES_NONE})
+    for (const std::string& absent : {GridLineTypeEnum::GRID_LINES_DEFAULT, GridLineTypeEnum::GRID_LINES_NONE})
         EXPECT_EQ(std::count(names.begin(), names.end(), absent), 0) << absent;
 
     EXPECT_EQ(GridLineTypeEnum::objectToData(Variant::object({{"label", "x"}}), 0, all), "");

@@ -2,7 +2,10 @@
 #include "platform/vector/LinearGradient.h"
 #include "platform/vector/SolidFill.h"
 #include "platform/vector/SolidStroke.h"
+#include "riaFramework/data/ShapeBackground.h"
+#include "riaFramework/enums/SlideLayerTypes.h"
 #include "riaFramework/utils/FormattingUtils.h"
+#include "support/riaFramework/CanvasDouble.h"
 
 #include <gtest/gtest.h>
 
@@ -122,4 +125,26 @@ TEST(FormattingUtils, CopiesOfPaintsAreNewObjectsOfTheFillType)
     EXPECT_EQ(strokeCopy->alpha(), 0.5);
     EXPECT_EQ(strokeCopy->weight(), 4);
     EXPECT_EQ(FormattingUtils::cloneStroke(nullptr), nullptr);
+}
+
+TEST(FormattingUtils, NoFillOnTheBackgroundIsATransparentWhiteOfSolidTypeThatCopiesKeep)
+{
+    test::CanvasDouble canvas;
+    FormattingUtils::addNoFillToBackground(canvas);  // no background view: nothing to do
+
+    auto background = std::make_shared<riaFramework::data::ShapeBackground>(800, 600);
+    background->setFillType(3);
+    background->setFill(FormattingUtils::createFill(3, {0x112233, 0x445566}, 1));
+    canvas.addShape(background, riaFramework::enums::SlideLayerTypes::BACKGROUND, true);
+    FormattingUtils::addNoFillToBackground(canvas);
+    EXPECT_EQ(background->fillType(), 0);
+    auto fill = std::dynamic_pointer_cast<SolidFill>(background->fill());
+    ASSERT_TRUE(fill);
+    EXPECT_EQ(fill->color(), 0xFFFFFFu);
+    EXPECT_EQ(fill->alpha(), 0);
+
+    auto copy = std::dynamic_pointer_cast<SolidFill>(FormattingUtils::cloneFill(background->fillType(), fill));
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->color(), 0xFFFFFFu);
+    EXPECT_EQ(copy->alpha(), 0);
 }
