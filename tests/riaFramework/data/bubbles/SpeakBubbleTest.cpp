@@ -167,7 +167,8 @@ TEST(SpeakBubble, TransformDataCarriesTheTailAndNoFlips)
     // Crossed corners give the upright box and no flip; the outline is scaled, never mirrored.
     bubble->setShowTransformTool(false);  // a bubble takes transform data whatever the tool shows
     auto crossed = std::make_shared<RectangularTransformData>(std::make_shared<TransformTool::ControlPoint>(300, 100),
-        std::make_shared<TransformTool::ControlPoint>(100, 200), 255, 0, true, false);
+        std::make_shared<TransformTool::ControlPoint>(100, 200), 255);
+    ASSERT_TRUE(crossed->isFlippedHorizontally());
     BubbleTail::addHandle(*crossed, {136, 275});
     bubble->setTransformData(crossed);
     bubble->preDraw();
