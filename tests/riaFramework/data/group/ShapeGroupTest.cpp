@@ -538,3 +538,23 @@ TEST_F(GroupEditing, TheToolResizesTheGroupAndItsChildrenFollowWithTheTail)
         std::make_shared<TransformTool::ControlPoint>(0, 0), std::make_shared<TransformTool::ControlPoint>(100, 50), 255));
     expectBox(*box, {50, 25, 50, 25}, "box with the tool hidden");
 }
+
+TEST(ShapeGroup, AGroupWithoutChildrenThatTakePartKeepsItsBox)
+{
+    auto inner = std::make_shared<ShapeMpcInline>(200, 200, 10, 10);
+    inner->setIsGrouped(true);
+    for (const auto& children : {ShapeGroup::Shapes{}, ShapeGroup::Shapes{nullptr}, ShapeGroup::Shapes{inner}}) {
+        auto shapes = std::make_shared<ShapeGroup>();
+        shapes->setX(10);
+        shapes->setY(20);
+        shapes->setWidth(40);
+        shapes->setHeight(30);
+        shapes->setGroupedShapes(children);
+        expectBox(*shapes, {10, 20, 40, 30});
+        shapes->setWidth(80);
+        shapes->setRotation(45);
+        shapes->setChangeVerticalFlip(true);
+        EXPECT_TRUE(shapes->clone());
+        expectBox(*inner, {200, 200, 10, 10});
+    }
+}
