@@ -17,6 +17,10 @@
 #include "riaFramework/data/bubbles/IBubble.h"
 #include "riaFramework/events/ShapeEvent.h"
 #include "riaFramework/interaction/Action.h"
+#include "riaFramework/utils/FormattingUtils.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/Shape.h"
+#include "support/display/ImageCompare.h"
 #include "support/riaFramework/RecordingShapeVisitor.h"
 #include "support/riaFramework/ShapeViewGroupDouble.h"
 
@@ -557,4 +561,29 @@ TEST(ShapeGroup, AGroupWithoutChildrenThatTakePartKeepsItsBox)
         EXPECT_TRUE(shapes->clone());
         expectBox(*inner, {200, 200, 10, 10});
     }
+}
+
+TEST(ShapeGroup, FlippedAndTurnedChildrenDrawWhereTheGroupPutsThem)
+{
+    using riaFramework::utils::FormattingUtils;
+    auto bar = std::make_shared<ShapeRectangle>(20, 20, 60, 20);
+    bar->setFill(FormattingUtils::createFill(0, {0x000080}, 1));
+    auto post = std::make_shared<ShapeRectangle>(100, 60, 20, 40);
+    post->setFill(FormattingUtils::createFill(0, {0xFF8000}, 1));
+    auto shapes = group({bar, post});
+    shapes->setChangeHorizontalFlip(true);
+    shapes->setRotation(90);
+
+    platform::display::Shape surface;
+    bar->draw(surface.graphics());
+    post->draw(surface.graphics());
+    auto image = platform::display::BitmapData::create(160, 140, false, 0xFFFFFFFF);
+    image->draw(surface);
+    // Mirrored in the box (20, 20, 100, 80), then turned a quarter about (70, 60): the bar stands upright
+    // on x 90..110, y 50..110, the post lies on x 30..70, y 10..30.
+    EXPECT_TRUE(test::regionIs(*image, 93, 53, 14, 54, 0xFF000080)) << "the bar";
+    EXPECT_TRUE(test::regionIs(*image, 33, 13, 34, 14, 0xFFFF8000)) << "the post";
+    // Where they would stand unmirrored or unturned.
+    for (Point blank : {Point{125, 80}, Point{75, 80}, Point{50, 35}, Point{25, 20}, Point{113, 80}})
+        EXPECT_TRUE(test::pixelIs(*image, int(blank.x), int(blank.y), 0xFFFFFFFF)) << blank.x << ", " << blank.y;
 }
