@@ -163,8 +163,9 @@ std::vector<ShapeSpeakBubbleTLF::Rectangle> ShapeSpeakBubbleTLF::getTextContaine
     std::vector<Rectangle> strips;
     const double h = m_tlfContainersHeight;
     Rectangle e = internalEllipse();
-    // The walk steps by the strip height: without a positive one there is nothing to lay text into.
-    if (!(h > 0))
+    // The walk steps by the strip height through a finite ellipse: without a positive height there is
+    // nothing to lay text into.
+    if (!(h > 0) || !std::isfinite(e.height))
         return strips;
     e = {e.x + PADDING, e.y + PADDING, e.width - 2 * PADDING, e.height - 2 * PADDING};
     const Point bottom(e.x + e.width / 2, e.y + e.height), left(e.x, e.y + e.height / 2), top(e.x + e.width / 2, e.y);

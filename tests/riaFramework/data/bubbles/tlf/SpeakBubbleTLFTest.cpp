@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -71,6 +72,9 @@ TEST(SpeakBubbleTLF, StripsFollowTheEllipseAtEachStripHeight)
         {0, {}},
         {-20, {}},
     };
+    // A box too large to walk through gives none either.
+    auto huge = std::make_shared<ShapeSpeakBubbleTLF>(0, 0, 200, std::numeric_limits<double>::infinity());
+    EXPECT_TRUE(huge->getTextContainers().empty());
     for (const auto& c : cases) {
         auto bubble = std::make_shared<StripHeight>(0, 0, 200, 100);
         bubble->setStripHeight(c.height);
@@ -126,6 +130,17 @@ TEST(SpeakBubbleTLF, TextLaidIntoTheStripsStaysInsideTheEllipse)
             ASSERT_LE(dx * dx + dy * dy, 1.0) << "glyph pixel outside the ellipse at " << x << "," << y;
         }
     EXPECT_GT(inked, 400);
+
+    bubble->setFill(FormattingUtils::createFill(0, {0xFFFFE0}, 1));
+    bubble->setStroke(FormattingUtils::createStroke(0x000080, 1, 2));
+    bubble->setControlPoint({36, 140});
+    bubble->initialize();
+    platform::display::Shape surface;
+    bubble->draw(surface.graphics());
+    auto picture = platform::display::BitmapData::create(200, 150, false, 0xFFFFFFFF);
+    picture->draw(surface);
+    picture->draw(*parent);
+    keepForReview(*picture, "speech-bubble");
 }
 
 TEST(SpeakBubbleTLF, DrawingOutHangsTheTailBelowTheBox)
@@ -271,6 +286,18 @@ TEST(SpeakBubbleTLF, KeepsItsOwnRulesForWrapStrokeAndAnimation)
     bubble->setTextWrapsAroundShapes(true);
     EXPECT_FALSE(bubble->textWrapsAroundShapes());
     EXPECT_FALSE(static_cast<ShapeTLFBox&>(*bubble).textWrapsAroundShapes());
+
+    // Flips are ignored: the box, the outline and the transform data stay unflipped.
+    bubble->initialize();
+    bubble->setIsHorizontalFlip(true);
+    bubble->setIsVerticalFlip(true);
+    bubble->preDraw();
+    EXPECT_FALSE(bubble->isHorizontalFlip());
+    EXPECT_FALSE(bubble->isVerticalFlip());
+    expectPoint(bubble->points()[9], {40, 6.76}, "unflipped");
+    auto data = std::dynamic_pointer_cast<RectangularTransformData>(bubble->transformData());
+    ASSERT_TRUE(data);
+    EXPECT_FALSE(data->isFlippedHorizontally() || data->isFlippedVertically());
 
     // A stroke rebuilds the speech bubble's outline.
     bubble->points()[2] = Point(1, 1);
