@@ -82,6 +82,19 @@ TEST(ScreamBubbleTLF, TheTailTakesTheSpikeOfItsSectorAndGivesItBackOnLeaving)
     // The outline is 41 straight lines' worth of points, the tail among them.
     EXPECT_EQ(bubble->path()->commands().size(), 41u);
     EXPECT_TRUE(bubble->stemPath()->commands().empty());
+
+    // Drawn, the spike reaches the tail point and the zig-zag leaves the box corners blank.
+    bubble->setFill(FormattingUtils::createFill(0, {0xFF8000}, 1));
+    bubble->setStroke(FormattingUtils::createStroke(0x000080, 1, 1));
+    platform::display::Shape surface;
+    bubble->draw(surface.graphics());
+    auto image = platform::display::BitmapData::create(220, 150, false, 0xFFFFFFFF);
+    image->draw(surface);
+    keepForReview(*image, "scream-tail");
+    EXPECT_NE(image->getPixel32(150, 106), 0xFFFFFFFFu);
+    EXPECT_NE(image->getPixel32(100, 50), 0xFFFFFFFFu);
+    EXPECT_EQ(image->getPixel32(2, 2), 0xFFFFFFFFu);
+    EXPECT_EQ(image->getPixel32(197, 97), 0xFFFFFFFFu);
 }
 
 TEST(ScreamBubbleTLF, ACopyKeepsTheOutlineWithItsTailAndAStrokeRebuildsNothing)
