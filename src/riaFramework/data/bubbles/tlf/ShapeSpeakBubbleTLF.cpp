@@ -3,6 +3,7 @@
 #include "TransformTool/Types/RectangularTransformData.h"
 #include "TransformTool/Types/RectangularTransformOptions.h"
 #include "riaFramework/data/PathShapeSupport.h"
+#include "riaFramework/data/ShapeFreehand.h"
 #include "riaFramework/data/bubbles/BubbleTail.h"
 #include "riaFramework/data/bubbles/Sectors.h"
 #include "riaFramework/events/ShapeEvent.h"
@@ -241,13 +242,10 @@ void ShapeSpeakBubbleTLF::centreRotation()
 
 ShapeSpeakBubbleTLF::Point ShapeSpeakBubbleTLF::mapPoint(const Point& p, const Rectangle& from, const Rectangle& to)
 {
-    // An axis without extent has no fractions to keep: its points go to the new box's edge.
-    auto axis = [](double v, double oldStart, double oldSize, double newStart, double newSize) {
-        if (oldSize == 0 || !std::isfinite(oldSize))
-            return newStart;
-        return (v - oldStart) / oldSize * newSize + newStart;
-    };
-    return {axis(p.x, from.x, from.width, to.x, to.width), axis(p.y, from.y, from.height, to.y, to.height)};
+    // The free-hand strokes' rule: an axis without extent puts its points on the new box's edge.
+    ShapeFreehand::Points one{p};
+    ShapeFreehand::mapPoints(one, from, to, false, false);
+    return one.front();
 }
 
 bool ShapeSpeakBubbleTLF::applyPendingBoxChange(bool withInnerRectangle)
