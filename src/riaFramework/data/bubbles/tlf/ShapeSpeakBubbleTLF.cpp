@@ -278,7 +278,7 @@ void ShapeSpeakBubbleTLF::preDraw()
     // No sector takes the base pair of THREE.
     const int sector = sectorNumber(getActiveSector(m_controlPoint));
     const int b = TAIL_BASES[sector < 0 ? 2 : sector];
-    if (m_points.size() < 2)
+    if (m_points.size() < 2 || !m_points[0])
         return;
     m_path->clear();
     m_path->moveTo(m_points[0]->x, m_points[0]->y);

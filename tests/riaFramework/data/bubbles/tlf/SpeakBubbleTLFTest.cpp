@@ -234,6 +234,17 @@ TEST(SpeakBubbleTLF, AResizeMapsTheOutlineAtTheNextDrawAndAZeroWidthStaysFinite)
         if (point)
             EXPECT_TRUE(std::isfinite(point->x) && std::isfinite(point->y));
     expectPoint(flat->points()[2], {0, 50}, "the right middle on the new box's edge");
+
+    // Stored outlines that are short or start with an empty entry draw what they can, never fail.
+    for (size_t size : {0, 1, 2, 11, 19}) {
+        auto stored = std::make_shared<ShapeSpeakBubbleTLF>(0, 0, 200, 100);
+        stored->points().resize(size);
+        if (size > 1)
+            stored->points()[1] = Point(5, 5);
+        stored->setControlPoint({100, 300});
+        stored->preDraw();
+        EXPECT_TRUE(stored->stemPath()->commands().empty()) << size;
+    }
 }
 
 // The landed transform tool on a stage, editing a bubble through its handles.
