@@ -263,6 +263,19 @@ TEST_F(BubbleEditing, TheTailIsDraggedByItsCogHandleThroughTheTransformTool)
     EXPECT_NEAR(bubble->controlPoint().x, 320, 1);
     EXPECT_NEAR(bubble->controlPoint().y, 260, 1);
     EXPECT_EQ(Rect(bubble->x(), bubble->y(), bubble->width(), bubble->height()), Rect(100, 100, 150, 80));
+
+    // Resizing by a corner keeps the tail's fractional place in the box, and the outline follows.
+    bubble->setControlPoint({127, 240});
+    canvas.coordinator->clear();
+    canvas.coordinator->addTransformable(bubble);
+    canvas.clock.runDeferred();
+    canvas.dragHandle(tool, "br", 350, 200);
+    EXPECT_NEAR(bubble->width(), 250, 1);
+    EXPECT_NEAR(bubble->height(), 100, 1);
+    EXPECT_NEAR(bubble->controlPoint().x, 100 + 0.18 * bubble->width(), 1);
+    EXPECT_NEAR(bubble->controlPoint().y, 100 + 1.75 * bubble->height(), 1);
+    bubble->preDraw();
+    expectPoint(bubble->points()[2], {100 + bubble->width(), 100 + bubble->height() / 2}, "right middle");
 }
 
 TEST(SpeakBubbleTLF, CopiesAreInitialisedAndKeepTheTail)
