@@ -36,7 +36,7 @@ public:
     // Replaces the content of the first run by the text, escaped; nothing without a run.
     void addTextToShape(const std::string& text);
 
-    bool textWrapsAroundShapes() const { return m_textWrapsAroundShapes; }
+    virtual bool textWrapsAroundShapes() const { return m_textWrapsAroundShapes; }
     // Sends "shapeTextChanged".
     void setTextWrapsAroundShapes(bool value);
     const std::shared_ptr<kernel::text::tlf::IFloatingTLFEditor>& ftr() const { return m_ftr; }
