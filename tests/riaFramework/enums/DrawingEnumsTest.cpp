@@ -10,7 +10,13 @@
 
 #include "support/riaFramework/FrameworkFactoryDouble.h"
 
+#include "platform/runtime/Driver.h"
+#include "platform/runtime/ManualDriver.h"
+#include "platform/runtime/Services.h"
+
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include <algorithm>
 #include <map>
@@ -94,12 +100,21 @@ TEST_F(WithCaptions, PlayerModesAreTheCaptionsOfTheirKeys)
 
 TEST(DrawingEnums, PlayerModesReadBeforeTheCaptionsStayTheMissingMarkers)
 {
-    EXPECT_EQ(PlayerMode::NORMAL(), "*PlayerModeNormal*");
-    WithCaptions::install();
-    EXPECT_EQ(CaptionManager::getCaption(PlayerMode::INTERACTIVE_KEY), "PlayerModeInteractive text");
-    EXPECT_EQ(PlayerMode::INTERACTIVE(), "*PlayerModeInteractive*");
-    EXPECT_EQ(PlayerMode::TIMED(), "*PlayerModeTimed*");
-    WithCaptions::uninstall();
+    // The modes are read once per process: check in a fresh one, whatever ran before in this one. The child
+    // gets no per-test driver from the test listeners, so it makes its own.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            platform::runtime::Services::set<platform::runtime::Driver>(platform::runtime::ManualDriver::create());
+            bool kept = PlayerMode::NORMAL() == "*PlayerModeNormal*";
+            WithCaptions::install();
+            kept = kept && CaptionManager::getCaption(PlayerMode::INTERACTIVE_KEY) == "PlayerModeInteractive text";
+            kept = kept && PlayerMode::INTERACTIVE() == "*PlayerModeInteractive*";
+            kept = kept && PlayerMode::TIMED() == "*PlayerModeTimed*";
+            WithCaptions::uninstall();
+            std::_Exit(kept ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST(DrawingEnums, SlideTypesMapToTheirContentTypes)

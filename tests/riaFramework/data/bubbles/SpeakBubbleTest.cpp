@@ -144,8 +144,9 @@ TEST(SpeakBubble, AZeroSizeBoxGivesFiniteOutlinePointsOnTheNewBoxEdge)
     for (std::size_t i = 0; i < bubble->points().size(); ++i) {
         const auto& p = bubble->points()[i];
         ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y)) << i;
-        if (static_cast<int>(i) != bubble->spliceIndex())
+        if (static_cast<int>(i) != bubble->spliceIndex()) {
             EXPECT_EQ(p.x, 100) << i;
+        }
     }
 }
 
