@@ -194,6 +194,23 @@ TEST(ShapeRandomizing, CopyKeepsItsLayersAndShowsTheFirstOne)
     EXPECT_EQ(held.canvas->firstLayerShown, 0);
 }
 
+TEST(ShapeRandomizing, CopyOnAPlainCanvasOrWithoutRecordKeepsItsLayers)
+{
+    auto factory = std::make_shared<test::FrameworkFactoryDouble>();
+    auto shape = std::make_shared<ShapeRandomizing>(10, 20, 300, 200);
+    shape->setLayersStructure(R"(<r><l uid="a"><s uid="1"/></l></r>)");
+    auto bare = std::dynamic_pointer_cast<ShapeRandomizing>(shape->clone());
+    ASSERT_TRUE(bare);
+    EXPECT_EQ(bare->layersOrder(), (std::vector<std::string>{"a"}));
+
+    auto canvas = std::make_shared<test::CanvasDouble>();
+    canvas->setFactory(factory);
+    shape->setSlideData(std::make_shared<SlideData>(canvas, factory->createController(canvas, factory)));
+    auto copy = std::dynamic_pointer_cast<ShapeRandomizing>(shape->clone());
+    ASSERT_TRUE(copy && copy->slideData());
+    EXPECT_EQ(copy->layersContent(), shape->layersContent());
+}
+
 TEST(ShapeCharacter, EveryMoodAssignmentIsAnnounced)
 {
     ShapeCharacter character(0, 0, 80, 120);
