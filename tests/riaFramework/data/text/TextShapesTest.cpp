@@ -138,8 +138,9 @@ TEST_F(TextShapes, MarkupIsNormalisedToEmbeddedFamilies)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(normalised(c.in), c.out) << c.name;
-        if (std::string(c.name) != "nested bare run")
+        if (std::string(c.name) != "nested bare run") {
             EXPECT_EQ(normalised(c.out), c.out) << c.name << ": again";
+        }
     }
     EXPECT_EQ(normalised(normalised("<span><span>a</span></span>")), T17 + T17 + "a</span></span>");
     EXPECT_EQ(normalised("<span>x</span>", 12),

@@ -98,7 +98,7 @@ TEST_F(TextMarkup, BuildersWriteTheDefaultsAroundEscapedText)
         R"(<P ALIGN="left"><FONT FACE="Arial" SIZE="17" COLOR="0" LETTERSPACING="0" KERNING="0">Hi</FONT></P>)");
     EXPECT_EQ(TextUtils::createHtmlTextWithSize("Hi", 12.5),
         R"(<P ALIGN="left"><FONT FACE="Arial" SIZE="12.5" COLOR="0" LETTERSPACING="0" KERNING="0">Hi</FONT></P>)");
-    for (const std::string ns : {StringTools::TEXT_FLOW_NS, std::string("urn:configured:flow")}) {
+    for (const std::string& ns : {StringTools::TEXT_FLOW_NS, std::string("urn:configured:flow")}) {
         StringTools::TEXT_FLOW_NS = ns;
         EXPECT_EQ(TextUtils::createTextFlowText("Hi"), "<TextFlow xmlns='" + ns
                 + R"('><p textAlign="left"><span fontFamily="Arial" fontLookup="device" fontSize="17">Hi</span></p></TextFlow>)");

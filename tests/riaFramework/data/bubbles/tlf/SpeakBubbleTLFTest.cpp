@@ -230,9 +230,11 @@ TEST(SpeakBubbleTLF, AResizeMapsTheOutlineAtTheNextDrawAndAZeroWidthStaysFinite)
     flat->initialize();
     flat->setTransformData(boxData({0, 0, 120, 100}, {20, 180}));
     flat->preDraw();
-    for (const auto& point : flat->points())
-        if (point)
+    for (const auto& point : flat->points()) {
+        if (point) {
             EXPECT_TRUE(std::isfinite(point->x) && std::isfinite(point->y));
+        }
+    }
     expectPoint(flat->points()[2], {0, 50}, "the right middle on the new box's edge");
 
     // Stored outlines that are short or start with an empty entry draw what they can, never fail.
