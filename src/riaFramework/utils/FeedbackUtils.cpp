@@ -11,6 +11,7 @@
 #include "riaFramework/data/IDrawObject.h"
 #include "riaFramework/data/IShape.h"
 #include "riaFramework/data/ITableOfContentsProperties.h"
+#include "riaFramework/data/ShapeGroup.h"
 #include "riaFramework/data/ShapeTLFBox.h"
 #include "riaFramework/data/interactions/IColoringInteraction.h"
 #include "riaFramework/data/interactions/IInteractionAnswer.h"
@@ -331,6 +332,38 @@ FeedbackUtils::Views FeedbackUtils::allViewsFromSlideViews(const Views& views)
 {
     Views out;
     appendFlattenedViews(views, out);
+    return out;
+}
+
+FeedbackUtils::Shapes FeedbackUtils::allShapesFromSlideShapes(const Shapes& shapes)
+{
+    Shapes out;
+    for (const auto& shape : shapes) {
+        if (!shape)
+            continue;
+        out.push_back(shape);
+        if (auto group = std::dynamic_pointer_cast<data::ShapeGroup>(shape)) {
+            const auto grouped = shapesFromGroup(group);
+            out.insert(out.end(), grouped.begin(), grouped.end());
+        }
+    }
+    return out;
+}
+
+FeedbackUtils::Shapes FeedbackUtils::shapesFromGroup(const std::shared_ptr<data::ShapeGroup>& group)
+{
+    Shapes out;
+    if (!group)
+        return out;
+    for (const auto& child : group->groupedShapes()) {
+        if (!child)
+            continue;
+        out.push_back(child);
+        if (auto nested = std::dynamic_pointer_cast<data::ShapeGroup>(child)) {
+            const auto grouped = shapesFromGroup(nested);
+            out.insert(out.end(), grouped.begin(), grouped.end());
+        }
+    }
     return out;
 }
 

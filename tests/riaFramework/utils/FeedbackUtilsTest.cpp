@@ -5,6 +5,7 @@
 #include "riaFramework/Branchet/views/IBranchArtCanvas.h"
 #include "riaFramework/data/FeedbackModel.h"
 #include "riaFramework/data/ResultsPageModel.h"
+#include "riaFramework/data/ShapeGroup.h"
 #include "riaFramework/data/ShapeRectangle.h"
 #include "riaFramework/data/ShapeTLFBox.h"
 #include "riaFramework/data/SlideData.h"
@@ -621,6 +622,25 @@ TEST(FeedbackUtils, ViewsFlattenThroughNestedGroups)
     auto underSprite = std::make_shared<test::ShapeViewDouble>();
     loose->addChild(underSprite);
     EXPECT_EQ(FeedbackUtils::getCanvasParentForShapeView(underSprite), nullptr) << "the walk left the shape views";
+}
+
+TEST(FeedbackUtils, ShapesFlattenThroughNestedGroupsDepthFirst)
+{
+    auto box = [](double x) { return std::make_shared<ShapeRectangle>(x, 0, 10, 10); };
+    auto inner = std::make_shared<riaFramework::data::ShapeGroup>();
+    auto deep1 = box(0);
+    auto deep2 = box(20);
+    inner->setGroupedShapes({deep1, deep2});
+    auto outer = std::make_shared<riaFramework::data::ShapeGroup>();
+    auto before = box(40);
+    auto after = box(60);
+    outer->setGroupedShapes({before, inner, after});
+    auto loose = box(80);
+
+    EXPECT_EQ(FeedbackUtils::shapesFromGroup(outer), (FeedbackUtils::Shapes{before, inner, deep1, deep2, after}));
+    EXPECT_EQ(FeedbackUtils::allShapesFromSlideShapes({loose, outer, nullptr}),
+        (FeedbackUtils::Shapes{loose, outer, before, inner, deep1, deep2, after}));
+    EXPECT_TRUE(FeedbackUtils::shapesFromGroup(nullptr).empty());
 }
 
 TEST(FeedbackUtils, ScoringReachesIntoGroups)
