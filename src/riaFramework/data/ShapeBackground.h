@@ -1,7 +1,7 @@
 #pragma once
 
-#include "riaFramework/data/IShapeAsset.h"
 #include "riaFramework/data/IShapeFrame.h"
+#include "riaFramework/data/ShapeAssetFields.h"
 #include "riaFramework/data/ShapeRectangle.h"
 
 #include <optional>
@@ -10,29 +10,12 @@ namespace riaFramework::data {
 
 // The background of one slide, made at the canvas size: its colour or gradient, a frame stroke and an
 // optional picture with a mood frame and a zoom rectangle.
-class ShapeBackground : public ShapeRectangle, public IShapeAsset, public IShapeFrame {
+class ShapeBackground : public ShapeRectangle, public ShapeAssetFields, public IShapeFrame {
     PLATFORM_CLASS_NAME("riaFramework.data::ShapeBackground", ShapeRectangle)
 public:
     ShapeBackground(double width, double height);
 
     PLATFORM_FORWARD_EVENT_DISPATCHER(ShapeRectangle)
-
-    // IShapeAsset
-    const std::string& logicalName() const override { return m_logicalName; }
-    void setLogicalName(const std::string& value) override { m_logicalName = value; }
-    const std::string& source() const override { return m_source; }
-    void setSource(const std::string& value) override { m_source = value; }
-    bool isLoadingAsset() const override { return m_isLoadingAsset; }
-    void setIsLoadingAsset(bool value) override { m_isLoadingAsset = value; }
-    const Callback& callback() const override { return m_callback; }
-    void setCallback(Callback value) override { m_callback = std::move(value); }
-    double contentItemId() const override { return m_contentItemId; }
-    void setContentItemId(double value) override { m_contentItemId = value; }
-    const std::shared_ptr<platform::display::DisplayObject>& tempContent() const override { return m_tempContent; }
-    void setTempContent(std::shared_ptr<platform::display::DisplayObject> value) override
-    {
-        m_tempContent = std::move(value);
-    }
 
     // IShapeFrame: writing sends "shapeMoodChanged" every time.
     const std::string& frameLabel() const override { return m_frameLabel; }
@@ -59,12 +42,6 @@ public:
 private:
     void markInvalidated();
 
-    std::string m_logicalName;
-    std::string m_source;
-    double m_contentItemId = -1;
-    bool m_isLoadingAsset = false;
-    Callback m_callback;
-    std::shared_ptr<platform::display::DisplayObject> m_tempContent;
     std::string m_frameLabel;
     std::optional<Rectangle> m_hotSpot;
     double m_originalWidth;

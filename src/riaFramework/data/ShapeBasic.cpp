@@ -87,6 +87,7 @@ void ShapeBasic::setTabIndex(int32_t value)
     auto event = std::make_shared<ShapeEvent>(ShapeEvent::SHAPE_UPDATED);
     event->shape = self();
     event->shouldUpdateTabIndex = true;
+    event->updateShapeCanvasContent = updatesCanvasContent();
     dispatchEvent(event);
 }
 

@@ -163,6 +163,8 @@ public:
     void setYRotation(double value);
 
 protected:
+    // Whether the "shapeUpdated" of a tab-index write asks for the embedded slide's content too.
+    virtual bool updatesCanvasContent() const { return false; }
     // Applies transform data to the box; kinds with other geometry override it.
     virtual void updateShape(const TransformTool::TransformDataPtr& data);
     virtual void onInteractionChanged(platform::core::Event& event);

@@ -28,12 +28,7 @@ void ShapeImage::accept(factories::IShapeVisitor& visitor)
 
 std::shared_ptr<IShape> ShapeImage::clone(const std::shared_ptr<ShapeBasic>& target)
 {
-    auto copy = targetOr<ShapeImage>(target, x(), y(), width(), height());
-    copy->setX(x());
-    copy->setY(y());
-    copy->setWidth(width());
-    copy->setHeight(height());
-    ShapeBasic::clone(copy);
+    auto copy = cloneOnBox<ShapeImage>(target);
     copy->m_logicalName = m_logicalName;
     copy->m_source = m_source;
     copyStrokeInto(*copy);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "riaFramework/data/IShapeAsset.h"
 #include "riaFramework/data/IShapeModel.h"
+#include "riaFramework/data/ShapeAssetFields.h"
 #include "riaFramework/data/ShapeRectangularBordered.h"
 
 #include <memory>
@@ -15,29 +15,13 @@ namespace riaFramework::data {
 
 // A picture of the content registry on a slide. The box draws nothing of its own: the image view shows
 // the picture, and keeps its unaltered bitmap here so that effects and copies start from it.
-class ShapeImage : public ShapeRectangularBordered, public IShapeAsset, public IShapeModel {
+class ShapeImage : public ShapeRectangularBordered, public ShapeAssetFields, public IShapeModel {
     PLATFORM_CLASS_NAME("riaFramework.data::ShapeImage", ShapeRectangularBordered)
 public:
     explicit ShapeImage(double x = 0, double y = 0, double width = 0, double height = 0);
 
     PLATFORM_FORWARD_EVENT_DISPATCHER(ShapeRectangularBordered)
 
-    // IShapeAsset
-    const std::string& logicalName() const override { return m_logicalName; }
-    void setLogicalName(const std::string& value) override { m_logicalName = value; }
-    const std::string& source() const override { return m_source; }
-    void setSource(const std::string& value) override { m_source = value; }
-    bool isLoadingAsset() const override { return m_isLoadingAsset; }
-    void setIsLoadingAsset(bool value) override { m_isLoadingAsset = value; }
-    const Callback& callback() const override { return m_callback; }
-    void setCallback(Callback value) override { m_callback = std::move(value); }
-    double contentItemId() const override { return m_contentItemId; }
-    void setContentItemId(double value) override { m_contentItemId = value; }
-    const std::shared_ptr<platform::display::DisplayObject>& tempContent() const override { return m_tempContent; }
-    void setTempContent(std::shared_ptr<platform::display::DisplayObject> value) override
-    {
-        m_tempContent = std::move(value);
-    }
     // IShapeModel
     bool modelLoaded() const override { return m_modelLoaded; }
     void setModelLoaded(bool value) override { m_modelLoaded = value; }
@@ -60,13 +44,7 @@ public:
     std::shared_ptr<IShape> clone(const std::shared_ptr<ShapeBasic>& target = nullptr) override;
 
 private:
-    std::string m_logicalName;
-    double m_contentItemId = -1;
-    std::string m_source;
-    bool m_isLoadingAsset = false;
-    Callback m_callback;
     bool m_modelLoaded = false;
-    std::shared_ptr<platform::display::DisplayObject> m_tempContent;
     std::shared_ptr<platform::display::BitmapData> m_originalBitmapData;
 };
 

@@ -40,6 +40,18 @@ public:
 
 protected:
     static double orZero(double value) { return std::isnan(value) ? 0 : value; }
+    // The copy target as kind T, or a new T, on this box, with the base copy.
+    template <class T>
+    std::shared_ptr<T> cloneOnBox(const std::shared_ptr<ShapeBasic>& target)
+    {
+        auto copy = targetOr<T>(target, x(), y(), width(), height());
+        copy->setX(x());
+        copy->setY(y());
+        copy->setWidth(width());
+        copy->setHeight(height());
+        ShapeBasic::clone(copy);
+        return copy;
+    }
     // The copy of a box's stroke, pattern, decorators and effects.
     void copyStrokeInto(ShapeRectangularBordered& target) const;
 
