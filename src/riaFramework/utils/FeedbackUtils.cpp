@@ -11,7 +11,9 @@
 #include "riaFramework/data/IDrawObject.h"
 #include "riaFramework/data/IShape.h"
 #include "riaFramework/data/ITableOfContentsProperties.h"
+#include "riaFramework/data/ShapeCanvas.h"
 #include "riaFramework/data/ShapeGroup.h"
+#include "riaFramework/data/SlideData.h"
 #include "riaFramework/data/ShapeTLFBox.h"
 #include "riaFramework/data/interactions/IColoringInteraction.h"
 #include "riaFramework/data/interactions/IInteractionAnswer.h"
@@ -278,6 +280,17 @@ void appendGroupMembers(const views::shapes::IShapeViewGroup& group, FeedbackUti
     }
 }
 
+void appendFlattenedViews(const FeedbackUtils::Views& views, FeedbackUtils::Views& out);
+
+// The views of the slide an embedded-slide view shows, flattened.
+void appendEmbeddedViews(const views::shapes::IShapeView& view, FeedbackUtils::Views& out)
+{
+    auto embedded = std::dynamic_pointer_cast<data::ShapeCanvas>(view.shape());
+    auto slide = embedded ? embedded->slideData() : nullptr;
+    if (auto canvas = slide ? slide->view() : nullptr)
+        appendFlattenedViews(canvas->shapeViewList(), out);
+}
+
 void appendFlattenedViews(const FeedbackUtils::Views& views, FeedbackUtils::Views& out)
 {
     for (const auto& view : views) {
@@ -286,6 +299,8 @@ void appendFlattenedViews(const FeedbackUtils::Views& views, FeedbackUtils::View
         out.push_back(view);
         if (auto group = std::dynamic_pointer_cast<views::shapes::IShapeViewGroup>(view))
             appendGroupMembers(*group, out);
+        if (std::dynamic_pointer_cast<views::shapes::IShapeViewCanvas>(view))
+            appendEmbeddedViews(*view, out);
     }
 }
 
@@ -345,6 +360,9 @@ FeedbackUtils::Shapes FeedbackUtils::allShapesFromSlideShapes(const Shapes& shap
         if (auto group = std::dynamic_pointer_cast<data::ShapeGroup>(shape)) {
             const auto grouped = shapesFromGroup(group);
             out.insert(out.end(), grouped.begin(), grouped.end());
+        } else if (auto embedded = std::dynamic_pointer_cast<data::ShapeCanvas>(shape); embedded && embedded->shapes()) {
+            const auto inside = allShapesFromSlideShapes(*embedded->shapes());
+            out.insert(out.end(), inside.begin(), inside.end());
         }
     }
     return out;

@@ -5,6 +5,7 @@
 #include "riaFramework/Branchet/views/IBranchArtCanvas.h"
 #include "riaFramework/data/FeedbackModel.h"
 #include "riaFramework/data/ResultsPageModel.h"
+#include "riaFramework/data/ShapeCanvas.h"
 #include "riaFramework/data/ShapeGroup.h"
 #include "riaFramework/data/ShapeRectangle.h"
 #include "riaFramework/data/ShapeTLFBox.h"
@@ -19,6 +20,7 @@
 #include "riaFramework/managers/SlideManager.h"
 #include "riaFramework/utils/FeedbackUtils.h"
 #include "riaFramework/utils/InteractionGlobalPoints.h"
+#include "riaFramework/views/shapes/IShapeViewCanvas.h"
 #include "riaFramework/views/shapes/IShapeViewGroup.h"
 #include "riaFramework/views/shapes/ITextViewContainer.h"
 #include "support/riaFramework/CanvasDouble.h"
@@ -57,6 +59,12 @@ public:
         addChild(member);
     }
     std::vector<std::shared_ptr<IShapeView>> members;
+};
+
+// A view that shows an embedded slide.
+class EmbeddedViewDouble : public test::ShapeViewDouble, public riaFramework::views::shapes::IShapeViewCanvas {
+public:
+    using ShapeViewDouble::ShapeViewDouble;
 };
 
 // A text view that holds views placed inline in its text.
@@ -641,6 +649,42 @@ TEST(FeedbackUtils, ShapesFlattenThroughNestedGroupsDepthFirst)
     EXPECT_EQ(FeedbackUtils::allShapesFromSlideShapes({loose, outer, nullptr}),
         (FeedbackUtils::Shapes{loose, outer, before, inner, deep1, deep2, after}));
     EXPECT_TRUE(FeedbackUtils::shapesFromGroup(nullptr).empty());
+}
+
+TEST(FeedbackUtils, WalksDescendIntoEmbeddedSlidesButNotFromInsideGroups)
+{
+    auto factory = std::make_shared<test::FrameworkFactoryDouble>();
+    auto embeddedSlide = factory->createSlideData("inner", "", "");
+    auto innerCanvas = std::dynamic_pointer_cast<test::CanvasDouble>(embeddedSlide->view());
+    auto innerShape = std::make_shared<ShapeRectangle>(0, 0, 5, 5);
+    auto hotspot = std::make_shared<test::InteractionDouble>();
+    hotspot->setValue(CORRECT);
+    hotspot->setShowAnswer(true);
+    innerShape->setInteraction(hotspot);
+    auto innerView = innerCanvas->addShape(innerShape);
+    auto holder = std::make_shared<riaFramework::data::ShapeCanvas>(0, 0, 100, 100);
+    holder->setSlideData(embeddedSlide);
+
+    QuizSlide quiz(Types::HOTSPOT_INTERACTION);
+    auto holderView = std::make_shared<EmbeddedViewDouble>(holder);
+    quiz.canvas->addView(holderView, riaFramework::enums::SlideLayerTypes::CONTENT);
+    auto group = std::make_shared<GroupViewDouble>(quiz.shape());
+    auto groupedHolderView = std::make_shared<EmbeddedViewDouble>(holder);
+    group->add(groupedHolderView);
+    quiz.canvas->addView(group, riaFramework::enums::SlideLayerTypes::CONTENT);
+
+    EXPECT_EQ(FeedbackUtils::allViews(quiz.slide), (FeedbackUtils::Views{holderView, innerView, group, groupedHolderView}));
+    EXPECT_EQ(scoreOf(quiz.score()), (FeedbackUtils::Score{1, 1})) << "the embedded slide's hotspot counts";
+
+    auto loose = std::make_shared<ShapeRectangle>();
+    holder->setShapes(FeedbackUtils::Shapes{innerShape});
+    auto shapeGroup = std::make_shared<riaFramework::data::ShapeGroup>();
+    auto inGroup = std::make_shared<ShapeRectangle>(0, 0, 10, 10);
+    shapeGroup->setGroupedShapes({inGroup, std::make_shared<riaFramework::data::ShapeCanvas>(20, 0, 10, 10)});
+    const auto flat = FeedbackUtils::allShapesFromSlideShapes({holder, loose, shapeGroup});
+    ASSERT_EQ(flat.size(), 6u);
+    EXPECT_EQ((FeedbackUtils::Shapes{flat[0], flat[1], flat[2], flat[3], flat[4]}),
+        (FeedbackUtils::Shapes{holder, innerShape, loose, shapeGroup, inGroup}));
 }
 
 TEST(FeedbackUtils, ScoringReachesIntoGroups)
