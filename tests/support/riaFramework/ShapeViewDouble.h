@@ -8,7 +8,7 @@
 namespace test {
 
 // A shape view that only holds its shape; `background` marks the view of a slide's background shape.
-class ShapeViewDouble : public platform::display::Sprite, public riaFramework::views::shapes::IShapeView {
+class ShapeViewDouble : public platform::display::Sprite, public virtual riaFramework::views::shapes::IShapeView {
 public:
     explicit ShapeViewDouble(std::shared_ptr<riaFramework::data::IShape> shape = nullptr, bool background = false)
         : m_shape(std::move(shape))
