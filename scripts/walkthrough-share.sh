@@ -33,7 +33,7 @@ share_road_themes() {
     tap "${THEME_SUNNY[@]}"
     wait_for "Applying theme 102"
     shot 34-sunny-preset-2 3
-    compare -metric AE "$out/32-sunny-preset-1.png" "$out/34-sunny-preset-2.png" /dev/null 2> "$work/presets.diff" || true
+    compare -metric AE "$out/32-sunny-preset-1-$density.png" "$out/34-sunny-preset-2-$density.png" /dev/null 2> "$work/presets.diff" || true
     [[ "$(cut -d' ' -f1 < "$work/presets.diff")" -gt 10000 ]] || fail "the two presets of Sunny look the same"
     tap "${THEMES_NEXT[@]}"
     wait_for "Changing view to 4"
