@@ -366,6 +366,15 @@ TEST_P(LayoutTest, Themes)
         return image && image->isInitialized();
     }, 10000));
     ASSERT_EQ(screen->themesList()->dataProvider()->length(), 4);
+    // The loaded picture fills the player's picture area, whatever size that had when the load began.
+    frames();
+    auto surface = screen->player()->mediaContainer();
+    ASSERT_TRUE(surface);
+    const auto area = surface->correctBounds();
+    const auto shown = player.previewImage()->getBounds(dynamic_cast<platform::display::DisplayObject*>(surface.get()));
+    EXPECT_GT(area.width, 0);
+    EXPECT_NEAR(shown.width, area.width, 1);
+    EXPECT_NEAR(shown.height, area.height, 1);
     check("themes");
     std::filesystem::remove_all(folder);
 }
