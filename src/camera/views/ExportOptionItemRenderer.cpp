@@ -166,7 +166,13 @@ void ExportOptionItemRenderer::updateDisplayList(double unscaledWidth, double un
     auto* side = sideControl();
     const double boxHeight = m_checkBox->getExplicitOrMeasuredHeight();
     const double inset = std::max(0.0, std::round((unscaledHeight - boxHeight) / 2));
-    const double boxWidth = side ? unscaledWidth / 2 + 14 : unscaledWidth - 16;
+    double boxWidth = unscaledWidth - 16;
+    if (side) {
+        // Half the row, or as much of the room left of the side control as a longer label needs
+        // (large text of the denser screens).
+        const double room = unscaledWidth - 2 * SIDE_MARGIN - side->getExplicitOrMeasuredWidth() - inset;
+        boxWidth = std::max(unscaledWidth / 2 + 14, std::min(m_checkBox->getExplicitOrMeasuredWidth(), room));
+    }
     m_checkBox->setActualSize(std::max(0.0, boxWidth), boxHeight);
     m_checkBox->move(inset, inset);
     if (side) {

@@ -1,7 +1,10 @@
 #include "camera/root/LayoutCheck.h"
 #include "camera/root/RootFixture.h"
 
+#include "support/amf/AmfAnswer.h"
+#include "support/amf/AmfEndpoint.h"
 #include "support/display/InputInjector.h"
+#include "support/server/LoopbackServer.h"
 
 #include "fixtures/ThemesPackage.h"
 
@@ -25,6 +28,8 @@
 #include "camera/views/InviteView.h"
 #include "camera/views/MobileMenuWithOwner.h"
 #include "camera/views/ProjectList.h"
+#include "camera/views/ExportOptionItemRenderer.h"
+#include "camera/views/ShareView.h"
 #include "camera/views/ThemesView.h"
 #include "projects/cinefoldMobile/views/MobileMediaPlayer.h"
 #include "projects/cinefoldMobile/views/MobileMediaPlayerController.h"
@@ -32,11 +37,16 @@
 #include "camera/views/UploadProgressView.h"
 #include "applications/cinefold/managers/ThemesManager.h"
 #include "kernel/integration/StructureImportEvent.h"
+#include "foundation/application/ApplicationParameters.h"
+#include "services/rpc/RPCConnection.h"
+#include "services/rpc/RemoteObjectFactory.h"
+#include "services/rpc/models/FlexApplicationContext.h"
 #include "projects/cinefoldMobile/models/ShareToken.h"
 #include "foundation/kernel/captions/CaptionManager.h"
 #include "platform/core/ObservableList.h"
 #include "platform/device/DesktopMediaPicker.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/BitmapData.h"
 #include "platform/display/PictureDecoder.h"
 #include "platform/net/IPictureDecoder.h"
 #include "platform/runtime/Services.h"
@@ -356,8 +366,70 @@ TEST_P(LayoutTest, Themes)
         return image && image->isInitialized();
     }, 10000));
     ASSERT_EQ(screen->themesList()->dataProvider()->length(), 4);
+    // The loaded picture fills the player's picture area, whatever size that had when the load began.
+    frames();
+    auto surface = screen->player()->mediaContainer();
+    ASSERT_TRUE(surface);
+    const auto area = surface->correctBounds();
+    const auto shown = player.previewImage()->getBounds(dynamic_cast<platform::display::DisplayObject*>(surface.get()));
+    EXPECT_GT(area.width, 0);
+    EXPECT_NEAR(shown.width, area.width, 1);
+    EXPECT_NEAR(shown.height, area.height, 1);
     check("themes");
     std::filesystem::remove_all(folder);
+}
+
+// SHARE with a signed-in session on the loopback content server, which answers the link states the
+// screen asks for as it opens: YouTube and Facebook linked, Vimeo and Twitter not.
+TEST_P(LayoutTest, Share)
+{
+    static test::LoopbackServer server;
+    static test::AmfEndpoint endpoint(server);
+    server.setConnectionMode(test::LoopbackServer::ConnectionMode::Accept);
+    endpoint.reset();
+    auto& parameters = foundation::application::ApplicationParameters::getInstance();
+    parameters.set(services::rpc::RemoteObjectFactory::AMF_CHANNEL_ID, "layout-amf");
+    parameters.set(services::rpc::RemoteObjectFactory::AMF_CHANNEL_URL, endpoint.url());
+    endpoint.answer("keepAlive", test::AmfAnswer::result(nullptr));
+    // The screen asks for Facebook, Twitter, YouTube and Vimeo, in that order.
+    for (bool linked : {true, false, true, false})
+        endpoint.enqueue("getSocialDelegationUserInfo", test::AmfAnswer::result(linked
+            ? Variant::object({{"accessToken", "tok"}, {"hasExpired", 0}}) : Variant::object({{"hasExpired", 0}})));
+    auto& connection = services::rpc::RPCConnection::getInstance();
+    connection.init();
+    connection.setApplicationContext(std::make_shared<services::rpc::models::FlexApplicationContext>(
+        Variant::object({{"userId", 7.0}, {"userName", "demo"}, {"userRootFolderId", 77.0}})));
+    signedIn();
+
+    auto share = std::make_shared<projects::cinefoldMobile::models::ShareToken>();
+    share->name = "Beach";
+    context()->setCurrentShare(share);
+    context()->setSnapshot(Variant::native(platform::display::BitmapData::create(640, 360, false, 0x7A9CC6)));
+    select(LumacutCameraConstants::SHARE);
+    auto screen = find<camera::views::ShareView>(stack);
+    ASSERT_TRUE(screen);
+    // Every link's state has arrived and nothing blocks the screen.
+    auto& loading = applications::cms::loading::LoadingFactory::instance()->loading();
+    ASSERT_TRUE(loading);
+    ASSERT_TRUE(clock.runUntil([&loading] {
+        std::size_t asked = 0;
+        for (const auto& call : endpoint.calls())
+            asked += call.operation == "getSocialDelegationUserInfo";
+        return asked == 4 && loading->semaphore() == 0;
+    }, 10000));
+    frames();
+    for (auto index : {camera::views::ShareView::YOUTUBE, camera::views::ShareView::VIMEO,
+             camera::views::ShareView::FACEBOOK, camera::views::ShareView::TWITTER})
+        EXPECT_FALSE(screen->row(index)->spinner()) << "the state of link " << index << " is still awaited";
+    EXPECT_FALSE(loading->isShown()) << "a \"Loading\" box stayed over SHARE";
+    EXPECT_FALSE(forms()->loginForm()->formComponent()->parent()) << "the sign-in form came up over SHARE";
+    check("share");
+
+    connection.disconnect();
+    parameters.remove(services::rpc::RemoteObjectFactory::AMF_CHANNEL_ID);
+    parameters.remove(services::rpc::RemoteObjectFactory::AMF_CHANNEL_URL);
+    server.setConnectionMode(test::LoopbackServer::ConnectionMode::Refuse);
+    clock.runUntil([] { return false; }, 20);
 }
 
 INSTANTIATE_TEST_SUITE_P(Densities, LayoutTest, testing::Values(160, 320),

@@ -101,8 +101,13 @@ void ImageManager::loadAssetToImage(const TargetPtr& target, double width, doubl
         return;
     const std::string name = target->logicalName();
     auto model = kernel::dataModel::ObjectFactory::getObjectByLogicalNameAs<kernel::contentModels::AbstractMediaModel>(name);
-    if (map)
-        m_imagesMap[name].push_back({target, width, height});
+    if (map) {
+        // A target waits once, at the size it was last asked for: an earlier request's size (a surface
+        // not laid out yet) would otherwise come last and undo the fit.
+        auto& waiting = m_imagesMap[name];
+        std::erase_if(waiting, [&target](const ImageInfo& info) { return info.target == target; });
+        waiting.push_back({target, width, height});
+    }
     if (auto picture = comicImage(name)) {
         deliver(name, picture, true);
         return;

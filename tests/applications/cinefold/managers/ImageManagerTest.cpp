@@ -147,6 +147,24 @@ TEST_F(ImageManagerTest, TargetsOfOneNameAreServedNewestFirstEachInItsOwnBox)
     EXPECT_NEAR(first.image->width(), 480, 0.01);
 }
 
+// A screen that asks again once its surface is laid out: the size asked last holds, and the target is
+// served once.
+TEST_F(ImageManagerTest, ATargetAskedAgainBeforeItsPictureArrivesGetsTheLastSize)
+{
+    picture("again", 1600, 900, "/p/again.png");
+    servePicture("/p/again.png", themestest::pictureBytes(16, 9, 16, RED));
+    auto t = target("again");
+    images().loadAssetToImage(t.image, 0, 0);
+    images().loadAssetToImage(t.image, 640, 400);
+    EXPECT_EQ(images().waitingFor("again"), 1u);
+    runUntil([&] { return *t.loaded == 1; });
+    clock.runUntil([] { return false; }, 100);
+    EXPECT_EQ(*t.loaded, 1);
+    EXPECT_NEAR(t.image->width(), 640, 0.01);
+    EXPECT_NEAR(t.image->height(), 360, 0.01);
+    EXPECT_EQ(images().waitingFor("again"), 0u);
+}
+
 TEST_F(ImageManagerTest, AnAnimatedGIFArrivesAsAPlayerAfterItsFirstFrame)
 {
     kernel::assets::AssetManager::VISTREL_GIF_HACK = true;
