@@ -4,7 +4,8 @@
 
 namespace riaFramework::enums {
 
-// What a slide shows of its canvas: all of it, or a band of 16:9 across its width, centred from top to bottom.
+// Values of a canvas's aspect setting: NORMAL draws on the whole canvas; WIDE keeps the canvas's width and draws
+// on a 9/16 as high area in its vertical middle.
 struct AspectRatios {
     static inline const std::string NORMAL = "normal";
     static inline const std::string WIDE = "wide";
