@@ -7,6 +7,7 @@
 #include "riaFramework/data/IShape.h"
 
 #include <cstdint>
+#include <cmath>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -34,6 +35,8 @@ class ShapeBasic : public platform::vector::Geometry,
     PLATFORM_CLASS_NAME("riaFramework.data::ShapeBasic", platform::vector::Geometry)
 public:
     static constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+    // 0 for a value not yet set (not a number).
+    static double orZero(double value) { return std::isnan(value) ? 0 : value; }
     static inline const std::string MOVE_TO_FOREGROUND = "moveToForeground";
     static inline const std::string MOVE_TO_BACKGROUND = "moveToBackground";
 

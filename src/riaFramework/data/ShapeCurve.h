@@ -27,17 +27,17 @@ public:
 
     // The points read 0 while unset. Moving the start while animating carries the end and the control
     // point along, scaled by the animation.
-    double x() const override { return readable(m_startPoint.x); }
+    double x() const override { return orZero(m_startPoint.x); }
     void setX(double value) override;
-    double y() const override { return readable(m_startPoint.y); }
+    double y() const override { return orZero(m_startPoint.y); }
     void setY(double value) override;
-    double x1() const { return readable(m_endPoint.x); }
+    double x1() const { return orZero(m_endPoint.x); }
     void setX1(double value) { m_endPoint.x = value; }
-    double y1() const { return readable(m_endPoint.y); }
+    double y1() const { return orZero(m_endPoint.y); }
     void setY1(double value) { m_endPoint.y = value; }
-    double cx() const { return readable(m_controlPoint.x); }
+    double cx() const { return orZero(m_controlPoint.x); }
     void setCx(double value) { m_controlPoint.x = value; }
-    double cy() const { return readable(m_controlPoint.y); }
+    double cy() const { return orZero(m_controlPoint.y); }
     void setCy(double value) { m_controlPoint.y = value; }
     // The stored points, NaN where unset.
     const Point& startPoint() const { return m_startPoint; }
@@ -93,8 +93,6 @@ public:
     void setIsAnimating(bool value);
 
 private:
-    static double readable(double value) { return std::isnan(value) ? 0 : value; }
-
     Point m_startPoint{NaN, NaN};
     Point m_endPoint{NaN, NaN};
     Point m_controlPoint{NaN, NaN};

@@ -43,11 +43,7 @@ Point rotated(const Point& p, const Point& centre, double angle)
     return utils::MatrixHelper::rotateAroundExternalPoint(matrix, centre.x, centre.y, angle).transformPoint(p);
 }
 
-// 0 for a value not yet set.
-double orZero(double value)
-{
-    return std::isnan(value) ? 0 : value;
-}
+constexpr auto orZero = &ShapeBasic::orZero;
 
 }  // namespace
 

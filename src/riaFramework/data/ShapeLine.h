@@ -31,9 +31,9 @@ public:
     double height() const override;
     void setHeight(double value) override;
     // The end; an unset (NaN) end reads 0.
-    double x1() const { return readable(m_x1); }
+    double x1() const { return orZero(m_x1); }
     void setX1(double value);
-    double y1() const { return readable(m_y1); }
+    double y1() const { return orZero(m_y1); }
     void setY1(double value);
 
     // The end follows the pointer; no event.
@@ -70,9 +70,6 @@ public:
 
     // "(10, 20, 30.5, 40)".
     std::string toString() const;
-
-    // 0 for an unset or zero coordinate.
-    static double readable(double value) { return std::isnan(value) ? 0 : value; }
 
 private:
     double m_x1 = NaN;

@@ -39,7 +39,6 @@ public:
         const std::optional<platform::display::geom::Rectangle>& rect = std::nullopt) override;
 
 protected:
-    static double orZero(double value) { return std::isnan(value) ? 0 : value; }
     // The copy target as kind T, or a new T, on this box, with the base copy.
     template <class T>
     std::shared_ptr<T> cloneOnBox(const std::shared_ptr<ShapeBasic>& target)

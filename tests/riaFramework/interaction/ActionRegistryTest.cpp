@@ -3,6 +3,8 @@
 #include "platform/resources/ResourceManager.h"
 #include "riaFramework/interaction/ActionRegistry.h"
 
+#include "support/riaFramework/ShippedCaptions.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -34,23 +36,17 @@ class ShippedCaptions : public testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        const auto root = std::filesystem::path(__FILE__).parent_path() / "../../../resources/locale";
-        auto loaded = platform::resources::ResourceManager::getInstance().loadBundles(root.lexically_normal().string());
-        ASSERT_TRUE(loaded) << loaded.error();
+        test::ShippedCaptions::load();
     }
     void install(const std::string& locale)
     {
-        CaptionManager::setResourceManager(std::make_shared<foundation::kernel::captions::PlatformResourceManager>());
-        CaptionManager::setResourceBundleNames({"Kernel"});
-        CaptionManager::setLocale(locale);
+        test::ShippedCaptions::use(locale);
         ActionRegistry::setInstance(nullptr);
     }
     void TearDown() override
     {
         ActionRegistry::setInstance(nullptr);
-        CaptionManager::setResourceManager(nullptr);
-        CaptionManager::setResourceBundleNames({});
-        CaptionManager::setLocale(CaptionManager::DEFAULT_LOCALE);
+        test::ShippedCaptions::reset();
     }
 };
 

@@ -8,6 +8,8 @@
 #include "riaFramework/managers/TextToSpeechManager.h"
 #include "support/riaFramework/ShapeViewDouble.h"
 
+#include "support/riaFramework/ShippedCaptions.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -37,21 +39,15 @@ class SlideManager : public testing::TestWithParam<Locale> {
 protected:
     static void SetUpTestSuite()
     {
-        const auto root = std::filesystem::path(__FILE__).parent_path() / "../../../resources/locale";
-        auto loaded = platform::resources::ResourceManager::getInstance().loadBundles(root.lexically_normal().string());
-        ASSERT_TRUE(loaded) << loaded.error();
+        test::ShippedCaptions::load();
     }
     void SetUp() override
     {
-        CaptionManager::setResourceManager(std::make_shared<foundation::kernel::captions::PlatformResourceManager>());
-        CaptionManager::setResourceBundleNames({"Kernel"});
-        CaptionManager::setLocale(GetParam().name);
+        test::ShippedCaptions::use(GetParam().name);
     }
     void TearDown() override
     {
-        CaptionManager::setResourceManager(nullptr);
-        CaptionManager::setResourceBundleNames({});
-        CaptionManager::setLocale(CaptionManager::DEFAULT_LOCALE);
+        test::ShippedCaptions::reset();
     }
 };
 

@@ -42,8 +42,17 @@ inline Relations relatedShapes(const std::vector<std::shared_ptr<riaFramework::d
     return Relations(shapes.begin(), shapes.end());
 }
 
+// The overlay an interaction makes for its shape.
+class DecoratorDouble : public riaFramework::data::IShapeDecorator {
+public:
+    std::shared_ptr<platform::display::DisplayObject> sprite() const override { return nullptr; }
+    std::string state() const override { return {}; }
+    void update() override {}
+};
+
 // Every member of the interaction contract, stored and given back; `relations` holds the shapes or
-// sub-interactions a drag-and-drop or matching interaction relates.
+// sub-interactions a drag-and-drop or matching interaction relates. It makes a decorator only when
+// `decorates` is set.
 template <class Contract>
 class InteractionStore : public Contract, public platform::core::EventDispatcher {
 public:
@@ -52,7 +61,13 @@ public:
 
     std::shared_ptr<riaFramework::data::IShapeDecorator> createDecorator(riaFramework::data::IShape&) override
     {
-        return nullptr;
+        return decorates ? std::make_shared<DecoratorDouble>() : nullptr;
+    }
+    // What the interaction raises when its shape must show a change.
+    void update()
+    {
+        dispatchEvent(std::make_shared<riaFramework::events::InteractionEvent>(
+            riaFramework::events::InteractionEvent::INTERACTION_UPDATED));
     }
     std::shared_ptr<ri::IInteraction> clone(const std::shared_ptr<ri::IInteraction>& target) const override
     {
@@ -93,6 +108,7 @@ public:
     std::string type;
     Relations related;
     int valueWrites = 0;
+    bool decorates = false;
 
 private:
     std::string m_identifier;
@@ -185,7 +201,7 @@ private:
 
 class AnswerDouble : public ri::IInteractionAnswer {
 public:
-    AnswerDouble(std::string text, bool correct, bool selected, std::string feedback = {})
+    explicit AnswerDouble(std::string text = {}, bool correct = false, bool selected = false, std::string feedback = {})
         : m_text(std::move(text)), m_feedback(std::move(feedback)), m_selected(selected), m_correct(correct)
     {
     }
@@ -199,10 +215,12 @@ public:
     void setIsCorrect(bool v) override { m_correct = v; }
     std::shared_ptr<riaFramework::data::IShapeDecorator> createDecorator(riaFramework::data::IShape&) override
     {
-        return nullptr;
+        return decorates ? std::make_shared<DecoratorDouble>() : nullptr;
     }
     std::shared_ptr<ri::IMpcTextInteraction> parentInteraction() const override { return m_parent.lock(); }
     void setParentInteraction(const std::shared_ptr<ri::IMpcTextInteraction>& v) override { m_parent = v; }
+
+    bool decorates = false;
 
 private:
     std::string m_text;

@@ -1,4 +1,4 @@
-#include "InteractionDoubles.h"
+#include "support/riaFramework/InteractionDoubles.h"
 
 #include "TransformTool/ControlPoint.h"
 #include "TransformTool/Types/RectangularTransformData.h"
@@ -249,7 +249,8 @@ TEST_F(TextShapes, ATextInteractionWritesWhatWasTypedIntoTheBox)
 {
     auto box = std::make_shared<ShapeTLFBox>();
     box->setHtmlText("<p><span>?</span></p>");
-    auto typed = std::make_shared<texttest::TextInteraction>();
+    auto typed = std::make_shared<test::TextInteractionDouble>();
+    typed->decorates = true;
     box->setInteraction(typed);
     Heard heard(*box, {InteractionEvent::INTERACTION_UPDATED});
     typed->setText("<b>bold</b> & more");
@@ -324,7 +325,7 @@ TEST_F(TextShapes, ARichTextCopyKeepsTextAndFlagsButNotItsPlacement)
     EXPECT_EQ(fill->color(), 0x336699u);
 
     auto option = std::make_shared<ShapeOption>();
-    option->setInteractionAnswer(std::make_shared<texttest::Answer>());
+    option->setInteractionAnswer(std::make_shared<test::AnswerDouble>());
     auto optionCopy = option->clone();
     EXPECT_FALSE(std::dynamic_pointer_cast<ShapeOption>(optionCopy)) << "an option is copied as a plain rich-text box";
 }
@@ -442,21 +443,25 @@ TEST_F(TextShapes, AnOptionFollowsItsAnswersQuestion)
     std::vector<std::string> kinds;
     option->addEventListener(InteractionEvent::INTERACTION_UPDATED,
         [&](platform::core::Event& e) { kinds.push_back(static_cast<InteractionEvent&>(e).kind.value_or("")); });
-    auto answer = std::make_shared<texttest::Answer>();
+    auto question = std::make_shared<test::MpcInteractionDouble>();
+    auto answer = std::make_shared<test::AnswerDouble>();
+    answer->setParentInteraction(question);
+    answer->decorates = true;
     option->setInteractionAnswer(answer);
     EXPECT_TRUE(option->shapeDecorator());
     ASSERT_EQ(kinds, std::vector<std::string>{InteractionEvent::INTERACTION_RESET});
     option->setInteractionAnswer(answer);
     EXPECT_EQ(kinds.size(), 1u) << "the same answer again does nothing";
-    answer->question->update();
+    question->update();
     EXPECT_EQ(kinds.size(), 2u) << "the question's updates are passed on";
 
-    auto plain = std::make_shared<texttest::Answer>();
-    plain->decorates = false;
+    auto plainQuestion = std::make_shared<test::MpcInteractionDouble>();
+    auto plain = std::make_shared<test::AnswerDouble>();
+    plain->setParentInteraction(plainQuestion);
     option->setInteractionAnswer(plain);
     EXPECT_FALSE(option->shapeDecorator());
-    answer->question->update();
-    plain->question->update();
+    question->update();
+    plainQuestion->update();
     EXPECT_EQ(kinds.size(), 3u) << "only the reset: the old question is left and an undecorated one not followed";
     option->setInteractionAnswer(nullptr);
     EXPECT_EQ(kinds.size(), 4u);
