@@ -89,6 +89,9 @@ KeyringSecureStore::KeyringSecureStore(std::string application, std::chrono::mil
         m_application = QCoreApplication::applicationName().toStdString();
     if (m_application.empty())
         m_application = "application";
+    // The keyring's first answer takes loading its client libraries and reaching the session bus: ask
+    // for it now, on the worker, so that the first read finds it under way or done.
+    m_probe = start(Op::READ, serviceOf("#probe"), "probe");
 }
 
 KeyringSecureStore::~KeyringSecureStore() = default;
@@ -101,7 +104,9 @@ std::string KeyringSecureStore::serviceOf(const std::string& record) const
 bool KeyringSecureStore::isSupported() const
 {
     if (!m_supported) {
-        Outcome outcome = run(Op::READ, serviceOf("#probe"), "probe").outcome;
+        auto probe = m_probe.valid() ? m_probe : start(Op::READ, serviceOf("#probe"), "probe");
+        m_probe = {};
+        Outcome outcome = wait(probe).outcome;
         m_supported = outcome == Outcome::OK || outcome == Outcome::NOT_FOUND;
     }
     return *m_supported;
@@ -203,12 +208,27 @@ bool KeyringSecureStore::validName(const std::string& record, const std::string&
 KeyringSecureStore::Answer KeyringSecureStore::run(
     Op op, const std::string& service, const std::string& key, const std::string& value) const
 {
+    return wait(start(op, service, key, value));
+}
+
+KeyringSecureStore::Answer KeyringSecureStore::wait(const std::shared_future<Answer>& answer) const
+{
+    if (!answer.valid())
+        return {Outcome::UNAVAILABLE, {}};
+    if (answer.wait_for(m_timeout) != std::future_status::ready)
+        return {Outcome::FAILED, {}};
+    return answer.get();
+}
+
+std::shared_future<KeyringSecureStore::Answer> KeyringSecureStore::start(
+    Op op, const std::string& service, const std::string& key, const std::string& value) const
+{
     KeyringWorker* worker = KeyringWorker::get();
     if (!worker)
-        return {Outcome::UNAVAILABLE, {}};
+        return {};
 
     auto promise = std::make_shared<std::promise<Answer>>();
-    auto future = promise->get_future();
+    std::shared_future<Answer> future = promise->get_future().share();
     QString qService = QString::fromStdString(service);
     QString qKey = QString::fromStdString(key);
     QString qValue = QString::fromStdString(value);
@@ -259,10 +279,8 @@ KeyringSecureStore::Answer KeyringSecureStore::run(
         },
         Qt::QueuedConnection);
     if (!queued)
-        return {Outcome::UNAVAILABLE, {}};
-    if (future.wait_for(m_timeout) != std::future_status::ready)
-        return {Outcome::FAILED, {}};
-    return future.get();
+        return {};
+    return future;
 }
 
 }  // namespace platform::store

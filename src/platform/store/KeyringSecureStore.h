@@ -3,6 +3,7 @@
 #include "platform/store/ISecureStore.h"
 
 #include <chrono>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,6 +44,11 @@ private:
     enum class Op { READ, WRITE, REMOVE };
 
     Answer run(Op op, const std::string& service, const std::string& key, const std::string& value = {}) const;
+    // The job queued on the keyring worker; an invalid future when there is no worker.
+    std::shared_future<Answer> start(
+        Op op, const std::string& service, const std::string& key, const std::string& value = {}) const;
+    // The job's answer, FAILED once the time-out passes, UNAVAILABLE for an invalid future.
+    Answer wait(const std::shared_future<Answer>& answer) const;
     std::vector<std::string> readIndex(const std::string& record) const;
     bool writeIndex(const std::string& record, const std::vector<std::string>& keys);
     static bool validName(const std::string& record, const std::string& key);
@@ -50,6 +56,8 @@ private:
     std::string m_application;
     std::chrono::milliseconds m_timeout;
     mutable std::optional<bool> m_supported;
+    // The first probe, asked for at construction.
+    mutable std::shared_future<Answer> m_probe;
 };
 
 }  // namespace platform::store

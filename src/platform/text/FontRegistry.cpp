@@ -48,15 +48,13 @@ const std::string& shippedFileFor(const std::string& family)
     return FontRegistry::SANS_FILE;
 }
 
-// Adds font data, or the font file at `path` when no data is given, to Qt's application fonts; the face
-// it holds, or none. A file is read by the font engine as it needs it, not kept in memory.
-std::optional<std::pair<int, FontRegistry::Face>> addFont(const QByteArray& bytes, const QString& path = {})
+// Adds font data to Qt's application fonts; the face it holds, or none.
+std::optional<std::pair<int, FontRegistry::Face>> addFont(const QByteArray& bytes)
 {
-    const QRawFont raw = path.isEmpty() ? QRawFont(bytes, 12) : QRawFont(path, 12);
+    const QRawFont raw(bytes, 12);
     if (!raw.isValid())
         return std::nullopt;
-    const int id = path.isEmpty() ? QFontDatabase::addApplicationFontFromData(bytes)
-                                  : QFontDatabase::addApplicationFont(path);
+    const int id = QFontDatabase::addApplicationFontFromData(bytes);
     if (id < 0)
         return std::nullopt;
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
@@ -71,16 +69,61 @@ std::optional<std::pair<int, FontRegistry::Face>> addFont(const QByteArray& byte
     return std::make_pair(id, face);
 }
 
+// Adds the font file at `path` to Qt's application fonts, read by the font engine as it needs it and not
+// kept in memory; its id and the family it defines, or none when it holds no font.
+std::optional<std::pair<int, std::string>> addFontFile(const std::string& path)
+{
+    const int id = QFontDatabase::addApplicationFont(QString::fromStdString(path));
+    if (id < 0)
+        return std::nullopt;
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    if (families.isEmpty()) {
+        QFontDatabase::removeApplicationFont(id);
+        return std::nullopt;
+    }
+    return std::make_pair(id, families.first().toStdString());
+}
+
+const std::array<const char*, 4> VARIANTS = {"-Regular", "-Bold", "-Italic", "-BoldItalic"};
+
+// One shipped file family: each of its four files is loaded when a device lookup first needs it.
+struct Shipped {
+    explicit Shipped(const std::string* file) : file(file) {}
+
+    const std::string* file;
+    std::array<bool, 4> tried{};
+    std::array<int, 4> ids{-1, -1, -1, -1};
+    // The family name the files define.
+    std::string family;
+};
+
 }  // namespace
 
 struct FontRegistry::Impl {
     std::vector<Entry> entries;
     std::string defaultFolder = DEFAULT_FONT_FOLDER;
-    bool defaultsTried = false;
-    bool defaultsLoaded = false;
-    std::vector<int> defaultIds;
-    // Family names of the shipped files, by file family.
-    std::string sansFamily, serifFamily, monoFamily;
+    std::array<Shipped, 3> shipped{Shipped(&SANS_FILE), Shipped(&SERIF_FILE), Shipped(&MONO_FILE)};
+
+    Shipped& shippedFor(const std::string& file)
+    {
+        return *std::find_if(shipped.begin(), shipped.end(), [&](const Shipped& s) { return *s.file == file; });
+    }
+
+    // Loads the variant (0 regular, 1 bold, 2 italic, 3 bold italic) unless it was tried before.
+    bool load(Shipped& files, std::size_t variant)
+    {
+        if (!files.tried[variant]) {
+            files.tried[variant] = true;
+            const std::string path = defaultFolder + "/" + *files.file + VARIANTS[variant] + ".ttf";
+            if (const auto added = addFontFile(path)) {
+                files.ids[variant] = added->first;
+                files.family = added->second;
+            } else {
+                logging::platformLog(logging::LogLevel::WARN, "Unable to load the shipped font " + path);
+            }
+        }
+        return files.ids[variant] >= 0;
+    }
 };
 
 FontRegistry::FontRegistry() : m_impl(std::make_unique<Impl>()) {}
@@ -106,30 +149,46 @@ bool FontRegistry::registerFont(
     if (family.empty() || !FontStyle::isValid(style) || (kind != FontType::EMBEDDED && kind != FontType::EMBEDDED_CFF)
         || data.empty())
         return false;
-    // The same font under several names holds its data once.
-    QByteArray bytes;
+    // The same font under several names holds its data, and its place among Qt's fonts, once.
+    const Entry* same = nullptr;
     for (const auto& existing : m_impl->entries) {
         if (static_cast<std::size_t>(existing.bytes.size()) == data.size()
             && std::equal(data.begin(), data.end(), reinterpret_cast<const uint8_t*>(existing.bytes.constData()))) {
-            bytes = existing.bytes;
+            same = &existing;
             break;
         }
     }
-    if (bytes.isNull())
-        bytes = QByteArray(reinterpret_cast<const char*>(data.data()), static_cast<qsizetype>(data.size()));
-    auto added = addFont(bytes);
-    if (!added)
-        return false;
-    Entry entry{{family, style, kind}, added->first, added->second, bytes};
+    Entry entry{{family, style, kind}, -1, {}, {}};
+    if (same) {
+        entry.qtId = same->qtId;
+        entry.face = same->face;
+        entry.bytes = same->bytes;
+    } else {
+        entry.bytes = QByteArray(reinterpret_cast<const char*>(data.data()), static_cast<qsizetype>(data.size()));
+        auto added = addFont(entry.bytes);
+        if (!added)
+            return false;
+        entry.qtId = added->first;
+        entry.face = added->second;
+    }
     for (auto& existing : m_impl->entries) {
         if (existing.font == entry.font) {
-            QFontDatabase::removeApplicationFont(existing.qtId);
+            const int replaced = existing.qtId;
             existing = entry;
+            releaseQtFont(replaced);
             return true;
         }
     }
     m_impl->entries.push_back(std::move(entry));
     return true;
+}
+
+void FontRegistry::releaseQtFont(int qtId)
+{
+    const bool held = std::any_of(
+        m_impl->entries.begin(), m_impl->entries.end(), [qtId](const Entry& e) { return e.qtId == qtId; });
+    if (!held)
+        QFontDatabase::removeApplicationFont(qtId);
 }
 
 std::vector<Font> FontRegistry::enumerateFonts(bool withDeviceFonts) const
@@ -161,13 +220,11 @@ std::optional<FontRegistry::Face> FontRegistry::embeddedFace(
 
 std::optional<FontRegistry::Face> FontRegistry::deviceFace(const std::string& family, bool bold, bool italic)
 {
-    if (!m_impl->defaultsTried)
-        loadDefaultFonts();
-    if (!m_impl->defaultsLoaded)
+    Shipped& files = m_impl->shippedFor(shippedFileFor(family));
+    if (!m_impl->load(files, (bold ? 1 : 0) + (italic ? 2 : 0)))
         return std::nullopt;
-    const std::string& file = shippedFileFor(family);
     Face face;
-    face.family = file == SERIF_FILE ? m_impl->serifFamily : file == MONO_FILE ? m_impl->monoFamily : m_impl->sansFamily;
+    face.family = files.family;
     face.bold = bold;
     face.italic = italic;
     return face;
@@ -178,48 +235,39 @@ void FontRegistry::setDefaultFontFolder(const std::string& folder)
     if (folder == m_impl->defaultFolder)
         return;
     m_impl->defaultFolder = folder;
-    for (int id : m_impl->defaultIds)
-        QFontDatabase::removeApplicationFont(id);
-    m_impl->defaultIds.clear();
-    m_impl->defaultsTried = false;
-    m_impl->defaultsLoaded = false;
+    for (auto& files : m_impl->shipped) {
+        for (int id : files.ids)
+            if (id >= 0)
+                QFontDatabase::removeApplicationFont(id);
+        files = Shipped(files.file);
+    }
 }
 
 bool FontRegistry::loadDefaultFonts()
 {
-    if (m_impl->defaultsTried)
-        return m_impl->defaultsLoaded;
-    m_impl->defaultsTried = true;
-    for (const std::string* file : {&SANS_FILE, &SERIF_FILE, &MONO_FILE}) {
-        for (const char* variant : {"-Regular", "-Bold", "-Italic", "-BoldItalic"}) {
-            const std::string path = m_impl->defaultFolder + "/" + *file + variant + ".ttf";
-            const auto added = addFont({}, QString::fromStdString(path));
-            if (!added) {
-                logging::platformLog(logging::LogLevel::WARN, "Unable to load the shipped font " + path);
-                m_impl->defaultsLoaded = false;
-                return false;
-            }
-            m_impl->defaultIds.push_back(added->first);
-            std::string& family = *file == SERIF_FILE ? m_impl->serifFamily
-                : *file == MONO_FILE                  ? m_impl->monoFamily
-                                                      : m_impl->sansFamily;
-            family = added->second.family;
-        }
-    }
-    m_impl->defaultsLoaded = true;
-    return true;
+    bool all = true;
+    for (auto& files : m_impl->shipped)
+        for (std::size_t variant = 0; variant < VARIANTS.size(); ++variant)
+            all = m_impl->load(files, variant) && all;
+    return all;
 }
 
 bool FontRegistry::defaultFontsLoaded() const
 {
-    return m_impl->defaultsLoaded;
+    return std::all_of(m_impl->shipped.begin(), m_impl->shipped.end(), [](const Shipped& s) {
+        return std::all_of(s.ids.begin(), s.ids.end(), [](int id) { return id >= 0; });
+    });
 }
 
 void FontRegistry::clear()
 {
+    std::vector<int> ids;
     for (const auto& entry : m_impl->entries)
-        QFontDatabase::removeApplicationFont(entry.qtId);
+        if (std::find(ids.begin(), ids.end(), entry.qtId) == ids.end())
+            ids.push_back(entry.qtId);
     m_impl->entries.clear();
+    for (int id : ids)
+        QFontDatabase::removeApplicationFont(id);
 }
 
 }  // namespace platform::text

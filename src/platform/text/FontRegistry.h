@@ -51,13 +51,15 @@ public:
     // The face of a registered embedded font of the kind; none when it is not registered.
     std::optional<Face> embeddedFace(
         const std::string& family, bool bold, bool italic, const std::string& kind = "embedded") const;
-    // The face of the device mapping for a family; none only when the shipped fonts could not be loaded.
+    // The face of the device mapping for a family and style; none only when the shipped file it maps to
+    // could not be loaded.
     std::optional<Face> deviceFace(const std::string& family, bool bold, bool italic);
 
-    // Where the shipped fonts are read from; they are loaded on the first device lookup. The files
-    // are <folder>/<SANS_FILE>-Regular.ttf and the "-Bold", "-Italic", "-BoldItalic" variants.
+    // Where the shipped fonts are read from; each file is loaded on the first device lookup that maps
+    // to it. The files are <folder>/<SANS_FILE>-Regular.ttf and the "-Bold", "-Italic", "-BoldItalic"
+    // variants.
     void setDefaultFontFolder(const std::string& folder);
-    // Loads the shipped fonts now; false when one of the twelve files is missing or holds no font.
+    // Loads all shipped fonts now; false when one of the twelve files is missing or holds no font.
     bool loadDefaultFonts();
     bool defaultFontsLoaded() const;
 
@@ -70,6 +72,8 @@ public:
 
 private:
     FontRegistry();
+    // Removes the font from Qt's application fonts unless an entry still uses it.
+    void releaseQtFont(int qtId);
 
     struct Impl;
     std::unique_ptr<Impl> m_impl;

@@ -5,6 +5,7 @@
 #include "platform/display/BitmapData.h"
 
 #include <QImage>
+#include <QFileInfo>
 #include <QString>
 
 #include <cstring>
@@ -37,17 +38,38 @@ std::shared_ptr<ClassFactory> ClassFactory::picture(std::string name, std::share
 
 std::shared_ptr<ClassFactory> ClassFactory::pictureFile(const std::string& path)
 {
-    QImage image(QString::fromStdString(path));
-    if (image.isNull())
+    // The file is only looked up here; it is read when the picture is first shown.
+    const QFileInfo file(QString::fromStdString(path));
+    if (!file.isFile() || !file.isReadable())
         throw Error("cannot read the picture " + path);
-    image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    auto pixels = display::BitmapData::create(image.width(), image.height(), true, 0);
-    if (!pixels)
-        throw Error("the picture " + path + " is too large");
-    auto& buffer = pixels->pixels();
-    for (int y = 0; y < image.height(); ++y)
-        std::memcpy(&buffer.at(0, y), image.constScanLine(y), static_cast<std::size_t>(image.width()) * 4);
-    return picture(path, std::move(pixels));
+    auto decoded = std::make_shared<std::shared_ptr<display::BitmapData>>();
+    auto decode = [path, decoded]() -> const std::shared_ptr<display::BitmapData>& {
+        if (*decoded)
+            return *decoded;
+        QImage image(QString::fromStdString(path));
+        if (image.isNull())
+            throw Error("cannot read the picture " + path);
+        image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        auto pixels = display::BitmapData::create(image.width(), image.height(), true, 0);
+        if (!pixels)
+            throw Error("the picture " + path + " is too large");
+        auto& buffer = pixels->pixels();
+        for (int y = 0; y < image.height(); ++y)
+            std::memcpy(&buffer.at(0, y), image.constScanLine(y), static_cast<std::size_t>(image.width()) * 4);
+        *decoded = std::move(pixels);
+        return *decoded;
+    };
+    auto factory = std::make_shared<ClassFactory>(path,
+        [decode] { return std::make_shared<display::Bitmap>(decode(), display::Bitmap::SNAP_AUTO, true); });
+    factory->m_decode = decode;
+    return factory;
+}
+
+const std::shared_ptr<display::BitmapData>& ClassFactory::pixels() const
+{
+    if (!m_pixels && m_decode)
+        m_pixels = m_decode();
+    return m_pixels;
 }
 
 void ClassFactory::registerClass(const std::string& className, Maker maker)

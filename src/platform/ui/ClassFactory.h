@@ -29,7 +29,8 @@ public:
     static std::shared_ptr<ClassFactory> byName(const std::string& className);
     // A picture: every instance is a new bitmap over the same pixels.
     static std::shared_ptr<ClassFactory> picture(std::string name, std::shared_ptr<display::BitmapData> pixels);
-    // A picture read from a PNG, JPEG or GIF file; throws platform::Error when the file cannot be read.
+    // A picture read from a PNG, JPEG, GIF or SVG file when first used; throws platform::Error when there
+    // is no such file, and at first use when it holds no picture or one too large.
     static std::shared_ptr<ClassFactory> pictureFile(const std::string& path);
 
     // Registers how to make an instance of a class by its dotted or qualified name.
@@ -46,12 +47,14 @@ public:
         return std::dynamic_pointer_cast<T>(newInstance());
     }
     // The pixels of a picture factory, else null.
-    const std::shared_ptr<display::BitmapData>& pixels() const { return m_pixels; }
+    const std::shared_ptr<display::BitmapData>& pixels() const;
 
 private:
     std::string m_name;
     Maker m_maker;
-    std::shared_ptr<display::BitmapData> m_pixels;
+    mutable std::shared_ptr<display::BitmapData> m_pixels;
+    // Decodes the pixels of a picture read from a file.
+    std::function<const std::shared_ptr<display::BitmapData>&()> m_decode;
 };
 
 using ClassFactoryPtr = std::shared_ptr<ClassFactory>;

@@ -157,7 +157,8 @@ TEST_F(FontFiles, ALoadAbandonedOrOutlivedReportsNothing)
     EXPECT_EQ(events, 0);
 }
 
-TEST_F(FontFiles, ShippedFontsComeFromTheFolderSetAndAllTwelveMustBeThere)
+// A shipped file loads on the first lookup that needs it; a missing file fails only the lookups it serves.
+TEST_F(FontFiles, ShippedFontsComeFromTheFolderSetAFileAtATime)
 {
     auto& registry = FontRegistry::instance();
     const auto shippedFolder = folder / "shipped";
@@ -167,7 +168,10 @@ TEST_F(FontFiles, ShippedFontsComeFromTheFolderSetAndAllTwelveMustBeThere)
             std::filesystem::copy_file(FontRegistry::DEFAULT_FONT_FOLDER + "/" + file + variant + ".ttf",
                 shippedFolder / (file + variant + ".ttf"));
     registry.setDefaultFontFolder(shippedFolder.string());
+    EXPECT_EQ(registry.deviceFace("Arial", false, false)->family, "Liberation Sans");
+    EXPECT_FALSE(registry.defaultFontsLoaded());
     EXPECT_TRUE(registry.loadDefaultFonts());
+    EXPECT_TRUE(registry.defaultFontsLoaded());
     const auto serif = registry.deviceFace("Times New Roman", false, true);
     ASSERT_TRUE(serif);
     EXPECT_EQ(serif->family, "Liberation Serif");
@@ -176,8 +180,10 @@ TEST_F(FontFiles, ShippedFontsComeFromTheFolderSetAndAllTwelveMustBeThere)
     std::filesystem::remove(shippedFolder / (FontRegistry::MONO_FILE + "-BoldItalic.ttf"));
     registry.setDefaultFontFolder(folder.string());
     registry.setDefaultFontFolder(shippedFolder.string());
+    EXPECT_FALSE(registry.deviceFace("Courier", true, true));
+    EXPECT_EQ(registry.deviceFace("Courier", false, false)->family, "Liberation Mono");
+    EXPECT_EQ(registry.deviceFace("Arial", true, true)->family, "Liberation Sans");
     EXPECT_FALSE(registry.loadDefaultFonts());
-    EXPECT_FALSE(registry.deviceFace("Arial", false, false));
 
     registry.setDefaultFontFolder(FontRegistry::DEFAULT_FONT_FOLDER);
     EXPECT_TRUE(registry.loadDefaultFonts());

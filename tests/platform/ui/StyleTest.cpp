@@ -6,6 +6,7 @@
 #include "platform/ui/StyleSheet.h"
 #include "platform/ui/UIComponent.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -153,6 +154,22 @@ s|Button, com.Quibex.TransformTool.TransformTool {
     EXPECT_EQ(first->bitmapData()->getPixel32(1, 1), 0xFFFF0000u);
     auto densePicture = tool->getStyle("imgDense").classFactory()->newInstanceAs<platform::display::Bitmap>();
     EXPECT_EQ(densePicture->width(), 8);  // the 320 dpi variant at density class 320
+
+    // A picture file is read when first used: one that holds no picture fails then, and every time after.
+    std::ofstream(folder / "broken.png") << "not a picture";
+    std::ofstream(folder / "late.css") << R"css(A { imgBroken: url("broken.png"); })css";
+    StyleManager::instance().loadStyleSheetFile((folder / "late.css").string());
+    auto broken = styles.getStyleDeclaration("A")->getStyle("imgBroken").classFactory();
+    ASSERT_NE(broken, nullptr);
+    for (int use = 0; use < 2; ++use) {
+        try {
+            broken->newInstance();
+            ADD_FAILURE() << "a file without a picture made an instance";
+        } catch (const platform::Error& e) {
+            EXPECT_THAT(e.what(), testing::HasSubstr("cannot read the picture"));
+        }
+    }
+    EXPECT_EQ(picture->pixels()->width(), 4);
 
     // Classes named by reference resolve when used.
     auto skinClass = tool->getStyle("skinClass").classFactory();
