@@ -48,32 +48,10 @@ const std::string& shippedFileFor(const std::string& family)
     return FontRegistry::SANS_FILE;
 }
 
-// Adds font data to Qt's application fonts; the face it holds, or none.
-std::optional<std::pair<int, FontRegistry::Face>> addFont(const QByteArray& bytes)
+// The id Qt gave an application font and the family it defines; none (and the font removed again) when
+// Qt refused it or it defines no family.
+std::optional<std::pair<int, std::string>> familyOf(int id)
 {
-    const QRawFont raw(bytes, 12);
-    if (!raw.isValid())
-        return std::nullopt;
-    const int id = QFontDatabase::addApplicationFontFromData(bytes);
-    if (id < 0)
-        return std::nullopt;
-    const QStringList families = QFontDatabase::applicationFontFamilies(id);
-    if (families.isEmpty()) {
-        QFontDatabase::removeApplicationFont(id);
-        return std::nullopt;
-    }
-    FontRegistry::Face face;
-    face.family = families.first().toStdString();
-    face.bold = raw.weight() >= QFont::DemiBold;
-    face.italic = raw.style() != QFont::StyleNormal;
-    return std::make_pair(id, face);
-}
-
-// Adds the font file at `path` to Qt's application fonts, read by the font engine as it needs it and not
-// kept in memory; its id and the family it defines, or none when it holds no font.
-std::optional<std::pair<int, std::string>> addFontFile(const std::string& path)
-{
-    const int id = QFontDatabase::addApplicationFont(QString::fromStdString(path));
     if (id < 0)
         return std::nullopt;
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
@@ -82,6 +60,29 @@ std::optional<std::pair<int, std::string>> addFontFile(const std::string& path)
         return std::nullopt;
     }
     return std::make_pair(id, families.first().toStdString());
+}
+
+// Adds font data to Qt's application fonts; the face it holds, or none.
+std::optional<std::pair<int, FontRegistry::Face>> addFont(const QByteArray& bytes)
+{
+    const QRawFont raw(bytes, 12);
+    if (!raw.isValid())
+        return std::nullopt;
+    const auto added = familyOf(QFontDatabase::addApplicationFontFromData(bytes));
+    if (!added)
+        return std::nullopt;
+    FontRegistry::Face face;
+    face.family = added->second;
+    face.bold = raw.weight() >= QFont::DemiBold;
+    face.italic = raw.style() != QFont::StyleNormal;
+    return std::make_pair(added->first, face);
+}
+
+// Adds the font file at `path` to Qt's application fonts, read by the font engine as it needs it and not
+// kept in memory; its id and the family it defines, or none when it holds no font.
+std::optional<std::pair<int, std::string>> addFontFile(const std::string& path)
+{
+    return familyOf(QFontDatabase::addApplicationFont(QString::fromStdString(path)));
 }
 
 const std::array<const char*, 4> VARIANTS = {"-Regular", "-Bold", "-Italic", "-BoldItalic"};
