@@ -119,6 +119,9 @@ protected:
         manager->addAssetWithParams(name, server().url(path), "content_image");
     }
 
+    // Pumps real I/O for a while without moving virtual time.
+    void settle(int ms = 200) { clock.runUntil([] { return false; }, ms); }
+
     std::shared_ptr<platform::display::BitmapData> notAvailable()
     {
         manager->setUseUnavailableImages(true);
