@@ -158,7 +158,9 @@ void ShapeViewImage::createModel()
 {
     const std::string& logicalName = m_shape->logicalName();
     const std::string url = services::rpc::utils::CommonServlets::servletLocation() + "content/xml?logicalName=" + logicalName;
-    if (!kernel::contentModels::ContentModelLoader::createMediaModel("content_image", logicalName, "", url, "")) {
+    kernel::contentModels::ContentModelLoader::createMediaModel("content_image", logicalName, "", url, "");
+    // Without a name no model is registered to fetch: the load ends at once.
+    if (!modelOf(logicalName)) {
         m_assetLoader->load();
         return;
     }
@@ -199,7 +201,11 @@ void ShapeViewImage::modelReady()
 
 void ShapeViewImage::listenForGIF(bool on)
 {
-    auto& manager = AssetManager::getInstance();
+    if (on)
+        m_gifManager = AssetManager::sharedInstance();
+    if (!m_gifManager)
+        return;
+    auto& manager = *m_gifManager;
     if (on) {
         manager.addEventListener(m_gifLoadedType, this, &ShapeViewImage::onGIFLoaded);
         manager.addEventListener(AssetManager::ASSETS_LOADING_ERROR, this, &ShapeViewImage::onGIFLoadingError);
@@ -236,7 +242,6 @@ void ShapeViewImage::showGIF()
         }
         return;
     }
-    m_framesGIF->size();  // the bytes are read from their start
     m_player->addEventListener(platform::media::GIFPlayer::COMPLETE, this, &ShapeViewImage::onGIFFrame);
     m_player->addEventListener(platform::core::ErrorEvent::IO_FAILURE, this, &ShapeViewImage::onGIFFailure);
     m_player->loadBytes(*m_framesGIF);
@@ -261,7 +266,7 @@ void ShapeViewImage::onGIFLoaded(platform::core::Event& event)
 
 void ShapeViewImage::onGIFLoadingError(platform::core::Event&)
 {
-    const auto& active = AssetManager::getInstance().activeLoadingObject();
+    const auto& active = m_gifManager ? m_gifManager->activeLoadingObject() : nullptr;
     if (!m_shape || !active || active->logicalName() != m_shape->logicalName())
         return;
     listenForGIF(false);

@@ -9,6 +9,9 @@
 #include <optional>
 #include <string>
 
+namespace kernel::assets {
+class AssetManager;
+}
 namespace platform::display {
 class BitmapData;
 class DisplayObject;
@@ -100,6 +103,7 @@ private:
     std::shared_ptr<platform::display::BitmapData> m_originalBitmapData;
     std::optional<platform::codecs::Bytes> m_framesGIF;
     std::shared_ptr<platform::media::GIFPlayer> m_player;
+    std::shared_ptr<kernel::assets::AssetManager> m_gifManager;  // the one listened to for the GIF's bytes
     std::string m_gifLoadedType;
     bool m_gifPending = false;  // a GIF load or decode whose report is still due
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);

@@ -206,3 +206,32 @@ TEST_F(AssetViewTest, ACharacterWhoseMovieFailsShowsNothingAndTheLoadStillEnds)
     EXPECT_FALSE(view->currentMood());
     EXPECT_FALSE(shape->isLoadingAsset());
 }
+
+TEST(ShapeViewCharacter, WithBitmapReplacementAMoodChangeSwapsTheNewMoodIn)
+{
+    ShapeViewCharacter::USE_BITMAP_REPLACEMENT = true;
+    Character character(0, 0, 40, 30, "A");
+    ShapeViewCharacter::USE_BITMAP_REPLACEMENT = false;
+    auto parent = std::make_shared<Sprite>();
+    parent->addChild(character.view);
+    character.view->switchToBitmap();
+    ASSERT_TRUE(character.view->isBitmapUsed());
+    EXPECT_EQ(character.view->movie()->parent(), nullptr);
+
+    character.view->changeMood(std::string("B"), false);
+    EXPECT_TRUE(character.view->isBitmapUsed());
+    EXPECT_EQ(character.view->movie()->currentFrame(), 5);
+    EXPECT_TRUE(test::pixelIs(*character.render(), 20, 15, frameColour(5)));
+
+    // An update flagged for bitmap replacement puts the movie back, places it and swaps again.
+    character.shape->setX(100);
+    auto update = std::make_shared<ShapeEvent>(ShapeEvent::SHAPE_UPDATED);
+    update->useBitmapReplacement = true;
+    character.shape->dispatchEvent(update);
+    EXPECT_TRUE(character.view->isBitmapUsed());
+    auto image = character.render();
+    EXPECT_TRUE(test::pixelIs(*image, 120, 15, frameColour(5)));
+    EXPECT_TRUE(test::pixelIs(*image, 20, 15, 0));
+    character.view->switchFromBitmap();
+    EXPECT_EQ(character.view->movie()->parent(), character.view.get());
+}
