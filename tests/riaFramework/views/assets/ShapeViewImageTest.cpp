@@ -18,6 +18,7 @@
 #include "support/display/GIFWriter.h"
 #include "support/display/ImageCompare.h"
 #include "support/media/TestMedia.h"
+#include "support/riaFramework/InteractionDoubles.h"
 
 #include <gtest/gtest.h>
 
@@ -177,6 +178,27 @@ TEST(ShapeViewImage, AShapeWithActionsGetsATransparentHitAreaOverItsVectorArt)
         image->draw(*view);
         return image;
     }(), 20, 10, 0));  // the hit area is not seen
+}
+
+TEST(ShapeViewImage, APaintedOnPictureGetsItsLoadedLookBackOnlyUnderAnInteraction)
+{
+    imageModel("painted", "image/png");
+    Picture picture(0, 0, 40, 20, "painted", holding(std::make_shared<Bitmap>(assetviews::halves(40, 20, RED, BLUE))));
+    auto shown = std::dynamic_pointer_cast<Bitmap>(picture.view->content());
+    ASSERT_TRUE(shown);
+    EXPECT_NE(shown->bitmapData(), picture.shape->originalBitmapData());  // a copy is shown
+    auto paint = [&] { shown->bitmapData()->fillRect({0, 0, 40, 20}, 0xFF00FF00); };
+
+    paint();
+    picture.view->restoreImageBitmapData();  // no interaction: left painted
+    EXPECT_TRUE(test::pixelIs(*picture.render(), 5, 10, 0xFF00FF00));
+
+    picture.shape->setInteraction(std::make_shared<test::InteractionDouble>());
+    picture.view->restoreImageBitmapData();
+    auto image = picture.render();
+    EXPECT_TRUE(test::pixelIs(*image, 5, 10, RED));
+    EXPECT_TRUE(test::pixelIs(*image, 35, 10, BLUE));
+    EXPECT_TRUE(test::pixelIs(*picture.shape->originalBitmapData(), 5, 10, RED));  // the loaded pixels stay
 }
 
 TEST_F(ImageViewTest, APictureWithoutAModelFetchesItsDescriptionThenLoadsThePicture)
