@@ -3,6 +3,7 @@
 #include "FontFixture.h"
 #include "support/display/ImageCompare.h"
 #include "foundation/riaFramework/commands/CommandManager.h"
+#include "platform/display/PointerEvent.h"
 #include "platform/runtime/KeyboardEvent.h"
 #include "platform/vector/DashDecorator.h"
 #include "platform/vector/SolidFill.h"
@@ -345,4 +346,51 @@ TEST_F(ShapeViewTextTest, ATurnedBoxHasItsBorderTurnedOnce)
     EXPECT_GT(test::countPixels(*image, 0xFF000000, 40), 100);
     EXPECT_TRUE(test::pixelIs(*image, 100, 34, 0xFF000000, 60));
     EXPECT_TRUE(test::pixelIs(*image, 70, 47, 0xFFFFFFFF, 8));
+}
+
+TEST_F(ShapeViewTextTest, TextControllerWiresTheFieldToTheViewAndTheFirstCommandManager)
+{
+    auto box = textBox();
+    auto view = ShapeViewText::create();
+    box->setGraphicsTargets({view});
+    view->setShape(box);
+    view->setHtmlText(legacy("Hi"));
+    canvas->addChild(view);
+    auto& controller = *view->controller();
+    // No command manager yet: no editing.
+    controller.startEditing(-1, -1);
+    EXPECT_FALSE(controller.selectable());
+    EXPECT_FALSE(view->richTextView()->controller());
+
+    controller.setCommandManager(commands);
+    auto editor = view->richTextView()->controller();
+    ASSERT_TRUE(editor);
+    auto later = std::make_shared<CommandManager>(nullptr);
+    controller.setCommandManager(later);
+    EXPECT_EQ(view->richTextView()->controller(), editor);
+    EXPECT_EQ(controller.commandManager(), later);
+
+    // The field's events are the view's; a press on the field stops there only while it is edited.
+    std::vector<std::string> onView;
+    for (const auto* t : {&TextFormatEvent::START_EDITING, &TextFormatEvent::FINISH_EDITING,
+             &TextFormatEvent::TEXT_FORMAT_CHANGE})
+        view->addEventListener(*t, [&](platform::core::Event& e) { onView.push_back(e.type()); });
+    int presses = 0;
+    canvas->addEventListener(platform::display::PointerEvent::POINTER_DOWN, [&](platform::core::Event&) { ++presses; });
+    auto press = [&] {
+        view->richTextView()->dispatchEvent(
+            platform::display::PointerEvent::make(platform::display::PointerEvent::POINTER_DOWN));
+    };
+    press();
+    controller.startEditing(-1, -1);
+    press();
+    type(view, "!");
+    controller.finishEditing();
+    EXPECT_EQ(presses, 1);
+    // Key release: two reports (reading the styles, then the report); the recorded edit reports once more.
+    EXPECT_THAT(onView, ElementsAre("startEditing", "textFormatChange", "textFormatChange", "textFormatChange",
+                            "finishEditing"));
+    // The edit went to the first manager's history.
+    EXPECT_TRUE(commands->isUndoable());
+    EXPECT_FALSE(later->isUndoable());
 }
