@@ -394,3 +394,27 @@ TEST_F(ShapeViewTextTest, TextControllerWiresTheFieldToTheViewAndTheFirstCommand
     EXPECT_TRUE(commands->isUndoable());
     EXPECT_FALSE(later->isUndoable());
 }
+
+TEST_F(ShapeViewTextTest, TheFieldMayOutliveItsViewInTheUndoHistory)
+{
+    auto box = textBox();
+    std::shared_ptr<riaFramework::richText::RichTextView> field;
+    {
+        auto view = place(box, legacy("Kept"));
+        field = view->richTextView();
+        view->controller()->startEditing(-1, -1);
+        type(view, " on");
+        view->controller()->finishEditing();
+        view->controller()->startEditing(-1, -1);  // left open when the view goes
+        canvas->removeChild(view);
+    }
+    // The listeners of the view and its controllers are gone with them: nothing reaches freed objects.
+    ASSERT_TRUE(commands->undo());
+    EXPECT_EQ(field->text(), "Kept");
+    field->dispatchEvent(KeyboardEvent::make(KeyboardEvent::KEY_UP, 65));
+    field->dispatchEvent(platform::display::PointerEvent::make(platform::display::PointerEvent::POINTER_DOWN));
+    field->raiseTextStartEditing();
+    EXPECT_FALSE(field->controller());
+    ASSERT_TRUE(commands->redo());
+    EXPECT_EQ(field->text(), "Kept on");
+}
