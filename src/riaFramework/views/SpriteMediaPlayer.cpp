@@ -1,7 +1,6 @@
 #include "riaFramework/views/SpriteMediaPlayer.h"
 
 #include "foundation/utils/StyleHelper.h"
-#include "foundation/utils/TimeFormatter.h"
 #include "platform/display/BlendMode.h"
 #include "platform/display/PointerEvent.h"
 #include "platform/text/FontRegistry.h"
@@ -15,6 +14,10 @@
 #include "riaFramework/views/SpriteSlider.h"
 #include "riaFramework/views/SpriteVolumeSelector.h"
 
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+
 namespace riaFramework::views {
 
 using platform::display::PointerEvent;
@@ -23,10 +26,17 @@ namespace {
 
 const std::string FIRST_COUNTER_TEXT = "00:00/00:00";
 
-// Minutes and seconds of a time in seconds: the first five characters of the decimal format.
+// "MM:SS" of a time in seconds: whole minutes modulo 60 and whole seconds within the minute.
 std::string minutesAndSeconds(double seconds)
 {
-    return foundation::utils::TimeFormatter::decimalFormater(seconds * 1000).substr(0, 5);
+    const double ms = seconds * 1000;
+    if (!(ms > 0) || !std::isfinite(ms))
+        return "00:00";
+    const auto whole = static_cast<uint64_t>(ms);
+    char text[8];
+    std::snprintf(text, sizeof text, "%02u:%02u", static_cast<unsigned>(whole / 60000 % 60),
+        static_cast<unsigned>(whole % 60000 / 1000));
+    return text;
 }
 
 }  // namespace
