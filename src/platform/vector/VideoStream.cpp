@@ -58,6 +58,7 @@ void VideoStream::setUrl(const std::string& value)
     m_failed = false;
     m_started = false;
     m_seeking = false;
+    m_ended = false;
     m_duration = 0;
     m_url = value;
     m_connection = std::make_shared<media::NetConnection>();
@@ -82,6 +83,7 @@ void VideoStream::play()
     if (!m_stream || m_failed)
         return;
     m_pauseOnStart = false;
+    m_ended = false;
     m_stream->resume();
     setPlaying(true);
 }
@@ -99,6 +101,7 @@ void VideoStream::seek(double seconds)
     if (!m_stream || m_failed || !std::isfinite(seconds))
         return;
     m_seeking = true;
+    m_ended = false;
     m_stream->seek(std::max(0.0, std::min(seconds, seekableExtent())));
 }
 
@@ -201,6 +204,7 @@ void VideoStream::onStatus(core::Event& event)
         m_seeking = false;
         dispatchEvent(SEEK_COMPLETE);
     } else if (code == NetStatus::PLAY_STOP) {
+        m_ended = true;
         setPlaying(false);
     } else if (code == NetStatus::STREAM_NOT_FOUND) {
         m_failed = true;

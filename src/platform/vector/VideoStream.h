@@ -68,6 +68,8 @@ public:
     bool hasFirstFrame() const;
     bool isSeeking() const { return m_seeking; }
     bool playing() const { return m_playing; }
+    // The medium played to its end (or to where its data ends); cleared by play and seek.
+    bool ended() const { return m_ended; }
     double bytesLoaded() const;
     double bytesTotal() const;
 
@@ -100,6 +102,7 @@ private:
     double m_duration = 0;
     bool m_seeking = false;
     bool m_playing = false;
+    bool m_ended = false;
     bool m_started = false;
     bool m_failed = false;
     bool m_closed = false;

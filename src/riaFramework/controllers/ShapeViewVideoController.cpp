@@ -411,12 +411,14 @@ void ShapeViewVideoController::onTick(platform::core::Event&)
 {
     if (!m_videoStream)
         return;
-    if (m_videoStream->playing() && playheadMs() >= streamOut()) {
+    // The out point reached, or the medium ended before it (its data may end early).
+    const bool ended = !m_videoStopped && !m_videoStream->playing() && m_videoStream->ended();
+    if ((m_videoStream->playing() && playheadMs() >= streamOut()) || ended) {
         if (m_videoPlayer) {
             stop();
         } else {
             pause();
-            if (m_videoStream)
+            if (m_videoStream && !ended)
                 m_videoStream->seek(streamOut() / 1000);
         }
     }
