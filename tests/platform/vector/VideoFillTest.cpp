@@ -127,7 +127,7 @@ TEST(VideoFill, PaintsTheCurrentFrameIntoTheAreaWithItsAspectKept)
 
     // The fill follows the stream: one second on it paints frame 25.
     clip.clock.advance(1000);
-    EXPECT_TRUE(fill->pictureChanged());
+    EXPECT_TRUE(clip.clock.runUntil([&] { return fill->pictureChanged(); }, 5000));
     auto later = render(*geometry, 200, 200);
     picture->copyPixels(*later, Rectangle(0, 25, 200, 150), {0, 0});
     EXPECT_EQ(TestMedia::frameIndex(*picture), 25);

@@ -104,7 +104,9 @@ TEST_F(AudioViewTest, PlaysPausesAndStopsTheSoundOfItsModel)
         kernel::contentModels::ContentModelLoader::createMediaModel("content_sound", name, "theme"));
     ASSERT_TRUE(model);
     model->setProxy(false);
-    auto& assets = kernel::assets::AssetManager::getInstance();
+    auto manager = std::make_shared<kernel::assets::AssetManager>();
+    kernel::assets::AssetManager::setInstance(manager);
+    auto& assets = *manager;
     assets.addAssetWithParams(name, server.url("/media/theme.mp3"), "content_sound");
     auto shape = std::make_shared<riaFramework::data::ShapeAudio>(10, 20, 100, 40);
     shape->setLogicalName(name);
@@ -132,5 +134,8 @@ TEST_F(AudioViewTest, PlaysPausesAndStopsTheSoundOfItsModel)
     view->stop();
     EXPECT_FALSE(view->isPlaying());
     EXPECT_EQ(media.size(), reported);
-    assets.clearAsset(name);
+    canvas->removeChild(view);
+    view.reset();
+    assets.clearAllAssets();
+    kernel::assets::AssetManager::setInstance(nullptr);
 }
