@@ -210,3 +210,52 @@ TEST_F(VideoViewTest, ATruncatedMP4PlaysToWhereItsDataEndsAndStops)
     EXPECT_LT(controller->videoStream()->playheadTime(), 0.05);
     EXPECT_FALSE(v->player()->playState());
 }
+
+TEST_F(VideoViewTest, RequestsBeforeTheFillAreCarriedOutAfterIt)
+{
+    serve("/media/clip.mp4", TestMedia::mp4());
+    // play() before the video is ready plays once it is; a pause() before then cancels it.
+    for (const bool cancel : {false, true}) {
+        SCOPED_TRACE(cancel);
+        auto shape = videoShape(model("/media/clip.mp4"));
+        auto v = view(shape);
+        auto controller = controllerOf(*v);
+        controller->play();
+        if (cancel)
+            controller->pause();
+        ASSERT_TRUE(pump([&] { return controller->videoInitialized(); }));
+        EXPECT_EQ(controller->isPlaying(), !cancel);
+        if (!cancel) {
+            // A change of the in point stops the video.
+            ASSERT_TRUE(pump([&] { return controller->videoStream()->playheadTime() > 0.3; }));
+            shape->setInPoint(200);
+            EXPECT_FALSE(controller->isPlaying());
+            EXPECT_EQ(media.back(), kernel::events::CustomMediaEvent::MEDIA_STOP);
+        }
+        canvas->removeChild(v);
+    }
+}
+
+TEST_F(VideoViewTest, AStopWhileDownloadingThrowsTheDownloadAway)
+{
+    auto response = test::Response::text(200, TestMedia::readFile(TestMedia::mp4()), "video/mp4");
+    response.stallAfterBodyBytes = response.body.size() / 2;
+    server.answer("GET", "/media/slow.mp4", response);
+    auto png = platform::display::BitmapData::create(64, 48, false, 0xFF00FF00)->encodePNG();
+    server.answer("GET", "/thumbs/slow.png", test::Response::text(200, std::string(png.begin(), png.end()), "image/png"));
+    auto video = model("/media/slow.mp4");
+    video->setThumbnailURL(server.url("/thumbs/slow.png"));
+    auto shape = videoShape(video);
+    auto v = view(shape);
+    auto first = controllerOf(*v);
+    ASSERT_TRUE(pump([&] { return first->videoInitialized(); }));
+    ASSERT_TRUE(first->isLoadingVideo());
+    v->stop();
+    EXPECT_EQ(first->videoStream(), nullptr);
+    // The view is back at its thumbnail with a new controller.
+    EXPECT_TRUE(shape->useThumbnail());
+    ASSERT_TRUE(v->controller());
+    EXPECT_NE(v->controller(), std::static_pointer_cast<riaFramework::controllers::IShapeViewVideoController>(first));
+    ASSERT_TRUE(pump([&] { return v->image() != nullptr; }));
+    EXPECT_FALSE(v->overrideVideo());
+}
