@@ -215,3 +215,36 @@ TEST_F(VideoViewTest, AnEmptyOrHostOnlyAddressShowsTheNotAvailablePictureUnderAB
         canvas->removeChild(v);
     }
 }
+
+TEST_F(VideoViewTest, ANotFoundVideoIsLoadedAgainWhenTheOverrideIsCleared)
+{
+    server.answer("GET", "/media/late.mp4", test::Response::notFound());
+    auto shape = videoShape(model("/media/late.mp4"));
+    auto v = view(shape);
+    auto controller = controllerOf(*v);
+    ASSERT_TRUE(pump([&] { return controller->notFound(); }));
+    EXPECT_TRUE(v->overrideVideo());
+
+    // The preview player retries: the video is there now.
+    serve("/media/late.mp4", TestMedia::mp4());
+    v->setOverrideVideo(false);
+    shape->setUseThumbnail(false);
+    ASSERT_TRUE(pump([&] { return controller->videoInitialized(); }));
+    EXPECT_FALSE(controller->notFound());
+    EXPECT_EQ(v->imageWrapper(), nullptr);
+}
+
+TEST_F(VideoViewTest, AThumbnailAddressOffTheWebIsNotLoaded)
+{
+    serve("/media/clip.mp4", TestMedia::mp4());
+    auto video = model("/media/clip.mp4");
+    video->setThumbnailURL("file:///etc/hosts");
+    auto shape = videoShape(video);
+    shape->setUseThumbnail(true);
+    auto v = view(shape);
+    ASSERT_TRUE(pump([&] { return !shape->isLoadingAsset(); }));
+    // The failed thumbnail leaves the view initialised without a picture, and nothing was fetched.
+    EXPECT_EQ(v->image(), nullptr);
+    EXPECT_EQ(assetsAdded, 1);
+    EXPECT_EQ(server.requestCount(), 0u);
+}
