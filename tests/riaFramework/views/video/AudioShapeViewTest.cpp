@@ -134,8 +134,39 @@ TEST_F(AudioViewTest, PlaysPausesAndStopsTheSoundOfItsModel)
     view->stop();
     EXPECT_FALSE(view->isPlaying());
     EXPECT_EQ(media.size(), reported);
+
+    // The sound ends by itself: the play picture comes back and "mediaStop" goes out; a press plays it again.
+    const auto sound = view->sound();
+    input.click(30, 40);
+    ASSERT_TRUE(pump([&] { return media.back() == "mediaStop"; }, 8000)) << ::testing::PrintToString(media);
+    EXPECT_TRUE(view->playPicture()->visible());
+    input.click(30, 40);
+    EXPECT_EQ(media.back(), "mediaPlay");
+    EXPECT_EQ(view->sound(), sound);
     canvas->removeChild(view);
     view.reset();
     assets.clearAllAssets();
     kernel::assets::AssetManager::setInstance(nullptr);
+}
+
+TEST_F(AudioViewTest, APressOnAProxyModelLoadsItOnceAndAFailedLoadStartsNothing)
+{
+    declarePictures(".mediaPlayerInShape");
+    ShapeViewAudio::setStyleDeclaration(".mediaPlayerInShape");
+    server.answer("GET", "/content/xml", test::Response::notFound());
+    const std::string name = "sound_" + std::to_string(++s_names);
+    auto model = kernel::contentModels::ContentModelLoader::createMediaModel(
+        "content_sound", name, "theme", server.url("/content/xml?logicalName=" + name));
+    ASSERT_TRUE(model && model->proxy());
+    auto shape = std::make_shared<riaFramework::data::ShapeAudio>(10, 20, 100, 40);
+    shape->setLogicalName(name);
+    shape->setContentItemId(42);
+    auto view = audioView(shape);
+    test::InputInjector(stage).click(30, 40);
+    EXPECT_EQ(model->contentItemId(), 42);
+    ASSERT_TRUE(server.waitForRequests(1, 5000));
+    pump([] { return false; }, 400);
+    EXPECT_EQ(server.requestCount(), 1u);
+    EXPECT_TRUE(media.empty());
+    EXPECT_FALSE(view->sound());
 }
