@@ -1,5 +1,7 @@
 #include "riaFramework/utils/Defaults.h"
 
+#include "riaFramework/views/shapes/ShapeViewAudio.h"
+
 namespace riaFramework::utils {
 
 namespace {
@@ -71,6 +73,7 @@ void Defaults::updateDefaultFontFamily(const std::string& family)
 void Defaults::setSkinsType(bool useAcoSkin)
 {
     USE_ACO_SKIN = useAcoSkin;
+    views::shapes::ShapeViewAudio::setStyleDeclaration(useAcoSkin ? ".newMediaPlayerInShape" : ".mediaPlayerInShape");
 }
 
 }  // namespace riaFramework::utils
