@@ -406,3 +406,42 @@ TEST_F(SerializerTest, LogsTheSlideItWrites)
         found = found || line.find("serialize index:3, title: Intro") != std::string::npos;
     EXPECT_TRUE(found);
 }
+
+TEST_F(SerializerTest, APicturesContentItemIdComesFromItsModelWhenOneIsRegistered)
+{
+    struct Case {
+        double shapeId;
+        bool model;
+        const char* expected;  // the picture's content item id attributes, in order
+    };
+    for (const Case& c : {Case{12, true, "tovrand:contentItemId=\"34\""}, Case{12, false, "tovrand:contentItemId=\"12\""},
+             Case{-1, false, ""}}) {
+        kernel::dataModel::ObjectFactory::clearAllObjects();
+        auto s = flippedPicture();
+        if (!c.model)
+            kernel::dataModel::ObjectFactory::clearAllObjects();
+        auto picture = std::dynamic_pointer_cast<ShapeImage>(s.canvas->shapeDataList().back());
+        picture->setContentItemId(c.shapeId);
+        const std::string element = lineWith(write(s), "<image tovrand:className=\"Image\"");
+        EXPECT_EQ(count(element, "tovrand:contentItemId="), std::string(c.expected).empty() ? 0u : 1u) << element;
+        if (*c.expected)
+            EXPECT_NE(element.find(std::string("xlink:href=\"/file/ci/34/img\" ") + c.expected), std::string::npos)
+                << element;
+    }
+}
+
+TEST_F(SerializerTest, OnlyPicturesVideosSoundsAndGroupsRecordFlips)
+{
+    auto s = makeSlide();
+    auto rect = s.add(rectangle("r", 0, 0, 100, 50));
+    rect->setIsHorizontalFlip(true);
+    auto text = s.add(named(std::make_shared<ShapeTextBox>(0, 0, 100, 50), "t"));
+    text->setIsVerticalFlip(true);
+    auto picture = s.add(named(std::make_shared<ShapeImage>(0, 0, 100, 50), "p"));
+    picture->setIsVerticalFlip(true);
+    const std::string written = write(s);
+    EXPECT_EQ(lineWith(written, "<rect id=\"r\"").find("Flip"), std::string::npos);
+    EXPECT_EQ(lineWith(written, "tovrand:uid=\"u-t\"").find("Flip"), std::string::npos);
+    EXPECT_NE(lineWith(written, "id=\"p\"").find("tovrand:isVerticalFlip=\"true\""), std::string::npos);
+    EXPECT_EQ(lineWith(written, "id=\"p\"").find("isHorizontalFlip"), std::string::npos);
+}
