@@ -267,13 +267,19 @@ TEST_F(SerializerTest, CommonAttributesWrittenOnlyWhenTheyHoldSomething)
         auto rect = s.add(rectangle("r", 10, 20, 100, 50));
         cases[i].set(*rect);
         const std::string element = lineWith(write(s), "<rect id=\"r\"");
-        if (!cases[i].present.empty())
+        if (!cases[i].present.empty()) {
             EXPECT_NE(element.find(cases[i].present), std::string::npos) << i << ": " << element;
-        if (!cases[i].absent.empty())
+        }
+        if (!cases[i].absent.empty()) {
             EXPECT_EQ(element.find(cases[i].absent), std::string::npos) << i << ": " << element;
-        if (i == 8)
-            EXPECT_FALSE(rect->editPermission());
+        }
     }
+    // The permission is granted only while the lock flag is read.
+    auto s = makeSlide();
+    auto rect = s.add(rectangle("r", 10, 20, 100, 50));
+    rect->setEditPermission(false);
+    write(s);
+    EXPECT_FALSE(rect->editPermission());
 }
 
 TEST_F(SerializerTest, ActionsHiddenOrOfEveryTargetForm)
@@ -424,9 +430,10 @@ TEST_F(SerializerTest, APicturesContentItemIdComesFromItsModelWhenOneIsRegistere
         picture->setContentItemId(c.shapeId);
         const std::string element = lineWith(write(s), "<image tovrand:className=\"Image\"");
         EXPECT_EQ(count(element, "tovrand:contentItemId="), std::string(c.expected).empty() ? 0u : 1u) << element;
-        if (*c.expected)
+        if (*c.expected) {
             EXPECT_NE(element.find(std::string("xlink:href=\"/file/ci/34/img\" ") + c.expected), std::string::npos)
                 << element;
+        }
     }
 }
 
