@@ -11,6 +11,9 @@
 #include "riaFramework/data/ShapeActiveArea.h"
 #include "riaFramework/data/ShapeCanvas.h"
 #include "riaFramework/data/ShapeRandomizing.h"
+#include "riaFramework/data/ShapeSWF.h"
+#include "riaFramework/data/bubbles/tlf/ShapeSpeakBubbleTLF.h"
+#include "riaFramework/data/bubbles/tlf/ShapeThoughtBubbleTLF.h"
 #include "riaFramework/enums/SlideLayerTypes.h"
 #include "riaFramework/serialization/SVGNamespaces.h"
 #include "support/riaFramework/ShippedCaptions.h"
@@ -485,4 +488,25 @@ TEST_F(SerializerTest, MarkupIsStoredAsItIsWhileEscapingIsOff)
     const std::string written = write(s);
     Serializer::ESCAPE_TEXT_CONTENT = true;
     EXPECT_NE(written.find(">&lt;P&gt;a &amp; b&lt;/P&gt;</textArea>"), std::string::npos) << written;
+}
+
+TEST_F(SerializerTest, BothGenerationsOfABubbleAndAMoviePictureShareTheirElements)
+{
+    auto s = makeSlide();
+    auto speech = named(std::make_shared<bubbles::tlf::ShapeSpeakBubbleTLF>(0, 0, 10, 10), "speech");
+    speech->points() = {Point{0, 0}, std::nullopt, Point{5, 5}, Point{10, 0}};
+    s.add(speech);
+    auto thought = named(std::make_shared<bubbles::tlf::ShapeThoughtBubbleTLF>(0, 0, 10, 10), "thought");
+    thought->points() = {Point{0, 0}, Point{5, 5}, Point{10, 0}};
+    s.add(thought);
+    auto movie = named(std::make_shared<ShapeSWF>(0, 0, 10, 10), "movie");
+    s.add(movie);
+    const std::string text = write(s);
+    EXPECT_NE(text.find("<g tovrand:className=\"SpeakBubble\" tovrand:controlPointX="), std::string::npos);
+    EXPECT_NE(text.find("d=\"M0.00,0.00L5.00,5.00L10.00,0.00\""), std::string::npos) << "a point not found is left out";
+    EXPECT_NE(text.find("<g tovrand:className=\"ThoughtBubble\""), std::string::npos);
+    EXPECT_NE(text.find("d=\"M0.00,0.00Q5.00,5.00,10.00,0.00\""), std::string::npos);
+    EXPECT_NE(lineWith(text, "id=\"movie\"").find("tovrand:className=\"Image\" tovrand:logicalName=\"\" "
+                                                  "tovrand:imageType=\"swf\""),
+        std::string::npos);
 }
