@@ -510,3 +510,12 @@ TEST_F(SerializerTest, BothGenerationsOfABubbleAndAMoviePictureShareTheirElement
                                                   "tovrand:imageType=\"swf\""),
         std::string::npos);
 }
+
+TEST_F(SerializerTest, AShapeNeverDrawnTurnsAboutTheCentreOfItsBox)
+{
+    auto s = makeSlide();
+    auto rect = named(std::make_shared<ShapeRectangle>(10, 20, 100, 50), "fresh");
+    rect->setRotation(90);
+    s.add(rect);
+    EXPECT_NE(lineWith(write(s), "id=\"fresh\"").find("transform=\"rotate(90.00,60.00,45.00)\""), std::string::npos);
+}
