@@ -5,7 +5,7 @@
 namespace riaFramework::data {
 
 // A rich-text editor view, which may be editing.
-class ITLFContainer : public ITextContainer {
+class ITLFContainer : public virtual ITextContainer {
 public:
     virtual bool isEditing() const = 0;
 };

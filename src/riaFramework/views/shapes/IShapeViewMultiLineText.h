@@ -1,6 +1,8 @@
 #pragma once
 
-#include "riaFramework/views/shapes/IShapeView.h"
+#include "riaFramework/data/ITextContainer.h"
+#include "riaFramework/data/ITextToSpeechShape.h"
+#include "riaFramework/views/shapes/IShapeViewGeometry.h"
 
 #include <memory>
 
@@ -9,11 +11,13 @@ namespace riaFramework::views::shapes {
 class ShapeViewTLFEditor;
 
 // The view of a multi-line text shape.
-class IShapeViewMultiLineText : public virtual IShapeView {
+class IShapeViewMultiLineText : public virtual IShapeViewGeometry,
+                                public virtual data::ITextToSpeechShape,
+                                public virtual data::ITextContainer {
 public:
     ~IShapeViewMultiLineText() override = default;
 
-    // The rich-text editor view inside it.
+    // The flow-text box view inside it.
     virtual std::shared_ptr<ShapeViewTLFEditor> textView() const = 0;
 };
 
