@@ -77,7 +77,7 @@ ShapeViewTLFController::~ShapeViewTLFController()
 }
 
 template <class F>
-void ShapeViewTLFController::guarded(F&& step)
+void ShapeViewTLFController::restoring(F&& step)
 {
     m_savedMarkup = m_ftr->htmlText();
     try {
@@ -107,7 +107,7 @@ void ShapeViewTLFController::setSelectable(bool value)
 
 void ShapeViewTLFController::startEditing(int32_t x, int32_t y, std::shared_ptr<platform::display::PointerEvent> event)
 {
-    guarded([&] {
+    restoring([&] {
         setSelectable(true);
         m_ftr->setFocus();
         auto manager = interactionManager();
@@ -139,7 +139,7 @@ void ShapeViewTLFController::startEditing(int32_t x, int32_t y, std::shared_ptr<
 
 void ShapeViewTLFController::finishEditing()
 {
-    guarded([&] {
+    restoring([&] {
         setSelectable(false);
         const std::string markup = m_ftr->htmlText();
         if (commandManager() && m_shape && m_command && m_shape->htmlText() != markup) {
@@ -187,7 +187,7 @@ void ShapeViewTLFController::applyFormat(const TextLayoutFormat& format)
 
 void ShapeViewTLFController::applyStyle(const std::string& key, const platform::core::Variant& value)
 {
-    guarded([&] {
+    restoring([&] {
         TextLayoutFormat format;
         fillFormat(format, key, value);
         applyFormat(format);
@@ -196,7 +196,7 @@ void ShapeViewTLFController::applyStyle(const std::string& key, const platform::
 
 void ShapeViewTLFController::applyStyles(const Styles& styles)
 {
-    guarded([&] {
+    restoring([&] {
         TextLayoutFormat format;
         for (const auto& [key, value] : styles)
             fillFormat(format, key, value);
@@ -360,7 +360,7 @@ void ShapeViewTLFController::insertSign(char16_t sign, bool blockTyping)
     auto editor = flow ? std::dynamic_pointer_cast<platform::text::flow::EditManager>(flow->interactionManager()) : nullptr;
     if (!editor)
         return;
-    guarded([&] {
+    restoring([&] {
         // Typing stays refused until a key is released, so the key's own character, still waiting to
         // go in, is dropped when the paste takes the waiting text first.
         if (blockTyping)

@@ -62,11 +62,11 @@ public:
 
 protected:
     const std::shared_ptr<kernel::text::tlf::FloatingTLFEditor>& ftr() const { return m_ftr; }
-    void onTextMouseDown(platform::core::Event& event) override;
+    void onTextMouseDown(platform::core::Event& event);
 
 private:
     template <class F>
-    void guarded(F&& step);
+    void restoring(F&& step);
     void fillFormat(platform::text::flow::TextLayoutFormat& format, const std::string& key, const platform::core::Variant& value);
     void applyFormat(const platform::text::flow::TextLayoutFormat& format);
     void checkFontStyleSupport();
