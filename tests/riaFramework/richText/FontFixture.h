@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -54,6 +56,12 @@ public:
 inline fs::path liberation(const std::string& file)
 {
     return fs::path(platform::text::FontRegistry::DEFAULT_FONT_FOLDER) / file;
+}
+
+inline std::string readFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 // A folder of font files made for one test (copies of the shipped Liberation files under the names the
@@ -128,11 +136,6 @@ protected:
     {
         std::ofstream(path, std::ios::binary) << bytes;
     }
-    static std::string readFile(const fs::path& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
 
     bool ended() const
     {
@@ -140,9 +143,21 @@ protected:
             && (events.back() == TextFormatEvent::ALL_FONTS_LOADED
                 || events.back() == TextFormatEvent::ALL_DEFAULT_FONTS_ARE_LOADED);
     }
-    void runToEnd(int timeoutMs = 10000) { runUntil([this] { return ended(); }, timeoutMs); }
+    // Runs deferred calls (local files complete on the next pass) and real I/O until `done` holds.
+    bool pump(const std::function<bool()>& done, int timeoutMs)
+    {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        while (std::chrono::steady_clock::now() < until) {
+            clock.runDeferred();
+            if (done())
+                return true;
+            clock.runUntil(done, 5);
+        }
+        return done();
+    }
+    void runToEnd(int timeoutMs = 10000) { ASSERT_TRUE(pump([this] { return ended(); }, timeoutMs)) << "timed out"; }
     // Lets pending loads finish without waiting for an announcement.
-    void settle(int ms = 100) { clock.runUntil([] { return false; }, ms); }
+    void settle(int ms = 100) { pump([] { return false; }, ms); }
 
     fs::path root;
     std::shared_ptr<FontManager> manager;

@@ -176,8 +176,8 @@ void ShapeViewCharacter::finishMoodChange(bool fit, const std::string* mood, boo
 {
     if (!m_shape)
         return;
-    // The movie unturned at the shape's corner, its artwork's size read.
-    m_mc->setRotation(0);
+    // The movie unturned and unscaled at the shape's corner, so that its bounds are the mood's artwork.
+    m_mc->setMatrix(platform::display::geom::Matrix());
     m_mc->setX(data::ShapeBasic::orZero(m_shape->x()));
     m_mc->setY(data::ShapeBasic::orZero(m_shape->y()));
     const auto inView = m_mc->getBounds(this);
