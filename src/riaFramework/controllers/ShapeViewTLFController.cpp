@@ -1,5 +1,6 @@
 #include "riaFramework/controllers/ShapeViewTLFController.h"
 
+#include "foundation/riaFramework/commands/CommandManager.h"
 #include "kernel/text/tlf/FloatingTLFEditor.h"
 #include "kernel/text/tlf/events/SelectionFormatChangeEvent.h"
 #include "platform/display/PointerEvent.h"
@@ -60,8 +61,11 @@ ShapeViewTLFController::ShapeViewTLFController(ShapeViewTLFEditor& view)
     m_ftr->addEventListener(PointerEvent::POINTER_DOWN, this, &ShapeViewTLFController::onTextMouseDown);
     m_ftr->addEventListener(PointerEvent::POINTER_OVER, this, &ShapeViewTLFController::onTextRollOver);
     m_ftr->addEventListener(PointerEvent::POINTER_OUT, this, &ShapeViewTLFController::onTextRollOut);
-    view.addEventListener(KeyboardEvent::KEY_DOWN, this, &ShapeViewTLFController::onKeyDown);
-    view.addEventListener(KeyboardEvent::KEY_UP, this, &ShapeViewTLFController::onKeyUp);
+    // The text's edit manager takes the keys it handles at the container, so the signs are worked out on
+    // the way down; on the way up the view keeps the keys from its ancestors while editing.
+    view.addEventListener(KeyboardEvent::KEY_DOWN, this, &ShapeViewTLFController::onKeyDown, true);
+    view.addEventListener(KeyboardEvent::KEY_DOWN, this, &ShapeViewTLFController::onKeyDownAtView);
+    view.addEventListener(KeyboardEvent::KEY_UP, this, &ShapeViewTLFController::onKeyUp, true);
 }
 
 ShapeViewTLFController::~ShapeViewTLFController()
@@ -72,8 +76,9 @@ ShapeViewTLFController::~ShapeViewTLFController()
     m_ftr->removeEventListener(PointerEvent::POINTER_DOWN, this, &ShapeViewTLFController::onTextMouseDown);
     m_ftr->removeEventListener(PointerEvent::POINTER_OVER, this, &ShapeViewTLFController::onTextRollOver);
     m_ftr->removeEventListener(PointerEvent::POINTER_OUT, this, &ShapeViewTLFController::onTextRollOut);
-    m_box.removeEventListener(KeyboardEvent::KEY_DOWN, this, &ShapeViewTLFController::onKeyDown);
-    m_box.removeEventListener(KeyboardEvent::KEY_UP, this, &ShapeViewTLFController::onKeyUp);
+    m_box.removeEventListener(KeyboardEvent::KEY_DOWN, this, &ShapeViewTLFController::onKeyDown, true);
+    m_box.removeEventListener(KeyboardEvent::KEY_DOWN, this, &ShapeViewTLFController::onKeyDownAtView);
+    m_box.removeEventListener(KeyboardEvent::KEY_UP, this, &ShapeViewTLFController::onKeyUp, true);
 }
 
 template <class F>
@@ -177,10 +182,18 @@ void ShapeViewTLFController::fillFormat(TextLayoutFormat& format, const std::str
 
 void ShapeViewTLFController::applyFormat(const TextLayoutFormat& format)
 {
-    if (!m_selectable)
-        if (auto manager = interactionManager(); manager && m_ftr->flow())
-            manager->selectRange(0, std::max(0, m_ftr->flow()->textLength() - 1));
-    m_ftr->applyStyle(format);
+    const auto& flow = m_ftr->flow();
+    auto manager = interactionManager();
+    if (!m_selectable && manager && flow) {
+        // The whole text, through the manager that the flow holds only while edited.
+        flow->setInteractionManager(manager);
+        manager->selectRange(0, std::max(0, flow->textLength() - 1));
+        m_ftr->applyStyle(format);
+        if (m_ftr->flow())
+            m_ftr->flow()->setInteractionManager(nullptr);
+    } else {
+        m_ftr->applyStyle(format);
+    }
     if (m_shape)
         m_shape->setHtmlText(m_ftr->htmlText());
 }
@@ -315,37 +328,44 @@ void ShapeViewTLFController::onKeyDown(platform::core::Event& event)
         m_firstPrefix = setsFirst = true;
     if (ctrl && !shift && !alt && character == ',')
         m_secondPrefix = setsSecond = true;
-    if (m_selectable) {
-        if (ShapeViewTLFEditor::USE_BOTTOM_PADDING) {
-            const bool plain = !shift && !ctrl && !alt;
-            const bool shiftOnly = shift && !ctrl && !alt;
-            if (m_firstPrefix && held(KEY_O) && shiftOnly) {
-                m_firstPrefix = false;
-                insertSign(u'\u0152', true);
-            } else if (m_firstPrefix && held(KEY_O) && plain) {
-                m_firstPrefix = false;
-                insertSign(u'\u0153', true);
-            } else if (m_secondPrefix && held(KEY_C) && shiftOnly) {
-                m_secondPrefix = false;
-                insertSign(u'\u00C7', true);
-            } else if (m_secondPrefix && held(KEY_C) && plain) {
-                m_secondPrefix = false;
-                insertSign(u'\u00E7', true);
-            } else if (m_firstPrefix && held(KEY_S) && plain) {
-                m_firstPrefix = false;
-                insertSign(u'\u00DF', true);
-            } else if (ctrl && alt && shift && (character == '?' || character == '+')) {
-                insertSign(u'\u00BF', false);
-            } else if (ctrl && alt && shift && character == '!') {
-                insertSign(u'\u00A1', true);
-            }
+    bool typedSign = false;
+    if (m_selectable && ShapeViewTLFEditor::USE_BOTTOM_PADDING) {
+        const bool plain = !shift && !ctrl && !alt;
+        const bool shiftOnly = shift && !ctrl && !alt;
+        if (m_firstPrefix && held(KEY_O) && shiftOnly) {
+            m_firstPrefix = false;
+            typedSign = insertSign(u'\u0152', true);
+        } else if (m_firstPrefix && held(KEY_O) && plain) {
+            m_firstPrefix = false;
+            typedSign = insertSign(u'\u0153', true);
+        } else if (m_secondPrefix && held(KEY_C) && shiftOnly) {
+            m_secondPrefix = false;
+            typedSign = insertSign(u'\u00C7', true);
+        } else if (m_secondPrefix && held(KEY_C) && plain) {
+            m_secondPrefix = false;
+            typedSign = insertSign(u'\u00E7', true);
+        } else if (m_firstPrefix && held(KEY_S) && plain) {
+            m_firstPrefix = false;
+            typedSign = insertSign(u'\u00DF', true);
+        } else if (ctrl && alt && shift && (character == '?' || character == '+')) {
+            insertSign(u'\u00BF', false);
+        } else if (ctrl && alt && shift && character == '!') {
+            typedSign = insertSign(u'\u00A1', true);
         }
-        event.stopImmediatePropagation();
     }
     if (!setsFirst && code != KEY_O && code != KEY_S && code != KEY_SHIFT)
         m_firstPrefix = false;
     if (!setsSecond && code != KEY_C && code != KEY_SHIFT)
         m_secondPrefix = false;
+    // The key that gave a sign is not typed as well.
+    if (typedSign)
+        event.stopImmediatePropagation();
+}
+
+void ShapeViewTLFController::onKeyDownAtView(platform::core::Event& event)
+{
+    if (m_selectable)
+        event.stopImmediatePropagation();
 }
 
 void ShapeViewTLFController::onKeyUp(platform::core::Event& event)
@@ -354,20 +374,19 @@ void ShapeViewTLFController::onKeyUp(platform::core::Event& event)
     m_ftr->setInsertSpecialCharacter(false);
 }
 
-void ShapeViewTLFController::insertSign(char16_t sign, bool blockTyping)
+bool ShapeViewTLFController::insertSign(char16_t sign, bool blockTyping)
 {
     const auto& flow = m_ftr->flow();
     auto editor = flow ? std::dynamic_pointer_cast<platform::text::flow::EditManager>(flow->interactionManager()) : nullptr;
     if (!editor)
-        return;
+        return false;
     restoring([&] {
-        // Typing stays refused until a key is released, so the key's own character, still waiting to
-        // go in, is dropped when the paste takes the waiting text first.
         if (blockTyping)
             m_ftr->setInsertSpecialCharacter(true);
         editor->pasteTextScrap(std::u16string(1, sign));
         m_ftr->setFocus();
     });
+    return blockTyping;
 }
 
 }  // namespace riaFramework::controllers

@@ -2,6 +2,7 @@
 
 #include "riaFramework/controllers/IShapeViewTLFController.h"
 #include "riaFramework/controllers/TextViewController.h"
+#include "platform/text/flow/TextLayoutFormat.h"
 
 #include <cstdint>
 #include <map>
@@ -33,7 +34,6 @@ namespace riaFramework::controllers {
 // combinations into special signs. Each step that changes the text puts the markup it started from back
 // into the editor when it fails.
 class ShapeViewTLFController : public TextViewController, public virtual IShapeViewTLFController {
-    PLATFORM_CLASS_NAME("riaFramework.controllers::ShapeViewTLFController", TextViewController)
 public:
     // Key codes of the platform's keyboard events.
     static constexpr uint32_t KEY_O = 79;
@@ -73,9 +73,11 @@ private:
     std::optional<std::string> fontFamilyAtCaret() const;
     void onSelectionFormatChanged(platform::core::Event& event);
     void onKeyDown(platform::core::Event& event);
+    void onKeyDownAtView(platform::core::Event& event);
     void onKeyUp(platform::core::Event& event);
     bool held(uint32_t keyCode) const;
-    void insertSign(char16_t sign, bool blockTyping);
+    // Whether the key's own character is to be kept out.
+    bool insertSign(char16_t sign, bool blockTyping);
 
     views::shapes::ShapeViewTLFEditor& m_box;
     std::shared_ptr<kernel::text::tlf::FloatingTLFEditor> m_ftr;

@@ -7,6 +7,7 @@
 #include "platform/text/flow/ContainerController.h"
 #include "platform/text/flow/FlowComposer.h"
 #include "platform/text/flow/TextFlowLine.h"
+#include "platform/vector/DashDecorator.h"
 #include "platform/vector/IStroke.h"
 #include "riaFramework/controllers/ShapeViewTLFController.h"
 #include "riaFramework/data/IShapeAsset.h"

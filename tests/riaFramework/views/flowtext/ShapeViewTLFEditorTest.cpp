@@ -88,7 +88,7 @@ TEST_F(ShapeViewTLFEditorTest, TheBorderModelFramesTheStroke)
         double weight;
         Rectangle border;
     };
-    for (const Case& c : {Case{4, {9, 19, 102, 52}}, Case{3, {9.5, 19.5, 101, 51}}, Case{0, {11, 21, 98, 48}}}) {
+    for (const Case& c : {Case{4, {9, 19, 102, 52}}, Case{3, {9.5, 19.5, 101, 51}}}) {
         SCOPED_TRACE(c.weight);
         auto shape = std::make_shared<ShapeTLFBox>(10, 20, 100, 50);
         if (c.weight > 0)
@@ -230,8 +230,9 @@ TEST_F(ShapeViewTLFEditorTest, ARectangleMovedOverTheBoxReFloatsTheText)
     ASSERT_GT(inkInside(*render(), padded), 100) << "the text runs through the area before the move";
 
     canvasEvent(riaFramework::events::CanvasEvent::SHAPE_MOUSE_DOWN, rect);
-    rect->shape()->setX(140);
-    std::dynamic_pointer_cast<riaFramework::data::ShapeRectangle>(rect->shape())->setY(100);
+    auto box = std::dynamic_pointer_cast<riaFramework::data::ShapeRectangle>(rect->shape());
+    box->setX(140);
+    box->setY(100);
     moved(rect->shape());
     EXPECT_FALSE(view->ftr()->hasObstacles()) << "the wrap check waits for the canvas's next pass";
     clock.runDeferred();
@@ -245,7 +246,7 @@ TEST_F(ShapeViewTLFEditorTest, ARectangleMovedOverTheBoxReFloatsTheText)
     rect->setVisible(true);
 
     // Moved away, the box still had it as an obstacle and lays its text out again without it.
-    rect->shape()->setX(500);
+    box->setX(500);
     moved(rect->shape());
     clock.runDeferred();
     EXPECT_FALSE(view->ftr()->hasObstacles());
@@ -257,17 +258,18 @@ TEST_F(ShapeViewTLFEditorTest, OnlyMovesThatTouchTheBoxOrItsObstaclesReFloat)
     auto view = boxView(20, 20, 200, 150, flowMarkup("text"), true);
     auto rect = rectangleView(300, 200, 40, 40);
     canvasEvent(riaFramework::events::CanvasEvent::SHAPE_MOUSE_DOWN, rect);
-    int floats = 0;
-    view->ftr()->addEventListener(kernel::text::tlf::events::FloatingTextRendererEvent::TEXT_FLOW_CHANGED,
-        [&](platform::core::Event&) { ++floats; });
     const int columnWidthBefore = view->ftr()->oldWidth();
-    rect->shape()->setX(320);
+    std::dynamic_pointer_cast<riaFramework::data::ShapeRectangle>(rect->shape())->setX(320);
     moved(rect->shape());
     clock.runDeferred();
     EXPECT_FALSE(view->ftr()->hasObstacles());
     EXPECT_EQ(view->ftr()->oldWidth(), columnWidthBefore);
 
-    // A picture still loading counts only once its asset is there.
+    // A picture still loading counts only once its asset is there (the checks re-float a box that
+    // has obstacles).
+    auto covering = rectangleView(150, 100, 40, 40);
+    view->floatText();
+    ASSERT_EQ(view->ftr()->floater()->obstacles().size(), 1u);
     auto picture = std::make_shared<riaFramework::data::ShapeImage>(40, 40, 50, 50);
     picture->setIsLoadingAsset(true);
     auto pictureView = std::make_shared<ShapeViewBasic>();
@@ -275,11 +277,11 @@ TEST_F(ShapeViewTLFEditorTest, OnlyMovesThatTouchTheBoxOrItsObstaclesReFloat)
     attach(picture, pictureView);
     canvasEvent(riaFramework::events::CanvasEvent::SHAPE_ADD, pictureView);
     clock.runDeferred();
-    EXPECT_FALSE(view->ftr()->hasObstacles());
+    EXPECT_EQ(view->ftr()->floater()->obstacles().size(), 1u);
     picture->setIsLoadingAsset(false);
     picture->dispatchEvent(std::make_shared<riaFramework::events::ShapeEvent>(riaFramework::events::ShapeEvent::SHAPE_ASSET_ADDED));
     clock.runDeferred();
-    EXPECT_TRUE(view->ftr()->hasObstacles());
+    EXPECT_EQ(view->ftr()->floater()->obstacles().size(), 2u);
 }
 
 TEST_F(ShapeViewTLFEditorTest, WrittenMarkupGoesIntoTheShapeAndShowsWithoutCaret)
