@@ -289,6 +289,7 @@ void ShapeViewTLFEditor::updatePropertiesFromShape(const events::ShapeEvent* eve
             columnHeight = b.height + yPadding;
             yPadding /= 2;
         }
+        m_columnHeight = columnHeight;
         auto obstacles = utils::ObstacleFinder::findIntersectingSiblings(*m_ftr, *this);
         m_ftr->floatText(b.width - 2 * xPadding, false, obstacles ? &*obstacles : nullptr, columnHeight);
     }
@@ -356,7 +357,7 @@ void ShapeViewTLFEditor::onInteractionUpdated(const events::InteractionEvent* ev
     if (!event || event->type() != events::InteractionEvent::INTERACTION_PLAYER_MODE_CHANGE || !shape())
         return;
     if (auto* text = dynamic_cast<data::interactions::ITextInteraction*>(shape()->interaction().get()))
-        m_ftr->setMultiline(!text->playerMode());
+        setUseMultiline(!text->playerMode());
 }
 
 void ShapeViewTLFEditor::floatText()
@@ -369,8 +370,10 @@ void ShapeViewTLFEditor::floatText()
         m_ftr->wrapBubblesText(b.width, b.height, bubble->getTextContainers());
         return;
     }
+    // Again at the last column's width and height, so that the text still ends with the column's last
+    // whole line.
     auto obstacles = utils::ObstacleFinder::findIntersectingSiblings(*m_ftr, *this);
-    m_ftr->updateAbsoluteObstacles(obstacles ? &*obstacles : nullptr);
+    m_ftr->floatText(m_ftr->oldWidth(), false, obstacles ? &*obstacles : nullptr, m_columnHeight);
     m_ftr->refreshBullets(false);
 }
 
@@ -629,8 +632,11 @@ std::string ShapeViewTLFEditor::textToSpeech() const
 
 void ShapeViewTLFEditor::setUseMultiline(bool value)
 {
-    if (m_ftr)
-        m_ftr->setMultiline(value);
+    if (!m_ftr)
+        return;
+    // The editor imports its markup again, into a flow that takes input until told otherwise.
+    m_ftr->setMultiline(value);
+    showWithoutCaret();
 }
 
 void ShapeViewTLFEditor::setVisible(bool value)

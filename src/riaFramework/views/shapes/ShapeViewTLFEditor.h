@@ -6,6 +6,7 @@
 #include "riaFramework/views/shapes/IShapeViewTLFEditor.h"
 #include "riaFramework/views/shapes/ShapeViewBasic.h"
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -151,6 +152,7 @@ private:
     Placeholder m_inlinePlaceholder;
     std::optional<double> m_xPadding;
     std::optional<double> m_yPadding;
+    double m_columnHeight = std::numeric_limits<double>::quiet_NaN();
     double m_lastWidth = 0;
     double m_lastHeight = 0;
     bool m_useBreakForTTS = false;
