@@ -38,7 +38,7 @@ double focusStyle(const platform::ui::UIComponent& component, const std::string&
     return std::isnan(value) ? fallback : value;
 }
 
-ShapeViewBasic::Filters effectFilter(int32_t code)
+ShapeViewBasic::Filters filterOf(int32_t code)
 {
     using namespace platform::display::filters;
     switch (code) {
@@ -157,66 +157,74 @@ void ShapeViewBasic::updatePropertiesFromShape(const events::ShapeEvent* event)
         setTabIndex(current->tabIndex());
         return;
     }
-    scheduleDraw(event);
+    redrawOnce(shared_from_this(), *current, event && event->quickDraw, getUIComponentParent() != nullptr,
+        [](platform::display::DisplayObject& view) { static_cast<ShapeViewBasic&>(view).draw(); });
 }
 
-void ShapeViewBasic::scheduleDraw(const events::ShapeEvent* event)
+void ShapeViewBasic::redrawOnce(const std::shared_ptr<platform::display::DisplayObject>& view, data::IShape& shape,
+    bool quickDraw, bool canDefer, const std::function<void(platform::display::DisplayObject&)>& draw)
 {
-    auto current = shape();
-    if (!current || current->shouldRedraw())
+    if (shape.shouldRedraw())
         return;  // a redraw is pending
-    const bool quick = event && event->quickDraw;
-    // Without a component to draw it later, the view marks nothing pending: a later quick draw still draws.
-    if (!quick && !getUIComponentParent())
+    // Without a way to draw later the view marks nothing pending: a later quick draw still draws.
+    if (!quickDraw && !canDefer)
         return;
-    if (auto geometry = asGeometry(current); geometry && geometry->isLastGraphicsTarget(this))
-        current->setShouldRedraw(true);
-    if (quick) {
-        draw();
+    if (auto* geometry = dynamic_cast<platform::vector::Geometry*>(&shape); geometry && geometry->isLastGraphicsTarget(view.get()))
+        shape.setShouldRedraw(true);
+    if (quickDraw) {
+        draw(*view);
         return;
     }
-    std::weak_ptr<platform::display::DisplayObject> weak = weak_from_this();
-    platform::runtime::Scheduler::callLater([weak] {
-        if (auto view = std::dynamic_pointer_cast<ShapeViewBasic>(weak.lock()))
-            view->draw();
+    std::weak_ptr<platform::display::DisplayObject> weak = view;
+    platform::runtime::Scheduler::callLater([weak, draw] {
+        if (auto alive = weak.lock())
+            draw(*alive);
     });
+}
+
+ShapeViewBasic::Filters ShapeViewBasic::effectFilters(const data::IShape& shape)
+{
+    Filters filters;
+    for (int32_t code : shape.effects())
+        for (auto& filter : filterOf(code))
+            filters.push_back(std::move(filter));
+    if (auto comment = shape.comment())
+        for (const auto& filter : comment->highlightFilter())
+            if (filter)
+                filters.push_back(filter);
+    return filters;
 }
 
 void ShapeViewBasic::applyEffects()
 {
-    Filters filters;
     auto current = shape();
-    if (current) {
-        for (int32_t code : current->effects())
-            for (auto& filter : effectFilter(code))
-                filters.push_back(std::move(filter));
-        if (auto comment = current->comment())
-            for (const auto& filter : comment->highlightFilter())
-                if (filter)
-                    filters.push_back(filter);
-    }
+    Filters filters = current ? effectFilters(*current) : Filters{};
     m_filters = filters;
     setFilters(applyConstraintOnEffects(std::move(filters)));
 }
 
 void ShapeViewBasic::onInteractionUpdated(const events::InteractionEvent*)
 {
-    auto current = shape();
-    if (!current)
-        return;
-    if (auto decorator = current->shapeDecorator()) {
+    if (auto current = shape())
+        showDecorator(*this, m_decorator, *current);
+}
+
+void ShapeViewBasic::showDecorator(platform::display::DisplayObjectContainer& view,
+    std::shared_ptr<platform::display::DisplayObject>& shown, const data::IShape& shape)
+{
+    if (auto decorator = shape.shapeDecorator()) {
         auto sprite = decorator->sprite();
-        if (sprite && sprite->parent() != this) {
-            if (m_decorator && m_decorator->parent() == this)
-                removeChild(m_decorator);
-            m_decorator = sprite;
-            addChild(sprite);
+        if (sprite && sprite->parent() != &view) {
+            if (shown && shown->parent() == &view)
+                view.removeChild(shown);
+            shown = sprite;
+            view.addChild(sprite);
         }
         decorator->update();
-    } else if (m_decorator) {
-        if (m_decorator->parent() == this)
-            removeChild(m_decorator);
-        m_decorator.reset();
+    } else if (shown) {
+        if (shown->parent() == &view)
+            view.removeChild(shown);
+        shown.reset();
     }
 }
 
@@ -297,7 +305,12 @@ ShapeViewBasic::Rectangle ShapeViewBasic::getBounds(const platform::display::Dis
 
 platform::ui::UIComponent* ShapeViewBasic::getUIComponentParent() const
 {
-    for (auto* up = parent(); up; up = up->parent())
+    return componentAbove(*this);
+}
+
+platform::ui::UIComponent* ShapeViewBasic::componentAbove(const platform::display::DisplayObject& object)
+{
+    for (auto* up = object.parent(); up; up = up->parent())
         if (auto* component = dynamic_cast<platform::ui::UIComponent*>(up))
             return component;
     return nullptr;

@@ -6,6 +6,7 @@
 #include "riaFramework/views/shapes/IShapeView.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,6 +74,20 @@ public:
     void setVisible(bool value);
     std::string toString() const { return name(); }
 
+    // What every shape view does on an update, shared with the geometry views.
+    // The effect filters of the shape in order (codes without a filter add none), then its comment's highlight.
+    static Filters effectFilters(const data::IShape& shape);
+    // Shows the shape's decorator as the topmost child of `view` and updates it; drops the one `shown` when the
+    // shape has none.
+    static void showDecorator(platform::display::DisplayObjectContainer& view,
+        std::shared_ptr<platform::display::DisplayObject>& shown, const data::IShape& shape);
+    // Nothing while the shape's redraw is pending. Otherwise draws now for a quick draw, or on the next
+    // deferred-call pass when `canDefer`, marking the redraw pending when `view` is the shape's last target.
+    static void redrawOnce(const std::shared_ptr<platform::display::DisplayObject>& view, data::IShape& shape,
+        bool quickDraw, bool canDefer, const std::function<void(platform::display::DisplayObject&)>& draw);
+    // The nearest display ancestor of `object` that is a toolkit component.
+    static platform::ui::UIComponent* componentAbove(const platform::display::DisplayObject& object);
+
 protected:
     // The handler of "shapeUpdated"; `event` may be none.
     virtual void updatePropertiesFromShape(const events::ShapeEvent* event);
@@ -84,8 +99,6 @@ protected:
     virtual void focusInHandler(platform::core::Event& event);
     virtual void focusOutHandler(platform::core::Event& event);
 
-    // Every update but a tab-index one ends here: the redraw, once per burst of updates.
-    void scheduleDraw(const events::ShapeEvent* event);
     // Adds the shape's listeners on `shape`, or removes them.
     void listenTo(const std::shared_ptr<data::IShape>& shape, bool listen);
 

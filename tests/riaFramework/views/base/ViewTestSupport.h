@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -59,10 +61,20 @@ protected:
         shape->dispatchEvent(event);
     }
 
+    // The stage drawn into an image; with VIEWS_DUMP_DIR set, also written there as <test>-<n>.png to look at.
     std::shared_ptr<platform::display::BitmapData> render() const
     {
         auto image = platform::display::BitmapData::create(200, 150, false, WHITE);
         image->draw(*stage);
+        if (const char* dir = std::getenv("VIEWS_DUMP_DIR")) {
+            const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+            const std::string path = std::string(dir) + "/" + info->name() + "-" + std::to_string(++m_renders) + ".png";
+            const auto png = image->encodePNG();
+            if (std::FILE* file = std::fopen(path.c_str(), "wb")) {
+                std::fwrite(png.data(), 1, png.size(), file);
+                std::fclose(file);
+            }
+        }
         return image;
     }
 
@@ -70,6 +82,7 @@ protected:
     std::shared_ptr<platform::display::Stage> stage = std::make_shared<platform::display::Stage>(200, 150);
     std::shared_ptr<platform::ui::Group> canvas = std::make_shared<platform::ui::Group>();
     std::unique_ptr<platform::ui::FocusManager> focusManager;
+    mutable int m_renders = 0;
 };
 
 }  // namespace viewtest
