@@ -354,7 +354,7 @@ void ShapeViewTLFEditor::updateBorder(data::ShapeTLFBox& shape)
 void ShapeViewTLFEditor::onInteractionUpdated(const events::InteractionEvent* event)
 {
     ShapeViewBasic::onInteractionUpdated(event);
-    if (!event || event->type() != events::InteractionEvent::INTERACTION_PLAYER_MODE_CHANGE || !shape())
+    if (!event || event->kind != events::InteractionEvent::INTERACTION_PLAYER_MODE_CHANGE || !shape())
         return;
     if (auto* text = dynamic_cast<data::interactions::ITextInteraction*>(shape()->interaction().get()))
         setUseMultiline(!text->playerMode());

@@ -10,6 +10,8 @@
 #include "riaFramework/utils/ObstacleFinder.h"
 #include "riaFramework/utils/TextUtils.h"
 #include "riaFramework/views/shapes/ShapeViewBackground.h"
+#include "riaFramework/views/shapes/ShapeViewGroup.h"
+#include "riaFramework/events/InteractionEvent.h"
 #include "riaFramework/data/ShapeBackground.h"
 #include "support/riaFramework/InteractionDoubles.h"
 
@@ -179,6 +181,42 @@ TEST_F(ShapeViewTLFEditorTest, StackingDecidesWhatLiesAbove)
             other = rectangleView(50, 50, 40, 40, c.otherZ, 0xFF0000, fresh);
         EXPECT_EQ(obstaclesOf(*view).size(), c.obstacle ? 1u : 0u);
     }
+}
+
+TEST_F(ShapeViewTLFEditorTest, AGroupedBoxWrapsAroundItsLaterMembersAndTheCanvasAbove)
+{
+    auto view = boxView(20, 20, 200, 150, flowMarkup("grouped text"), true);
+    auto before = rectangleView(30, 30, 20, 20);
+    auto member = rectangleView(60, 60, 30, 30);
+    auto group = std::make_shared<riaFramework::views::shapes::ShapeViewGroup>(
+        riaFramework::views::shapes::ShapeViewGroup::Views{before, view, member});
+    canvas->addChild(group);
+    auto above = rectangleView(150, 100, 40, 40);
+    moved(view->shape());
+    ASSERT_EQ(view->parent(), group.get());
+    EXPECT_EQ(view->canvasParent(), canvas.get());
+    const auto obstacles = obstaclesOf(*view);
+    ASSERT_EQ(obstacles.size(), 2u);
+    EXPECT_EQ(obstacles[0].width, 30);
+    EXPECT_EQ(obstacles[1].width, 40);
+}
+
+TEST_F(ShapeViewTLFEditorTest, ATextInteractionIsOneLineWhilePlayed)
+{
+    auto view = boxView(10, 10, 200, 40, flowMarkup("answer"));
+    auto interaction = std::make_shared<test::TextInteractionDouble>();
+    view->shape()->setInteraction(interaction);
+    auto event = std::make_shared<riaFramework::events::InteractionEvent>(riaFramework::events::InteractionEvent::INTERACTION_UPDATED);
+    event->kind = riaFramework::events::InteractionEvent::INTERACTION_PLAYER_MODE_CHANGE;
+    interaction->setPlayerMode(true);
+    view->shape()->dispatchEvent(event);
+    EXPECT_FALSE(view->ftr()->multiline());
+    EXPECT_FALSE(view->ftr()->flow()->interactionManager()) << "shown without a caret";
+    interaction->setPlayerMode(false);
+    view->shape()->dispatchEvent(event);
+    EXPECT_TRUE(view->ftr()->multiline());
+    moved(view->shape());
+    EXPECT_EQ(view->xPadding(), 2) << "a text interaction's box has the small paddings";
 }
 
 TEST_F(ShapeViewTLFEditorTest, BackgroundsAndBubblesGetNoObstacles)
