@@ -4,12 +4,14 @@
 #include "kernel/text/tlf/FloatingTLFEditor.h"
 #include "kernel/text/tlf/events/SelectionFormatChangeEvent.h"
 #include "platform/display/PointerEvent.h"
+#include "platform/display/Stage.h"
 #include "platform/runtime/KeyboardEvent.h"
 #include "platform/text/flow/ContainerController.h"
 #include "platform/text/flow/EditManager.h"
 #include "platform/text/flow/FlowComposer.h"
 #include "platform/text/flow/SelectionManager.h"
 #include "platform/text/flow/TextFlow.h"
+#include "platform/text/flow/TextFlowLine.h"
 #include "platform/ui/CursorManager.h"
 #include "riaFramework/commands/ChangeTLFContentCommand.h"
 #include "riaFramework/data/ShapeTLFBox.h"
@@ -114,7 +116,7 @@ void ShapeViewTLFController::startEditing(int32_t x, int32_t y, std::shared_ptr<
 {
     restoring([&] {
         setSelectable(true);
-        m_ftr->setFocus();
+        focusText();
         auto manager = interactionManager();
         if (x != -1 && y != -1) {
             const auto& flow = m_ftr->flow();
@@ -310,6 +312,23 @@ void ShapeViewTLFController::onTextMouseDown(platform::core::Event& event)
     checkFontStyleSupport();
 }
 
+void ShapeViewTLFController::focusText()
+{
+    m_ftr->setFocus();
+    // Keys reach the edit manager through the stage's focus on a container of the text: the one of the
+    // caret's line when it is laid out.
+    const auto& flow = m_ftr->flow();
+    auto* stage = m_box.stage();
+    if (!stage || !flow || !flow->flowComposer() || flow->flowComposer()->numControllers() == 0)
+        return;
+    const auto& composer = *flow->flowComposer();
+    const platform::text::flow::ContainerController* target = composer.getControllerAt(0).get();
+    if (m_interactionManager && m_interactionManager->hasSelection())
+        if (const auto* line = composer.findLineAtPosition(m_interactionManager->activePosition()); line && line->controller)
+            target = line->controller;
+    stage->setFocus(target->container());
+}
+
 bool ShapeViewTLFController::held(uint32_t keyCode) const
 {
     auto at = m_keysDown.find(keyCode);
@@ -384,7 +403,7 @@ bool ShapeViewTLFController::insertSign(char16_t sign, bool blockTyping)
         if (blockTyping)
             m_ftr->setInsertSpecialCharacter(true);
         editor->pasteTextScrap(std::u16string(1, sign));
-        m_ftr->setFocus();
+        focusText();
     });
     return blockTyping;
 }

@@ -75,6 +75,7 @@ private:
     void onKeyDown(platform::core::Event& event);
     void onKeyDownAtView(platform::core::Event& event);
     void onKeyUp(platform::core::Event& event);
+    void focusText();
     bool held(uint32_t keyCode) const;
     // Whether the key's own character is to be kept out.
     bool insertSign(char16_t sign, bool blockTyping);

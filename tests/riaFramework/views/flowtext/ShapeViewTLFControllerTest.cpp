@@ -3,6 +3,7 @@
 #include "foundation/riaFramework/commands/CommandManager.h"
 #include "platform/display/Keyboard.h"
 #include "platform/display/PointerEvent.h"
+#include "platform/display/StageInput.h"
 #include "platform/runtime/KeyboardEvent.h"
 #include "platform/text/flow/EditManager.h"
 #include "riaFramework/commands/ChangeTLFContentCommand.h"
@@ -59,6 +60,7 @@ protected:
         std::make_shared<foundation::riaFramework::commands::CommandManager>(nullptr);
     std::shared_ptr<ShapeViewTLFEditor> view;
     ShapeViewTLFController* controller = nullptr;
+    platform::display::StageInput input{*stage};
 };
 
 TEST_F(ShapeViewTLFControllerTest, TheViewMakesItThroughTheFactory)
@@ -144,6 +146,8 @@ TEST_F(ShapeViewTLFControllerTest, EditingWithoutAPointPutsTheCaretAtTheEnd)
     EXPECT_EQ(manager->anchorPosition(), 3);
     EXPECT_EQ(manager->activePosition(), 3);
     EXPECT_EQ(started, 1);
+    ASSERT_TRUE(stage->focus());
+    EXPECT_EQ(stage->focus().get(), column(*view)->container().get()) << "keys go to the text";
     controller->finishEditing();
     EXPECT_FALSE(view->ftr()->flow()->interactionManager());
     EXPECT_EQ(controller->interactionManager(), manager) << "kept once found";
@@ -269,7 +273,7 @@ TEST_F(ShapeViewTLFControllerTest, KeysStopAtTheViewWhileEditing)
 {
     int reachedCanvas = 0;
     canvas->addEventListener(KeyboardEvent::KEY_DOWN, [&](platform::core::Event&) { ++reachedCanvas; });
-    type("x");
+    column(*view)->container()->dispatchEvent(std::make_shared<KeyboardEvent>(KeyboardEvent::KEY_DOWN, 'X', 'x'));
     EXPECT_EQ(reachedCanvas, 1) << "not editing: the key passes on";
 
     ShapeViewTLFEditor::USE_BOTTOM_PADDING = false;
