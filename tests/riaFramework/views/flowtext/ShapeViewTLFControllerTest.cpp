@@ -153,6 +153,21 @@ TEST_F(ShapeViewTLFControllerTest, EditingWithoutAPointPutsTheCaretAtTheEnd)
     EXPECT_EQ(controller->interactionManager(), manager) << "kept once found";
 }
 
+TEST_F(ShapeViewTLFControllerTest, APressPutsTheCaretWhereItFell)
+{
+    auto pressAt = [&](double stageX, double stageY) {
+        auto event = std::make_shared<platform::display::PointerEvent>(platform::display::PointerEvent::POINTER_DOWN);
+        event->setStagePosition(stageX, stageY);
+        controller->startEditing(static_cast<int32_t>(stageX), static_cast<int32_t>(stageY), event);
+        const int32_t caret = controller->interactionManager()->activePosition();
+        controller->finishEditing();
+        return caret;
+    };
+    // The editor stands at 18, 20 on the stage.
+    EXPECT_EQ(pressAt(19, 26), 0);
+    EXPECT_EQ(pressAt(250, 26), 3);
+}
+
 TEST_F(ShapeViewTLFControllerTest, AnEditIsOneUndoStepAndAnUnchangedEditNone)
 {
     const std::string start = shape()->htmlText();
