@@ -55,6 +55,7 @@ std::optional<double> numberOf(const TextLayoutFormat& format, const char* name)
 ShapeViewTLFController::ShapeViewTLFController(ShapeViewTLFEditor& view)
     : TextViewController(&view)
     , m_box(view)
+    , m_boxRef(view.weak_from_this())
     , m_ftr(view.ftr())
 {
     using platform::display::PointerEvent;
@@ -78,6 +79,9 @@ ShapeViewTLFController::~ShapeViewTLFController()
     m_ftr->removeEventListener(PointerEvent::POINTER_DOWN, this, &ShapeViewTLFController::onTextMouseDown);
     m_ftr->removeEventListener(PointerEvent::POINTER_OVER, this, &ShapeViewTLFController::onTextRollOver);
     m_ftr->removeEventListener(PointerEvent::POINTER_OUT, this, &ShapeViewTLFController::onTextRollOut);
+    // A view that is going (or gone) takes its listeners with it.
+    if (m_boxRef.expired())
+        return;
     m_box.removeEventListener(KeyboardEvent::KEY_DOWN, this, &ShapeViewTLFController::onKeyDown, true);
     m_box.removeEventListener(KeyboardEvent::KEY_DOWN, this, &ShapeViewTLFController::onKeyDownAtView);
     m_box.removeEventListener(KeyboardEvent::KEY_UP, this, &ShapeViewTLFController::onKeyUp, true);

@@ -16,6 +16,9 @@ class FloatingTLFEditor;
 namespace platform::core {
 class Event;
 }
+namespace platform::display {
+class DisplayObject;
+}
 namespace riaFramework::commands {
 class ChangeTLFContentCommand;
 }
@@ -81,6 +84,7 @@ private:
     bool insertSign(char16_t sign, bool blockTyping);
 
     views::shapes::ShapeViewTLFEditor& m_box;
+    std::weak_ptr<platform::display::DisplayObject> m_boxRef;
     std::shared_ptr<kernel::text::tlf::FloatingTLFEditor> m_ftr;
     std::shared_ptr<data::ShapeTLFBox> m_shape;
     std::shared_ptr<commands::ChangeTLFContentCommand> m_command;

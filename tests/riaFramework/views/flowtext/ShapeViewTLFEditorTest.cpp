@@ -9,6 +9,7 @@
 #include "riaFramework/enums/SlideLayerTypes.h"
 #include "riaFramework/utils/ObstacleFinder.h"
 #include "riaFramework/utils/TextUtils.h"
+#include "kernel/text/tlf/events/SelectionFormatChangeEvent.h"
 #include "riaFramework/views/shapes/ShapeViewBackground.h"
 #include "riaFramework/views/shapes/ShapeViewGroup.h"
 #include "riaFramework/events/InteractionEvent.h"
@@ -424,6 +425,24 @@ TEST_F(ShapeViewTLFEditorTest, TheScaleIsThatOfTheOutermostCanvas)
     loose->setScaleX(0.25);
     auto other = boxView(10, 10, 100, 50, flowMarkup("Loose"), false, loose);
     EXPECT_EQ(other->getScale(), 0.25);
+}
+
+TEST_F(ShapeViewTLFEditorTest, TheShapeOutlivesItsViewSafely)
+{
+    auto view = boxView(10, 10, 200, 100, flowMarkup("kept"), true);
+    auto shape = std::dynamic_pointer_cast<ShapeTLFBox>(view->shape());
+    auto editor = std::dynamic_pointer_cast<kernel::text::tlf::FloatingTLFEditor>(shape->ftr());
+    ASSERT_TRUE(editor);
+    canvas->removeChild(view);
+    view.reset();
+    // The editor the shape still holds reports to nobody, and the shape's changes reach no view.
+    editor->dispatchEvent(std::make_shared<kernel::text::tlf::events::SelectionFormatChangeEvent>(
+        platform::text::flow::TextLayoutFormat(), kernel::text::tlf::events::SelectionFormatChangeEvent::SELECTION_FORMAT_CHANGED));
+    editor->dispatchEvent(std::make_shared<platform::core::Event>(kernel::text::tlf::FloatingTLFEditor::UPDATE_TEXT));
+    shape->setHtmlText(flowMarkup("changed"));
+    canvasEvent(riaFramework::events::CanvasEvent::SHAPE_ADD, nullptr);
+    clock.runDeferred();
+    EXPECT_NE(shape->htmlText().find("changed"), std::string::npos);
 }
 
 TEST_F(ShapeViewTLFEditorTest, TheTextUtilitiesMeasureThroughABoxView)
