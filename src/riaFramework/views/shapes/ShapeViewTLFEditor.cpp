@@ -189,8 +189,15 @@ std::string ShapeViewTLFEditor::htmlText() const
 void ShapeViewTLFEditor::setHtmlText(const std::string& markup)
 {
     m_ftr->setHtmlText(markup);
-    if (auto shape = box())
+    if (auto shape = box()) {
         shape->setHtmlText(m_ftr->htmlText());
+        // A bubble works out its strips' height from the markup only after announcing the text, so the
+        // strips are taken again once the write is done.
+        if (isBubble()) {
+            m_lastWidth = m_lastHeight = 0;
+            updatePropertiesFromShape(nullptr);
+        }
+    }
     showWithoutCaret();
 }
 

@@ -220,6 +220,26 @@ TEST_F(ShapeViewTLFEditorTest, ATextInteractionIsOneLineWhilePlayed)
     EXPECT_EQ(view->xPadding(), 2) << "a text interaction's box has the small paddings";
 }
 
+TEST_F(ShapeViewTLFEditorTest, ABubbleFlowsItsTextIntoItsStrips)
+{
+    auto view = boxView<riaFramework::data::bubbles::tlf::ShapeSpeakBubbleTLF>(40, 30, 240, 160, flowMarkup(loremIpsum(40)));
+    auto bubble = std::dynamic_pointer_cast<riaFramework::data::bubbles::tlf::ShapeSpeakBubbleTLF>(view->shape());
+    EXPECT_EQ(view->ftr()->x(), 40) << "the editor stands at the box corner";
+    EXPECT_EQ(view->ftr()->y(), 30);
+    const auto strips = bubble->getTextContainers();
+    ASSERT_FALSE(strips.empty());
+    const auto& composer = *view->ftr()->flow()->flowComposer();
+    ASSERT_GE(composer.numControllers(), 1);
+    for (int i = 0; i < composer.numControllers(); ++i) {
+        const auto& container = *composer.getControllerAt(i);
+        EXPECT_EQ(container.compositionWidth(), strips[static_cast<std::size_t>(i)].width);
+    }
+    // All the text lies inside the bubble's box.
+    auto image = render();
+    EXPECT_GT(inkInside(*image, {40, 30, 240, 160}), 100);
+    EXPECT_EQ(inkInside(*image, {0, 0, 400, 30}) + inkInside(*image, {0, 190, 400, 110}), 0);
+}
+
 TEST_F(ShapeViewTLFEditorTest, BackgroundsAndBubblesGetNoObstacles)
 {
     auto view = boxView(20, 20, 200, 150, flowMarkup("text"), true);
