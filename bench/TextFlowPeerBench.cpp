@@ -4,9 +4,32 @@
 //      QTextLayout layout of the same 50 paragraphs at the same width: at most 3x;
 //  (b) one typed character (damage, composition, drawing of the container), against a QTextLayout
 //      relayout of that paragraph plus a drawing of all the container's lines into an image of the
-//      same size: at most 2x, with the 99th percentile of the typed characters within a 40 ms frame.
+//      same size: at most 2x, with the 99th percentile of the typed characters within a 40 ms frame;
+//  (c) one character typed into a wrapping flow-text box view with 5 shapes lying over it (the key
+//      through the view, re-float around the shapes, drawing of the slide), against a QTextLayout of the
+//      same text laid into the same strips and drawn into an image of the same size: at most 3x, with
+//      the 99th percentile within a 40 ms frame.
 // Prints the ratios; exits with 1 when a target is missed.
 #include "PeerRounds.h"
+
+#include "support/main/ManualClock.h"
+#include "support/riaFramework/CanvasDouble.h"
+#include "support/riaFramework/FrameworkFactoryDouble.h"
+
+#include "foundation/utils/StringTools.h"
+#include "kernel/text/tlf/FloatingTLFEditor.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/Stage.h"
+#include "platform/runtime/KeyboardEvent.h"
+#include "platform/vector/SolidFill.h"
+#include "riaFramework/controllers/ShapeViewTLFController.h"
+#include "riaFramework/data/ShapeRectangle.h"
+#include "riaFramework/data/ShapeTLFBox.h"
+#include "riaFramework/data/SlideData.h"
+#include "riaFramework/managers/SlideManager.h"
+#include "riaFramework/events/ShapeEvent.h"
+#include "riaFramework/views/shapes/ShapeViewBasic.h"
+#include "riaFramework/views/shapes/ShapeViewTLFEditor.h"
 
 #include "platform/display/Sprite.h"
 #include "platform/text/FontRegistry.h"
@@ -16,6 +39,7 @@
 #include "platform/text/flow/TextConverter.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -95,6 +119,142 @@ Composed importAndCompose(const std::string& text)
     composer->addController(out.container);
     composer->compose();
     return out;
+}
+
+// One paragraph of about 1,500 characters for the box.
+std::string boxText()
+{
+    std::string text;
+    for (int i = 0; text.size() < 1500; ++i)
+        text += paragraphText(i).substr(0, 150) + " ";
+    return text;
+}
+
+void attach(const std::shared_ptr<riaFramework::data::ShapeBasic>& shape,
+    const std::shared_ptr<riaFramework::views::shapes::ShapeViewBasic>& view)
+{
+    shape->setGraphicsTargets({view});
+    view->setShape(shape);
+}
+
+class Slides : public riaFramework::managers::SlideManager {};
+
+// A framework factory whose slide manager shows one ordinary slide.
+class Factory : public test::FrameworkFactoryDouble {
+public:
+    std::shared_ptr<riaFramework::managers::SlideManager> slideManager() const override { return slides; }
+    std::shared_ptr<Slides> slides = std::make_shared<Slides>();
+};
+
+// The box row: a slide with a 440 by 420 wrapping box and 5 rectangles over it, typed into at the
+// middle of its text.
+bool typingAroundShapes(const QFont& font)
+{
+    using namespace riaFramework;
+    test::ManualClock clock;
+    auto stage = std::make_shared<platform::display::Stage>(480, 460);
+    auto canvas = std::make_shared<test::CanvasDouble>(480, 460);
+    stage->addChild(canvas);
+    auto factory = std::make_shared<Factory>();
+    factory->slides->setCurrentSlide(std::make_shared<data::SlideData>());
+    canvas->setFactory(factory);
+    auto box = std::make_shared<data::ShapeTLFBox>(20, 20, 440, 420);
+    box->setTextWrapsAroundShapes(true);
+    auto view = views::shapes::ShapeViewTLFEditor::create();
+    canvas->addChild(view);
+    attach(box, view);
+    const std::string text = boxText();
+    view->setHtmlText("<TextFlow xmlns='" + foundation::utils::StringTools::TEXT_FLOW_NS
+        + "'><p><span fontFamily=\"Liberation Sans\" fontSize=\"14\">" + text + "</span></p></TextFlow>");
+    const double rectangles[5][4] = {{60, 60, 80, 50}, {300, 90, 100, 60}, {150, 200, 120, 70}, {40, 320, 90, 60},
+        {330, 330, 80, 80}};
+    for (const auto& r : rectangles) {
+        auto shape = std::make_shared<data::ShapeRectangle>(r[0], r[1], r[2], r[3]);
+        shape->setFill(std::make_shared<platform::vector::SolidFill>(0x3366CC));
+        auto rect = std::make_shared<views::shapes::ShapeViewBasic>();
+        canvas->addChild(rect);
+        attach(shape, rect);
+        auto event = std::make_shared<events::ShapeEvent>(events::ShapeEvent::SHAPE_UPDATED);
+        event->quickDraw = true;
+        shape->dispatchEvent(event);
+    }
+    view->floatText();
+    auto* controller = view->tlfController();
+    controller->startEditing(-1, -1);
+    const auto& flow = view->ftr()->flow();
+    auto manager = controller->interactionManager();
+    const int32_t at = flow->textLength() / 2;
+    manager->selectRange(at, at);
+    if (!view->ftr()->hasObstacles())
+        std::abort();
+
+    // The strips the text runs in around the shapes, in the editor's frame, for the peer.
+    std::vector<QRectF> strips;
+    {
+        const auto& composer = *flow->flowComposer();
+        for (int i = 0; i < composer.numControllers(); ++i) {
+            const auto& c = composer.getControllerAt(i);
+            strips.emplace_back(c->container()->x(), c->container()->y(), c->compositionWidth(), c->compositionHeight());
+        }
+    }
+    auto image = platform::display::BitmapData::create(480, 460, false, 0xFFFFFFFF);
+    std::vector<double> typed;
+    auto project = [&] {
+        const auto start = std::chrono::steady_clock::now();
+        const auto& container = flow->flowComposer()->getControllerAt(0)->container();
+        container->dispatchEvent(std::make_shared<platform::runtime::KeyboardEvent>(
+            platform::runtime::KeyboardEvent::KEY_DOWN, 'X', 'x'));
+        std::static_pointer_cast<platform::text::flow::EditManager>(manager)->flushPendingOperations();
+        view->floatText();
+        image->fillRect({0, 0, 480, 460}, 0xFFFFFFFF);
+        image->draw(*stage);
+        typed.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    };
+    QString changed = QString::fromStdString(text);
+    int peerAt = changed.size() / 2;
+    QImage peerImage(480, 460, QImage::Format_ARGB32_Premultiplied);
+    const QFontMetricsF metrics(font);
+    const double lineHeight = (metrics.ascent() + metrics.descent()) * 1.2;
+    auto peer = [&] {
+        changed.insert(peerAt++, QChar('x'));
+        QTextLayout layout(changed, font);
+        layout.beginLayout();
+        bool more = true;
+        for (std::size_t i = 0; i < strips.size() && more; ++i) {
+            const QRectF& strip = strips[i];
+            // Lines while they fit the strip (the last strip takes the rest).
+            for (double y = strip.y(); more && (y + lineHeight <= strip.bottom() || i + 1 == strips.size()); y += lineHeight) {
+                QTextLine line = layout.createLine();
+                if (!(more = line.isValid()))
+                    break;
+                line.setLineWidth(strip.width());
+                line.setPosition(QPointF(strip.x(), y));
+            }
+        }
+        layout.endLayout();
+        peerImage.fill(Qt::white);
+        QPainter painter(&peerImage);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setRenderHint(QPainter::TextAntialiasing, true);
+        layout.draw(&painter, QPointF(28, 30));
+    };
+    const int32_t lengthBefore = flow->textLength();
+    auto outcome = peer_rounds::compare(project, peer, 15, 10);
+    // Every character went in, and the text was drawn beside the shapes.
+    int ink = 0;
+    for (int y = 30; y < 60; ++y)
+        for (int x = 160; x < 290; ++x)
+            ink += (image->getPixel32(x, y) & 0xFFFFFF) != 0xFFFFFF;
+    if (view->ftr()->flow() != flow || flow->textLength() != lengthBefore + static_cast<int32_t>(typed.size()) || ink == 0)
+        std::abort();
+    bool held = peer_rounds::report("typed character around 5 shapes", "QTextLayout strips+redraw", outcome, 3.0);
+    std::sort(typed.begin(), typed.end());
+    const double p99 = typed[static_cast<std::size_t>(0.99 * static_cast<double>(typed.size() - 1))];
+    const bool frame = p99 <= 0.040;
+    std::printf("%-40s p99 %9.3f ms over %zu characters in %zu strips (target <= 40 ms) %s\n",
+        "typed character around shapes frame", p99 * 1e3, typed.size(), strips.size(), frame ? "ok" : "MISSED");
+    controller->finishEditing();
+    return held && frame;
 }
 
 }  // namespace
@@ -187,5 +347,8 @@ int main(int argc, char** argv)
             p99 * 1e3, typed.size(), frame ? "ok" : "MISSED");
         held &= frame;
     }
+
+    // (c) typing into a box that wraps around shapes
+    held &= typingAroundShapes(font);
     return held ? 0 : 1;
 }

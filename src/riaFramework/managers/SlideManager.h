@@ -26,6 +26,9 @@ public:
     void addSlide(const std::shared_ptr<data::SlideData>& slide);
     // As addSlide, at that position (clamped to the list).
     void addSlideAt(const std::shared_ptr<data::SlideData>& slide, int index);
+    // The slide shown; none until one is set.
+    virtual std::shared_ptr<data::SlideData> currentSlide() const { return m_currentSlide; }
+    void setCurrentSlide(std::shared_ptr<data::SlideData> slide) { m_currentSlide = std::move(slide); }
 
 protected:
     SlideManager() = default;
@@ -34,6 +37,7 @@ private:
     void prepare(data::SlideData& slide) const;
 
     platform::core::ObservableList m_slides;
+    std::shared_ptr<data::SlideData> m_currentSlide;
 };
 
 }  // namespace riaFramework::managers
