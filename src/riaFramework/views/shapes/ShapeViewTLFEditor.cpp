@@ -23,7 +23,7 @@
 #include "riaFramework/events/InteractionEvent.h"
 #include "riaFramework/events/ShapeEvent.h"
 #include "riaFramework/factories/FrameworkFactory.h"
-#include "riaFramework/factory/ShapeViewTLFControllerFactory.h"
+#include "riaFramework/factories/ShapeViewTLFControllerFactory.h"
 #include "riaFramework/managers/SlideManager.h"
 #include "riaFramework/utils/Defaults.h"
 #include "riaFramework/utils/FormattingUtils.h"
@@ -168,7 +168,7 @@ void ShapeViewTLFEditor::setShape(std::shared_ptr<data::IShape> value)
 
 ITextView::Controller ShapeViewTLFEditor::createController()
 {
-    return factory::ShapeViewTLFControllerFactory::instance().createController(*this);
+    return factories::ShapeViewTLFControllerFactory::instance().createController(*this);
 }
 
 ITextView::Controller ShapeViewTLFEditor::controller() const

@@ -10,7 +10,7 @@
 #include "riaFramework/controllers/ShapeViewTLFController.h"
 #include "riaFramework/events/SelectionEvent.h"
 #include "riaFramework/events/TextFormatEvent.h"
-#include "riaFramework/factory/ShapeViewTLFControllerFactory.h"
+#include "riaFramework/factories/ShapeViewTLFControllerFactory.h"
 #include "support/riaFramework/InteractionDoubles.h"
 
 #include <optional>
@@ -71,16 +71,16 @@ TEST_F(ShapeViewTLFControllerTest, TheViewMakesItThroughTheFactory)
     EXPECT_FALSE(controller->selectable());
 
     // A factory that gives another kind of controller leaves the view without one.
-    class Other : public riaFramework::factory::ShapeViewTLFControllerFactory {
+    class Other : public riaFramework::factories::ShapeViewTLFControllerFactory {
     public:
         std::shared_ptr<riaFramework::controllers::IShapeViewTLFController> createController(ShapeViewTLFEditor&) override
         {
             return nullptr;
         }
     };
-    riaFramework::factory::ShapeViewTLFControllerFactory::setInstance(std::make_shared<Other>());
+    riaFramework::factories::ShapeViewTLFControllerFactory::setInstance(std::make_shared<Other>());
     auto bare = ShapeViewTLFEditor::create();
-    riaFramework::factory::ShapeViewTLFControllerFactory::setInstance(nullptr);
+    riaFramework::factories::ShapeViewTLFControllerFactory::setInstance(nullptr);
     EXPECT_FALSE(bare->controller());
     EXPECT_FALSE(bare->isEditing());
 }

@@ -1,8 +1,8 @@
-#include "riaFramework/factory/ShapeViewTLFControllerFactory.h"
+#include "riaFramework/factories/ShapeViewTLFControllerFactory.h"
 
 #include "riaFramework/controllers/ShapeViewTLFController.h"
 
-namespace riaFramework::factory {
+namespace riaFramework::factories {
 
 namespace {
 
@@ -30,4 +30,4 @@ std::shared_ptr<controllers::IShapeViewTLFController> ShapeViewTLFControllerFact
     return std::make_shared<controllers::ShapeViewTLFController>(view);
 }
 
-}  // namespace riaFramework::factory
+}  // namespace riaFramework::factories

@@ -9,7 +9,7 @@ namespace riaFramework::views::shapes {
 class ShapeViewTLFEditor;
 }
 
-namespace riaFramework::factory {
+namespace riaFramework::factories {
 
 // Makes the text controllers of flow-text box views; a host that needs another controller installs a
 // subclass before any box view is built.
@@ -25,4 +25,4 @@ public:
     virtual std::shared_ptr<controllers::IShapeViewTLFController> createController(views::shapes::ShapeViewTLFEditor& view);
 };
 
-}  // namespace riaFramework::factory
+}  // namespace riaFramework::factories
