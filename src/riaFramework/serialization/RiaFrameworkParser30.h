@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 namespace applications::common::gui::controls::animation::data {
 class Animation;
@@ -33,10 +34,12 @@ public:
     // The 2.0 read, then the slide's own actions into the properties record under "actions".
     DocumentEntries loadShapes(const std::string& text) override;
 
-    // The timelines of the last document read, by uid.
+    // The timelines of the last document read, by uid; a later one of the same uid replaces the earlier.
     const std::map<std::string, AnimationTimelinePtr>& timelines() const { return m_timelines; }
 
 protected:
+    // The slide's own actions, read once the shapes are.
+    void finishRead(DocumentEntries& entries) override;
     void parseDefs(const Element& defs) override;
     void parseAction(data::IActionable& holder, const Element& action) override;
     void parseBranchetOptions(Branchet::ShapeBranchet& box, const Element& element) override;
@@ -52,10 +55,11 @@ private:
     void parseOldAnimationsIntoNewOnes(data::IActionable& holder, const std::shared_ptr<interaction::Action>& action,
         const AnimationTimelinePtr& timeline);
     data::IShapePtr findTopLevelShape(const std::string& uid) const;
+    static bool hasAnimationModel(const std::string& type);
 
     std::map<std::string, AnimationTimelinePtr> m_timelines;
     // The top-level shapes, set while the slide's own actions are read.
-    const Shapes* m_lookupShapes = nullptr;
+    const std::unordered_map<std::string, data::IShapePtr>* m_lookupShapes = nullptr;
 };
 
 }  // namespace riaFramework::serialization
