@@ -1,21 +1,19 @@
 #pragma once
 
+#include "riaFramework/serialization/ISerializer.h"
+
 #include <memory>
 #include <string>
-
-namespace riaFramework::data {
-class SlideData;
-}
 
 namespace riaFramework::serialization {
 
 // The drawing-document writer.
-class Serializer {
+class Serializer : public ISerializer {
 public:
-    virtual ~Serializer() = default;
+    // Markup texts of text shapes are stored escaped while on; the readers consult it too. Set once at start.
+    static inline bool ESCAPE_TEXT_CONTENT = true;
 
-    // The drawing document text of one canvas layer of a slide.
-    virtual std::string serialize(const std::shared_ptr<data::SlideData>& slide, const std::string& layerUID) = 0;
+    ~Serializer() override = default;
 };
 
 }  // namespace riaFramework::serialization

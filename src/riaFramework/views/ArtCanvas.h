@@ -80,6 +80,15 @@ public:
 
     // The uid of the slide it shows.
     virtual void setSlideUID(const std::string& value) = 0;
+    // The id the drawing loader gives it from a loaded document; empty until set.
+    virtual std::string id() const = 0;
+    // Its current size.
+    virtual double width() const = 0;
+    virtual double height() const = 0;
+    // One of the player-mode texts; the normal mode's by default.
+    virtual std::string playerMode() const = 0;
+    // "normal" (the default) or "wide".
+    virtual std::string aspectRatio() const = 0;
     // The size it was made with.
     virtual double originalWidth() const = 0;
     virtual double originalHeight() const = 0;

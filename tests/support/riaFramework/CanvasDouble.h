@@ -3,12 +3,14 @@
 #include "platform/display/Sprite.h"
 #include "riaFramework/data/IShape.h"
 #include "riaFramework/data/LayerObject.h"
+#include "riaFramework/enums/PlayerMode.h"
 #include "riaFramework/enums/SlideLayerTypes.h"
 #include "riaFramework/views/ArtCanvas.h"
 #include "support/riaFramework/ShapeViewDouble.h"
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -153,6 +155,14 @@ public:
         lockedInOrder.push_back(view);
     }
     void setSlideUID(const std::string& value) override { slideUID = value; }
+    std::string id() const override { return canvasId; }
+    double width() const override { return canvasWidth < 0 ? m_width : canvasWidth; }
+    double height() const override { return canvasHeight < 0 ? m_height : canvasHeight; }
+    std::string playerMode() const override
+    {
+        return canvasPlayerMode ? *canvasPlayerMode : riaFramework::enums::PlayerMode::NORMAL();
+    }
+    std::string aspectRatio() const override { return canvasAspectRatio; }
     double originalWidth() const override { return m_width; }
     double originalHeight() const override { return m_height; }
     void setScaleX(double value) override { Sprite::setScaleX(value); }
@@ -200,6 +210,13 @@ public:
     void hideGrid() override {}
 
     std::string slideUID;
+    // What id(), width(), height() (the size it was made with while negative), playerMode() (the normal
+    // mode while none) and aspectRatio() give.
+    std::string canvasId;
+    double canvasWidth = -1;
+    double canvasHeight = -1;
+    std::optional<std::string> canvasPlayerMode;
+    std::string canvasAspectRatio = "normal";
     bool isPlaying = false;
     std::vector<ViewPtr> lockedInOrder;
 
