@@ -2,6 +2,7 @@
 
 #include "platform/core/Text.h"
 #include "riaFramework/serialization/DocumentReadError.h"
+#include "riaFramework/serialization/SVGEncoding.h"
 
 #include <cmath>
 #include <limits>
@@ -79,14 +80,7 @@ bool DocumentValues::isTrue(Value text)
 
 uint32_t DocumentValues::color(std::string_view text)
 {
-    std::size_t hash = text.find('#');
-    std::string_view digits = hash == std::string_view::npos ? text : text.substr(hash + 1);
-    double value = platform::core::parseLeadingInt(digits, 16);
-    if (std::isnan(value))
-        return 0;
-    if (value < 0 || value > std::numeric_limits<uint32_t>::max())
-        throw DocumentReadError("The colour \"" + std::string(text) + "\" is out of range");
-    return static_cast<uint32_t>(value);
+    return SVGEncoding::colorFromText(text).value_or(0);
 }
 
 platform::display::geom::Point DocumentValues::point(std::string_view text)

@@ -38,7 +38,7 @@ public:
     static uint32_t milliseconds(Value text);
     // "true" in any case.
     static bool isTrue(Value text);
-    // The hexadecimal digits after "#" (the whole text without one); 0 when there are none.
+    // The colour of "#rrggbb"; 0 for text that is no colour.
     static uint32_t color(std::string_view text);
     // "x,y" with blanks allowed around each number.
     static platform::display::geom::Point point(std::string_view text);

@@ -1,10 +1,8 @@
 #include "riaFramework/serialization/RiaFrameworkParser20.h"
 
-#include "foundation/kernel/captions/CaptionManager.h"
 #include "foundation/utils/StringTools.h"
 #include "foundation/utils/logging/CustomLogger.h"
 #include "platform/core/Text.h"
-#include "platform/resources/ResourceManager.h"
 #include "platform/vector/DashDecorator.h"
 #include "platform/vector/SolidFill.h"
 #include "platform/xml/XMLDocument.h"
@@ -41,10 +39,11 @@
 #include "riaFramework/data/bubbles/tlf/ShapeSpeakBubbleTLF.h"
 #include "riaFramework/data/bubbles/tlf/ShapeThoughtBubbleTLF.h"
 #include "riaFramework/enums/BranchetSlideTypes.h"
-#include "riaFramework/enums/PlayerMode.h"
 #include "riaFramework/interaction/Action.h"
 #include "riaFramework/serialization/DocumentAddress.h"
 #include "riaFramework/serialization/DocumentReadError.h"
+#include "riaFramework/serialization/PlayerModeCaptions.h"
+#include "riaFramework/serialization/SVGEncoding.h"
 #include "riaFramework/serialization/DocumentValues.h"
 #include "riaFramework/utils/FormattingUtils.h"
 
@@ -60,11 +59,7 @@ using V = DocumentValues;
 
 namespace {
 
-// The writer's text-escape switch and the canvas visitor's bubble switch, both on from the start.
-bool escapeTextContent()
-{
-    return true;
-}
+// The canvas visitor's switch for bubbles of flow text, on from the start; the visitor does not have it yet.
 bool useTLFBubble()
 {
     return true;
@@ -153,27 +148,6 @@ void readContentItemId(Shape& shape, const V::Attributes& attributes)
         shape.setContentItemId(V::number(value));
     else if (auto id = idFromLogicalName(shape.logicalName()))
         shape.setContentItemId(*id);
-}
-
-// The player-mode caption of the current language for a caption of any shipped language or a key.
-std::string readPlayerMode(std::string_view stored)
-{
-    using foundation::kernel::captions::CaptionManager;
-    using enums::PlayerMode;
-    const std::pair<const std::string*, const std::string& (*)()> modes[] = {
-        {&PlayerMode::NORMAL_KEY, &PlayerMode::NORMAL},
-        {&PlayerMode::INTERACTIVE_KEY, &PlayerMode::INTERACTIVE},
-        {&PlayerMode::TIMED_KEY, &PlayerMode::TIMED},
-    };
-    for (const auto& [key, caption] : modes)
-        if (stored == caption() || stored == *key)
-            return caption();
-    auto locales = platform::resources::ResourceManager::getInstance().getLocales();
-    for (const auto& locale : locales)
-        for (const auto& [key, caption] : modes)
-            if (CaptionManager::hasCaption(*key) && stored == CaptionManager::getCaption(*key, {}, {}, locale))
-                return caption();
-    return PlayerMode::NORMAL();
 }
 
 }  // namespace
@@ -303,7 +277,7 @@ CanvasPropertiesPtr RiaFrameworkParser20::readCanvasProperties(const Element& ro
     properties->set("id", text("id"));
     properties->set("width", text("width"));
     properties->set("height", text("height"));
-    properties->set("playerMode", readPlayerMode(text("tovrand:playerMode")));
+    properties->set("playerMode", PlayerModeCaptions::readText(text("tovrand:playerMode")));
     std::string aspectRatio = text("tovrand:aspectRatio");
     std::string lower = platform::core::toLowerCase(aspectRatio);
     properties->set("aspectRatio", lower == "normal" || lower == "wide" ? aspectRatio : "normal");
@@ -1041,10 +1015,7 @@ void RiaFrameworkParser20::parseStroke(data::ShapeBasic& shape, const Element& e
 
 std::string RiaFrameworkParser20::getHtmlText(const Element& textArea)
 {
-    std::string text = textArea.text();
-    if (escapeTextContent() || (!text.empty() && text[0] == '%'))
-        return platform::core::unescape(text);
-    return text;
+    return SVGEncoding::unescapeMarkup(textArea.text());
 }
 
 std::string RiaFrameworkParser20::correctHTMLFont(const std::string& html)

@@ -1,6 +1,7 @@
 #include "riaFramework/serialization/RiaFrameworkParser30.h"
 
 #include "applications/common/gui/controls/animation/data/Animation.h"
+#include "applications/common/gui/controls/animation/data/AnimationRegistry.h"
 #include "applications/common/gui/controls/animation/data/AnimationTimeline.h"
 #include "foundation/utils/logging/CustomLogger.h"
 #include "platform/core/Text.h"
@@ -16,6 +17,7 @@
 namespace riaFramework::serialization {
 
 using applications::common::gui::controls::animation::data::Animation;
+using applications::common::gui::controls::animation::data::AnimationRegistry;
 using applications::common::gui::controls::animation::data::AnimationTimeline;
 using interaction::Action;
 using platform::xml::XMLNode;
@@ -143,7 +145,7 @@ RiaFrameworkParser30::AnimationPtr RiaFrameworkParser30::parseAnimation(const El
         std::min<double>(V::milliseconds(attributes.find("tovrand:duration")), LONGEST_ANIMATION - animation->delay);
     animation->mode = std::string(attributes.find("tovrand:mode").value_or(std::string_view{}));
     std::string type(attributes.find("tovrand:modelType").value_or(std::string_view{}));
-    if (!hasAnimationModel(type))
+    if (!AnimationRegistry::instance()->getModelByType(type))
         throw DocumentReadError("No animation kind has the type \"" + type + "\"");
     animation->model = type;
     animation->targetUID = std::string(attributes.find("tovrand:targetUID").value_or(std::string_view{}));
@@ -264,15 +266,6 @@ std::shared_ptr<data::ShapeButton> RiaFrameworkParser30::parseBranchetOption(con
     button->setHtmlText(correctHTMLFont(platform::core::trim(getHtmlText(textArea))));
     parseShapeBase(*button, element);
     return button;
-}
-
-bool RiaFrameworkParser30::hasAnimationModel(const std::string& type)
-{
-    static const std::string TYPES[] = {"flyInFromLeft", "flyInFromRight", "flyInFromBottom", "flyInFromTop", "zoomIn",
-        "stretchIn", "fadeIn", "RotateIn", "VerticalFlipIn", "HorizontalFlipIn", "flyOutToLeft", "flyOutToRight",
-        "flyOutToBottom", "flyOutToTop", "zoomOut", "stretchOut", "fadeOut", "RotateOut", "VerticalFlipOut",
-        "HorizontalFlipOut", "ZoomInOut", "ZoomOutIn"};
-    return std::find(std::begin(TYPES), std::end(TYPES), type) != std::end(TYPES);
 }
 
 }  // namespace riaFramework::serialization

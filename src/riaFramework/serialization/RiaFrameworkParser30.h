@@ -55,7 +55,6 @@ private:
     void parseOldAnimationsIntoNewOnes(data::IActionable& holder, const std::shared_ptr<interaction::Action>& action,
         const AnimationTimelinePtr& timeline);
     data::IShapePtr findTopLevelShape(const std::string& uid) const;
-    static bool hasAnimationModel(const std::string& type);
 
     std::map<std::string, AnimationTimelinePtr> m_timelines;
     // The top-level shapes, set while the slide's own actions are read.
