@@ -55,6 +55,12 @@ int32_t toInt32(double value)
     return static_cast<int32_t>(static_cast<uint32_t>(unsignedValue));
 }
 
+// A value worked out from numbers of the document: an overflow is no number, never an infinity.
+double finite(double value)
+{
+    return std::isfinite(value) ? value : NaN;
+}
+
 // The text split at every `separator`; an empty text gives one empty item.
 std::vector<std::string_view> split(std::string_view text, char separator)
 {
@@ -91,17 +97,17 @@ void placeBox(ShapeBasic& shape, double width, double height, double a, double d
 {
     shape.setX(tx);
     shape.setY(ty);
-    shape.setWidth(width * a);
-    shape.setHeight(height * d);
+    shape.setWidth(finite(width * a));
+    shape.setHeight(finite(height * d));
 }
 
 // The same box with its size made positive, as text boxes and bubbles take it.
 void placeNormalisedBox(ShapeBasic& shape, double width, double height, double a, double d, double tx, double ty)
 {
-    const double w = width * a;
-    const double h = height * d;
-    shape.setX(std::min(tx, tx + w));
-    shape.setY(std::min(ty, ty + h));
+    const double w = finite(width * a);
+    const double h = finite(height * d);
+    shape.setX(finite(std::min(tx, tx + w)));
+    shape.setY(finite(std::min(ty, ty + h)));
     shape.setWidth(std::abs(w));
     shape.setHeight(std::abs(h));
 }
@@ -369,9 +375,9 @@ std::shared_ptr<data::ShapeImage> RiaFrameworkParser10::parseImage(const Element
     if (const auto m = matrix(element)) {
         placeBox(*image, width, height, std::abs(m->a), std::abs(m->d), m->tx, m->ty);
         if (m->a < 0)
-            image->setX(image->x() - image->width());
+            image->setX(finite(image->x() - image->width()));
         if (m->d < 0)
-            image->setY(image->y() - image->height());
+            image->setY(finite(image->y() - image->height()));
     }
     return image;
 }
@@ -408,8 +414,8 @@ std::shared_ptr<data::ShapeLine> RiaFrameworkParser10::parseLine(const Element& 
 
 std::shared_ptr<data::ShapeEllipse> RiaFrameworkParser10::parseEllipse(const Element& element)
 {
-    const double width = 2 * number(plain(element, "rx"));
-    const double height = 2 * number(plain(element, "ry"));
+    const double width = finite(2 * number(plain(element, "rx")));
+    const double height = finite(2 * number(plain(element, "ry")));
     auto ellipse = std::make_shared<data::ShapeEllipse>(
         number(plain(element, "cx")), number(plain(element, "cy")), width, height);
     parseCommon(*ellipse, element);
@@ -476,7 +482,7 @@ std::shared_ptr<data::ShapeFreehand> RiaFrameworkParser10::parseFreehand(const E
     const double a = m ? m->a : 1;
     const double scaleD = m ? m->d : 1;
     for (auto& point : points)
-        point = {point.x * a + offsetX, point.y * scaleD + offsetY};
+        point = {finite(point.x * a + offsetX), finite(point.y * scaleD + offsetY)};
     freehand->setPoints(std::move(points));
     freehand->preDraw();
     const std::string opacity = plain(element, "stroke-opacity");
@@ -541,7 +547,7 @@ void RiaFrameworkParser10::readBubble(data::bubbles::ShapeSpeakBubble& bubble, c
 
     const double controlX = number(attr(element, "controlPointX"));
     const double controlY = number(attr(element, "controlPointY"));
-    data::IShape::Point tail = m_version.empty() ? data::IShape::Point{bubble.x() + controlX, bubble.y() + controlY}
+    data::IShape::Point tail = m_version.empty() ? data::IShape::Point{finite(bubble.x() + controlX), finite(bubble.y() + controlY)}
                                                  : data::IShape::Point{controlX, controlY};
 
     const auto children = element.elements();
@@ -563,7 +569,7 @@ void RiaFrameworkParser10::readBubble(data::bubbles::ShapeSpeakBubble& bubble, c
     }
     if (const auto m = matrix(element)) {
         placeNormalisedBox(bubble, width, height, m->a, m->d, m->tx, m->ty);
-        tail = {m->a * controlX + m->c * controlY + m->tx, m->b * controlX + m->d * controlY + m->ty};
+        tail = {finite(m->a * controlX + m->c * controlY + m->tx), finite(m->b * controlX + m->d * controlY + m->ty)};
     }
     bubble.setControlPoint(tail);
     bubble.initialize();
@@ -610,9 +616,9 @@ std::shared_ptr<data::ShapeCharacter> RiaFrameworkParser10::parseCharacter(const
     if (const auto m = matrix(element)) {
         placeBox(*character, width, height, std::abs(m->a), std::abs(m->d), m->tx, m->ty);
         if (m->a < 0)
-            character->setX(character->x() - character->width());
+            character->setX(finite(character->x() - character->width()));
         if (m->d < 0)
-            character->setY(character->y() - character->height());
+            character->setY(finite(character->y() - character->height()));
     }
     return character;
 }

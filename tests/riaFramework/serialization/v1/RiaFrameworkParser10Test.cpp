@@ -390,6 +390,14 @@ TEST(RiaFrameworkParser10, TransformsPlaceEachKindItsOwnWay)
     rect = only<data::ShapeRectangle>("<rect x=\"7\" width=\"100\" transform=\"matrix(2,0,0,3,10,20)\"/>");
     EXPECT_EQ(rect->x(), 0);
     EXPECT_EQ(rect->width(), 0);
+    // Products that overflow are no numbers either: no infinity reaches a shape.
+    auto huge = only<data::ShapeEllipse>("<ellipse rx=\"1e308\" ry=\"1\" transform=\"matrix(1 0 0 1e308 0 0)\"/>");
+    EXPECT_EQ(huge->width(), 0);
+    EXPECT_EQ(huge->height(), 0);
+    auto far = only<data::ShapeFreehand>(
+        "<path d=\"M1,1L2,2\" tovrand:x=\"1e308\" transform=\"matrix(1e308 0 0 1 0 0)\"/>");
+    for (const auto& point : far->points())
+        EXPECT_FALSE(std::isinf(point.x) || std::isinf(point.y));
     rect = only<data::ShapeRectangle>("<rect width=\"10\" height=\"10\" transform=\"matrix(2 0 0 3 10 20)\"/>");
     EXPECT_EQ(box(*rect), data::IShape::Rectangle(10, 20, 20, 30));
 }
