@@ -982,9 +982,13 @@ void RiaFrameworkParser20::parseFill(data::ShapeBasic& shape, const Element& ele
         return;
     std::size_t reference = fill.find("SVGID_");
     if (reference == std::string_view::npos) {
+        // A reference to anything but a gradient, or other text that is no colour, paints nothing new.
+        auto color = SVGEncoding::colorFromText(fill);
+        if (!color)
+            return;
         double alpha = V::number(attributes.find("fill-opacity"));
         // A colour without an opacity is drawn opaque, as SVG draws it.
-        fillable->setFill(std::make_shared<platform::vector::SolidFill>(V::color(fill), std::isnan(alpha) ? 1 : alpha));
+        fillable->setFill(std::make_shared<platform::vector::SolidFill>(*color, std::isnan(alpha) ? 1 : alpha));
         return;
     }
     std::size_t digits = fill.find_first_of("0123456789");
@@ -1004,7 +1008,10 @@ void RiaFrameworkParser20::parseStroke(data::ShapeBasic& shape, const Element& e
     auto* strokeable = dynamic_cast<data::IStrokeable*>(&shape);
     if (stroke.empty() || stroke == "none" || !strokeable)
         return;
-    strokeable->setStroke(utils::FormattingUtils::createStroke(V::color(stroke),
+    auto color = SVGEncoding::colorFromText(stroke);
+    if (!color)
+        return;
+    strokeable->setStroke(utils::FormattingUtils::createStroke(*color,
         V::number(attributes.find("stroke-opacity")), V::number(attributes.find("stroke-width"))));
     if (auto dashes = attributes.find("stroke-dasharray")) {
         shape.setDecorators({std::make_shared<platform::vector::DashDecorator>(std::string(*dashes))});
