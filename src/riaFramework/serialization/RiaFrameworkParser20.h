@@ -137,6 +137,9 @@ protected:
     virtual void finishRead(DocumentEntries& entries);
     // The top-level entries without a tab index get 1, 2, ... in order; backgrounds keep theirs.
     static void renumber(Shapes& list);
+    // The name the element gives its shape, where it gives one (the writer writes each shape's); a shape
+    // without keeps its made-up name.
+    static void readId(data::ShapeBasic& shape, const DocumentValues::Attributes& attributes);
     // One more level of groups or nested documents; beyond the limit the read fails.
     void enterNesting();
     void leaveNesting();
