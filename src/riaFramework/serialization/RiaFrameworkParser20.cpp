@@ -59,11 +59,6 @@ using V = DocumentValues;
 
 namespace {
 
-// The canvas visitor's switch for bubbles of flow text, on from the start; the visitor does not have it yet.
-bool useTLFBubble()
-{
-    return true;
-}
 
 const std::string SVG_NAMESPACE_DECLARATION = "xmlns=\"http://www.w3.org/2000/svg\"";
 
@@ -806,7 +801,7 @@ std::shared_ptr<data::ShapeFeedbackResults> RiaFrameworkParser20::parseFeedbackR
 
 IShapePtr RiaFrameworkParser20::parseBubble(const Element& element)
 {
-    if (useTLFBubble())
+    if (USE_TLF_BUBBLE)
         return parseTLFBubble(element);
     std::string_view className = *V::Attributes(element).find("tovrand:className");
     if (className == "SpeakBubble")

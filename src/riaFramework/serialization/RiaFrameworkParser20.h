@@ -61,6 +61,9 @@ public:
 
     // Groups and nested documents inside each other, counted from the root's children.
     static constexpr int DEFAULT_MAX_DEPTH = 64;
+    // Bubbles are made as the flow-text kinds while on (from the start), as the legacy kinds while off; the
+    // document does not tell them apart. Set once at start, as the canvas visitor makes its bubbles.
+    static inline bool USE_TLF_BUBBLE = true;
 
     RiaFrameworkParser20();
     virtual ~RiaFrameworkParser20();
