@@ -186,3 +186,30 @@ INSTANTIATE_TEST_SUITE_P(V2, TwoZeroFixtures,
     testing::Values("word_triggers", "address_attributes", "duplicate_sibling_uids", "tab_indexes", "gradient_references"));
 
 }  // namespace
+
+namespace {
+
+// The player mode is stored as a caption: a document stored under another language reads as the same mode.
+TEST_F(RoundTrip, PlayerModeCaptionsOfEveryShippedLanguageReadAsTheirMode)
+{
+    RiaFrameworkParser30 reader;
+    auto modeOf = [&](const std::string& stored) {
+        return reader.loadShapes(test::readers::document("", "3.0", "tovrand:playerMode=\"" + stored + "\""))
+            .back()
+            .properties->get("playerMode");
+    };
+    EXPECT_EQ(modeOf("Interaktiv"), enums::PlayerMode::INTERACTIVE());
+    EXPECT_EQ(modeOf("Tidsstyrt"), enums::PlayerMode::TIMED());
+    EXPECT_EQ(modeOf("Interactive"), enums::PlayerMode::INTERACTIVE());
+    EXPECT_EQ(modeOf("PlayerModeTimed"), enums::PlayerMode::TIMED());
+    EXPECT_EQ(modeOf("Panorama"), enums::PlayerMode::NORMAL());
+
+    // Written from a canvas in the Norwegian mode text, read back in English.
+    auto slide = slideOf(reader.loadShapes(test::readers::document("", "3.0", "tovrand:playerMode=\"Tidsstyrt\"")));
+    std::dynamic_pointer_cast<test::CanvasDouble>(slide->view())->canvasPlayerMode = "Tidsstyrt";
+    const std::string written = Serializer().serialize(slide);
+    EXPECT_NE(written.find("tovrand:playerMode=\"Timed\""), std::string::npos);
+    EXPECT_EQ(reader.loadShapes(written).back().properties->get("playerMode"), enums::PlayerMode::TIMED());
+}
+
+}  // namespace
