@@ -59,11 +59,6 @@ using V = DocumentValues;
 
 namespace {
 
-// The canvas visitor's switch for bubbles of flow text, on from the start; the visitor does not have it yet.
-bool useTLFBubble()
-{
-    return true;
-}
 
 const std::string SVG_NAMESPACE_DECLARATION = "xmlns=\"http://www.w3.org/2000/svg\"";
 
@@ -234,6 +229,12 @@ DocumentEntries RiaFrameworkParser20::loadShapes(const std::string& text)
 
 void RiaFrameworkParser20::finishRead(DocumentEntries&) {}
 
+void RiaFrameworkParser20::readId(data::ShapeBasic& shape, const DocumentValues::Attributes& attributes)
+{
+    if (auto id = attributes.find("id"); id && !id->empty())
+        shape.setId(std::string(*id));
+}
+
 RiaFrameworkParser20::Shapes RiaFrameworkParser20::loadShapesFromACanvasShape(const std::string& text)
 {
     enterNesting();
@@ -403,6 +404,7 @@ std::shared_ptr<data::ShapeGroup> RiaFrameworkParser20::parseGroup(const Element
     const V::Attributes attributes(element);
     auto group = std::make_shared<data::ShapeGroup>();
     setBox(*group, readBox(attributes));
+    readId(*group, attributes);
     readFlips(*group, attributes);
     parseShapeBase(*group, element);
     parseFill(*group, element);
@@ -459,6 +461,7 @@ std::shared_ptr<data::ShapeRectangle> RiaFrameworkParser20::parseRectangle(const
     Box box = readBox(attributes);
     auto rectangle = std::make_shared<data::ShapeRectangle>(box.x, box.y, box.width, box.height);
     setBox(*rectangle, box);
+    readId(*rectangle, attributes);
     parseShapeBase(*rectangle, element);
     parseFill(*rectangle, element);
     parseStroke(*rectangle, element);
@@ -474,6 +477,7 @@ std::shared_ptr<data::ShapeEllipse> RiaFrameworkParser20::parseEllipse(const Ele
     double y = V::number(attributes.find("cy")) - height / 2;
     auto ellipse = std::make_shared<data::ShapeEllipse>(x, y, width, height);
     setBox(*ellipse, {x, y, width, height});
+    readId(*ellipse, attributes);
     parseShapeBase(*ellipse, element);
     parseFill(*ellipse, element);
     parseStroke(*ellipse, element);
@@ -488,6 +492,7 @@ std::shared_ptr<Box_> RiaFrameworkParser20::readTextBox(const Element& element, 
     Box box = readBox(V::Attributes(textArea));
     auto shape = std::make_shared<Box_>(box.x, box.y, box.width, box.height);
     setBox(*shape, box);
+    readId(*shape, V::Attributes(textArea));
     std::string html = platform::core::trim(getHtmlText(textArea));
     shape->setHtmlText(correctFont ? correctHTMLFont(html) : html);
     parseShapeBase(*shape, element);
@@ -532,6 +537,7 @@ std::shared_ptr<data::ShapeRTEBox> RiaFrameworkParser20::parseRTEBox(const Eleme
     Box box = readBox(V::Attributes(rect));
     auto shape = std::make_shared<data::ShapeRTEBox>(box.x, box.y, box.width, box.height);
     setBox(*shape, box);
+    readId(*shape, V::Attributes(textArea));
     shape->setHtmlText(correctHTMLFont(platform::core::trim(getHtmlText(textArea))));
     parseShapeBase(*shape, element);
     parseFill(*shape, rect);
@@ -616,6 +622,7 @@ std::shared_ptr<Line> RiaFrameworkParser20::readPointLine(const Element& element
 {
     const V::Attributes attributes(element);
     auto shape = std::make_shared<Line>();
+    readId(*shape, attributes);
     shape->setPoints(dataToPoints(required(attributes, "d", element)));
     parseShapeBase(*shape, element);
     parseFill(*shape, element);
@@ -643,6 +650,7 @@ std::shared_ptr<data::ShapeImage> RiaFrameworkParser20::parseImage(const Element
     else
         image = std::make_shared<data::ShapeImage>(box.x, box.y, box.width, box.height);
     setBox(*image, box);
+    readId(*image, attributes);
     if (auto logicalName = attributes.find("tovrand:logicalName"))
         image->setLogicalName(std::string(*logicalName));
     if (auto source = readAddress(this, attributes.find("xlink:href")))
@@ -661,6 +669,7 @@ std::shared_ptr<data::ShapeCharacter> RiaFrameworkParser20::parseCharacter(const
     Box box = readBox(attributes);
     auto character = std::make_shared<data::ShapeCharacter>(box.x, box.y, box.width, box.height);
     setBox(*character, box);
+    readId(*character, attributes);
     if (auto logicalName = attributes.find("tovrand:logicalName"))
         character->setLogicalName(std::string(*logicalName));
     if (auto frameLabel = attributes.find("tovrand:frameLabel"))
@@ -680,6 +689,7 @@ std::shared_ptr<data::ShapeVideo> RiaFrameworkParser20::parseVideo(const Element
     const V::Attributes attributes(element);
     auto video = std::make_shared<data::ShapeVideo>();
     setBox(*video, readBox(attributes));
+    readId(*video, attributes);
     video->setLogicalName(std::string(required(attributes, "tovrand:logicalName", element)));
     video->setInPoint(V::milliseconds(attributes.find("tovrand:inPoint")));
     video->setOutPoint(V::milliseconds(attributes.find("tovrand:outPoint")));
@@ -706,6 +716,7 @@ std::shared_ptr<data::ShapeAudio> RiaFrameworkParser20::parseAudio(const Element
     Box box = readBox(attributes);
     auto audio = std::make_shared<data::ShapeAudio>(box.x, box.y, box.width, box.height);
     setBox(*audio, box);
+    readId(*audio, attributes);
     audio->setLogicalName(std::string(required(attributes, "tovrand:logicalName", element)));
     double id = V::number(attributes.find("tovrand:contentItemId"));
     if (std::isnan(id) || id < 1) {
@@ -725,6 +736,7 @@ std::shared_ptr<data::ShapeBackground> RiaFrameworkParser20::parseBackground(con
     const V::Attributes attributes(element);
     auto background = std::make_shared<data::ShapeBackground>(m_documentWidth, m_documentHeight);
     setBox(*background, readBox(attributes));
+    readId(*background, attributes);
     auto aspectRatio = attributes.find("tovrand:aspectRatio");
     background->setAspectRatio(aspectRatio && !aspectRatio->empty() ? std::string(*aspectRatio) : "normal");
 
@@ -767,6 +779,7 @@ std::shared_ptr<Shape> RiaFrameworkParser20::readBoxShape(const Element& element
     Box box = readBox(attributes);
     auto shape = std::make_shared<Shape>(box.x, box.y, box.width, box.height);
     setBox(*shape, box);
+    readId(*shape, attributes);
     parseShapeBase(*shape, element);
     parseFill(*shape, element);
     parseStroke(*shape, element);
@@ -788,7 +801,7 @@ std::shared_ptr<data::ShapeFeedbackResults> RiaFrameworkParser20::parseFeedbackR
 
 IShapePtr RiaFrameworkParser20::parseBubble(const Element& element)
 {
-    if (useTLFBubble())
+    if (USE_TLF_BUBBLE)
         return parseTLFBubble(element);
     std::string_view className = *V::Attributes(element).find("tovrand:className");
     if (className == "SpeakBubble")
@@ -982,9 +995,13 @@ void RiaFrameworkParser20::parseFill(data::ShapeBasic& shape, const Element& ele
         return;
     std::size_t reference = fill.find("SVGID_");
     if (reference == std::string_view::npos) {
+        // A reference to anything but a gradient, or other text that is no colour, paints nothing new.
+        auto color = SVGEncoding::colorFromText(fill);
+        if (!color)
+            return;
         double alpha = V::number(attributes.find("fill-opacity"));
         // A colour without an opacity is drawn opaque, as SVG draws it.
-        fillable->setFill(std::make_shared<platform::vector::SolidFill>(V::color(fill), std::isnan(alpha) ? 1 : alpha));
+        fillable->setFill(std::make_shared<platform::vector::SolidFill>(*color, std::isnan(alpha) ? 1 : alpha));
         return;
     }
     std::size_t digits = fill.find_first_of("0123456789");
@@ -1004,7 +1021,10 @@ void RiaFrameworkParser20::parseStroke(data::ShapeBasic& shape, const Element& e
     auto* strokeable = dynamic_cast<data::IStrokeable*>(&shape);
     if (stroke.empty() || stroke == "none" || !strokeable)
         return;
-    strokeable->setStroke(utils::FormattingUtils::createStroke(V::color(stroke),
+    auto color = SVGEncoding::colorFromText(stroke);
+    if (!color)
+        return;
+    strokeable->setStroke(utils::FormattingUtils::createStroke(*color,
         V::number(attributes.find("stroke-opacity")), V::number(attributes.find("stroke-width"))));
     if (auto dashes = attributes.find("stroke-dasharray")) {
         shape.setDecorators({std::make_shared<platform::vector::DashDecorator>(std::string(*dashes))});

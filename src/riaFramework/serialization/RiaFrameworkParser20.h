@@ -61,6 +61,9 @@ public:
 
     // Groups and nested documents inside each other, counted from the root's children.
     static constexpr int DEFAULT_MAX_DEPTH = 64;
+    // Bubbles are made as the flow-text kinds while on (from the start), as the legacy kinds while off; the
+    // document does not tell them apart. Set once at start, as the canvas visitor makes its bubbles.
+    static inline bool USE_TLF_BUBBLE = true;
 
     RiaFrameworkParser20();
     virtual ~RiaFrameworkParser20();
@@ -137,6 +140,9 @@ protected:
     virtual void finishRead(DocumentEntries& entries);
     // The top-level entries without a tab index get 1, 2, ... in order; backgrounds keep theirs.
     static void renumber(Shapes& list);
+    // The name the element gives its shape, where it gives one (the writer writes each shape's); a shape
+    // without keeps its made-up name.
+    static void readId(data::ShapeBasic& shape, const DocumentValues::Attributes& attributes);
     // One more level of groups or nested documents; beyond the limit the read fails.
     void enterNesting();
     void leaveNesting();

@@ -263,6 +263,7 @@ std::shared_ptr<data::ShapeButton> RiaFrameworkParser30::parseBranchetOption(con
     if (!textArea)
         throw DocumentReadError("An option of a branching menu has no textArea");
     auto button = std::make_shared<data::ShapeButton>();
+    readId(*button, V::Attributes(textArea));
     button->setHtmlText(correctHTMLFont(platform::core::trim(getHtmlText(textArea))));
     parseShapeBase(*button, element);
     return button;

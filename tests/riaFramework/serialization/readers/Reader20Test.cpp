@@ -122,8 +122,8 @@ TEST(Reader20Elements, GeometryOfTheBoxAndPointKinds)
     ASSERT_EQ(polyLine->points().size(), 3u);
     EXPECT_DOUBLE_EQ(polyLine->points()[1].y, 40);
     EXPECT_DOUBLE_EQ(polyLine->points()[2].x, 50);
-    // A polyline's id stays its own.
-    EXPECT_NE(polyLine->id(), "p");
+    // Every kind takes the name its element gives it.
+    EXPECT_EQ(polyLine->id(), "p");
 }
 
 TEST(Reader20Elements, AssetKindsTakeTheirIdentity)

@@ -41,14 +41,13 @@ inline std::string rect(const std::string& uid, const std::string& extra = "")
 inline std::string attributeText(const std::string& text)
 {
     std::string out;
-    for (char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
-        }
+    out.reserve(text.size() + text.size() / 4);
+    std::size_t from = 0;
+    for (std::size_t at; (at = text.find_first_of("&<\"", from)) != std::string::npos; from = at + 1) {
+        out.append(text, from, at - from);
+        out += text[at] == '&' ? "&amp;" : text[at] == '<' ? "&lt;" : "&quot;";
     }
+    out.append(text, from, std::string::npos);
     return out;
 }
 
