@@ -529,3 +529,30 @@ TEST(RiaFrameworkParser10, GroupsDeeperThanTheLimitRaiseTheReaderError)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RiaFrameworkParser10, AHundredThousandShapesAreReadWhole)
+{
+    std::string shapes;
+    shapes.reserve(100000 * 40);
+    for (int i = 0; i < 100000; ++i)
+        shapes += "<rect x=\"" + std::to_string(i % 800) + "\" width=\"5\" height=\"5\" fill=\"url(#g)\"/>";
+    const std::string gradient = "<linearGradient id=\"g\"><stop stop-color=\"255\"/></linearGradient>";
+    const auto many = shapesOf(read(document(gradient + shapes)));
+    ASSERT_EQ(many.size(), 100000u);
+    EXPECT_EQ(many.back()->tabIndex(), 100000);
+}
+
+TEST(RiaFrameworkParser10, APathOfAMillionPointsIsReadWhole)
+{
+    std::string d = "M0,0";
+    d.reserve(1000000 * 12);
+    for (int i = 1; i < 1000000; ++i)
+        d += "L" + std::to_string(i % 1000) + "," + std::to_string(i / 1000);
+    auto path = only<data::ShapeFreehand>("<path d=\"" + d + "\"/>");
+    ASSERT_EQ(path->points().size(), 1000000u);
+    EXPECT_EQ(path->points().back(), (data::IShape::Point{999, 999}));
+}
+
+}  // namespace
