@@ -269,8 +269,11 @@ void Serializer::visitShapeBase(data::ShapeBasic& shape, XMLNode& element)
         element.setAttribute(N::OPACITY, E::plainNumber(opacity));
     const double rotation = shape.rotation();
     if (!std::isnan(rotation) && rotation != 0) {
-        shape.preDraw();  // the outline as the shape stands now
-        const auto bounds = shape.bounds();
+        auto bounds = shape.bounds();
+        if (bounds.width == 0 && bounds.height == 0) {
+            shape.preDraw();  // never drawn yet (read from a document): its outline first
+            bounds = shape.bounds();
+        }
         element.setAttribute(
             N::TRANSFORM, E::rotate(rotation, bounds.x + bounds.width / 2, bounds.y + bounds.height / 2));
     }

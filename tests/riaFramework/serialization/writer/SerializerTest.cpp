@@ -11,6 +11,9 @@
 #include "riaFramework/data/ShapeActiveArea.h"
 #include "riaFramework/data/ShapeCanvas.h"
 #include "riaFramework/data/ShapeRandomizing.h"
+#include "riaFramework/data/ShapeSWF.h"
+#include "riaFramework/data/bubbles/tlf/ShapeSpeakBubbleTLF.h"
+#include "riaFramework/data/bubbles/tlf/ShapeThoughtBubbleTLF.h"
 #include "riaFramework/enums/SlideLayerTypes.h"
 #include "riaFramework/serialization/SVGNamespaces.h"
 #include "support/riaFramework/ShippedCaptions.h"
@@ -267,13 +270,19 @@ TEST_F(SerializerTest, CommonAttributesWrittenOnlyWhenTheyHoldSomething)
         auto rect = s.add(rectangle("r", 10, 20, 100, 50));
         cases[i].set(*rect);
         const std::string element = lineWith(write(s), "<rect id=\"r\"");
-        if (!cases[i].present.empty())
+        if (!cases[i].present.empty()) {
             EXPECT_NE(element.find(cases[i].present), std::string::npos) << i << ": " << element;
-        if (!cases[i].absent.empty())
+        }
+        if (!cases[i].absent.empty()) {
             EXPECT_EQ(element.find(cases[i].absent), std::string::npos) << i << ": " << element;
-        if (i == 8)
-            EXPECT_FALSE(rect->editPermission());
+        }
     }
+    // The permission is granted only while the lock flag is read.
+    auto s = makeSlide();
+    auto rect = s.add(rectangle("r", 10, 20, 100, 50));
+    rect->setEditPermission(false);
+    write(s);
+    EXPECT_FALSE(rect->editPermission());
 }
 
 TEST_F(SerializerTest, ActionsHiddenOrOfEveryTargetForm)
@@ -424,9 +433,10 @@ TEST_F(SerializerTest, APicturesContentItemIdComesFromItsModelWhenOneIsRegistere
         picture->setContentItemId(c.shapeId);
         const std::string element = lineWith(write(s), "<image tovrand:className=\"Image\"");
         EXPECT_EQ(count(element, "tovrand:contentItemId="), std::string(c.expected).empty() ? 0u : 1u) << element;
-        if (*c.expected)
+        if (*c.expected) {
             EXPECT_NE(element.find(std::string("xlink:href=\"/file/ci/34/img\" ") + c.expected), std::string::npos)
                 << element;
+        }
     }
 }
 
@@ -478,4 +488,34 @@ TEST_F(SerializerTest, MarkupIsStoredAsItIsWhileEscapingIsOff)
     const std::string written = write(s);
     Serializer::ESCAPE_TEXT_CONTENT = true;
     EXPECT_NE(written.find(">&lt;P&gt;a &amp; b&lt;/P&gt;</textArea>"), std::string::npos) << written;
+}
+
+TEST_F(SerializerTest, BothGenerationsOfABubbleAndAMoviePictureShareTheirElements)
+{
+    auto s = makeSlide();
+    auto speech = named(std::make_shared<bubbles::tlf::ShapeSpeakBubbleTLF>(0, 0, 10, 10), "speech");
+    speech->points() = {Point{0, 0}, std::nullopt, Point{5, 5}, Point{10, 0}};
+    s.add(speech);
+    auto thought = named(std::make_shared<bubbles::tlf::ShapeThoughtBubbleTLF>(0, 0, 10, 10), "thought");
+    thought->points() = {Point{0, 0}, Point{5, 5}, Point{10, 0}};
+    s.add(thought);
+    auto movie = named(std::make_shared<ShapeSWF>(0, 0, 10, 10), "movie");
+    s.add(movie);
+    const std::string text = write(s);
+    EXPECT_NE(text.find("<g tovrand:className=\"SpeakBubble\" tovrand:controlPointX="), std::string::npos);
+    EXPECT_NE(text.find("d=\"M0.00,0.00L5.00,5.00L10.00,0.00\""), std::string::npos) << "a point not found is left out";
+    EXPECT_NE(text.find("<g tovrand:className=\"ThoughtBubble\""), std::string::npos);
+    EXPECT_NE(text.find("d=\"M0.00,0.00Q5.00,5.00,10.00,0.00\""), std::string::npos);
+    EXPECT_NE(lineWith(text, "id=\"movie\"").find("tovrand:className=\"Image\" tovrand:logicalName=\"\" "
+                                                  "tovrand:imageType=\"swf\""),
+        std::string::npos);
+}
+
+TEST_F(SerializerTest, AShapeNeverDrawnTurnsAboutTheCentreOfItsBox)
+{
+    auto s = makeSlide();
+    auto rect = named(std::make_shared<ShapeRectangle>(10, 20, 100, 50), "fresh");
+    rect->setRotation(90);
+    s.add(rect);
+    EXPECT_NE(lineWith(write(s), "id=\"fresh\"").find("transform=\"rotate(90.00,60.00,45.00)\""), std::string::npos);
 }
