@@ -128,7 +128,7 @@ void RiaFrameworkParser30::parseAnimations(const Element& defs)
 RiaFrameworkParser30::AnimationTimelinePtr RiaFrameworkParser30::parseAnimationTimeline(const Element& element)
 {
     auto timeline = std::make_shared<AnimationTimeline>();
-    timeline->uid = std::string(V::Attributes(element).find("tovrand:uid").value_or(std::string_view{}));
+    timeline->uid = std::string(attributesOf(element).find("tovrand:uid").value_or(std::string_view{}));
     for (const XMLNode& animation : element.elements("animation"))
         timeline->addAnimation(parseAnimation(animation));
     return timeline;
@@ -136,7 +136,7 @@ RiaFrameworkParser30::AnimationTimelinePtr RiaFrameworkParser30::parseAnimationT
 
 RiaFrameworkParser30::AnimationPtr RiaFrameworkParser30::parseAnimation(const Element& element)
 {
-    const V::Attributes attributes(element);
+    const V::Attributes attributes = attributesOf(element);
     auto animation = std::make_shared<Animation>();
     animation->uid = std::string(attributes.find("tovrand:uid").value_or(std::string_view{}));
     // Delay first, then the duration within what the delay leaves.
@@ -154,7 +154,7 @@ RiaFrameworkParser30::AnimationPtr RiaFrameworkParser30::parseAnimation(const El
 
 void RiaFrameworkParser30::parseAction(data::IActionable& holder, const Element& element)
 {
-    const V::Attributes attributes(element);
+    const V::Attributes attributes = attributesOf(element);
     auto action = std::make_shared<Action>(
         V::wholeNumber(attributes.find("tovrand:trigger"), 0), V::wholeNumber(attributes.find("tovrand:type"), 0));
     auto nonEmpty = [&](std::string_view name) {
@@ -251,10 +251,7 @@ data::IShapePtr RiaFrameworkParser30::findTopLevelShape(const std::string& uid) 
 
 void RiaFrameworkParser30::parseBranchetOptions(Branchet::ShapeBranchet& box, const Element& element)
 {
-    auto options = box.branchetOptions();
-    for (const XMLNode& option : element.elements("g"))
-        options.push_back(parseBranchetOption(option));
-    box.setBranchetOptions(std::move(options));
+    appendBranchetOptions(box, element, "g");
 }
 
 std::shared_ptr<data::ShapeButton> RiaFrameworkParser30::parseBranchetOption(const Element& element)
@@ -263,8 +260,8 @@ std::shared_ptr<data::ShapeButton> RiaFrameworkParser30::parseBranchetOption(con
     if (!textArea)
         throw DocumentReadError("An option of a branching menu has no textArea");
     auto button = std::make_shared<data::ShapeButton>();
-    readId(*button, V::Attributes(textArea));
-    button->setHtmlText(correctHTMLFont(platform::core::trim(getHtmlText(textArea))));
+    readId(*button, attributesOf(textArea));
+    button->setHtmlText(getCorrectedText(textArea));
     parseShapeBase(*button, element);
     return button;
 }
