@@ -124,7 +124,7 @@ std::string Serializer::serialize(const std::shared_ptr<data::ISlideData>& slide
     m_isInGroup = false;
     m_defs = createElement(N::DEFS);
 
-    m_allData = createElement(N::SVG);
+    m_allData = m_document->createElement(N::SVG, SVGNamespaces::NS_SVG);
     m_allData.declareNamespace("", SVGNamespaces::NS_SVG);
     m_allData.declareNamespace(SVGNamespaces::TOVRAND_PREFIX, SVGNamespaces::NS_TOVRAND);
     m_allData.declareNamespace(SVGNamespaces::XLINK_PREFIX, SVGNamespaces::NS_XLINK);
@@ -174,19 +174,23 @@ std::string Serializer::serialize(const std::shared_ptr<data::ISlideData>& slide
 
 // ---- elements and attributes
 
+// Names are written as they stand: the root declares the SVG namespace as the default one and binds the prefixes
+// "tovrand" and "xlink", so every element and attribute below it is in its namespace without a record of its own.
 Serializer::XMLNode Serializer::createElement(const std::string& name)
 {
-    return m_document->createElement(name, SVGNamespaces::NS_SVG);
+    return m_document->createElement(name);
 }
 
 Serializer::XMLNode Serializer::createTovrandElement(const std::string& localName)
 {
-    return m_document->createElement(N::tovrand(localName), SVGNamespaces::NS_TOVRAND);
+    m_name.assign(SVGNamespaces::TOVRAND_PREFIX).append(1, ':').append(localName);
+    return m_document->createElement(m_name);
 }
 
 void Serializer::setTovrand(XMLNode& element, const std::string& localName, const std::string& value)
 {
-    element.setAttribute(SVGNamespaces::NS_TOVRAND, N::tovrand(localName), value);
+    m_name.assign(SVGNamespaces::TOVRAND_PREFIX).append(1, ':').append(localName);
+    element.setAttribute(m_name, value);
 }
 
 void Serializer::addBox(XMLNode& element, double x, double y, double width, double height)
@@ -265,8 +269,11 @@ void Serializer::visitShapeBase(data::ShapeBasic& shape, XMLNode& element)
         element.setAttribute(N::OPACITY, E::plainNumber(opacity));
     const double rotation = shape.rotation();
     if (!std::isnan(rotation) && rotation != 0) {
-        shape.preDraw();  // the outline as the shape stands now
-        const auto bounds = shape.bounds();
+        auto bounds = shape.bounds();
+        if (bounds.width == 0 && bounds.height == 0) {
+            shape.preDraw();  // never drawn yet (read from a document): its outline first
+            bounds = shape.bounds();
+        }
         element.setAttribute(
             N::TRANSFORM, E::rotate(rotation, bounds.x + bounds.width / 2, bounds.y + bounds.height / 2));
     }
@@ -358,12 +365,20 @@ Serializer::XMLNode Serializer::visitAction(const interaction::Action& action)
 
 void Serializer::visitAnimationTimeline(const AnimationTimeline& timeline, XMLNode& defs)
 {
-    XMLNode animations = defs.firstElement(SVGNamespaces::NS_TOVRAND, N::ANIMATIONS);
+    // Found by the names as written: defs is not in the document yet.
+    const std::string animationsName = N::tovrand(N::ANIMATIONS);
+    XMLNode animations;
+    for (const auto& child : defs.elements())
+        if (child.name() == animationsName) {
+            animations = child;
+            break;
+        }
     if (!animations)
         animations = defs.appendChild(createTovrandElement(N::ANIMATIONS));
     // A timeline that several actions name is written once.
-    for (const auto& written : animations.elements(SVGNamespaces::NS_TOVRAND, N::ANIMATION_TIMELINE))
-        if (written.attribute(SVGNamespaces::NS_TOVRAND, N::UID).value() == timeline.uid)
+    const std::string uidName = N::tovrand(N::UID);
+    for (const auto& written : animations.elements())
+        if (written.attribute(uidName).value() == timeline.uid)
             return;
     XMLNode element = createTovrandElement(N::ANIMATION_TIMELINE);
     setTovrand(element, N::UID, timeline.uid);
@@ -803,7 +818,7 @@ void Serializer::visitImage(const std::shared_ptr<data::ShapeImage>& shape)
     setTovrand(m_currentData, N::IMAGE_TYPE, movie ? N::IMAGE_TYPE_SWF : N::IMAGE_TYPE_IMAGE);
     m_currentData.setAttribute(N::ID, shape->id());
     addBox(m_currentData, shape->x(), shape->y(), shape->width(), shape->height());
-    m_currentData.setAttribute(SVGNamespaces::NS_XLINK, N::XLINK_HREF, shape->source());
+    m_currentData.setAttribute(N::XLINK_HREF, shape->source());
     if (shape->contentItemId() > 0)
         setTovrand(m_currentData, N::CONTENT_ITEM_ID, E::plainNumber(shape->contentItemId()));
     addFlips(*shape, m_currentData);
@@ -827,7 +842,7 @@ void Serializer::visitCharacter(const std::shared_ptr<data::ShapeCharacter>& sha
     setTovrand(m_currentData, N::FRAME_LABEL, shape->frameLabel());
     m_currentData.setAttribute(N::ID, shape->id());
     addBox(m_currentData, shape->x(), shape->y(), shape->width(), shape->height());
-    m_currentData.setAttribute(SVGNamespaces::NS_XLINK, N::XLINK_HREF, shape->source());
+    m_currentData.setAttribute(N::XLINK_HREF, shape->source());
     if (shape->contentItemId() > 0)
         setTovrand(m_currentData, N::CONTENT_ITEM_ID, E::plainNumber(shape->contentItemId()));
     addFlips(*shape, m_currentData);
@@ -848,7 +863,7 @@ void Serializer::visitVideo(const std::shared_ptr<data::ShapeVideo>& shape)
     setTovrand(m_currentData, N::MUTE, E::boolean(shape->mute()));
     m_currentData.setAttribute(N::ID, shape->id());
     addBox(m_currentData, shape->x(), shape->y(), shape->width(), shape->height());
-    m_currentData.setAttribute(SVGNamespaces::NS_XLINK, N::XLINK_HREF, shape->source());
+    m_currentData.setAttribute(N::XLINK_HREF, shape->source());
     addFlips(*shape, m_currentData);
     visitShapeBase(*shape, m_currentData);
     visitAsset(shape->logicalName(), m_currentData);
@@ -948,7 +963,7 @@ void Serializer::visitBackground(const std::shared_ptr<data::ShapeBackground>& s
     setTovrand(image, N::LOGICAL_NAME, shape->logicalName());
     setTovrand(image, N::FRAME_LABEL, shape->frameLabel() == "0" ? std::string() : shape->frameLabel());
     addBox(image, x, y, width, height);
-    image.setAttribute(SVGNamespaces::NS_XLINK, N::XLINK_HREF, shape->logicalName().empty() ? std::string() : shape->source());
+    image.setAttribute(N::XLINK_HREF, shape->logicalName().empty() ? std::string() : shape->source());
     m_currentData.appendChild(image);
 
     // The frame lies inside the slide: inset by half the whole stroke weight, on a wide canvas a 16:9 band.

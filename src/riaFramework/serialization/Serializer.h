@@ -147,6 +147,7 @@ private:
     void visitCanvasShape(data::ShapeCanvas& shape);
 
     std::unique_ptr<platform::xml::XMLDocument> m_document;
+    std::string m_name;  // the prefixed name being written
 };
 
 }  // namespace riaFramework::serialization

@@ -11,6 +11,9 @@
 #include "riaFramework/data/ShapeActiveArea.h"
 #include "riaFramework/data/ShapeCanvas.h"
 #include "riaFramework/data/ShapeRandomizing.h"
+#include "riaFramework/data/ShapeSWF.h"
+#include "riaFramework/data/bubbles/tlf/ShapeSpeakBubbleTLF.h"
+#include "riaFramework/data/bubbles/tlf/ShapeThoughtBubbleTLF.h"
 #include "riaFramework/enums/SlideLayerTypes.h"
 #include "riaFramework/serialization/SVGNamespaces.h"
 #include "support/riaFramework/ShippedCaptions.h"
@@ -267,13 +270,19 @@ TEST_F(SerializerTest, CommonAttributesWrittenOnlyWhenTheyHoldSomething)
         auto rect = s.add(rectangle("r", 10, 20, 100, 50));
         cases[i].set(*rect);
         const std::string element = lineWith(write(s), "<rect id=\"r\"");
-        if (!cases[i].present.empty())
+        if (!cases[i].present.empty()) {
             EXPECT_NE(element.find(cases[i].present), std::string::npos) << i << ": " << element;
-        if (!cases[i].absent.empty())
+        }
+        if (!cases[i].absent.empty()) {
             EXPECT_EQ(element.find(cases[i].absent), std::string::npos) << i << ": " << element;
-        if (i == 8)
-            EXPECT_FALSE(rect->editPermission());
+        }
     }
+    // The permission is granted only while the lock flag is read.
+    auto s = makeSlide();
+    auto rect = s.add(rectangle("r", 10, 20, 100, 50));
+    rect->setEditPermission(false);
+    write(s);
+    EXPECT_FALSE(rect->editPermission());
 }
 
 TEST_F(SerializerTest, ActionsHiddenOrOfEveryTargetForm)
@@ -405,4 +414,108 @@ TEST_F(SerializerTest, LogsTheSlideItWrites)
     for (const auto& line : recorder->lines)
         found = found || line.find("serialize index:3, title: Intro") != std::string::npos;
     EXPECT_TRUE(found);
+}
+
+TEST_F(SerializerTest, APicturesContentItemIdComesFromItsModelWhenOneIsRegistered)
+{
+    struct Case {
+        double shapeId;
+        bool model;
+        const char* expected;  // the picture's content item id attributes, in order
+    };
+    for (const Case& c : {Case{12, true, "tovrand:contentItemId=\"34\""}, Case{12, false, "tovrand:contentItemId=\"12\""},
+             Case{-1, false, ""}}) {
+        kernel::dataModel::ObjectFactory::clearAllObjects();
+        auto s = flippedPicture();
+        if (!c.model)
+            kernel::dataModel::ObjectFactory::clearAllObjects();
+        auto picture = std::dynamic_pointer_cast<ShapeImage>(s.canvas->shapeDataList().back());
+        picture->setContentItemId(c.shapeId);
+        const std::string element = lineWith(write(s), "<image tovrand:className=\"Image\"");
+        EXPECT_EQ(count(element, "tovrand:contentItemId="), std::string(c.expected).empty() ? 0u : 1u) << element;
+        if (*c.expected) {
+            EXPECT_NE(element.find(std::string("xlink:href=\"/file/ci/34/img\" ") + c.expected), std::string::npos)
+                << element;
+        }
+    }
+}
+
+TEST_F(SerializerTest, OnlyPicturesVideosSoundsAndGroupsRecordFlips)
+{
+    auto s = makeSlide();
+    auto rect = s.add(rectangle("r", 0, 0, 100, 50));
+    rect->setIsHorizontalFlip(true);
+    auto text = s.add(named(std::make_shared<ShapeTextBox>(0, 0, 100, 50), "t"));
+    text->setIsVerticalFlip(true);
+    auto picture = s.add(named(std::make_shared<ShapeImage>(0, 0, 100, 50), "p"));
+    picture->setIsVerticalFlip(true);
+    const std::string written = write(s);
+    EXPECT_EQ(lineWith(written, "<rect id=\"r\"").find("Flip"), std::string::npos);
+    EXPECT_EQ(lineWith(written, "tovrand:uid=\"u-t\"").find("Flip"), std::string::npos);
+    EXPECT_NE(lineWith(written, "id=\"p\"").find("tovrand:isVerticalFlip=\"true\""), std::string::npos);
+    EXPECT_EQ(lineWith(written, "id=\"p\"").find("isHorizontalFlip"), std::string::npos);
+}
+
+TEST_F(SerializerTest, ABackgroundsHotSpotPictureAndContentItem)
+{
+    auto s = backgroundOnly();
+    auto background = std::dynamic_pointer_cast<ShapeBackground>(s.canvas->shapeDataList().front());
+    background->setHotSpot(platform::display::geom::Rectangle(10, 20, 300.5, 200));
+    background->setLogicalName("content_item_9");
+    background->setSource("/file/ci/9/img");
+    background->setFrameLabel("0");
+    background->setContentItemId(9);
+    const std::string text = write(s);
+    EXPECT_NE(text.find("tovrand:aspectRatio=\"normal\" tovrand:contentItemId=\"9\">\n    <tovrand:hotSpot "
+                        "tovrand:x=\"10.00\" tovrand:y=\"20.00\" tovrand:width=\"300.50\" tovrand:height=\"200.00\"/>\n"
+                        "    <rect x=\"0.00\""),
+        std::string::npos)
+        << text;
+    EXPECT_NE(text.find("<image tovrand:logicalName=\"content_item_9\" tovrand:frameLabel=\"\" x=\"0.00\" y=\"0.00\" "
+                        "width=\"800.00\" height=\"600.00\" xlink:href=\"/file/ci/9/img\"/>"),
+        std::string::npos)
+        << "frame label \"0\" is written empty";
+    background->setLogicalName("");
+    EXPECT_NE(write(s).find("xlink:href=\"\"/>"), std::string::npos) << "no picture without a logical name";
+}
+
+TEST_F(SerializerTest, MarkupIsStoredAsItIsWhileEscapingIsOff)
+{
+    Serializer::ESCAPE_TEXT_CONTENT = false;
+    auto s = makeSlide();
+    auto text = s.add(named(std::make_shared<ShapeTextBox>(0, 0, 10, 10), "t"));
+    text->setHtmlText("<P>a & b</P>");
+    const std::string written = write(s);
+    Serializer::ESCAPE_TEXT_CONTENT = true;
+    EXPECT_NE(written.find(">&lt;P&gt;a &amp; b&lt;/P&gt;</textArea>"), std::string::npos) << written;
+}
+
+TEST_F(SerializerTest, BothGenerationsOfABubbleAndAMoviePictureShareTheirElements)
+{
+    auto s = makeSlide();
+    auto speech = named(std::make_shared<bubbles::tlf::ShapeSpeakBubbleTLF>(0, 0, 10, 10), "speech");
+    speech->points() = {Point{0, 0}, std::nullopt, Point{5, 5}, Point{10, 0}};
+    s.add(speech);
+    auto thought = named(std::make_shared<bubbles::tlf::ShapeThoughtBubbleTLF>(0, 0, 10, 10), "thought");
+    thought->points() = {Point{0, 0}, Point{5, 5}, Point{10, 0}};
+    s.add(thought);
+    auto movie = named(std::make_shared<ShapeSWF>(0, 0, 10, 10), "movie");
+    s.add(movie);
+    const std::string text = write(s);
+    EXPECT_NE(text.find("<g tovrand:className=\"SpeakBubble\" tovrand:controlPointX="), std::string::npos);
+    EXPECT_NE(text.find("d=\"M0.00,0.00L5.00,5.00L10.00,0.00\""), std::string::npos) << "a point not found is left out";
+    EXPECT_NE(text.find("<g tovrand:className=\"ThoughtBubble\""), std::string::npos);
+    EXPECT_NE(text.find("d=\"M0.00,0.00Q5.00,5.00,10.00,0.00\""), std::string::npos);
+    EXPECT_NE(lineWith(text, "id=\"movie\"").find("tovrand:className=\"Image\" tovrand:logicalName=\"\" "
+                                                  "tovrand:imageType=\"swf\""),
+        std::string::npos);
+}
+
+TEST_F(SerializerTest, AShapeNeverDrawnTurnsAboutTheCentreOfItsBox)
+{
+    auto s = makeSlide();
+    auto rect = named(std::make_shared<ShapeRectangle>(10, 20, 100, 50), "fresh");
+    rect->setRotation(90);
+    s.add(rect);
+    EXPECT_NE(lineWith(write(s), "id=\"fresh\"").find("transform=\"rotate(90.00,60.00,45.00)\""), std::string::npos);
 }
