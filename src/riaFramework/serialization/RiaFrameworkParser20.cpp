@@ -139,6 +139,13 @@ std::optional<double> idFromLogicalName(const std::string& logicalName)
     return std::nullopt;
 }
 
+// A picture or character names its content by logical name, by content item id or by both.
+void requireContent(const V::Attributes& attributes, const XMLNode& element)
+{
+    if (!attributes.find("tovrand:logicalName") && !attributes.find("tovrand:contentItemId"))
+        fail("The " + element.localName() + " element has neither tovrand:logicalName nor tovrand:contentItemId");
+}
+
 template <class Shape>
 void readContentItemId(Shape& shape, const V::Attributes& attributes)
 {
@@ -663,6 +670,7 @@ std::shared_ptr<data::ShapeImage> RiaFrameworkParser20::parseImage(const Element
 {
     const V::Attributes attributes = attributesOf(element);
     Box box = readBox(attributes);
+    requireContent(attributes, element);
     std::shared_ptr<data::ShapeImage> image;
     if (attributes.find("tovrand:imageType") == std::optional<std::string_view>("swf"))
         image = std::make_shared<data::ShapeSWF>(box.x, box.y, box.width, box.height);
@@ -684,6 +692,7 @@ std::shared_ptr<data::ShapeCharacter> RiaFrameworkParser20::parseCharacter(const
 {
     const V::Attributes attributes = attributesOf(element);
     Box box = readBox(attributes);
+    requireContent(attributes, element);
     auto character = std::make_shared<data::ShapeCharacter>(box.x, box.y, box.width, box.height);
     setBox(*character, box);
     readId(*character, attributes);
