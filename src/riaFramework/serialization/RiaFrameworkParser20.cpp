@@ -40,6 +40,7 @@
 #include "riaFramework/data/bubbles/tlf/ShapeThoughtBubbleTLF.h"
 #include "riaFramework/enums/BranchetSlideTypes.h"
 #include "riaFramework/interaction/Action.h"
+#include "riaFramework/interaction/ActionRegistry.h"
 #include "riaFramework/serialization/DocumentAddress.h"
 #include "riaFramework/serialization/DocumentReadError.h"
 #include "riaFramework/serialization/PlayerModeCaptions.h"
@@ -56,6 +57,7 @@ namespace riaFramework::serialization {
 using data::IShapePtr;
 using platform::xml::XMLNode;
 using V = DocumentValues;
+using Codes = interaction::ActionRegistry;
 
 namespace {
 
@@ -96,6 +98,19 @@ Box readBox(const V::Attributes& attributes)
 {
     return {V::number(attributes.find("x")), V::number(attributes.find("y")), V::number(attributes.find("width")),
         V::number(attributes.find("height"))};
+}
+
+// Each item of a comma-separated list, the empty list giving one empty item.
+template <class F>
+void forEachItem(std::string_view list, F&& f)
+{
+    while (true) {
+        std::size_t comma = list.find(',');
+        f(list.substr(0, comma));
+        if (comma == std::string_view::npos)
+            return;
+        list = list.substr(comma + 1);
+    }
 }
 
 template <class Shape>
@@ -937,14 +952,7 @@ void RiaFrameworkParser20::parseShapeBase(data::ShapeBasic& shape, const Element
         parseActions(shape, actions);
     if (auto value = attributes.find("tovrand:filters")) {
         std::vector<int32_t> effects;
-        std::string_view rest = *value;
-        while (true) {
-            std::size_t comma = rest.find(',');
-            effects.push_back(V::wholeNumber(rest.substr(0, comma), 0));
-            if (comma == std::string_view::npos)
-                break;
-            rest = rest.substr(comma + 1);
-        }
+        forEachItem(*value, [&](std::string_view item) { effects.push_back(V::wholeNumber(item, 0)); });
         shape.setEffects(effects);
     }
 }
@@ -960,7 +968,10 @@ void RiaFrameworkParser20::parseAction(data::IActionable& holder, const Element&
     using interaction::Action;
     const V::Attributes attributes = attributesOf(element);
     std::string_view word = required(attributes, "tovrand:trigger", element);
-    int32_t trigger = word == "build" ? 1 : word == "over" ? 5 : word == "click" ? 6 : 0;
+    int32_t trigger = word == "build" ? Codes::TRIGGER_ENTER
+        : word == "over"              ? Codes::TRIGGER_MOUSE_OVER
+        : word == "click"             ? Codes::TRIGGER_MOUSE_CLICK
+                                      : 0;
     int32_t type = V::wholeNumber(attributes.find("tovrand:type"), 0);
 
     auto actions = holder.actions();
@@ -970,11 +981,12 @@ void RiaFrameworkParser20::parseAction(data::IActionable& holder, const Element&
         action->setTargetPropertyValue(std::move(value));
         actions.push_back(action);
     };
-    if (type == 4 || type == 5 || type == 2 || type == 3)
+    if (type == Codes::ACTION_FIRST_SLIDE || type == Codes::ACTION_LAST_SLIDE || type == Codes::ACTION_NEXT_SLIDE
+        || type == Codes::ACTION_PREVIOUS_SLIDE)
         actions.push_back(std::make_shared<Action>(trigger, type));
     if (XMLNode address = element.firstElement("address")) {
         if (auto target = readAddress(this, std::string_view(address.text()))) {
-            auto action = std::make_shared<Action>(trigger, 8);
+            auto action = std::make_shared<Action>(trigger, Codes::ACTION_OPEN_URL);
             action->setTargetText(*target);
             actions.push_back(action);
         }
@@ -986,25 +998,15 @@ void RiaFrameworkParser20::parseAction(data::IActionable& holder, const Element&
     if (XMLNode child = element.firstElement("subadressUID"))
         withTarget(type, "uid", child.text());
     if (XMLNode child = element.firstElement("soundLogicalName"))
-        withTarget(9, "logicalName", child.text());
+        withTarget(Codes::ACTION_MEDIA_PLAY, "logicalName", child.text());
     if (XMLNode child = element.firstElement("stopPreviousSound"); child && V::isTrue(std::string_view(child.text())))
-        actions.push_back(std::make_shared<Action>(trigger, 12));
+        actions.push_back(std::make_shared<Action>(trigger, Codes::ACTION_STOP_ALL_SOUNDS));
     auto shapeList = [&](const char* name, int32_t actionType) {
-        XMLNode child = element.firstElement(name);
-        if (!child)
-            return;
-        std::string list = child.text();
-        std::string_view rest = list;
-        while (true) {
-            std::size_t comma = rest.find(',');
-            withTarget(actionType, "uid", std::string(rest.substr(0, comma)));
-            if (comma == std::string_view::npos)
-                break;
-            rest = rest.substr(comma + 1);
-        }
+        if (XMLNode child = element.firstElement(name))
+            forEachItem(child.text(), [&](std::string_view uid) { withTarget(actionType, "uid", std::string(uid)); });
     };
-    shapeList("visibleShapeList", 7);
-    shapeList("invisibleShapeList", 6);
+    shapeList("visibleShapeList", Codes::ACTION_HIDE);
+    shapeList("invisibleShapeList", Codes::ACTION_SHOW);
     holder.setActions(std::move(actions));
 }
 

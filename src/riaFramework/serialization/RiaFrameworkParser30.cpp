@@ -8,6 +8,7 @@
 #include "riaFramework/Branchet/ShapeBranchet.h"
 #include "riaFramework/data/ShapeButton.h"
 #include "riaFramework/interaction/Action.h"
+#include "riaFramework/interaction/ActionRegistry.h"
 #include "riaFramework/serialization/DocumentAddress.h"
 #include "riaFramework/serialization/DocumentReadError.h"
 
@@ -26,11 +27,7 @@ using V = DocumentValues;
 namespace {
 
 constexpr double LONGEST_ANIMATION = 60000;
-constexpr int32_t TRIGGER_ENTER = 1;
-constexpr int32_t TRIGGER_EXIT = 2;
-constexpr int32_t TRIGGER_MOUSE_CLICK = 6;
-constexpr int32_t ACTION_OPEN_URL = 8;
-constexpr int32_t ACTION_MODIFY_VARIABLE = 14;
+using Codes = interaction::ActionRegistry;
 
 // Holds the slide's own actions while they are read.
 class ActionHolder : public data::IActionable {
@@ -188,10 +185,10 @@ void RiaFrameworkParser30::parseAction(data::IActionable& holder, const Element&
     if (target)
         action->setTargetText(*target);
 
-    if (!target && action->triggerType() == TRIGGER_MOUSE_CLICK && action->actionType() == ACTION_MODIFY_VARIABLE
+    if (!target && action->triggerType() == Codes::TRIGGER_MOUSE_CLICK && action->actionType() == Codes::ACTION_MODIFY_VARIABLE
         && targetType != std::optional<std::string>("transaction"))
         return;
-    if (target && action->actionType() == ACTION_OPEN_URL && !DocumentAddress::isAllowed(*target)) {
+    if (target && action->actionType() == Codes::ACTION_OPEN_URL && !DocumentAddress::isAllowed(*target)) {
         foundation::utils::logging::CustomLogger::getInstance(this).warn("Refusing the address " + *target);
         return;
     }
@@ -216,7 +213,7 @@ void RiaFrameworkParser30::parseAction(data::IActionable& holder, const Element&
 void RiaFrameworkParser30::parseOldAnimationsIntoNewOnes(
     data::IActionable& holder, const std::shared_ptr<Action>& action, const AnimationTimelinePtr& timeline)
 {
-    const bool enteringOrLeaving = action->triggerType() == TRIGGER_ENTER || action->triggerType() == TRIGGER_EXIT;
+    const bool enteringOrLeaving = action->triggerType() == Codes::TRIGGER_ENTER || action->triggerType() == Codes::TRIGGER_EXIT;
     removeAction(holder, action);
     // The timeline stays as read: another action may name it too.
     const auto animations = timeline->children();
