@@ -28,12 +28,17 @@ bool isDigit(char c)
 
 DocumentValues::Attributes::Attributes(const platform::xml::XMLNode& element)
 {
-    element.forEachAttribute([this](std::string_view name, std::string_view value) { m_items.emplace_back(name, value); });
+    auto items = std::make_shared<Items>();
+    items->reserve(24);
+    element.forEachAttribute([&items](std::string_view name, std::string_view value) { items->emplace_back(name, value); });
+    m_items = std::move(items);
 }
 
 DocumentValues::Value DocumentValues::Attributes::find(std::string_view name) const
 {
-    for (const auto& [key, value] : m_items)
+    if (!m_items)
+        return std::nullopt;
+    for (const auto& [key, value] : *m_items)
         if (key == name)
             return value;
     return std::nullopt;

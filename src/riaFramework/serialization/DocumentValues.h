@@ -4,6 +4,7 @@
 #include "platform/xml/XMLNode.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -18,14 +19,16 @@ public:
     using Value = std::optional<std::string_view>;
 
     // The attributes of one element by name as written, read once; the views last while the element
-    // is not changed.
+    // is not changed. Copies share what was read.
     class Attributes {
     public:
+        Attributes() = default;  // no attributes
         explicit Attributes(const platform::xml::XMLNode& element);
         Value find(std::string_view name) const;
 
     private:
-        std::vector<std::pair<std::string_view, std::string_view>> m_items;
+        using Items = std::vector<std::pair<std::string_view, std::string_view>>;
+        std::shared_ptr<const Items> m_items;
     };
 
     DocumentValues() = delete;

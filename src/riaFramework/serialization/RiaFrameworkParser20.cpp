@@ -40,6 +40,7 @@
 #include "riaFramework/data/bubbles/tlf/ShapeThoughtBubbleTLF.h"
 #include "riaFramework/enums/BranchetSlideTypes.h"
 #include "riaFramework/interaction/Action.h"
+#include "riaFramework/interaction/ActionRegistry.h"
 #include "riaFramework/serialization/DocumentAddress.h"
 #include "riaFramework/serialization/DocumentReadError.h"
 #include "riaFramework/serialization/PlayerModeCaptions.h"
@@ -56,9 +57,13 @@ namespace riaFramework::serialization {
 using data::IShapePtr;
 using platform::xml::XMLNode;
 using V = DocumentValues;
+using Codes = interaction::ActionRegistry;
 
 namespace {
 
+
+// How far from the origin a bubble's box and tail may reach, 125 times the default canvas width.
+constexpr double BUBBLE_EXTENT = 100000;
 
 const std::string SVG_NAMESPACE_DECLARATION = "xmlns=\"http://www.w3.org/2000/svg\"";
 
@@ -93,6 +98,19 @@ Box readBox(const V::Attributes& attributes)
 {
     return {V::number(attributes.find("x")), V::number(attributes.find("y")), V::number(attributes.find("width")),
         V::number(attributes.find("height"))};
+}
+
+// Each item of a comma-separated list, the empty list giving one empty item.
+template <class F>
+void forEachItem(std::string_view list, F&& f)
+{
+    while (true) {
+        std::size_t comma = list.find(',');
+        f(list.substr(0, comma));
+        if (comma == std::string_view::npos)
+            return;
+        list = list.substr(comma + 1);
+    }
 }
 
 template <class Shape>
@@ -134,6 +152,13 @@ std::optional<double> idFromLogicalName(const std::string& logicalName)
     if (id > 0)
         return id;
     return std::nullopt;
+}
+
+// A picture or character names its content by logical name, by content item id or by both.
+void requireContent(const V::Attributes& attributes, const XMLNode& element)
+{
+    if (!attributes.find("tovrand:logicalName") && !attributes.find("tovrand:contentItemId"))
+        fail("The " + element.localName() + " element has neither tovrand:logicalName nor tovrand:contentItemId");
 }
 
 template <class Shape>
@@ -184,13 +209,37 @@ std::unique_ptr<platform::xml::XMLDocument> RiaFrameworkParser20::parseDocument(
     if (!parsed)
         fail("The drawing document is not well-formed: " + parsed.error() + " at byte " + std::to_string(parsed.offset()));
     auto document = std::make_unique<platform::xml::XMLDocument>(std::move(parsed).document());
+    forgetRecentElements();
     if (!document->root())
         fail("The drawing document has no root element");
     return document;
 }
 
+DocumentValues::Attributes RiaFrameworkParser20::attributesOf(const Element& element)
+{
+    for (const auto& [node, attributes] : m_recent)
+        if (node == element)
+            return attributes;
+    auto& slot = m_recent[m_nextRecent];
+    m_nextRecent = (m_nextRecent + 1) % RECENT_ELEMENTS;
+    slot = {element, DocumentValues::Attributes(element)};
+    return slot.second;
+}
+
+void RiaFrameworkParser20::forgetRecentElements()
+{
+    for (auto& slot : m_recent)
+        slot = {};
+    m_nextRecent = 0;
+}
+
 DocumentEntries RiaFrameworkParser20::loadShapes(const std::string& text)
 {
+    // Whatever way the read ends, its document goes and its elements are forgotten.
+    struct Forget {
+        RiaFrameworkParser20& reader;
+        ~Forget() { reader.forgetRecentElements(); }
+    } forget{*this};
     auto document = parseDocument(text);
     const XMLNode root = document->root();
 
@@ -200,7 +249,7 @@ DocumentEntries RiaFrameworkParser20::loadShapes(const std::string& text)
         m_shapes.clear();
         m_gradients.clear();
         m_depth = 0;
-        const V::Attributes attributes(root);
+        const V::Attributes attributes = attributesOf(root);
         m_documentWidth = V::number(attributes.find("width"));
         m_documentHeight = V::number(attributes.find("height"));
 
@@ -237,27 +286,23 @@ void RiaFrameworkParser20::readId(data::ShapeBasic& shape, const DocumentValues:
 
 RiaFrameworkParser20::Shapes RiaFrameworkParser20::loadShapesFromACanvasShape(const std::string& text)
 {
-    enterNesting();
-    auto document = parseDocument(text);
+    const NestingLevel level(*this);
     Shapes list;
-    switchElements(list, document->root());
+    {
+        auto document = parseDocument(text);
+        switchElements(list, document->root());
+    }
+    // The nested document has gone; the outer one's elements are read anew.
+    forgetRecentElements();
     renumber(list);
-    // The shapes keep no reference to the elements: the nested document may go.
-    leaveNesting();
     return list;
 }
 
-void RiaFrameworkParser20::enterNesting()
+RiaFrameworkParser20::NestingLevel::NestingLevel(RiaFrameworkParser20& reader) : m_reader(reader)
 {
-    if (++m_depth > m_maxDepth) {
-        --m_depth;
-        fail("The drawing document nests groups or documents deeper than " + std::to_string(m_maxDepth));
-    }
-}
-
-void RiaFrameworkParser20::leaveNesting()
-{
-    --m_depth;
+    if (reader.m_depth >= reader.m_maxDepth)
+        fail("The drawing document nests groups or documents deeper than " + std::to_string(reader.m_maxDepth));
+    ++reader.m_depth;
 }
 
 void RiaFrameworkParser20::renumber(Shapes& list)
@@ -272,7 +317,7 @@ void RiaFrameworkParser20::renumber(Shapes& list)
 
 CanvasPropertiesPtr RiaFrameworkParser20::readCanvasProperties(const Element& root)
 {
-    const V::Attributes attributes(root);
+    const V::Attributes attributes = attributesOf(root);
     auto text = [&](std::string_view name) { return std::string(attributes.find(name).value_or(std::string_view{})); };
     auto properties = std::make_shared<CanvasProperties>();
     properties->set("id", text("id"));
@@ -318,7 +363,7 @@ void RiaFrameworkParser20::switchElements(Shapes& list, const Element& parent)
     parent.forEachChild([&](const XMLNode& child) {
         if (!child.isElement())
             return;
-        const V::Attributes attributes(child);
+        const V::Attributes attributes = attributesOf(child);
         if (auto uid = attributes.find("tovrand:uid")) {
             std::string_view key = *uid;
             if (!uids.insert(key).second) {
@@ -400,26 +445,23 @@ IShapePtr RiaFrameworkParser20::readGroupElement(const Element& element, const V
 
 std::shared_ptr<data::ShapeGroup> RiaFrameworkParser20::parseGroup(const Element& element)
 {
-    enterNesting();
-    const V::Attributes attributes(element);
+    const NestingLevel level(*this);
+    const V::Attributes attributes = attributesOf(element);
     auto group = std::make_shared<data::ShapeGroup>();
     setBox(*group, readBox(attributes));
     readId(*group, attributes);
     readFlips(*group, attributes);
-    parseShapeBase(*group, element);
-    parseFill(*group, element);
-    parseStroke(*group, element);
+    parseBaseAndPaints(*group, element, element);
     Shapes members;
     switchElements(members, element);
     group->setIsClonedGroup(true);
     group->setGroupedShapes(std::move(members));
-    leaveNesting();
     return group;
 }
 
 std::shared_ptr<data::ShapeLine> RiaFrameworkParser20::parseLine(const Element& element)
 {
-    const V::Attributes attributes(element);
+    const V::Attributes attributes = attributesOf(element);
     auto line = std::make_shared<data::ShapeLine>(V::number(attributes.find("x1")), V::number(attributes.find("y1")),
         V::number(attributes.find("x2")), V::number(attributes.find("y2")));
     line->setId(std::string(required(attributes, "id", element)));
@@ -427,15 +469,13 @@ std::shared_ptr<data::ShapeLine> RiaFrameworkParser20::parseLine(const Element& 
         line->setPercentX1(V::number(value));
     if (auto value = attributes.find("tovrand:percentY1"))
         line->setPercentY1(V::number(value));
-    parseShapeBase(*line, element);
-    parseFill(*line, element);
-    parseStroke(*line, element);
+    parseBaseAndPaints(*line, element, element);
     return line;
 }
 
 std::shared_ptr<data::ShapeCurve> RiaFrameworkParser20::parseCurve(const Element& element)
 {
-    const V::Attributes attributes(element);
+    const V::Attributes attributes = attributesOf(element);
     Points points = dataToToughtpoints(required(attributes, "d", element));
     auto at = [&](std::size_t i) { return i < points.size() ? points[i] : platform::display::geom::Point{NAN, NAN}; };
     auto start = at(0), control = at(1), end = at(2);
@@ -449,28 +489,24 @@ std::shared_ptr<data::ShapeCurve> RiaFrameworkParser20::parseCurve(const Element
         curve->setPercentControlPointX(V::number(value));
     if (auto value = attributes.find("tovrand:percentCPY"))
         curve->setPercentControlPointY(V::number(value));
-    parseShapeBase(*curve, element);
-    parseFill(*curve, element);
-    parseStroke(*curve, element);
+    parseBaseAndPaints(*curve, element, element);
     return curve;
 }
 
 std::shared_ptr<data::ShapeRectangle> RiaFrameworkParser20::parseRectangle(const Element& element)
 {
-    const V::Attributes attributes(element);
+    const V::Attributes attributes = attributesOf(element);
     Box box = readBox(attributes);
     auto rectangle = std::make_shared<data::ShapeRectangle>(box.x, box.y, box.width, box.height);
     setBox(*rectangle, box);
     readId(*rectangle, attributes);
-    parseShapeBase(*rectangle, element);
-    parseFill(*rectangle, element);
-    parseStroke(*rectangle, element);
+    parseBaseAndPaints(*rectangle, element, element);
     return rectangle;
 }
 
 std::shared_ptr<data::ShapeEllipse> RiaFrameworkParser20::parseEllipse(const Element& element)
 {
-    const V::Attributes attributes(element);
+    const V::Attributes attributes = attributesOf(element);
     double width = 2 * V::number(attributes.find("rx"));
     double height = 2 * V::number(attributes.find("ry"));
     double x = V::number(attributes.find("cx")) - width / 2;
@@ -478,9 +514,7 @@ std::shared_ptr<data::ShapeEllipse> RiaFrameworkParser20::parseEllipse(const Ele
     auto ellipse = std::make_shared<data::ShapeEllipse>(x, y, width, height);
     setBox(*ellipse, {x, y, width, height});
     readId(*ellipse, attributes);
-    parseShapeBase(*ellipse, element);
-    parseFill(*ellipse, element);
-    parseStroke(*ellipse, element);
+    parseBaseAndPaints(*ellipse, element, element);
     return ellipse;
 }
 
@@ -489,15 +523,13 @@ std::shared_ptr<Box_> RiaFrameworkParser20::readTextBox(const Element& element, 
 {
     XMLNode textArea = requiredChild(element, "textArea");
     XMLNode rect = requiredChild(element, "rect");
-    Box box = readBox(V::Attributes(textArea));
+    Box box = readBox(attributesOf(textArea));
     auto shape = std::make_shared<Box_>(box.x, box.y, box.width, box.height);
     setBox(*shape, box);
-    readId(*shape, V::Attributes(textArea));
+    readId(*shape, attributesOf(textArea));
     std::string html = platform::core::trim(getHtmlText(textArea));
     shape->setHtmlText(correctFont ? correctHTMLFont(html) : html);
-    parseShapeBase(*shape, element);
-    parseFill(*shape, rect);
-    parseStroke(*shape, rect);
+    parseBaseAndPaints(*shape, element, rect);
     return shape;
 }
 
@@ -510,7 +542,7 @@ template <class Box_>
 std::shared_ptr<Box_> RiaFrameworkParser20::readFlowTextBox(const Element& element)
 {
     auto shape = readTextBox<Box_>(element, false);
-    const V::Attributes attributes(element);
+    const V::Attributes attributes = attributesOf(element);
     if (auto value = attributes.find("tovrand:textWrap"); value && !value->empty())
         shape->setTextWrapsAroundShapes(V::isTrue(value));
     if (auto value = attributes.find("tovrand:isOneLineShape"); value && !value->empty())
@@ -534,14 +566,12 @@ std::shared_ptr<data::ShapeRTEBox> RiaFrameworkParser20::parseRTEBox(const Eleme
 {
     XMLNode rect = requiredChild(element, "rect");
     XMLNode textArea = requiredChild(element, "textArea");
-    Box box = readBox(V::Attributes(rect));
+    Box box = readBox(attributesOf(rect));
     auto shape = std::make_shared<data::ShapeRTEBox>(box.x, box.y, box.width, box.height);
     setBox(*shape, box);
-    readId(*shape, V::Attributes(textArea));
-    shape->setHtmlText(correctHTMLFont(platform::core::trim(getHtmlText(textArea))));
-    parseShapeBase(*shape, element);
-    parseFill(*shape, rect);
-    parseStroke(*shape, rect);
+    readId(*shape, attributesOf(textArea));
+    shape->setHtmlText(getCorrectedText(textArea));
+    parseBaseAndPaints(*shape, element, rect);
     return shape;
 }
 
@@ -553,32 +583,47 @@ std::shared_ptr<data::ShapeButton> RiaFrameworkParser20::parseButton(const Eleme
 std::shared_ptr<Branchet::ShapeBranchet> RiaFrameworkParser20::parseBranchet(const Element& element)
 {
     XMLNode rect = requiredChild(element, "rect");
-    Box box = readBox(V::Attributes(rect));
+    Box box = readBox(attributesOf(rect));
     auto shape = std::make_shared<Branchet::ShapeBranchet>(box.x, box.y, box.width, box.height);
     setBox(*shape, box);
-    const V::Attributes attributes(element);
+    const V::Attributes attributes = attributesOf(element);
     if (auto guid = attributes.find("tovrand:guid"))
         shape->setGUID(std::string(*guid));
     parseBranchetOptions(*shape, element);
-    parseShapeBase(*shape, element);
-    parseFill(*shape, rect);
-    parseStroke(*shape, rect);
+    parseBaseAndPaints(*shape, element, rect);
     return shape;
 }
 
 void RiaFrameworkParser20::parseBranchetOptions(Branchet::ShapeBranchet& box, const Element& element)
 {
+    appendBranchetOptions(box, element, "textArea");
+}
+
+void RiaFrameworkParser20::appendBranchetOptions(Branchet::ShapeBranchet& box, const Element& element, std::string_view childName)
+{
     auto options = box.branchetOptions();
-    for (const XMLNode& textArea : element.elements("textArea"))
-        options.push_back(parseBranchetOption(textArea));
+    for (const XMLNode& child : element.elements(childName))
+        options.push_back(parseBranchetOption(child));
     box.setBranchetOptions(std::move(options));
+}
+
+void RiaFrameworkParser20::parseBaseAndPaints(data::ShapeBasic& shape, const Element& element, const Element& painted)
+{
+    parseShapeBase(shape, element);
+    parseFill(shape, painted);
+    parseStroke(shape, painted);
+}
+
+std::string RiaFrameworkParser20::getCorrectedText(const Element& textArea)
+{
+    return correctHTMLFont(platform::core::trim(getHtmlText(textArea)));
 }
 
 std::shared_ptr<data::ShapeButton> RiaFrameworkParser20::parseBranchetOption(const Element& textArea)
 {
     auto button = std::make_shared<data::ShapeButton>();
-    button->setHtmlText(correctHTMLFont(platform::core::trim(getHtmlText(textArea))));
-    if (auto guid = V::Attributes(textArea).find("tovrand:guid"))
+    button->setHtmlText(getCorrectedText(textArea));
+    if (auto guid = attributesOf(textArea).find("tovrand:guid"))
         button->setUid(std::string(*guid));
     return button;
 }
@@ -587,10 +632,10 @@ template <class Canvas>
 std::shared_ptr<Canvas> RiaFrameworkParser20::readCanvas(const Element& element)
 {
     XMLNode rect = requiredChild(element, "rect");
-    Box box = readBox(V::Attributes(rect));
+    Box box = readBox(attributesOf(rect));
     auto canvas = std::make_shared<Canvas>(box.x, box.y, box.width, box.height);
     setBox(*canvas, box);
-    const V::Attributes attributes(element);
+    const V::Attributes attributes = attributesOf(element);
     if (auto value = attributes.find("tovrand:isTableOfContents"))
         canvas->setIsTableOfContents(value->find("true") != std::string_view::npos);
     if (auto svg = attributes.find("tovrand:svg"); svg && !svg->empty())
@@ -601,9 +646,7 @@ std::shared_ptr<Canvas> RiaFrameworkParser20::readCanvas(const Element& element)
         if (auto layers = attributes.find("tovrand:layers"))
             canvas->setLayersStructure(*layers);
     }
-    parseShapeBase(*canvas, element);
-    parseFill(*canvas, rect);
-    parseStroke(*canvas, rect);
+    parseBaseAndPaints(*canvas, element, rect);
     return canvas;
 }
 
@@ -620,13 +663,11 @@ std::shared_ptr<data::ShapeRandomizing> RiaFrameworkParser20::parseShapeRandomiz
 template <class Line>
 std::shared_ptr<Line> RiaFrameworkParser20::readPointLine(const Element& element)
 {
-    const V::Attributes attributes(element);
+    const V::Attributes attributes = attributesOf(element);
     auto shape = std::make_shared<Line>();
     readId(*shape, attributes);
     shape->setPoints(dataToPoints(required(attributes, "d", element)));
-    parseShapeBase(*shape, element);
-    parseFill(*shape, element);
-    parseStroke(*shape, element);
+    parseBaseAndPaints(*shape, element, element);
     return shape;
 }
 
@@ -642,8 +683,9 @@ std::shared_ptr<data::ShapePolyLine> RiaFrameworkParser20::parsePolyLine(const E
 
 std::shared_ptr<data::ShapeImage> RiaFrameworkParser20::parseImage(const Element& element)
 {
-    const V::Attributes attributes(element);
+    const V::Attributes attributes = attributesOf(element);
     Box box = readBox(attributes);
+    requireContent(attributes, element);
     std::shared_ptr<data::ShapeImage> image;
     if (attributes.find("tovrand:imageType") == std::optional<std::string_view>("swf"))
         image = std::make_shared<data::ShapeSWF>(box.x, box.y, box.width, box.height);
@@ -657,16 +699,15 @@ std::shared_ptr<data::ShapeImage> RiaFrameworkParser20::parseImage(const Element
         image->setSource(*source);
     readContentItemId(*image, attributes);
     readFlips(*image, attributes);
-    parseShapeBase(*image, element);
-    parseFill(*image, element);
-    parseStroke(*image, element);
+    parseBaseAndPaints(*image, element, element);
     return image;
 }
 
 std::shared_ptr<data::ShapeCharacter> RiaFrameworkParser20::parseCharacter(const Element& element)
 {
-    const V::Attributes attributes(element);
+    const V::Attributes attributes = attributesOf(element);
     Box box = readBox(attributes);
+    requireContent(attributes, element);
     auto character = std::make_shared<data::ShapeCharacter>(box.x, box.y, box.width, box.height);
     setBox(*character, box);
     readId(*character, attributes);
@@ -678,15 +719,13 @@ std::shared_ptr<data::ShapeCharacter> RiaFrameworkParser20::parseCharacter(const
         character->setSource(*source);
     readContentItemId(*character, attributes);
     readFlips(*character, attributes);
-    parseShapeBase(*character, element);
-    parseFill(*character, element);
-    parseStroke(*character, element);
+    parseBaseAndPaints(*character, element, element);
     return character;
 }
 
 std::shared_ptr<data::ShapeVideo> RiaFrameworkParser20::parseVideo(const Element& element)
 {
-    const V::Attributes attributes(element);
+    const V::Attributes attributes = attributesOf(element);
     auto video = std::make_shared<data::ShapeVideo>();
     setBox(*video, readBox(attributes));
     readId(*video, attributes);
@@ -704,15 +743,13 @@ std::shared_ptr<data::ShapeVideo> RiaFrameworkParser20::parseVideo(const Element
     if (auto source = readAddress(this, required(attributes, "xlink:href", element)))
         video->setSource(*source);
     readFlips(*video, attributes);
-    parseShapeBase(*video, element);
-    parseFill(*video, element);
-    parseStroke(*video, element);
+    parseBaseAndPaints(*video, element, element);
     return video;
 }
 
 std::shared_ptr<data::ShapeAudio> RiaFrameworkParser20::parseAudio(const Element& element)
 {
-    const V::Attributes attributes(element);
+    const V::Attributes attributes = attributesOf(element);
     Box box = readBox(attributes);
     auto audio = std::make_shared<data::ShapeAudio>(box.x, box.y, box.width, box.height);
     setBox(*audio, box);
@@ -725,15 +762,13 @@ std::shared_ptr<data::ShapeAudio> RiaFrameworkParser20::parseAudio(const Element
     }
     audio->setContentItemId(id);
     readFlips(*audio, attributes);
-    parseShapeBase(*audio, element);
-    parseFill(*audio, element);
-    parseStroke(*audio, element);
+    parseBaseAndPaints(*audio, element, element);
     return audio;
 }
 
 std::shared_ptr<data::ShapeBackground> RiaFrameworkParser20::parseBackground(const Element& element)
 {
-    const V::Attributes attributes(element);
+    const V::Attributes attributes = attributesOf(element);
     auto background = std::make_shared<data::ShapeBackground>(m_documentWidth, m_documentHeight);
     setBox(*background, readBox(attributes));
     readId(*background, attributes);
@@ -741,14 +776,14 @@ std::shared_ptr<data::ShapeBackground> RiaFrameworkParser20::parseBackground(con
     background->setAspectRatio(aspectRatio && !aspectRatio->empty() ? std::string(*aspectRatio) : "normal");
 
     XMLNode image = requiredChild(element, "image");
-    const V::Attributes imageAttributes(image);
+    const V::Attributes imageAttributes = attributesOf(image);
     background->setLogicalName(std::string(required(imageAttributes, "tovrand:logicalName", image)));
     background->setFrameLabel(std::string(required(imageAttributes, "tovrand:frameLabel", image)));
     if (auto source = readAddress(this, required(imageAttributes, "xlink:href", image)))
         background->setSource(*source);
     readContentItemId(*background, attributes);
     if (XMLNode hotSpot = element.firstElement("hotSpot")) {
-        const V::Attributes spot(hotSpot);
+        const V::Attributes spot = attributesOf(hotSpot);
         background->setHotSpot(platform::display::geom::Rectangle(V::number(spot.find("tovrand:x")),
             V::number(spot.find("tovrand:y")), V::number(spot.find("tovrand:width")),
             V::number(spot.find("tovrand:height"))));
@@ -775,14 +810,12 @@ std::shared_ptr<data::ShapeMpcMpr> RiaFrameworkParser20::parseMpcMpr(const Eleme
 template <class Shape>
 std::shared_ptr<Shape> RiaFrameworkParser20::readBoxShape(const Element& element)
 {
-    const V::Attributes attributes(element);
+    const V::Attributes attributes = attributesOf(element);
     Box box = readBox(attributes);
     auto shape = std::make_shared<Shape>(box.x, box.y, box.width, box.height);
     setBox(*shape, box);
     readId(*shape, attributes);
-    parseShapeBase(*shape, element);
-    parseFill(*shape, element);
-    parseStroke(*shape, element);
+    parseBaseAndPaints(*shape, element, element);
     return shape;
 }
 
@@ -803,7 +836,7 @@ IShapePtr RiaFrameworkParser20::parseBubble(const Element& element)
 {
     if (USE_TLF_BUBBLE)
         return parseTLFBubble(element);
-    std::string_view className = *V::Attributes(element).find("tovrand:className");
+    std::string_view className = *attributesOf(element).find("tovrand:className");
     if (className == "SpeakBubble")
         return readBubble<data::bubbles::ShapeSpeakBubble>(element, false);
     if (className == "ScreamBubble")
@@ -813,7 +846,7 @@ IShapePtr RiaFrameworkParser20::parseBubble(const Element& element)
 
 IShapePtr RiaFrameworkParser20::parseTLFBubble(const Element& element)
 {
-    std::string_view className = *V::Attributes(element).find("tovrand:className");
+    std::string_view className = *attributesOf(element).find("tovrand:className");
     if (className == "SpeakBubble")
         return readBubble<data::bubbles::tlf::ShapeSpeakBubbleTLF>(element, false);
     if (className == "ScreamBubble")
@@ -824,14 +857,21 @@ IShapePtr RiaFrameworkParser20::parseTLFBubble(const Element& element)
 template <class Bubble>
 std::shared_ptr<Bubble> RiaFrameworkParser20::readBubble(const Element& element, bool quadratic)
 {
-    const V::Attributes attributes(element);
+    const V::Attributes attributes = attributesOf(element);
     XMLNode path = requiredChild(element, "path");
     XMLNode textArea = requiredChild(element, "textArea");
-    const V::Attributes pathAttributes(path);
+    const V::Attributes pathAttributes = attributesOf(path);
     std::string_view d = required(pathAttributes, "d", path);
     Points outline = quadratic ? dataToToughtpoints(d) : dataToPoints(d);
 
-    Box box = readBox(V::Attributes(textArea));
+    Box box = readBox(attributesOf(textArea));
+    // The outline is built in steps along the box and the tail: a box far beyond any drawing would take
+    // without end.
+    const platform::display::geom::Point tail{
+        V::number(attributes.find("tovrand:controlPointX")), V::number(attributes.find("tovrand:controlPointY"))};
+    for (double value : {box.x, box.y, box.width, box.height, tail.x, tail.y})
+        if (std::abs(value) > BUBBLE_EXTENT)
+            fail("The bubble " + std::string(attributes.find("id").value_or("")) + " lies beyond the drawing");
     auto bubble = std::make_shared<Bubble>(box.x, box.y, box.width, box.height);
     typename Bubble::Points points;
     points.reserve(outline.size());
@@ -839,17 +879,14 @@ std::shared_ptr<Bubble> RiaFrameworkParser20::readBubble(const Element& element,
         points.push_back(point);
     bubble->setPoints(std::move(points));
     bubble->setId(std::string(required(attributes, "id", element)));
-    bubble->setControlPoint(
-        {V::number(attributes.find("tovrand:controlPointX")), V::number(attributes.find("tovrand:controlPointY"))});
+    bubble->setControlPoint(tail);
     if (auto value = attributes.find("tovrand:percentCPX"))
         bubble->setPercentControlPointX(V::number(value));
     if (auto value = attributes.find("tovrand:percentCPY"))
         bubble->setPercentControlPointY(V::number(value));
     setBox(*bubble, box);
     bubble->setHtmlText(correctHTMLFont(getHtmlText(textArea)));
-    parseShapeBase(*bubble, element);
-    parseFill(*bubble, path);
-    parseStroke(*bubble, path);
+    parseBaseAndPaints(*bubble, element, path);
     bubble->initialize();
     return bubble;
 }
@@ -866,7 +903,7 @@ void RiaFrameworkParser20::parseLinearGradient(const Element& gradient)
 {
     std::vector<uint32_t> colors;
     for (const XMLNode& stop : gradient.elements("stop"))
-        colors.push_back(V::color(V::Attributes(stop).find("stop-color").value_or(std::string_view{})));
+        colors.push_back(V::color(attributesOf(stop).find("stop-color").value_or(std::string_view{})));
     m_gradients[gradient.attribute("id").value()] = std::move(colors);
 }
 
@@ -878,7 +915,7 @@ std::vector<uint32_t> RiaFrameworkParser20::getColors(const std::string& gradien
 
 void RiaFrameworkParser20::parseShapeBase(data::ShapeBasic& shape, const Element& element)
 {
-    const V::Attributes attributes(element);
+    const V::Attributes attributes = attributesOf(element);
     shape.setUid(std::string(required(attributes, "tovrand:uid", element)));
     shape.setShapeName(std::string(required(attributes, "tovrand:shapeName", element)));
     shape.setTabIndex(V::wholeNumber(attributes.find("tovrand:tabIndex"), 0));
@@ -915,14 +952,7 @@ void RiaFrameworkParser20::parseShapeBase(data::ShapeBasic& shape, const Element
         parseActions(shape, actions);
     if (auto value = attributes.find("tovrand:filters")) {
         std::vector<int32_t> effects;
-        std::string_view rest = *value;
-        while (true) {
-            std::size_t comma = rest.find(',');
-            effects.push_back(V::wholeNumber(rest.substr(0, comma), 0));
-            if (comma == std::string_view::npos)
-                break;
-            rest = rest.substr(comma + 1);
-        }
+        forEachItem(*value, [&](std::string_view item) { effects.push_back(V::wholeNumber(item, 0)); });
         shape.setEffects(effects);
     }
 }
@@ -936,9 +966,12 @@ void RiaFrameworkParser20::parseActions(data::IActionable& holder, const Element
 void RiaFrameworkParser20::parseAction(data::IActionable& holder, const Element& element)
 {
     using interaction::Action;
-    const V::Attributes attributes(element);
+    const V::Attributes attributes = attributesOf(element);
     std::string_view word = required(attributes, "tovrand:trigger", element);
-    int32_t trigger = word == "build" ? 1 : word == "over" ? 5 : word == "click" ? 6 : 0;
+    int32_t trigger = word == "build" ? Codes::TRIGGER_ENTER
+        : word == "over"              ? Codes::TRIGGER_MOUSE_OVER
+        : word == "click"             ? Codes::TRIGGER_MOUSE_CLICK
+                                      : 0;
     int32_t type = V::wholeNumber(attributes.find("tovrand:type"), 0);
 
     auto actions = holder.actions();
@@ -948,11 +981,12 @@ void RiaFrameworkParser20::parseAction(data::IActionable& holder, const Element&
         action->setTargetPropertyValue(std::move(value));
         actions.push_back(action);
     };
-    if (type == 4 || type == 5 || type == 2 || type == 3)
+    if (type == Codes::ACTION_FIRST_SLIDE || type == Codes::ACTION_LAST_SLIDE || type == Codes::ACTION_NEXT_SLIDE
+        || type == Codes::ACTION_PREVIOUS_SLIDE)
         actions.push_back(std::make_shared<Action>(trigger, type));
     if (XMLNode address = element.firstElement("address")) {
         if (auto target = readAddress(this, std::string_view(address.text()))) {
-            auto action = std::make_shared<Action>(trigger, 8);
+            auto action = std::make_shared<Action>(trigger, Codes::ACTION_OPEN_URL);
             action->setTargetText(*target);
             actions.push_back(action);
         }
@@ -964,31 +998,21 @@ void RiaFrameworkParser20::parseAction(data::IActionable& holder, const Element&
     if (XMLNode child = element.firstElement("subadressUID"))
         withTarget(type, "uid", child.text());
     if (XMLNode child = element.firstElement("soundLogicalName"))
-        withTarget(9, "logicalName", child.text());
+        withTarget(Codes::ACTION_MEDIA_PLAY, "logicalName", child.text());
     if (XMLNode child = element.firstElement("stopPreviousSound"); child && V::isTrue(std::string_view(child.text())))
-        actions.push_back(std::make_shared<Action>(trigger, 12));
+        actions.push_back(std::make_shared<Action>(trigger, Codes::ACTION_STOP_ALL_SOUNDS));
     auto shapeList = [&](const char* name, int32_t actionType) {
-        XMLNode child = element.firstElement(name);
-        if (!child)
-            return;
-        std::string list = child.text();
-        std::string_view rest = list;
-        while (true) {
-            std::size_t comma = rest.find(',');
-            withTarget(actionType, "uid", std::string(rest.substr(0, comma)));
-            if (comma == std::string_view::npos)
-                break;
-            rest = rest.substr(comma + 1);
-        }
+        if (XMLNode child = element.firstElement(name))
+            forEachItem(child.text(), [&](std::string_view uid) { withTarget(actionType, "uid", std::string(uid)); });
     };
-    shapeList("visibleShapeList", 7);
-    shapeList("invisibleShapeList", 6);
+    shapeList("visibleShapeList", Codes::ACTION_HIDE);
+    shapeList("invisibleShapeList", Codes::ACTION_SHOW);
     holder.setActions(std::move(actions));
 }
 
 void RiaFrameworkParser20::parseFill(data::ShapeBasic& shape, const Element& element)
 {
-    const V::Attributes attributes(element);
+    const V::Attributes attributes = attributesOf(element);
     std::string_view fill = required(attributes, "fill", element);
     auto* fillable = dynamic_cast<data::IFillable*>(&shape);
     if (fill.empty() || fill == "none" || !fillable)
@@ -1016,7 +1040,7 @@ void RiaFrameworkParser20::parseFill(data::ShapeBasic& shape, const Element& ele
 
 void RiaFrameworkParser20::parseStroke(data::ShapeBasic& shape, const Element& element)
 {
-    const V::Attributes attributes(element);
+    const V::Attributes attributes = attributesOf(element);
     std::string_view stroke = required(attributes, "stroke", element);
     auto* strokeable = dynamic_cast<data::IStrokeable*>(&shape);
     if (stroke.empty() || stroke == "none" || !strokeable)

@@ -140,17 +140,33 @@ protected:
     virtual void finishRead(DocumentEntries& entries);
     // The top-level entries without a tab index get 1, 2, ... in order; backgrounds keep theirs.
     static void renumber(Shapes& list);
+    // The attributes of an element, read once for the several steps that read one element.
+    DocumentValues::Attributes attributesOf(const Element& element);
+    // The common attributes from the element, the fill and stroke from the one painted.
+    void parseBaseAndPaints(data::ShapeBasic& shape, const Element& element, const Element& painted);
+    // The text of a text area decoded, trimmed and font-corrected.
+    std::string getCorrectedText(const Element& textArea);
+    // One option per child of that name, appended to the box's options.
+    void appendBranchetOptions(Branchet::ShapeBranchet& box, const Element& element, std::string_view childName);
     // The name the element gives its shape, where it gives one (the writer writes each shape's); a shape
     // without keeps its made-up name.
     static void readId(data::ShapeBasic& shape, const DocumentValues::Attributes& attributes);
-    // One more level of groups or nested documents; beyond the limit the read fails.
-    void enterNesting();
-    void leaveNesting();
+    // One more level of groups or nested documents while it lives; beyond the limit the read fails.
+    class NestingLevel {
+    public:
+        explicit NestingLevel(RiaFrameworkParser20& reader);
+        ~NestingLevel() { --m_reader.m_depth; }
+        NestingLevel(const NestingLevel&) = delete;
+        NestingLevel& operator=(const NestingLevel&) = delete;
+
+    private:
+        RiaFrameworkParser20& m_reader;
+    };
 
 private:
     struct ReadState;
 
-    static std::unique_ptr<platform::xml::XMLDocument> parseDocument(const std::string& text);
+    std::unique_ptr<platform::xml::XMLDocument> parseDocument(const std::string& text);
     CanvasPropertiesPtr readCanvasProperties(const Element& root);
     data::IShapePtr readGroupElement(const Element& element, const DocumentValues::Attributes& attributes);
     template <class Box>
@@ -165,6 +181,13 @@ private:
     std::shared_ptr<Shape> readBoxShape(const Element& element);
     template <class Bubble>
     std::shared_ptr<Bubble> readBubble(const Element& element, bool quadratic);
+
+    // The last elements whose attributes were read; emptied whenever a document comes or goes, so that a
+    // node of a new document is never taken for one of an old.
+    static constexpr std::size_t RECENT_ELEMENTS = 4;
+    std::pair<Element, DocumentValues::Attributes> m_recent[RECENT_ELEMENTS];
+    std::size_t m_nextRecent = 0;
+    void forgetRecentElements();
 
     int m_maxDepth = DEFAULT_MAX_DEPTH;
     int m_depth = 0;

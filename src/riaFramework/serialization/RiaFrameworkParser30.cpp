@@ -8,6 +8,7 @@
 #include "riaFramework/Branchet/ShapeBranchet.h"
 #include "riaFramework/data/ShapeButton.h"
 #include "riaFramework/interaction/Action.h"
+#include "riaFramework/interaction/ActionRegistry.h"
 #include "riaFramework/serialization/DocumentAddress.h"
 #include "riaFramework/serialization/DocumentReadError.h"
 
@@ -26,11 +27,7 @@ using V = DocumentValues;
 namespace {
 
 constexpr double LONGEST_ANIMATION = 60000;
-constexpr int32_t TRIGGER_ENTER = 1;
-constexpr int32_t TRIGGER_EXIT = 2;
-constexpr int32_t TRIGGER_MOUSE_CLICK = 6;
-constexpr int32_t ACTION_OPEN_URL = 8;
-constexpr int32_t ACTION_MODIFY_VARIABLE = 14;
+using Codes = interaction::ActionRegistry;
 
 // Holds the slide's own actions while they are read.
 class ActionHolder : public data::IActionable {
@@ -128,7 +125,7 @@ void RiaFrameworkParser30::parseAnimations(const Element& defs)
 RiaFrameworkParser30::AnimationTimelinePtr RiaFrameworkParser30::parseAnimationTimeline(const Element& element)
 {
     auto timeline = std::make_shared<AnimationTimeline>();
-    timeline->uid = std::string(V::Attributes(element).find("tovrand:uid").value_or(std::string_view{}));
+    timeline->uid = std::string(attributesOf(element).find("tovrand:uid").value_or(std::string_view{}));
     for (const XMLNode& animation : element.elements("animation"))
         timeline->addAnimation(parseAnimation(animation));
     return timeline;
@@ -136,7 +133,7 @@ RiaFrameworkParser30::AnimationTimelinePtr RiaFrameworkParser30::parseAnimationT
 
 RiaFrameworkParser30::AnimationPtr RiaFrameworkParser30::parseAnimation(const Element& element)
 {
-    const V::Attributes attributes(element);
+    const V::Attributes attributes = attributesOf(element);
     auto animation = std::make_shared<Animation>();
     animation->uid = std::string(attributes.find("tovrand:uid").value_or(std::string_view{}));
     // Delay first, then the duration within what the delay leaves.
@@ -154,7 +151,7 @@ RiaFrameworkParser30::AnimationPtr RiaFrameworkParser30::parseAnimation(const El
 
 void RiaFrameworkParser30::parseAction(data::IActionable& holder, const Element& element)
 {
-    const V::Attributes attributes(element);
+    const V::Attributes attributes = attributesOf(element);
     auto action = std::make_shared<Action>(
         V::wholeNumber(attributes.find("tovrand:trigger"), 0), V::wholeNumber(attributes.find("tovrand:type"), 0));
     auto nonEmpty = [&](std::string_view name) {
@@ -188,10 +185,10 @@ void RiaFrameworkParser30::parseAction(data::IActionable& holder, const Element&
     if (target)
         action->setTargetText(*target);
 
-    if (!target && action->triggerType() == TRIGGER_MOUSE_CLICK && action->actionType() == ACTION_MODIFY_VARIABLE
+    if (!target && action->triggerType() == Codes::TRIGGER_MOUSE_CLICK && action->actionType() == Codes::ACTION_MODIFY_VARIABLE
         && targetType != std::optional<std::string>("transaction"))
         return;
-    if (target && action->actionType() == ACTION_OPEN_URL && !DocumentAddress::isAllowed(*target)) {
+    if (target && action->actionType() == Codes::ACTION_OPEN_URL && !DocumentAddress::isAllowed(*target)) {
         foundation::utils::logging::CustomLogger::getInstance(this).warn("Refusing the address " + *target);
         return;
     }
@@ -216,7 +213,7 @@ void RiaFrameworkParser30::parseAction(data::IActionable& holder, const Element&
 void RiaFrameworkParser30::parseOldAnimationsIntoNewOnes(
     data::IActionable& holder, const std::shared_ptr<Action>& action, const AnimationTimelinePtr& timeline)
 {
-    const bool enteringOrLeaving = action->triggerType() == TRIGGER_ENTER || action->triggerType() == TRIGGER_EXIT;
+    const bool enteringOrLeaving = action->triggerType() == Codes::TRIGGER_ENTER || action->triggerType() == Codes::TRIGGER_EXIT;
     removeAction(holder, action);
     // The timeline stays as read: another action may name it too.
     const auto animations = timeline->children();
@@ -251,10 +248,7 @@ data::IShapePtr RiaFrameworkParser30::findTopLevelShape(const std::string& uid) 
 
 void RiaFrameworkParser30::parseBranchetOptions(Branchet::ShapeBranchet& box, const Element& element)
 {
-    auto options = box.branchetOptions();
-    for (const XMLNode& option : element.elements("g"))
-        options.push_back(parseBranchetOption(option));
-    box.setBranchetOptions(std::move(options));
+    appendBranchetOptions(box, element, "g");
 }
 
 std::shared_ptr<data::ShapeButton> RiaFrameworkParser30::parseBranchetOption(const Element& element)
@@ -263,8 +257,8 @@ std::shared_ptr<data::ShapeButton> RiaFrameworkParser30::parseBranchetOption(con
     if (!textArea)
         throw DocumentReadError("An option of a branching menu has no textArea");
     auto button = std::make_shared<data::ShapeButton>();
-    readId(*button, V::Attributes(textArea));
-    button->setHtmlText(correctHTMLFont(platform::core::trim(getHtmlText(textArea))));
+    readId(*button, attributesOf(textArea));
+    button->setHtmlText(getCorrectedText(textArea));
     parseShapeBase(*button, element);
     return button;
 }

@@ -225,6 +225,39 @@ TEST_F(BadDocuments, AddressesOutsideHttpAndRelativeAreRefused)
     EXPECT_TRUE(old.at(0)->actions().empty());
 }
 
+TEST_F(BadDocuments, BubblesOfAnySizeReadOrFail)
+{
+    // A bubble builds its outline in steps along its box and tail: those beyond any drawing raise the reader
+    // error, the others read, whatever their numbers.
+    struct Case {
+        const char* box;
+        const char* tail;
+        bool readable;
+    };
+    const Case cases[] = {
+        {"x=\"0\" y=\"0\" width=\"1e300\" height=\"1e300\"", "", false},
+        {"x=\"0\" y=\"0\" width=\"100\" height=\"50\"", "tovrand:controlPointX=\"-1e300\" tovrand:controlPointY=\"0\"", false},
+        {"x=\"abc\" y=\"0\" width=\"abc\" height=\"abc\"", "", true},
+        {"x=\"0\" y=\"0\" width=\"0\" height=\"0\"", "tovrand:controlPointX=\"0\" tovrand:controlPointY=\"0\"", true},
+        {"x=\"-99999\" y=\"99999\" width=\"1e-300\" height=\"5e-324\"", "", true},
+        {"x=\"0\" y=\"0\" width=\"100000\" height=\"100000\"", "tovrand:controlPointX=\"100000\" tovrand:controlPointY=\"-100000\"", true},
+    };
+    for (bool flowText : {true, false}) {
+        RiaFrameworkParser20::USE_TLF_BUBBLE = flowText;
+        for (const char* className : {"SpeakBubble", "ScreamBubble", "ThoughtBubble"})
+            for (const auto& [box, tail, readable] : cases) {
+                SCOPED_TRACE(std::string(className) + " " + box + " " + tail + (flowText ? " flow text" : " legacy"));
+                const std::string bubble = std::string("<g tovrand:className=\"") + className + "\" id=\"b\" " + common("b")
+                    + " " + tail + "><path fill=\"none\" stroke=\"none\" d=\"M0,0\"/><textArea " + box + ">hi</textArea></g>";
+                if (readable)
+                    EXPECT_EQ(shapesOf(reader.loadShapes(document(bubble, "3.0"))).size(), 1u);
+                else
+                    EXPECT_THROW(reader.loadShapes(document(bubble, "3.0")), DocumentReadError);
+            }
+    }
+    RiaFrameworkParser20::USE_TLF_BUBBLE = true;
+}
+
 TEST(DocumentAddressRule, SchemesAndHosts)
 {
     const std::pair<const char*, bool> cases[] = {

@@ -422,4 +422,39 @@ TEST(Reader20Document, NestedCanvasReadsItsOwnDocument)
     EXPECT_FALSE(as<data::ShapeCanvas>(shapes[1])->shapes());
 }
 
+TEST(Reader20Document, WhatMakesTheReadFail)
+{
+    const std::string none = " fill=\"none\" stroke=\"none\"";
+    const std::string box = " x=\"0\" y=\"0\" width=\"1\" height=\"1\"";
+    const std::string background = "<g tovrand:className=\"Background\"" + box + "><rect" + none + "/>";
+    const std::string imageChild = "<image tovrand:logicalName=\"\" tovrand:frameLabel=\"\" xlink:href=\"\"/>";
+    const std::pair<const char*, std::string> cases[] = {
+        {"no shape name", "<rect" + box + " tovrand:uid=\"r\"" + none + "/>"},
+        {"no fill", "<rect" + box + " " + common("r") + " stroke=\"none\"/>"},
+        {"no stroke", "<ellipse " + common("e") + " fill=\"none\"/>"},
+        {"text box without rect", "<g tovrand:className=\"TextBox\" " + common("t") + "><textArea/></g>"},
+        {"text box without text area", "<g tovrand:className=\"TLFBox\" " + common("t") + "><rect" + none + "/></g>"},
+        {"line without id", "<line " + common("l") + none + "/>"},
+        {"path without d", "<path tovrand:className=\"PolyLine\" " + common("p") + none + "/>"},
+        {"path without class", "<path d=\"M0,0\" " + common("p") + none + "/>"},
+        {"bubble without path", "<g tovrand:className=\"SpeakBubble\" id=\"b\" " + common("b") + "><textArea/></g>"},
+        {"character without source", "<image tovrand:className=\"Character\" tovrand:logicalName=\"c\" " + common("c") + none + "/>"},
+        {"picture naming no content", "<image tovrand:className=\"Image\" xlink:href=\"a.png\" " + common("i") + none + "/>"},
+        {"video without logical name", "<tovrand:video xlink:href=\"v\" " + common("v") + none + "/>"},
+        {"audio without logical name", "<tovrand:audio " + common("a") + none + "/>"},
+        {"background without image", background + "<rect" + none + "/></g>"},
+        {"background without frame label", background + "<image tovrand:logicalName=\"\" xlink:href=\"\"/><rect" + none + "/></g>"},
+        {"background without stroke rect", background + imageChild + "</g>"},
+        {"action without trigger", "<rect" + box + " " + common("r") + none + "><tovrand:actions><tovrand:action tovrand:type=\"2\"/></tovrand:actions></rect>"},
+        {"transform without number", "<rect" + box + " " + common("r", "transform=\"rotate(a,b,c)\"") + none + "/>"},
+        {"gradient reference without number", "<rect" + box + " " + common("r") + " fill=\"url(#SVGID_x_)\" stroke=\"none\"/>"},
+    };
+    for (const auto& [name, children] : cases) {
+        RiaFrameworkParser20 reader;
+        EXPECT_THROW(reader.loadShapes(document(children)), DocumentReadError) << name;
+    }
+    // A picture named by either is read.
+    EXPECT_EQ(read("<image tovrand:className=\"Image\" tovrand:contentItemId=\"5\" " + common("i") + none + "/>").size(), 1u);
+}
+
 }  // namespace
