@@ -11,7 +11,11 @@ bash scripts/with-keyring.sh ctest --preset dev -j "$(nproc)"
 # The fuzz preset's compiler (clang) on what one harness reaches, most of the program; the project documents
 # it replays are read under clang's sanitizers, which also check conversions of numbers to integers.
 cmake --preset fuzz
-cmake --build --preset fuzz -j "$(nproc)" --target fuzz_replay_settings fuzz_replay_smil_project
+cmake --build --preset fuzz -j "$(nproc)" --target fuzz_replay_settings fuzz_replay_smil_project \
+    fuzz_replay_drawing_document
 QT_QPA_PLATFORM=offscreen LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
     UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" build/fuzz/tests/fuzz/fuzz_replay_smil_project \
     tests/fuzz/corpus/smil_project tests/fuzz/regressions/smil_project tests/applications/cinefold/serialization/golden
+QT_QPA_PLATFORM=offscreen LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
+    UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" build/fuzz/tests/fuzz/fuzz_replay_drawing_document \
+    tests/fuzz/corpus/drawing_document tests/riaFramework/serialization/golden
