@@ -1,6 +1,9 @@
 #include "platform/runtime/UID.h"
 
-#include <QUuid>
+#include <QRandomGenerator>
+
+#include <array>
+#include <cstring>
 
 namespace platform::runtime {
 
@@ -16,7 +19,24 @@ std::string UID::create()
 {
     if (auto& custom = generator())
         return custom();
-    return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper().toStdString();
+    // A random (version 4) identifier from the securely seeded shared generator: no system call per
+    // identifier, as a document of thousands of shapes makes thousands of them.
+    std::array<quint32, 4> words;
+    QRandomGenerator::global()->fillRange(words.data(), words.size());
+    std::array<unsigned char, 16> bytes;
+    std::memcpy(bytes.data(), words.data(), bytes.size());
+    bytes[6] = static_cast<unsigned char>((bytes[6] & 0x0F) | 0x40);
+    bytes[8] = static_cast<unsigned char>((bytes[8] & 0x3F) | 0x80);
+    static constexpr char HEX[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(36);
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (i == 4 || i == 6 || i == 8 || i == 10)
+            out += '-';
+        out += HEX[bytes[i] >> 4];
+        out += HEX[bytes[i] & 0x0F];
+    }
+    return out;
 }
 
 UID::Generator UID::setGenerator(Generator next)
