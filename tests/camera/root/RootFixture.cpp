@@ -15,14 +15,11 @@
 #include "platform/resources/ResourceManager.h"
 #include "platform/store/ISecureStore.h"
 #include "platform/store/MemorySecureStore.h"
-#include "platform/net/IHTTPClient.h"
 #include "platform/runtime/Services.h"
 #include "platform/ui/PopUpManager.h"
 #include "platform/ui/StyleManager.h"
+#include "support/main/HTTPClientRelease.h"
 
-#include <QCoreApplication>
-#include <QEvent>
-#include <QEventLoop>
 #include <QImage>
 
 #include <filesystem>
@@ -65,11 +62,7 @@ void RootFixture::TearDown()
     applications::cinefold::gui::Settings::FORM_VGAP = 30;
     applications::cinefold::gui::Settings::MEDIA_PLAYER_WIDTH = 480;
     platform::runtime::Services::set<platform::store::ISecureStore>(nullptr);
-    // A tracker's request may still be under way: the HTTP client goes while the Qt application lives, and Qt
-    // gets to finish the deletions that ends, so nothing of it is left to the process's exit.
-    platform::runtime::Services::set<platform::net::IHTTPClient>(nullptr);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    test::releaseHTTPClient();
 }
 
 void RootFixture::start(std::optional<int> density)

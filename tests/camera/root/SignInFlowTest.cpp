@@ -1,4 +1,5 @@
 #include "services/rpc/RpcConnectionFixture.h"
+#include "support/main/HTTPClientRelease.h"
 
 #include "applications/cms/CMSApplication.h"
 #include "applications/cms/loading/LoadingFactory.h"
@@ -71,6 +72,7 @@ protected:
         LumacutCameraController::HOST.clear();
         platform::runtime::Services::set<platform::store::ISecureStore>(nullptr);
         RpcConnectionFixture::TearDown();
+        test::releaseHTTPClient();
     }
     // The process-wide dashboard state listens on the connection that was current when it was first
     // asked for and lives to the end of the run; it gets a connection that lives as long.
