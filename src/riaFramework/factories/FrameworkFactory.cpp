@@ -23,7 +23,7 @@
 #include "riaFramework/managers/ISelectionManager.h"
 #include "riaFramework/managers/SlideManager.h"
 #include "riaFramework/serialization/Deserializer.h"
-#include "riaFramework/serialization/ISerializer.h"
+#include "riaFramework/serialization/Serializer.h"
 #include "riaFramework/utils/Defaults.h"
 #include "riaFramework/views/ArtCanvas.h"
 
@@ -66,7 +66,7 @@ std::shared_ptr<FrameworkFactory> FrameworkFactory::self()
     return weak_from_this().lock();
 }
 
-std::shared_ptr<serialization::ISerializer> FrameworkFactory::createSerializer(FrameworkFactory&)
+std::shared_ptr<serialization::Serializer> FrameworkFactory::createSerializer(FrameworkFactory&)
 {
     return nullptr;
 }

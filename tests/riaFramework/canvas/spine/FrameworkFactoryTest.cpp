@@ -8,7 +8,7 @@
 #include "riaFramework/managers/IContentManager.h"
 #include "riaFramework/managers/IDrawingManager.h"
 #include "riaFramework/managers/SlideManager.h"
-#include "riaFramework/serialization/ISerializer.h"
+#include "riaFramework/serialization/Serializer.h"
 #include "riaFramework/serialization/Deserializer.h"
 #include "riaFramework/loaders/ContentDrawingLoader.h"
 #include "gui/pictureManager/IAssetManager.h"
@@ -38,7 +38,7 @@ protected:
         if (factory && factory != this)
             sameFactoryEverywhere = false;
     }
-    std::shared_ptr<riaFramework::serialization::ISerializer> createSerializer(FrameworkFactory& factory) override
+    std::shared_ptr<riaFramework::serialization::Serializer> createSerializer(FrameworkFactory& factory) override
     {
         note("serializer", &factory);
         return FrameworkFactory::createSerializer(factory);
