@@ -7,6 +7,7 @@
 #include "riaFramework/data/ShapesInventory.h"
 #include "riaFramework/data/SlideData.h"
 #include "riaFramework/factories/EditorFrameworkFactory.h"
+#include "riaFramework/factories/ViewFactory.h"
 #include "riaFramework/factories/Visitor.h"
 #include "riaFramework/interaction/Action.h"
 #include "riaFramework/interaction/ActionRegistry.h"
@@ -140,6 +141,9 @@ TEST(FrameworkFactoryConstruction, BaseFactoryLeavesTheEditingPartsAbsent)
     EXPECT_NE(factory->fontManager(), nullptr);
     EXPECT_NE(factory->pictureManager(), nullptr);
     EXPECT_NE(factory->contentModelFactory(), nullptr);
+    ASSERT_NE(factory->slideManager(), nullptr);
+    EXPECT_EQ(factory->slideManager()->factory(), factory.get());
+    EXPECT_EQ(factory->viewFactory(), riaFramework::factories::Visitor::instance()->factory());
 }
 
 TEST(FrameworkFactoryProperties, ANewValueRaisesOneChangeAndAnEqualOneNone)
