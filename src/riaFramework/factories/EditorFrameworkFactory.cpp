@@ -11,7 +11,7 @@ namespace riaFramework::factories {
 
 using foundation::utils::logging::CustomLogger;
 
-std::shared_ptr<serialization::ISerializer> EditorFrameworkFactory::createSerializer(FrameworkFactory&)
+std::shared_ptr<serialization::Serializer> EditorFrameworkFactory::createSerializer(FrameworkFactory&)
 {
     return std::make_shared<serialization::Serializer>();
 }

@@ -39,7 +39,7 @@ public:
     void setThemesController(const std::shared_ptr<ISlidesController>& value) override { m_themesController = value; }
 
 protected:
-    std::shared_ptr<serialization::ISerializer> createSerializer(FrameworkFactory& factory) override;
+    std::shared_ptr<serialization::Serializer> createSerializer(FrameworkFactory& factory) override;
     // The editor controller of a canvas; none here, a variant that has one gives it.
     virtual std::shared_ptr<controllers::Controller> createEditorController(
         const std::shared_ptr<views::ArtCanvas>& canvas, const std::shared_ptr<FrameworkFactory>& factory);

@@ -39,13 +39,15 @@ class ContentDrawingLoader;
 }
 namespace riaFramework::serialization {
 class Deserializer;
-class ISerializer;
+class Serializer;
 }
 namespace riaFramework::views {
 class ArtCanvas;
 }
 
 namespace riaFramework::factories {
+
+class ViewFactory;
 
 // The drawing framework's composition root. Its shared parts are built once by initialize(), in a fixed order,
 // through creation hooks that a variant overrides; a hook that gives none leaves that part absent. Per-slide
@@ -111,6 +113,9 @@ public:
     int32_t transformOptions() const { return m_transformOptions; }
     void setTransformOptions(int32_t value);
 
+    // The view factory of the shared visitor, read at each call.
+    std::shared_ptr<ViewFactory> viewFactory() const;
+
     // What the creation hooks gave.
     virtual std::shared_ptr<managers::SlideManager> slideManager() const { return m_slideManager; }
     virtual std::shared_ptr<CommandManager> commandManager() const { return m_commandManager; }
@@ -119,7 +124,7 @@ public:
     virtual std::shared_ptr<managers::IActionManager> actionManager() const { return m_actionManager; }
     virtual std::shared_ptr<managers::IContentManager> contentManager() const { return m_contentManager; }
     virtual std::shared_ptr<ContentModelFactory> contentModelFactory() const { return m_contentModelFactory; }
-    virtual std::shared_ptr<serialization::ISerializer> serializer() const { return m_serializer; }
+    virtual std::shared_ptr<serialization::Serializer> serializer() const { return m_serializer; }
     virtual std::shared_ptr<serialization::Deserializer> deserializer() const { return m_deserializer; }
     virtual std::shared_ptr<IAssetManager> pictureManager() const { return m_pictureManager; }
     virtual std::shared_ptr<loaders::ContentDrawingLoader> slideLoader() const { return m_slideLoader; }
@@ -132,7 +137,7 @@ public:
 
 protected:
     // Creation hooks, in the order initialize() runs them. `factory` is this factory, still being built.
-    virtual std::shared_ptr<serialization::ISerializer> createSerializer(FrameworkFactory& factory);
+    virtual std::shared_ptr<serialization::Serializer> createSerializer(FrameworkFactory& factory);
     virtual std::shared_ptr<serialization::Deserializer> createDeserializer(FrameworkFactory& factory);
     virtual std::shared_ptr<CommandManager> createCommandManager(FrameworkFactory& factory);
     virtual std::shared_ptr<managers::SlideManager> createSlideManager(FrameworkFactory& factory,
@@ -166,7 +171,7 @@ private:
     std::shared_ptr<managers::FontManager> m_fontManager;
     std::shared_ptr<managers::IContentManager> m_contentManager;
     std::shared_ptr<ContentModelFactory> m_contentModelFactory;
-    std::shared_ptr<serialization::ISerializer> m_serializer;
+    std::shared_ptr<serialization::Serializer> m_serializer;
     std::shared_ptr<serialization::Deserializer> m_deserializer;
     std::map<std::string, bool, std::less<>> m_shortcuts;
     std::shared_ptr<IAssetManager> m_pictureManager;

@@ -86,7 +86,7 @@ protected:
     using IAssetManager = riaFramework::factories::FrameworkFactory::IAssetManager;
     using ContentModelFactory = riaFramework::factories::FrameworkFactory::ContentModelFactory;
 
-    std::shared_ptr<riaFramework::serialization::ISerializer> createSerializer(FrameworkFactory&) final
+    std::shared_ptr<riaFramework::serialization::Serializer> createSerializer(FrameworkFactory&) final
     {
         return nullptr;
     }
