@@ -10,14 +10,17 @@
 #include "kernel/contentModels/SVGModel.h"
 #include "platform/display/InteractiveObject.h"
 #include "platform/display/Stage.h"
+#include "platform/runtime/Scheduler.h"
 #include "platform/runtime/UID.h"
 #include "riaFramework/Branchet/data/IBranchetSlideData.h"
 #include "riaFramework/controllers/IEditorController.h"
 #include "riaFramework/data/IPlayableShape.h"
+#include "riaFramework/data/LayerObject.h"
 #include "riaFramework/data/ShapesInventory.h"
 #include "riaFramework/data/SlideData.h"
 #include "riaFramework/enums/DrawingModes.h"
 #include "riaFramework/enums/GameMode.h"
+#include "riaFramework/enums/SlideLayerTypes.h"
 #include "riaFramework/events/CanvasEvent.h"
 #include "riaFramework/events/SelectionEvent.h"
 #include "riaFramework/events/SlideEvent.h"
@@ -448,6 +451,8 @@ void SlideManager::change(const data::SlideDataPtr& slide)
         slide->dispatchEvent(slideEvent(SlideEvent::SLIDE_ENTER, slide));
     else
         slide->setInitialized(true);
+    if (canvas)
+        canvas->checkForBranch();
 
     // The slide now shown: theme layers locked on an ordinary slide, the keyboard focus while drawing.
     if (!slide->isTheme())
@@ -540,6 +545,82 @@ void SlideManager::zoomSlidesTo(double x, double y)
         slide->zoomTo(x, y);
     m_zoomXValue = x;
     m_zoomYValue = y;
+}
+
+void SlideManager::changeAspectRatioTo(const std::string& ratio)
+{
+    if (m_factory)
+        m_factory->setAspectRatio(ratio);
+    for (const auto& slide : list(m_slides))
+        if (auto canvas = slide->view())
+            canvas->setAspectRatio(ratio);
+    dispatchEvent(SlideEvent::UPDATE_ALL_SLIDES);
+}
+
+void SlideManager::setPlayerMode(const std::string& mode)
+{
+    for (const auto& slide : list(m_slides))
+        if (auto canvas = slide->view())
+            canvas->setPlayerMode(mode);
+}
+
+namespace {
+
+// The views on the slide's layer of that name, locked ones first; none without such a layer.
+SlideManager::ShapeViews layerViews(const data::SlideDataPtr& slide, const std::string& name)
+{
+    auto canvas = slide ? slide->view() : nullptr;
+    if (!canvas)
+        return {};
+    const auto layers = canvas->layers();
+    auto layer = layers.find(name);
+    if (layer == layers.end() || !layer->second)
+        return {};
+    return layer->second->shapes();
+}
+
+}  // namespace
+
+void SlideManager::updateLayersInSlides(const std::string& layerName, const data::SlideDataPtr& source,
+    std::optional<ShapeViews> views, const std::optional<std::vector<data::SlideDataPtr>>& slides)
+{
+    if (!slides)
+        return;
+    ShapeViews carried = views ? std::move(*views) : layerViews(source, layerName);
+    for (auto slide = slides->rbegin(); slide != slides->rend(); ++slide)
+        updateLayer(*slide, layerName, carried);
+}
+
+void SlideManager::updateLayersInSlide(const data::SlideDataPtr& slide, const std::string& layerName,
+    const data::SlideDataPtr& source, std::optional<ShapeViews> views)
+{
+    ShapeViews carried = views ? std::move(*views) : layerViews(source, layerName);
+    updateLayer(slide, layerName, carried);
+}
+
+void SlideManager::updateLayer(const data::SlideDataPtr& slide, const std::string& layerName, ShapeViews& views)
+{
+    auto canvas = slide ? slide->view() : nullptr;
+    if (!canvas)
+        return;
+    canvas->updateLayer(layerName, views, slide->isTheme());
+    if (slide->isTheme())
+        views = layerViews(slide, layerName);
+    // Hidden theme layers stay hidden once the new views are in place.
+    std::weak_ptr<views::ArtCanvas> weak = canvas;
+    if (!slide->showBackground())
+        platform::runtime::Scheduler::callLater([weak] {
+            if (auto held = weak.lock())
+                held->hideLayer(enums::SlideLayerTypes::BACKGROUND);
+        });
+    if (!slide->showForeground())
+        platform::runtime::Scheduler::callLater([weak] {
+            if (auto held = weak.lock())
+                held->hideLayer(enums::SlideLayerTypes::FOREGROUND);
+        });
+    if (m_currentSlide && !m_currentSlide->isTheme())
+        slide->lockThemeLayers();
+    slide->forceBackgroundStateReferesh();
 }
 
 void SlideManager::updateThumbnails()

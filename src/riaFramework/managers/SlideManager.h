@@ -5,6 +5,7 @@
 #include "platform/core/ObservableList.h"
 
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,9 @@ class FrameworkFactory;
 namespace riaFramework::views {
 class ArtCanvas;
 }
+namespace riaFramework::views::shapes {
+class IShapeView;
+}
 
 namespace riaFramework::managers {
 
@@ -39,6 +43,7 @@ namespace riaFramework::managers {
 class SlideManager : public platform::core::EventDispatcher {
     PLATFORM_CLASS_NAME("riaFramework.managers::SlideManager", platform::core::EventDispatcher)
 public:
+    using ShapeViews = std::vector<std::shared_ptr<views::shapes::IShapeView>>;
 
     static inline const std::string ARRANGE_SLIDE_INDEXES = "arrangeSlideIndexes";
     static inline const std::string NAVIGATION_MODE = "navigationMode";
@@ -100,7 +105,16 @@ public:
     void setCurrentSlideIndex(int position);
 
     void zoomSlidesTo(double x, double y);
+    // The factory's and every canvas's aspect ratio, then "updateAllSlides".
+    void changeAspectRatioTo(const std::string& ratio);
+    void setPlayerMode(const std::string& mode);
     void updateThumbnails();
+    // Carries a theme layer into slides: the given views, or those on the source slide's layer of that name,
+    // replace the layer on each slide, the last slide first. A theme slide passes on the views it then holds.
+    void updateLayersInSlides(const std::string& layerName, const data::SlideDataPtr& source,
+        std::optional<ShapeViews> views = std::nullopt, const std::optional<std::vector<data::SlideDataPtr>>& slides = std::nullopt);
+    void updateLayersInSlide(const data::SlideDataPtr& slide, const std::string& layerName,
+        const data::SlideDataPtr& source = nullptr, std::optional<ShapeViews> views = std::nullopt);
     void stopPlayableShapes(const data::SlideDataPtr& slide);
 
     void setAnimationManager(
@@ -142,6 +156,7 @@ private:
     void onPopulateFinished(platform::core::Event& event);
     void onArrangeSlideIndexes(platform::core::Event& event);
     void onAnimationFinished(platform::core::Event& event);
+    void updateLayer(const data::SlideDataPtr& slide, const std::string& layerName, ShapeViews& views);
     std::vector<data::SlideDataPtr> list(const platform::core::ObservableList& slides) const;
     template <class Match>
     data::SlideDataPtr find(const Match& match, bool fromLast = false) const;
