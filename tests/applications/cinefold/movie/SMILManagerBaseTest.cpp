@@ -179,7 +179,7 @@ TEST(SMILManagerBase, AnnouncesLoadingOnItsTarget)
 
 namespace {
 
-class Slide : public riaFramework::data::SlideData {
+class MovieSlide : public riaFramework::data::SlideData {
 public:
     std::shared_ptr<riaFramework::views::ArtCanvas> view() const override { return nullptr; }
     std::shared_ptr<riaFramework::controllers::IEditorController> controller() const override { return nullptr; }
@@ -190,13 +190,13 @@ public:
 // The editor's factory and slide manager, which only a host that embeds the editor supplies.
 class Slides : public applications::cinefold::timeline::MovieSlideManager {
 public:
-    void createNewSlide() override { m_slide = std::make_shared<Slide>(); }
+    void createNewSlide() override { m_slide = std::make_shared<MovieSlide>(); }
     std::shared_ptr<riaFramework::data::SlideData> currentSlide() const override { return m_slide; }
     void addLayerOwnerToHierarchy(const std::string&, int) override {}
     void createLayer(const std::string&, const std::string&, const std::string&, bool) override {}
 
 private:
-    std::shared_ptr<Slide> m_slide;
+    std::shared_ptr<MovieSlide> m_slide;
 };
 
 }  // namespace
