@@ -75,7 +75,7 @@ std::shared_ptr<serialization::Serializer> FrameworkFactory::createSerializer(Fr
 
 std::shared_ptr<serialization::Deserializer> FrameworkFactory::createDeserializer(FrameworkFactory&)
 {
-    return nullptr;
+    return std::make_shared<serialization::Deserializer>();
 }
 
 std::shared_ptr<FrameworkFactory::CommandManager> FrameworkFactory::createCommandManager(FrameworkFactory& factory)
