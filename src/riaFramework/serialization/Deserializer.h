@@ -1,27 +1,62 @@
 #pragma once
 
+#include "platform/core/ClassName.h"
+#include "riaFramework/serialization/DocumentEntry.h"
+#include "riaFramework/serialization/LoadInfo.h"
+
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace kernel::contentModels {
 class AbstractMediaModel;
 }
-namespace riaFramework::model {
-class ShapeModel;
-}
 
 namespace riaFramework::serialization {
 
-// The drawing-document reader.
+class RiaFrameworkParser10;
+class RiaFrameworkParser20;
+class RiaFrameworkParser30;
+
+// Reads a stored drawing document with the reader of its version, and makes the media models its asset
+// shapes need, each with the content address it is fetched from. A document that cannot be read raises
+// DocumentReadError.
 class Deserializer {
+    PLATFORM_CLASS_NAME("riaFramework.serialization::Deserializer")
 public:
-    using Shapes = std::vector<std::shared_ptr<model::ShapeModel>>;
     using Models = std::vector<std::shared_ptr<kernel::contentModels::AbstractMediaModel>>;
 
-    virtual ~Deserializer() = default;
+    Deserializer();
+    virtual ~Deserializer();
+    Deserializer(const Deserializer&) = delete;
+    Deserializer& operator=(const Deserializer&) = delete;
 
-    // The media models that asset shapes need: new or not yet parsed ones, made when missing.
-    virtual Models getModelsToLoad(const Shapes& shapes) = 0;
+    // The top-level shapes, then the canvas-properties record; none for a version no reader reads
+    // (any but none, "1.0", "2.0", "3.0" and "Branchet 1.1").
+    std::optional<DocumentEntries> deserialize(const std::string& text);
+
+    // The media models behind the asset shapes of the entries, at any depth, made where missing. With
+    // `onlyNew`, only those made now or not parsed yet.
+    Models getModelsToLoad(const DocumentEntries& entries, bool onlyNew = true);
+    // The entries, at any depth, that carry an asset with a logical name; missing models are made.
+    DocumentEntries getShapesToLoad(const DocumentEntries& entries);
+
+    // A new media model for the content, registered under its logical name; none when one is already.
+    virtual std::shared_ptr<kernel::contentModels::AbstractMediaModel> createNewModel(
+        LoadInfo& info, const DocumentEntry& entry);
+    // The address from which the content's media is fetched.
+    virtual std::string createMediaUrl(const std::string& logicalName, bool isImage = false);
+
+protected:
+    // One walk for both lists: appends models in models mode and entries in entries mode.
+    void getAssetsToLoad(const DocumentEntries& entries, bool modelsMode, bool entriesMode, bool onlyNew,
+        Models& models, DocumentEntries& found);
+
+private:
+    std::unique_ptr<RiaFrameworkParser10> m_parser10;
+    std::unique_ptr<RiaFrameworkParser20> m_parser20;
+    std::unique_ptr<RiaFrameworkParser30> m_parser30;
 };
 
 }  // namespace riaFramework::serialization

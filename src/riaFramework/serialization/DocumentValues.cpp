@@ -1,0 +1,121 @@
+#include "riaFramework/serialization/DocumentValues.h"
+
+#include "platform/core/Text.h"
+#include "riaFramework/serialization/DocumentReadError.h"
+#include "riaFramework/serialization/SVGEncoding.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace riaFramework::serialization {
+
+namespace {
+
+double checked(double value, std::string_view text)
+{
+    if (std::isinf(value))
+        throw DocumentReadError("The number \"" + std::string(text) + "\" is out of range");
+    return value;
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+}  // namespace
+
+DocumentValues::Attributes::Attributes(const platform::xml::XMLNode& element)
+{
+    element.forEachAttribute([this](std::string_view name, std::string_view value) { m_items.emplace_back(name, value); });
+}
+
+DocumentValues::Value DocumentValues::Attributes::find(std::string_view name) const
+{
+    for (const auto& [key, value] : m_items)
+        if (key == name)
+            return value;
+    return std::nullopt;
+}
+
+double DocumentValues::number(Value text)
+{
+    if (!text)
+        return std::numeric_limits<double>::quiet_NaN();
+    return checked(platform::core::parseNumber(*text), *text);
+}
+
+int32_t DocumentValues::wholeNumber(Value text, int32_t fallback)
+{
+    double value = number(text);
+    if (std::isnan(value))
+        return fallback;
+    value = std::trunc(value);
+    if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())
+        throw DocumentReadError("The whole number \"" + std::string(*text) + "\" is out of range");
+    return static_cast<int32_t>(value);
+}
+
+uint32_t DocumentValues::milliseconds(Value text)
+{
+    double value = std::trunc(number(text));
+    if (std::isnan(value) || value < 0)
+        return 0;
+    if (value > std::numeric_limits<uint32_t>::max())
+        throw DocumentReadError("The time \"" + std::string(*text) + "\" is out of range");
+    return static_cast<uint32_t>(value);
+}
+
+bool DocumentValues::isTrue(Value text)
+{
+    if (!text || text->size() != 4)
+        return false;
+    static constexpr char TRUE[] = "true";
+    for (std::size_t i = 0; i < 4; ++i)
+        if (((*text)[i] | 0x20) != TRUE[i])
+            return false;
+    return true;
+}
+
+uint32_t DocumentValues::color(std::string_view text)
+{
+    return SVGEncoding::colorFromText(text).value_or(0);
+}
+
+platform::display::geom::Point DocumentValues::point(std::string_view text)
+{
+    std::size_t comma = text.find(',');
+    double x = number(text.substr(0, comma));
+    double y = comma == std::string_view::npos ? std::numeric_limits<double>::quiet_NaN()
+                                               : number(text.substr(comma + 1));
+    return {x, y};
+}
+
+std::optional<double> DocumentValues::firstNumber(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        std::size_t start = i;
+        if ((text[i] == '-' || text[i] == '+') && i + 1 < text.size())
+            ++i;
+        std::size_t digitsStart = i;
+        while (i < text.size() && isDigit(text[i]))
+            ++i;
+        bool whole = i > digitsStart;
+        if (i < text.size() && text[i] == '.') {
+            std::size_t fractionStart = ++i;
+            while (i < text.size() && isDigit(text[i]))
+                ++i;
+            if (i > fractionStart)
+                whole = true;
+        }
+        if (whole) {
+            std::string_view found = text.substr(start, i - start);
+            return checked(platform::core::parseNumber(found), found);
+        }
+        i = start;
+    }
+    return std::nullopt;
+}
+
+}  // namespace riaFramework::serialization
