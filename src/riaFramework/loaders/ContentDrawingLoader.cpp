@@ -5,6 +5,7 @@
 #include "foundation/utils/logging/CustomLogger.h"
 #include "gui/controls/PreloaderBase.h"
 #include "kernel/contentModels/SVGModel.h"
+#include "platform/core/Text.h"
 #include "platform/runtime/Scheduler.h"
 #include "riaFramework/Branchet/ShapeBranchet.h"
 #include "riaFramework/data/IShapeAsset.h"
@@ -156,15 +157,24 @@ void ContentDrawingLoader::deserializeSVGModel(const std::shared_ptr<SVGModel>& 
     auto deserializer = m_factory.deserializer();
     std::optional<serialization::DocumentEntries> read;
     const Variant data = model->data();
-    if (deserializer && data.isString()) {
+    std::optional<std::string> text;
+    if (data.isBytes())
+        text.emplace(data.asBytes().begin(), data.asBytes().end());
+    else if (data.isString())
+        text = data.asString();
+    auto& log = CustomLogger::getInstance(this);
+    if (!text) {
+        log.error("Drawing document missing: " + model->logicalName());
+    } else if (!deserializer) {
+        log.error("No drawing document reader for " + model->logicalName());
+    } else {
         try {
-            read = deserializer->deserialize(data.asString());
+            read = deserializer->deserialize(*text);
+            if (!read)
+                log.error("Drawing document of an unknown version: " + model->logicalName());
         } catch (const serialization::DocumentReadError& error) {
-            CustomLogger::getInstance(this).error(
-                "Drawing document refused: " + model->logicalName() + ": " + error.what());
+            log.error("Drawing document refused: " + model->logicalName() + ": " + error.what());
         }
-    } else if (!data.isString()) {
-        CustomLogger::getInstance(this).error("Drawing document missing: " + model->logicalName());
     }
     const serialization::DocumentEntries entries = read.value_or(serialization::DocumentEntries{});
 
@@ -216,22 +226,43 @@ std::shared_ptr<data::SlideData> ContentDrawingLoader::createSlide(const std::sh
     auto properties = modelCanvasProperties(*model);
     if (!properties)
         properties = std::make_shared<CanvasProperties>();
+    auto values = properties->values();
+    auto take = [&values](const std::string& key) {
+        auto found = values.find(key);
+        if (found == values.end())
+            return std::optional<std::string>();
+        std::string value = found->second;
+        values.erase(found);
+        return std::optional<std::string>(value);
+    };
     Shapes shapes = modelShapes(*model);
-    m_factory.setAspectRatio(properties->has("aspectRatio") ? properties->get("aspectRatio") : "normal");
+    m_factory.setAspectRatio(take("aspectRatio").value_or("normal"));
     auto slide = m_factory.createSlideData(title, description, properties->get("type"));
-    if (takeUID && properties->has("slideUID"))
-        slide->setUid(properties->get("slideUID"));
+    if (!slide)
+        return nullptr;
+    if (auto uid = take("slideUID"); takeUID && uid)
+        slide->setUid(*uid);
     if (properties->actions())
         slide->setActions(*properties->actions());
     updateCanvasProperties(model);
     if (auto canvas = slide->view()) {
-        canvas->setCanvasProperties(*properties);
+        if (auto id = take("id"))
+            canvas->setCanvasId(*id);
+        canvas->setX(platform::core::parseNumber(take("x").value_or("0")));
+        canvas->setY(platform::core::parseNumber(take("y").value_or("0")));
+        if (auto width = take("width"))
+            canvas->setWidth(platform::core::parseNumber(*width));
+        if (auto height = take("height"))
+            canvas->setHeight(platform::core::parseNumber(*height));
+        if (auto mode = take("playerMode"))
+            canvas->setPlayerMode(*mode);
         for (const auto& shape : shapes) {
             if (auto background = std::dynamic_pointer_cast<data::ShapeBackground>(shape)) {
                 background->setWidth(canvas->width());
                 background->setHeight(canvas->height());
             }
         }
+        canvas->setCanvasProperties(values);
     }
     model->setShapes(nativeShapes(std::move(shapes)));
     model->setData(Variant());
@@ -499,8 +530,7 @@ void ContentDrawingLoader::populateSlideWithShapes(
             }
             if (background->aspectRatio().empty())
                 background->setAspectRatio(canvas->aspectRatio());
-            if (auto backgroundView =
-                    std::dynamic_pointer_cast<views::shapes::IShapeViewBackground>(canvas->backgroundShapeView())) {
+            if (auto backgroundView = std::dynamic_pointer_cast<views::shapes::IShapeViewBackground>(canvas->backgroundView())) {
                 if (onlyOneBackground())
                     backgroundView->setShape(background);
                 backgroundView->zoomBackground(background->hotSpot());

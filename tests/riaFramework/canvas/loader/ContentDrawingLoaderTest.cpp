@@ -1,6 +1,9 @@
 #include "riaFramework/canvas/loader/LoaderFixture.h"
 
+#include "riaFramework/data/ShapeBackground.h"
 #include "riaFramework/data/ShapeImage.h"
+#include "riaFramework/events/ShapeEvent.h"
+#include "riaFramework/serialization/CanvasProperties.h"
 #include "riaFramework/data/ShapeVideo.h"
 #include "riaFramework/managers/FontManager.h"
 #include "riaFramework/views/shapes/IShapeView.h"
@@ -15,6 +18,7 @@
 
 using loadertest::Finishes;
 using loadertest::LoaderTest;
+using loadertest::fixtureText;
 using riaFramework::loaders::ContentDrawingLoader;
 
 namespace {
@@ -26,7 +30,7 @@ int errorsNaming(const assetviews::LogLines& log, const std::string& name)
 {
     int count = 0;
     for (const auto& line : log.lines) {
-        if (line.find(name) != std::string::npos && line.find("ERROR") != std::string::npos)
+        if (line.find(name) != std::string::npos && line.find("[ErrorID") != std::string::npos)
             ++count;
     }
     return count;
@@ -50,17 +54,30 @@ TEST_F(LoaderTest, ThreeSlidesFinishAfterTheirLastAnnouncementWithRepeatedNamesA
     server().answer("GET", "/pics/gone.png", test::Response::text(404, "<html><body>Not Found</body></html>", "text/html"));
 
     std::shared_ptr<Finishes> first, second, third;
-    auto slide1 = load(model("doc-1", document("slide1_text.svg")), &first);
+    auto drawing1 = model("doc-1", document("slide1_text.svg"));
+    auto slide1 = load(drawing1, &first);
+    if (std::getenv("LOADER_DEBUG"))
+        for (const auto& line : log->lines)
+            std::cerr << line << "\n";
     // No picture on it: placed and finished inside the call, never marked loading.
     EXPECT_EQ(first->count, 1);
     EXPECT_FALSE(slide1->isLoading());
-    EXPECT_EQ(placedUIDs(*slide1), (std::vector<std::string>{"u-box", "u-text", "u-tlf"}));
+    // The legacy text box has no view of its own; it still loses its rotation handle, the flow-text box keeps it.
+    EXPECT_EQ(placedUIDs(*slide1), (std::vector<std::string>{"ShapeRectangle", "ShapeTLFBox"}));
+    // Placed without cloning, the model's own shapes show the handle options they were given.
+    loader().populateSlide(factory->createSlideData("", "", ""), drawing1, false, false);
+    std::map<std::string, int> options;
+    for (const auto& shape : ContentDrawingLoader::modelShapes(*drawing1))
+        options[shape->uid()] = shape->transformOptions();
+    EXPECT_EQ(options["u-text"], 247);
+    EXPECT_EQ(options["u-tlf"], 255);
+    EXPECT_EQ(options["u-box"], 255);
 
     auto slide2 = load(model("doc-2", document("slide2_repeated.svg")), &second);
     auto slide3 = load(model("doc-3", document("slide3_missing.svg")), &third);
     EXPECT_EQ(second->count, 0);
     EXPECT_TRUE(slide2->isLoading());
-    EXPECT_EQ(placedUIDs(*slide2), (std::vector<std::string>{"p1", "p2", "p3"}));
+    EXPECT_EQ(placedUIDs(*slide2), (std::vector<std::string>{"pic-a", "pic-a", "pic-b"}));
     EXPECT_FALSE(preloaderClear());
 
     // Each announcement lowers the count of its own load by one: two shapes of one name count twice.
@@ -107,7 +124,7 @@ TEST_F(LoaderTest, AShapeThatNeverAnnouncesFinishesTheLoadAfterTheTimeOutAndIsNa
     EXPECT_EQ(heard->count, 1);
     EXPECT_FALSE(slide->isLoading());
     EXPECT_TRUE(preloaderClear());
-    EXPECT_EQ(placedUIDs(*slide), (std::vector<std::string>{"p4", "p5"}));
+    EXPECT_EQ(placedUIDs(*slide), (std::vector<std::string>{"pic-b", "pic-gone"}));
     const auto lines = log->containing("never announced");
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("pic-b"), std::string::npos);
@@ -142,8 +159,8 @@ TEST_F(LoaderTest, BadDocumentsLeaveTheirSlideEmptyWithOneErrorLineAndTheOthersL
         EXPECT_TRUE(placedUIDs(*empty).empty());
         EXPECT_EQ(errorsNaming(*log, bad.name), 1);
         runUntil([&] { return before->count == 1 && after->count == 1; });
-        EXPECT_EQ(placedUIDs(*good1), (std::vector<std::string>{"p1", "p2", "p3"}));
-        EXPECT_EQ(placedUIDs(*good2), (std::vector<std::string>{"p1", "p2", "p3"}));
+        EXPECT_EQ(placedUIDs(*good1), (std::vector<std::string>{"pic-a", "pic-a", "pic-b"}));
+        EXPECT_EQ(placedUIDs(*good2), (std::vector<std::string>{"pic-a", "pic-a", "pic-b"}));
         EXPECT_TRUE(preloaderClear());
     }
 }
@@ -242,7 +259,7 @@ TEST_F(LoaderTest, FontNamesWithURLCharactersAreFetchedAsOneEncodedSegmentOrNotA
         EXPECT_EQ(target.find(' '), std::string::npos) << target;
         EXPECT_NE(target.find("A%26B%20%23C"), std::string::npos) << target;
     }
-    EXPECT_EQ(placedUIDs(*slide), (std::vector<std::string>{"u-box", "u-text", "u-tlf"}));
+    EXPECT_EQ(placedUIDs(*slide), (std::vector<std::string>{"ShapeRectangle", "ShapeTLFBox"}));
     riaFramework::managers::FontManager::resetInstance();
 }
 

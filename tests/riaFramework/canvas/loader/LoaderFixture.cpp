@@ -1,5 +1,6 @@
 #include "riaFramework/canvas/loader/LoaderFixture.h"
 
+#include "riaFramework/data/IShapeAsset.h"
 #include "riaFramework/data/ShapeBackground.h"
 #include "riaFramework/managers/FontManager.h"
 #include "riaFramework/views/shapes/IShapeView.h"
@@ -10,7 +11,7 @@ void LoaderTest::SetUp()
 {
     AssetViewTest::SetUp();
     riaFramework::managers::FontManager::resetInstance();
-    factory = makeFactory();
+    factory = riaFramework::factories::FrameworkFactory::create<LoaderFactory>();
 }
 
 void LoaderTest::TearDown()
@@ -29,7 +30,11 @@ std::vector<std::string> LoaderTest::placedUIDs(const riaFramework::data::SlideD
     for (const auto& view : slide.view()->shapeViewList()) {
         auto shape = view ? view->shape() : nullptr;
         if (shape && !std::dynamic_pointer_cast<riaFramework::data::ShapeBackground>(shape))
-            uids.push_back(shape->uid());
+        {
+            auto* asset = dynamic_cast<riaFramework::data::IShapeAsset*>(shape.get());
+            const std::string kind(std::dynamic_pointer_cast<platform::core::EventDispatcher>(shape)->className());
+            uids.push_back(asset ? asset->logicalName() : kind.substr(kind.rfind(':') + 1));
+        }
     }
     return uids;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/utils/BasicEvent.h"
 #include "gui/controls/PreloaderBase.h"
 #include "kernel/contentModels/SVGModel.h"
 #include "kernel/dataModel/ObjectFactory.h"
@@ -10,6 +11,7 @@
 #include "riaFramework/factories/Visitor.h"
 #include "riaFramework/loaders/ContentDrawingLoader.h"
 #include "riaFramework/loaders/LoadData.h"
+#include "riaFramework/serialization/Deserializer.h"
 #include "riaFramework/views/ArtCanvas.h"
 #include "services/rpc/utils/CommonServlets.h"
 
@@ -48,6 +50,24 @@ struct Finishes {
     std::shared_ptr<LoadData> detail;
 };
 
+// The framework factory as a host builds it: the slide canvas and this loader.
+class LoaderFactory : public riaFramework::factories::FrameworkFactory {
+protected:
+    std::shared_ptr<riaFramework::views::ArtCanvas> createArtCanvas(double width, double height) override
+    {
+        return std::make_shared<riaFramework::views::ArtCanvas>(width, height);
+    }
+    std::shared_ptr<riaFramework::serialization::Deserializer> createDeserializer(
+        riaFramework::factories::FrameworkFactory&) override
+    {
+        return std::make_shared<riaFramework::serialization::Deserializer>();
+    }
+    std::shared_ptr<ContentDrawingLoader> createSlideLoader(riaFramework::factories::FrameworkFactory& factory) override
+    {
+        return std::make_shared<ContentDrawingLoader>(factory);
+    }
+};
+
 // A real framework factory and its loader against the loopback server, pictures served as PNG.
 class LoaderTest : public assetviews::AssetViewTest {
 protected:
@@ -62,7 +82,7 @@ protected:
     {
         auto made = kernel::dataModel::ObjectFactory::create<kernel::contentModels::SVGModel>("", logicalName);
         if (!text.empty())
-            made->setData(platform::core::Variant(text));
+            made->setData(platform::core::Variant::bytes(platform::core::Variant::Bytes(text.begin(), text.end())));
         return made;
     }
 
@@ -100,7 +120,7 @@ protected:
         return slide;
     }
 
-    // The shapes of the slide's views, background excepted.
+    // What the slide's views show, background excepted: a picture's logical name, else the shape's kind.
     static std::vector<std::string> placedUIDs(const riaFramework::data::SlideData& slide);
 
     bool preloaderClear() const
