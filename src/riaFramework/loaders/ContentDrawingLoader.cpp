@@ -94,6 +94,26 @@ Variant nativeShapes(ContentDrawingLoader::Shapes shapes)
     return Variant::native(std::make_shared<ContentDrawingLoader::Shapes>(std::move(shapes)));
 }
 
+// Whether the document's root element is an svg element (an error page read as a document is not).
+bool isDrawingDocument(const std::string& text)
+{
+    std::size_t at = 0;
+    while ((at = text.find('<', at)) != std::string::npos) {
+        if (text.compare(at, 4, "<!--") == 0) {
+            at = text.find("-->", at);
+        } else if (at + 1 < text.size() && (text[at + 1] == '?' || text[at + 1] == '!')) {
+            at = text.find('>', at);
+        } else {
+            const auto end = text.find_first_of(" \t\r\n/>", at + 1);
+            const std::string name = text.substr(at + 1, end == std::string::npos ? std::string::npos : end - at - 1);
+            return name == "svg" || (name.size() > 4 && name.compare(name.size() - 4, 4, ":svg") == 0);
+        }
+        if (at == std::string::npos)
+            return false;
+    }
+    return false;
+}
+
 void setViewTabIndex(const std::shared_ptr<views::shapes::IShapeView>& view, int32_t tabIndex)
 {
     if (auto* interactive = dynamic_cast<platform::display::InteractiveObject*>(view.get()))
@@ -172,7 +192,10 @@ void ContentDrawingLoader::deserializeSVGModel(const std::shared_ptr<SVGModel>& 
             read = deserializer->deserialize(*text);
             if (!read)
                 log.error("Drawing document of an unknown version: " + model->logicalName());
+            else if (!isDrawingDocument(*text))
+                throw serialization::DocumentReadError("its root is no svg element");
         } catch (const serialization::DocumentReadError& error) {
+            read.reset();
             log.error("Drawing document refused: " + model->logicalName() + ": " + error.what());
         }
     }
