@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <fstream>
 #include <sstream>
 
@@ -44,10 +45,11 @@ inline std::string replaceAll(std::string text, const std::string& from, const s
     return text;
 }
 
-// What one slide heard of its load.
+// What one slide heard of its load: the count of finishes and a copy of the last detail (the record itself holds
+// the slide, which holds this listener).
 struct Finishes {
     int count = 0;
-    std::shared_ptr<LoadData> detail;
+    std::optional<LoadData> detail;
 };
 
 // The framework factory as a host builds it: the slide canvas and this loader.
@@ -103,7 +105,11 @@ protected:
         auto heard = std::make_shared<Finishes>();
         slide->addEventListener(ContentDrawingLoader::POPULATE_FINISHED, [heard](platform::core::Event& event) {
             ++heard->count;
-            heard->detail = static_cast<foundation::utils::BasicEvent&>(event).detail().asNative<LoadData>();
+            if (auto record = static_cast<foundation::utils::BasicEvent&>(event).detail().asNative<LoadData>()) {
+                heard->detail.emplace(*record);
+                heard->detail->setSlide(nullptr);
+                heard->detail->setSvgModel(nullptr);
+            }
         });
         return heard;
     }
