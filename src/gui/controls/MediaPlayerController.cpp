@@ -28,6 +28,7 @@
 #include "platform/display/DisplayObject.h"
 #include "platform/runtime/TimerEvent.h"
 #include "services/rpc/utils/CommonServlets.h"
+#include "platform/core/Text.h"
 
 #include <cmath>
 
@@ -705,7 +706,7 @@ void MediaPlayerController::listener(platform::core::Event& event)
             return;
         }
         model = kernel::contentModels::ContentModelLoader::createMediaModel(clip->contentType(), clip->logicalName(), "",
-            services::rpc::utils::CommonServlets::servletLocation() + "content/xml?logicalName=" + clip->logicalName(), "");
+            services::rpc::utils::CommonServlets::servletLocation() + "content/xml?logicalName=" + platform::core::encodeURIComponent(clip->logicalName()), "");
         if (model)
             loadWhenParsed(model);
     } else if (request->detail().isString()) {

@@ -120,9 +120,9 @@ std::shared_ptr<managers::IContentManager> FrameworkFactory::createContentManage
     return nullptr;
 }
 
-std::shared_ptr<loaders::ContentDrawingLoader> FrameworkFactory::createSlideLoader(FrameworkFactory&)
+std::shared_ptr<loaders::ContentDrawingLoader> FrameworkFactory::createSlideLoader(FrameworkFactory& factory)
 {
-    return nullptr;
+    return std::make_shared<loaders::ContentDrawingLoader>(factory);
 }
 
 std::shared_ptr<views::ArtCanvas> FrameworkFactory::createArtCanvas(double width, double height)

@@ -24,6 +24,7 @@
 #include "riaFramework/utils/ShapeAssetLoader.h"
 #include "platform/runtime/Scheduler.h"
 #include "services/rpc/utils/CommonServlets.h"
+#include "platform/core/Text.h"
 
 #include <cmath>
 
@@ -157,7 +158,7 @@ void ShapeViewImage::showContent(const std::shared_ptr<platform::display::Displa
 void ShapeViewImage::createModel()
 {
     const std::string& logicalName = m_shape->logicalName();
-    const std::string url = services::rpc::utils::CommonServlets::servletLocation() + "content/xml?logicalName=" + logicalName;
+    const std::string url = services::rpc::utils::CommonServlets::servletLocation() + "content/xml?logicalName=" + platform::core::encodeURIComponent(logicalName);
     kernel::contentModels::ContentModelLoader::createMediaModel("content_image", logicalName, "", url, "");
     // Without a name no model is registered to fetch: the load ends at once.
     if (!modelOf(logicalName)) {

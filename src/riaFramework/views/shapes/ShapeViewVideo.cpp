@@ -27,6 +27,7 @@
 #include "riaFramework/views/SpriteMediaPlayer.h"
 #include "services/rpc/enums/ContentTypeConstants.h"
 #include "services/rpc/utils/CommonServlets.h"
+#include "platform/core/Text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -207,7 +208,7 @@ void ShapeViewVideo::showVideo(bool loadMedia)
     if (!model)
         model = std::dynamic_pointer_cast<VideoModel>(kernel::contentModels::ContentModelLoader::createMediaModel(
             services::rpc::enums::ContentTypeConstants::VIDEO, name, "",
-            services::rpc::utils::CommonServlets::servletLocation() + "content/xml?logicalName=" + name, ""));
+            services::rpc::utils::CommonServlets::servletLocation() + "content/xml?logicalName=" + platform::core::encodeURIComponent(name), ""));
     if (!m_videoController) {
         m_videoController = factories::ShapeViewVideoControllerFactory::instance().createController(*this);
         listenForInitialization();
