@@ -168,12 +168,10 @@ std::optional<std::string> propertyText(data::IShape& shape, const std::string& 
 std::shared_ptr<data::ISlideData> ArtCanvas::slideOfCanvas() const
 {
     auto slideManager = m_factory ? m_factory->slideManager() : nullptr;
-    if (!slideManager)
+    auto self = std::dynamic_pointer_cast<ArtCanvas>(std::const_pointer_cast<DisplayObject>(weak_from_this().lock()));
+    if (!slideManager || !self)
         return nullptr;
-    for (const auto& item : slideManager->slides().toArray())
-        if (auto slide = item.asNative<data::SlideData>(); slide && slide->view().get() == this)
-            return slide;
-    return nullptr;
+    return slideManager->getSlideByView(self);
 }
 
 ArtCanvas::ArtCanvas(double width, double height)
@@ -198,7 +196,7 @@ ArtCanvas::~ArtCanvas() = default;
 void ArtCanvas::setFactory(std::shared_ptr<factories::FrameworkFactory> value)
 {
     m_factory = std::move(value);
-    m_commandManager = nullptr;  // MERGE: the factory's command manager
+    m_commandManager = m_factory ? m_factory->commandManager() : nullptr;
 }
 
 std::string ArtCanvas::playerMode() const
