@@ -14,6 +14,8 @@
 #include "riaFramework/enums/Shortcuts.h"
 #include "riaFramework/events/ShapeEvent.h"
 #include "riaFramework/events/SlideEvent.h"
+#include "riaFramework/factories/ViewFactory.h"
+#include "riaFramework/factories/Visitor.h"
 #include "riaFramework/interaction/ActionRegistry.h"
 #include "riaFramework/loaders/ContentDrawingLoader.h"
 #include "riaFramework/managers/FontManager.h"
@@ -81,10 +83,10 @@ std::shared_ptr<FrameworkFactory::CommandManager> FrameworkFactory::createComman
     return std::make_shared<CommandManager>(&factory);
 }
 
-std::shared_ptr<managers::SlideManager> FrameworkFactory::createSlideManager(FrameworkFactory&,
-    const std::shared_ptr<CommandManager>&)
+std::shared_ptr<managers::SlideManager> FrameworkFactory::createSlideManager(FrameworkFactory& factory,
+    const std::shared_ptr<CommandManager>& commandManager)
 {
-    return nullptr;
+    return std::make_shared<managers::SlideManager>(&factory, commandManager);
 }
 
 std::shared_ptr<managers::IDrawingManager> FrameworkFactory::createDrawingManager(FrameworkFactory&)
@@ -123,9 +125,9 @@ std::shared_ptr<loaders::ContentDrawingLoader> FrameworkFactory::createSlideLoad
     return nullptr;
 }
 
-std::shared_ptr<views::ArtCanvas> FrameworkFactory::createArtCanvas(double, double)
+std::shared_ptr<views::ArtCanvas> FrameworkFactory::createArtCanvas(double width, double height)
 {
-    return nullptr;
+    return std::make_shared<views::ArtCanvas>(width, height);
 }
 
 std::shared_ptr<controllers::Controller> FrameworkFactory::createController(
@@ -156,14 +158,21 @@ std::shared_ptr<data::SlideData> FrameworkFactory::createSlideData(const std::st
     const std::string& description, const std::string& type)
 {
     auto canvas = createArtCanvas(canvasWidth(), canvasHeight());
-    if (canvas)
+    if (canvas) {
+        canvas->setAspectRatio(m_aspectRatio);
         canvas->setFactory(self());
+    }
     auto controller = createController(canvas, self());
     auto slide = createSlideDataInstance(canvas, controller);
     slide->setTitle(title);
     slide->setDescription(description);
     slide->setType(type);
     return slide;
+}
+
+std::shared_ptr<ViewFactory> FrameworkFactory::viewFactory() const
+{
+    return Visitor::instance()->factory();
 }
 
 void FrameworkFactory::enableShortcut(const std::string& name, bool enabled)

@@ -47,6 +47,8 @@ class ArtCanvas;
 
 namespace riaFramework::factories {
 
+class ViewFactory;
+
 // The drawing framework's composition root. Its shared parts are built once by initialize(), in a fixed order,
 // through creation hooks that a variant overrides; a hook that gives none leaves that part absent. Per-slide
 // parts (canvas, controller, slide record, selection) are made on demand. Build one with create<T>(), which runs
@@ -110,6 +112,9 @@ public:
     void setAspectRatio(const std::string& value);
     int32_t transformOptions() const { return m_transformOptions; }
     void setTransformOptions(int32_t value);
+
+    // The view factory of the shared visitor, read at each call.
+    std::shared_ptr<ViewFactory> viewFactory() const;
 
     // What the creation hooks gave.
     virtual std::shared_ptr<managers::SlideManager> slideManager() const { return m_slideManager; }
