@@ -19,6 +19,7 @@
 #include "riaFramework/events/DrawEvent.h"
 #include "riaFramework/factories/EditorFrameworkFactory.h"
 #include "riaFramework/managers/SlideManager.h"
+#include "riaFramework/serialization/Serializer.h"
 #include "riaFramework/views/ArtCanvas.h"
 #include "riaFramework/views/shapes/ShapeViewBasic.h"
 #include "riaFramework/views/shapes/ShapeViewText.h"
@@ -216,6 +217,24 @@ TEST_F(Drawing, AKeptShapeTakesTheDefaultsAndIsUndoneAndRedoneAsTheSameView)
     EXPECT_NE(made_shape()->stroke(), nullptr);
     EXPECT_EQ(made_shape()->fill(), nullptr);
     EXPECT_DOUBLE_EQ(made_shape()->opacity(), 0.5);
+}
+
+TEST_F(Drawing, UndoOfADrawnShapeGivesTheDocumentBackByteForByte)
+{
+    riaFramework::serialization::Serializer writer;
+    for (const auto& mode : {DrawingModes::RECTANGLE, DrawingModes::ELLIPSE, DrawingModes::LINE, DrawingModes::FREEHAND,
+             DrawingModes::SPEAK_BUBBLE, DrawingModes::TLFBOX}) {
+        SCOPED_TRACE(mode);
+        const auto before = writer.serialize(slide);
+        draw(mode, Point(100, 100), Point(260, 220));
+        ASSERT_NE(made, nullptr);
+        const auto after = writer.serialize(slide);
+        EXPECT_NE(after, before);
+        ASSERT_TRUE(commands()->undo());
+        EXPECT_EQ(writer.serialize(slide), before);
+        ASSERT_TRUE(commands()->redo());
+        EXPECT_EQ(writer.serialize(slide), after);
+    }
 }
 
 TEST_F(Drawing, FreehandKeepsTheModeAndItsRememberedAutoResetIsClearedOnLeaving)
