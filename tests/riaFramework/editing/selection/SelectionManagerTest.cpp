@@ -238,10 +238,19 @@ TEST_F(Selection, TheSelectedShapesAreDraggedAndHiddenThroughTheTransformTool)
     EXPECT_DOUBLE_EQ(movedB->x(), 340);
     EXPECT_DOUBLE_EQ(movedB->y(), 120);
 
+    const auto shown = [this] {
+        std::vector<bool> out;
+        for (const auto& tool : manager->tool()->tools()) {
+            EXPECT_EQ(tool->parent(), canvas.get());
+            out.push_back(tool->visible());
+        }
+        return out;
+    };
+    EXPECT_EQ(shown(), (std::vector<bool>{true, true}));
     manager->hideSelection();
-    EXPECT_FALSE(manager->tool()->visible());
+    EXPECT_EQ(shown(), (std::vector<bool>{false, false}));
     manager->showSelection();
-    EXPECT_TRUE(manager->tool()->visible());
+    EXPECT_EQ(shown(), (std::vector<bool>{true, true}));
     EXPECT_EQ(manager->selectedShapeViews(), (Views{a, b}));
     EXPECT_EQ(handles(), 2u);
 }
