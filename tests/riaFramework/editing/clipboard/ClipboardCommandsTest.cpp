@@ -110,6 +110,16 @@ TEST_F(ClipboardCommandsTest, EveryDeleteUnregistersTheShapesActionsAgain)
     EXPECT_FALSE(factory->actions->registered.count(action)) << "a redo leaves the action registered";
 }
 
+TEST_F(ClipboardCommandsTest, UndoOfADeleteWorksOnTheSlideItWasMadeOnWhateverSlideIsShown)
+{
+    const auto a = rectangle("a");
+    commands().invokeCommand(std::make_shared<DeleteCommand>(Views{a}));
+    factory->slideManager()->setCurrentSlide(other);
+    ASSERT_TRUE(commands().undo());
+    EXPECT_EQ(order(), (std::vector<std::string>{"a"}));
+    EXPECT_TRUE(order(other).empty());
+}
+
 TEST_F(ClipboardCommandsTest, CutCopiesThenDeletesInOneHistoryEntry)
 {
     const auto a = rectangle("a", 0, 0);

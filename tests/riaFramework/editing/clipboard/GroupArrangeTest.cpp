@@ -1,6 +1,7 @@
 #include "SlideFixture.h"
 
 #include "riaFramework/commands/ArrangeObjectCommand.h"
+#include "riaFramework/commands/DeleteCommand.h"
 #include "riaFramework/commands/GroupCommands.h"
 #include "riaFramework/data/ShapeGroup.h"
 #include "riaFramework/enums/ArrangeActions.h"
@@ -61,6 +62,18 @@ TEST_F(GroupArrangeTest, GroupAndUngroupUndoGiveTheDocumentBack)
     expectByteForByteUndo(std::make_shared<CreateGroupCommand>(Views{view('a'), view('c'), view('e')}));
     const auto grouped = group({view('b'), view('c'), view('d')});
     expectByteForByteUndo(std::make_shared<UngroupCommand>(Views{grouped->shapeView()}));
+}
+
+TEST_F(GroupArrangeTest, DeletingAGroupTakesItsMembersAndUndoPutsThemBackInIt)
+{
+    fiveRectangles();
+    const auto grouped = group({view('b'), view('c')});
+    const auto groupView = grouped->shapeView();
+    expectByteForByteUndo(std::make_shared<DeleteCommand>(Views{groupView}));
+    const auto* display = view('b')->displayObject();
+    ASSERT_TRUE(display);
+    EXPECT_EQ(display->parent(), dynamic_cast<platform::display::DisplayObjectContainer*>(groupView->displayObject()));
+    EXPECT_EQ(order().at(1), groupView->shape()->uid());
 }
 
 TEST_F(GroupArrangeTest, GroupingASingleViewFailsAndChangesNothing)
