@@ -1,0 +1,141 @@
+#include "riaFramework/commands/ArrangeObjectCommand.h"
+
+#include "riaFramework/data/IShape.h"
+#include "riaFramework/data/ShapeGroup.h"
+#include "riaFramework/enums/ArrangeActions.h"
+#include "riaFramework/events/ShapeEvent.h"
+#include "riaFramework/views/ArtCanvas.h"
+#include "riaFramework/views/shapes/IShapeView.h"
+
+#include <algorithm>
+
+namespace riaFramework::commands {
+
+using enums::ArrangeActions;
+
+ArrangeObjectCommand::ArrangeObjectCommand(Views views, std::string arrangeType)
+    : m_arrangeType(std::move(arrangeType))
+{
+    m_shapeViews = std::move(views);
+}
+
+bool ArrangeObjectCommand::initialize()
+{
+    for (const auto& view : m_shapeViews) {
+        const auto shape = view ? view->shape() : nullptr;
+        if (shape)
+            m_orderedShapes.push_back({view, shape->Z()});
+    }
+    return true;
+}
+
+void ArrangeObjectCommand::sortRecords(bool ascending)
+{
+    std::stable_sort(m_orderedShapes.begin(), m_orderedShapes.end(), [ascending](const Record& a, const Record& b) {
+        return ascending ? a.index < b.index : a.index > b.index;
+    });
+}
+
+void ArrangeObjectCommand::flip(bool vertical)
+{
+    for (const auto& record : m_orderedShapes) {
+        const auto shape = record.view->shape();
+        if (!shape)
+            continue;
+        const bool flipped = vertical ? shape->isVerticalFlip() : shape->isHorizontalFlip();
+        // A group mirrors its members as its flag changes, on undo as on execute.
+        if (auto group = std::dynamic_pointer_cast<data::ShapeGroup>(shape)) {
+            if (vertical)
+                group->setChangeVerticalFlip(!flipped);
+            else
+                group->setChangeHorizontalFlip(!flipped);
+        } else if (vertical) {
+            shape->setIsVerticalFlip(!flipped);
+        } else {
+            shape->setIsHorizontalFlip(!flipped);
+        }
+        shape->dispatchEvent(std::make_shared<events::ShapeEvent>(events::ShapeEvent::SHAPE_UPDATED));
+    }
+}
+
+namespace {
+
+using Canvas = views::ArtCanvas;
+using Step = void (*)(Canvas&, const CommandBaseVisual::ViewPtr&);
+
+struct StackingStep {
+    std::string type;
+    bool ascending;
+    Step step;
+};
+
+void toFront(Canvas& canvas, const CommandBaseVisual::ViewPtr& view) { canvas.bringToFront(view); }
+void toBack(Canvas& canvas, const CommandBaseVisual::ViewPtr& view) { canvas.sendToBack(view); }
+void forward(Canvas& canvas, const CommandBaseVisual::ViewPtr& view) { canvas.bringForward(view); }
+void backward(Canvas& canvas, const CommandBaseVisual::ViewPtr& view) { canvas.sendBackward(view); }
+
+// The order in which the views are handed to the canvas, so that they keep their order among themselves.
+const std::vector<StackingStep>& executeSteps()
+{
+    static const std::vector<StackingStep> steps{{ArrangeActions::BRING_TO_FRONT, true, toFront},
+        {ArrangeActions::SEND_TO_BACK, false, toBack}, {ArrangeActions::BRING_FORWARD, false, forward},
+        {ArrangeActions::SEND_BACKWARD, true, backward}};
+    return steps;
+}
+
+// Undo of one step forward or backward is one step back; the moves to an end are undone by index.
+const std::vector<StackingStep>& undoSteps()
+{
+    static const std::vector<StackingStep> steps{
+        {ArrangeActions::BRING_FORWARD, true, backward}, {ArrangeActions::SEND_BACKWARD, false, forward}};
+    return steps;
+}
+
+}  // namespace
+
+bool ArrangeObjectCommand::isFlip() const
+{
+    return m_arrangeType == ArrangeActions::FLIP_HORIZONTAL || m_arrangeType == ArrangeActions::FLIP_VERTICAL;
+}
+
+bool ArrangeObjectCommand::runSteps(bool undo)
+{
+    const auto canvas = this->canvas();
+    const auto& steps = undo ? undoSteps() : executeSteps();
+    const auto found = std::find_if(
+        steps.begin(), steps.end(), [this](const StackingStep& step) { return step.type == m_arrangeType; });
+    if (found == steps.end() || !canvas)
+        return false;
+    sortRecords(found->ascending);
+    for (const auto& record : m_orderedShapes)
+        found->step(*canvas, record.view);
+    return true;
+}
+
+bool ArrangeObjectCommand::execute()
+{
+    if (isFlip())
+        flip(m_arrangeType == ArrangeActions::FLIP_VERTICAL);
+    else
+        runSteps(false);
+    return true;
+}
+
+bool ArrangeObjectCommand::unExecute()
+{
+    const auto canvas = this->canvas();
+    if (isFlip()) {
+        flip(m_arrangeType == ArrangeActions::FLIP_VERTICAL);
+    } else if (canvas
+        && (m_arrangeType == ArrangeActions::BRING_TO_FRONT || m_arrangeType == ArrangeActions::SEND_TO_BACK)) {
+        sortRecords(m_arrangeType == ArrangeActions::BRING_TO_FRONT);
+        for (const auto& record : m_orderedShapes)
+            canvas->setItemIndex(record.view, record.index - 1);
+        canvas->arrangeCollection();
+    } else {
+        runSteps(true);
+    }
+    return true;
+}
+
+}  // namespace riaFramework::commands
