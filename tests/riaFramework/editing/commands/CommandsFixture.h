@@ -5,6 +5,7 @@
 
 #include "foundation/riaFramework/commands/CommandManager.h"
 #include "riaFramework/data/ShapeBackground.h"
+#include "riaFramework/data/ShapeGroup.h"
 #include "riaFramework/data/SlideData.h"
 #include "riaFramework/enums/SlideLayerTypes.h"
 #include "riaFramework/factories/EditorFrameworkFactory.h"
@@ -53,6 +54,16 @@ protected:
         made->view()->addShape(riaFramework::factories::Visitor::instance()->view());
         factory->slideManager()->addSlide(made);
         return made;
+    }
+
+    // The group's view as the visitor makes it (member views included), put on the canvas.
+    ViewPtr placeGroup(const std::shared_ptr<riaFramework::data::ShapeGroup>& group) const
+    {
+        group->accept(*riaFramework::factories::Visitor::instance());
+        auto view = riaFramework::factories::Visitor::instance()->view();
+        if (view)
+            canvas().addShape(view);
+        return view;
     }
 
     riaFramework::views::ArtCanvas& canvas() const { return *slide->view(); }

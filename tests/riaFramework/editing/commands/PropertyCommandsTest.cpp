@@ -100,10 +100,8 @@ TEST_F(PropertyCommandsTest, DropShadowOnAGroupReachesEveryMemberAndUndoRestores
     inner->setGroupedShapes({b, c});
     auto outer = std::make_shared<riaFramework::data::ShapeGroup>();
     outer->setGroupedShapes({a, inner});
-    outer->accept(*riaFramework::factories::Visitor::instance());
-    const auto groupView = riaFramework::factories::Visitor::instance()->view();
+    const auto groupView = placeGroup(outer);
     ASSERT_TRUE(groupView);
-    canvas().addShape(groupView);
 
     auto command = std::make_shared<ChangeEffectsCommand>(CommandBaseVisual::Views{groupView}, "2");
     ASSERT_NO_FATAL_FAILURE(expectUndoRestoresDocument(command));
