@@ -154,22 +154,18 @@ TEST_F(CreateShapeCommandTest, PictureTakesSizeNameTransformOptionsAndLoadedCont
 
 TEST_F(CreateShapeCommandTest, ShapeCanvasEmbedsASlideOfItsType)
 {
-    auto results = std::make_shared<CreateShapeCanvasCommand>(0, 0, 400, 300, "ResultPage");
-    results->initialize();
     auto plain = std::make_shared<CreateShapeCanvasCommand>(0, 0, 400, 300, "");
-    plain->initialize();
     EXPECT_EQ(plain->slideType(), "PresentationSlide");
-    EXPECT_EQ(results->slideType(), "ResultPage");
-    // Without a factory (never invoked) nothing is made.
-    EXPECT_FALSE(results->shapeView());
-
-    auto invoked = std::make_shared<CreateShapeCanvasCommand>(0, 0, 400, 300, "ResultPage");
-    invoked->setFactory(factory.get());
-    invoked->initialize();
-    if (const auto shape = std::dynamic_pointer_cast<riaFramework::data::ShapeCanvas>(invoked->shape())) {
-        ASSERT_TRUE(shape->slideData());
-        EXPECT_EQ(shape->slideData()->view()->aspectRatio(), "normal");
-    }
+    auto results = std::make_shared<CreateShapeCanvasCommand>(10, 20, 400, 300, "ResultPage");
+    commands().invokeCommand(results);
+    const auto shape = std::dynamic_pointer_cast<riaFramework::data::ShapeCanvas>(results->shape());
+    ASSERT_TRUE(shape);
+    EXPECT_EQ(shape->x(), 10);
+    EXPECT_EQ(shape->width(), 400);
+    ASSERT_TRUE(shape->slideData());
+    EXPECT_NE(shape->slideData(), slide);
+    ASSERT_TRUE(shape->slideData()->view());
+    EXPECT_EQ(shape->slideData()->view()->aspectRatio(), "normal");
 }
 
 }  // namespace
