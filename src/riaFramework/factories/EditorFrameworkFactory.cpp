@@ -5,6 +5,7 @@
 #include "riaFramework/enums/EditorMode.h"
 #include "riaFramework/managers/IDrawingManager.h"
 #include "riaFramework/managers/ISelectionManager.h"
+#include "riaFramework/managers/SelectionManager.h"
 #include "riaFramework/serialization/Serializer.h"
 
 namespace riaFramework::factories {
@@ -41,9 +42,9 @@ std::shared_ptr<controllers::Controller> EditorFrameworkFactory::createEditorCon
 }
 
 std::shared_ptr<managers::ISelectionManager> EditorFrameworkFactory::createSelection(
-    const std::shared_ptr<views::ArtCanvas>&, bool)
+    const std::shared_ptr<views::ArtCanvas>& canvas, bool enableAccessibility)
 {
-    return nullptr;
+    return std::make_shared<managers::SelectionManager>(canvas, enableAccessibility);
 }
 
 }  // namespace riaFramework::factories
