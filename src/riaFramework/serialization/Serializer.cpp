@@ -111,6 +111,12 @@ Serializer::~Serializer() = default;
 std::string Serializer::serialize(const std::shared_ptr<data::ISlideData>& slide, const std::string& layerUID)
 {
     m_slideData = slide;
+    // The slide is held only while it is written: a factory's writer that kept it would keep the slide's canvas,
+    // which holds the factory.
+    struct Release {
+        std::shared_ptr<data::ISlideData>& slide;
+        ~Release() { slide.reset(); }
+    } release{m_slideData};
     CustomLogger::getInstance(this).debug("serialize index:" + std::to_string(slide ? slide->index() : 0) +
                                           ", title: " + (slide ? slide->title() : std::string()));
 
