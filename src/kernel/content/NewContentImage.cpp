@@ -1,5 +1,6 @@
 #include "kernel/content/NewContentImage.h"
 
+#include "kernel/content/AnimationFrames.h"
 #include "kernel/content/IFrameAnimation.h"
 #include "kernel/contentModels/ImageModel.h"
 #include "kernel/dataModel/ObjectFactory.h"
@@ -189,15 +190,8 @@ void NewContentImage::updateChildPosition(platform::display::DisplayObject& obje
 {
     if (!m_syncPlayback)
         return;
-    auto* animation = dynamic_cast<IFrameAnimation*>(&object);
-    if (!animation)
-        return;
-    const int frames = animation->totalFrames();
-    if (frames <= 0)
-        return;
-    const auto step = static_cast<int64_t>(std::floor(std::max(0.0, position) / TICK_MS));
-    const int frame = static_cast<int>(step % frames);
-    animation->gotoAndStop(frame == 0 ? 1 : frame);
+    if (auto* animation = dynamic_cast<IFrameAnimation*>(&object))
+        AnimationFrames::seek(*animation, position);
 }
 
 }  // namespace kernel::content

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kernel/content/AnimationFrames.h"
 #include "kernel/content/IContentStream.h"
 #include "kernel/content/IContentUpdateable.h"
 #include "kernel/content/IDimensionProvider.h"
@@ -22,7 +23,7 @@ class NewContentImage : public platform::display::Sprite,
                         public IContentUpdateable {
     PLATFORM_CLASS_NAME("kernel.content::NewContentImage", platform::display::Sprite)
 public:
-    static constexpr double TICK_MS = 40;
+    static constexpr double TICK_MS = AnimationFrames::FRAME_MS;
     static constexpr double DEFAULT_ORG_WIDTH = 800;
     static constexpr double DEFAULT_ORG_HEIGHT = 450;
     static inline const std::string COMPLETE = "complete";
@@ -91,7 +92,7 @@ public:
 
     // Steps the container and, depth first in child order, every descendant to the position.
     void updateParentPosition(platform::display::DisplayObject& container, double position = 0);
-    // Steps one object: an animation shows frame floor(position / 40) modulo its frame count, 0 read as 1.
+    // Steps one object: an animation shows the frame AnimationFrames gives for the position.
     void updateChildPosition(platform::display::DisplayObject& object, double position = 0);
 
 private:

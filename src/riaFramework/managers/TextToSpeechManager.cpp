@@ -1,5 +1,8 @@
 #include "riaFramework/managers/TextToSpeechManager.h"
 
+#include "applications/common/gui/cursorManager/RIAPlayerCursorManager.h"
+#include "gui/utils/AdvancedCursorManager.h"
+
 #include "riaFramework/data/IShape.h"
 #include "riaFramework/interaction/Action.h"
 #include "riaFramework/interaction/ActionRegistry.h"
@@ -11,6 +14,30 @@ TextToSpeechManager& TextToSpeechManager::instance()
 {
     static TextToSpeechManager manager;
     return manager;
+}
+
+void TextToSpeechManager::activatesTTS()
+{
+    using Cursors = applications::common::gui::cursorManager::RIAPlayerCursorManager;
+    m_isTTSMode = true;
+    auto& cursors = gui::utils::AdvancedCursorManager::instance();
+    cursors.removeMode(Cursors::HOVER | Cursors::HOVER_ACTION | Cursors::DRAGGING);
+    cursors.addMode(Cursors::TTS_MODE);
+}
+
+void TextToSpeechManager::deactivatesTTS()
+{
+    using Cursors = applications::common::gui::cursorManager::RIAPlayerCursorManager;
+    m_isTTSMode = false;
+    gui::utils::AdvancedCursorManager::instance().removeMode(Cursors::TTS_MODE);
+}
+
+void TextToSpeechManager::toggleTTS()
+{
+    if (m_isTTSMode)
+        deactivatesTTS();
+    else
+        activatesTTS();
 }
 
 bool TextToSpeechManager::isCompatibleWithTTS(const std::shared_ptr<views::shapes::IShapeView>& view) const

@@ -1,17 +1,31 @@
 #pragma once
 
+#include "platform/ui/FocusableComponent.h"
+#include "platform/vector/Surface.h"
 #include "riaFramework/interaction/ClonesMap.h"
 #include "riaFramework/views/IArtCanvas.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+namespace platform::core {
+class Event;
+}
+namespace platform::display {
+class BitmapData;
+class Sprite;
+}
+namespace foundation::riaFramework::commands {
+class CommandManager;
+}
 namespace riaFramework::data {
 class IActionable;
 class IShape;
+class ISlideData;
 class LayerObject;
 }
 namespace riaFramework::data::interactions {
@@ -29,93 +43,277 @@ class GridModel;
 
 namespace riaFramework::views {
 
-// The slide canvas: shape views filed on named layers, a background view, a grid and the factory that made it.
-class ArtCanvas : public virtual IArtCanvas {
+class MouseCursor;
+
+// The slide canvas: a drawing surface whose graphics list is the drawing order of its shape views (the
+// background, the locked views, then the unlocked views), the views filed on named layers, an aspect-ratio
+// mask, a grid under the shapes, and the pointer events of its views raised as canvas events.
+class ArtCanvas : public platform::vector::BasicSurface<platform::ui::FocusableComponent>, public virtual IArtCanvas {
+    PLATFORM_CLASS_NAME("riaFramework.views::ArtCanvas", platform::ui::FocusableComponent)
 public:
     using Layers = std::map<std::string, std::shared_ptr<data::LayerObject>, std::less<>>;
     using Shapes = std::vector<std::shared_ptr<data::IShape>>;
+    using ShapeViews = IArtCanvas::ShapeViews;
+    using ViewPtr = std::shared_ptr<shapes::IShapeView>;
     using VideoViews = std::vector<std::shared_ptr<shapes::ShapeViewVideo>>;
     using ClonesMap = interaction::ClonesMap;
+    using Rectangle = platform::display::geom::Rectangle;
+    using Point = platform::display::geom::Point;
 
-    ~ArtCanvas() override = default;
+    // An owner of layers: a smaller index lies higher; count is the top of its block in the unlocked list.
+    struct OwnerRecord {
+        uint32_t index = 0;
+        int32_t count = 0;
+    };
+    using LayerHierarchy = std::map<std::string, OwnerRecord, std::less<>>;
 
-    // None until one is given.
-    virtual std::shared_ptr<factories::FrameworkFactory> factory() const = 0;
-    virtual void setFactory(std::shared_ptr<factories::FrameworkFactory> value) = 0;
+    struct TabOrder {
+        Shapes shapes;
+        std::vector<std::size_t> sort;  // the places in shapeDataList, in the sorted order
+    };
 
-    // A new list of the shapes of all views in drawing order; a text view with text writes it into its shape
-    // first.
-    virtual Shapes shapeDataList() = 0;
-    // Looks inside groups too; none when absent.
-    virtual std::shared_ptr<data::IShape> getShapeByUID(const std::string& uid) const = 0;
-    // The first view of the shape in the flattened view list, inside groups too; none when absent.
-    virtual std::shared_ptr<shapes::IShapeView> getViewForShape(const std::shared_ptr<data::IShape>& shape) const = 0;
-    // The name of a layer holding a view of the shape; empty when none does.
-    virtual std::string getLayerFromShape(const std::shared_ptr<data::IShape>& shape) const = 0;
-    // The shapes of the layer's views, locked ones first; none for an unknown layer.
-    virtual std::optional<Shapes> getShapesForLayer(const std::string& name) const = 0;
+    static constexpr double LOCK_SIZE = 20;
+    static constexpr int32_t TOP_PRIORITY = 2147483647;
 
-    virtual Layers layers() const = 0;
-    // Adds a layer whose name and owner are `name` when there is none of that name.
-    virtual void createLayer(const std::string& name) = 0;
-    // Names of the shown layers.
-    virtual std::vector<std::string> currentLayers() const = 0;
-    // Makes every view of the layer invisible and forgets it as shown; nothing for an unknown layer.
-    virtual void hideLayer(const std::string& name) = 0;
-    virtual void hideAllLayers() = 0;
-    // The layer's views back to their shapes' opacity.
-    virtual void changeLayerAlpha(const std::string& name) = 0;
-    // Switches the layer's video shapes from thumbnail to video.
-    virtual void loadVideos(const std::string& name) = 0;
-    virtual VideoViews getVideosFromLayer(const std::string& name) const = 0;
-    // Seeks the layer's animated views.
-    virtual void updateClipPosition(const std::string& name, double ms) = 0;
-    virtual void startClipPlayback(const std::string& name) = 0;
-    // The layer's views back to 0 ms.
-    virtual void stopClipPlayback(const std::string& name) = 0;
+    ArtCanvas(double width = 800, double height = 600);
+    ~ArtCanvas() override;
 
-    // Moves the view to the end of the locked views, re-orders the canvas and shows the lock badge; a background
-    // view is left alone.
-    virtual void lockShape(const std::shared_ptr<shapes::IShapeView>& view) = 0;
+    // The factory sets it right after construction; it brings the command manager.
+    virtual std::shared_ptr<factories::FrameworkFactory> factory() const { return m_factory; }
+    virtual void setFactory(std::shared_ptr<factories::FrameworkFactory> value);
+    std::shared_ptr<foundation::riaFramework::commands::CommandManager> commandManager() const { return m_commandManager; }
 
-    // The uid of the slide it shows.
-    virtual void setSlideUID(const std::string& value) = 0;
-    // The id the drawing loader gives it from a loaded document; empty until set.
-    virtual std::string id() const = 0;
-    // Its current size.
-    virtual double width() const = 0;
-    virtual double height() const = 0;
-    // One of the player-mode texts; the normal mode's by default.
-    virtual std::string playerMode() const = 0;
-    // "normal" (the default) or "wide".
-    virtual std::string aspectRatio() const = 0;
-    // The size it was made with.
-    virtual double originalWidth() const = 0;
-    virtual double originalHeight() const = 0;
-    // Its display scale.
-    virtual void setScaleX(double value) = 0;
-    virtual void setScaleY(double value) = 0;
-    // While playing its grid is hidden.
-    virtual void setIsPlaying(bool value) = 0;
+    // Drawing order.
+    void addShape(const ViewPtr& view, int index = -1, bool fromDocument = false);
+    void removeShape(const ViewPtr& view);
+    void arrangeCollection();
+    void setItemIndex(const ViewPtr& view, int index);
+    int getItemIndex(const ViewPtr& view) const;
+    int indexOf(const ViewPtr& view) const;
+    void bringToFront(const ViewPtr& view);
+    void sendToBack(const ViewPtr& view);
+    void bringForward(const ViewPtr& view, int steps = 1);
+    void sendBackward(const ViewPtr& view, int index = -1);
+    // Moves the view to the top of the locked views, arranges and shows its lock badge; not for a background.
+    virtual void lockShape(const ViewPtr& view);
+    void unlockShape(const ViewPtr& view, int z);
 
-    // A new canvas of that size with an empty background of its own and no factory.
-    virtual std::shared_ptr<ArtCanvas> createCanvasClone(double width, double height) const = 0;
-    // Copies id, position, scale and aspect ratio into the target, then a copy of every shape in drawing order:
-    // the background's copy replaces the target's background, every other copy is added with a view of its own.
-    // Each source shape and its copy are noted in clonesMap.
-    virtual void clone(ArtCanvas& target) = 0;
-    // Source shapes to their copies of the last clone; none before one.
-    virtual std::shared_ptr<const ClonesMap> clonesMap() const = 0;
+    // The views in drawing order (the private list while theme shapes update).
+    ShapeViews graphicsViews() const;
+    void setGraphicsViews(const ShapeViews& views);
 
-    // Nothing on the plain canvas.
+    // Layers.
+    virtual Layers layers() const { return m_layers; }
+    Layers& layersMap() { return m_layers; }
+    virtual void createLayer(const std::string& name);
+    void addShapeToLayer(const std::string& name, const ViewPtr& view, int index = -1, bool visible = false);
+    void removeShapeFromLayer(const std::string& name, const ViewPtr& view);
+    void removeShapesFromLayer(const std::string& name, bool includeBackgrounds = true);
+    void removeAllLayers();
+    void showLayer(const std::string& name, bool keepOthers = false, bool record = true) override;
+    virtual void hideLayer(const std::string& name);
+    virtual void hideAllLayers();
+    void updateLayer(const std::string& name, const ShapeViews& views, bool cloneShapes = false);
+    virtual std::vector<std::string> currentLayers() const { return m_currentLayers; }
+    std::vector<std::string>& currentLayersList() { return m_currentLayers; }
+    const std::shared_ptr<LayerHierarchy>& layerHierarchy() const { return m_layerHierarchy; }
+    void setLayerHierarchy(std::shared_ptr<LayerHierarchy> value);
+    virtual void setCurrentLayer(const std::string&) {}
+
+    // Queries.
+    std::optional<ShapeViews> layerShapes(const std::string& name) const;
+    std::optional<ShapeViews> getViewsForLayer(const std::string& name) const;
+    virtual std::optional<Shapes> getShapesForLayer(const std::string& name) const;
+    std::optional<Shapes> getShapesForLayerExceptBackground(const std::string& name) const;
+    static Shapes getShapesFromViews(const ShapeViews& views);
+    virtual std::string getLayerFromShape(const std::shared_ptr<data::IShape>& shape, bool throughParents = false) const;
+    bool isShapeInLayer(const std::shared_ptr<data::IShape>& shape, const std::string& name,
+        bool throughParents = false) const;
+    int getCountFromLayers(const std::vector<std::string>& names) const;
+    std::vector<std::string> getShapesLogicalNameFromLayer(const std::string& name) const;
+    virtual VideoViews getVideosFromLayer(const std::string& name) const;
+    VideoViews getVideosFromDisplayList() const;
+    VideoViews getAllVideos() const;
+    virtual std::shared_ptr<data::IShape> getShapeByUID(const std::string& uid) const;
+    virtual ViewPtr getViewForShape(const std::shared_ptr<data::IShape>& shape) const;
+    ViewPtr getViewByLogicalName(const std::string& name) const;
+    // Compares the property's text form; the property names are those of the document.
+    Shapes getShapesByPropertyValue(const std::string& property, const std::string& value,
+        bool topLevelOnly = false) const;
+    std::vector<std::shared_ptr<platform::display::DisplayObject>> children() const;
+    ShapeViews shapeViewList() const override;
+    virtual Shapes shapeDataList();
+    const ShapeViews& lockedShapeViews() const { return m_lockedCollection; }
+    const ShapeViews& unlockedShapeViews() const { return m_unlockedCollection; }
+    std::shared_ptr<platform::display::DisplayObject> backgroundShapeView() const override;
+    std::shared_ptr<shapes::IShapeView> backgroundView() const;
+    TabOrder correctsTabIndexes();
+
+    bool themeShapesAreUpdating() const { return m_themeShapesAreUpdating; }
+    void setThemeShapesAreUpdating(bool value);
+
+    // Properties.
+    virtual std::string id() const { return platform::ui::FocusableComponent::id(); }
+    void setCanvasId(const std::string& value) { platform::ui::FocusableComponent::setId(value); }
+    virtual double width() const { return platform::ui::FocusableComponent::width(); }
+    virtual double height() const { return platform::ui::FocusableComponent::height(); }
+    virtual double originalWidth() const { return m_originalWidth; }
+    virtual double originalHeight() const { return m_originalHeight; }
+    virtual void setScaleX(double value) { platform::ui::FocusableComponent::setScaleX(value); }
+    virtual void setScaleY(double value) { platform::ui::FocusableComponent::setScaleY(value); }
+    const std::string& slideUID() const { return m_slideUID; }
+    virtual void setSlideUID(const std::string& value) { m_slideUID = value; }
+    virtual std::string playerMode() const;
+    void setPlayerMode(const std::string& value) { m_playerMode = value; }
+    virtual std::string aspectRatio() const { return m_aspectRatio; }
+    void setAspectRatio(const std::string& value);
+    virtual std::shared_ptr<const ClonesMap> clonesMap() const { return m_clonesMap; }
+    virtual void setCanvasProperties(const std::map<std::string, std::string>&) {}
+
+    // Background, mask, grid, lock badges, thumbnails and copies.
+    void addMask();
+    const std::shared_ptr<platform::display::Sprite>& maskChild() const { return m_mask; }
+    void updateBackground(const ViewPtr& view);
+    void removeBackground();
+    // The visible area of the slide in canvas units.
+    Rectangle correctBounds() const;
+    const std::string& gridType() const { return m_gridType; }
+    virtual void setGridType(const std::string& value);
+    virtual std::shared_ptr<TransformTool::GridModel> gridModel() const { return m_gridModel; }
+    const std::shared_ptr<platform::display::Sprite>& gridChild() const { return m_grid; }
+    virtual void showGrid();
+    virtual void hideGrid();
+    void setGridIndex();
+    bool isShowGrid() const;
+    virtual void setIsPlaying(bool value);
+    void showLock(const ViewPtr& view);
+    void hideLock(const ViewPtr& view);
+    // A picture of the canvas at the scale; with an area (canvas units) only that part.
+    std::shared_ptr<platform::display::BitmapData> getThumb(double scale, const std::optional<Rectangle>& area = {});
+    virtual std::shared_ptr<ArtCanvas> createCanvasClone(double width, double height) const;
+    // Copies id, position, scale, aspect ratio and every shape in drawing order into the target; each source
+    // shape and its copy go into clonesMap.
+    virtual void clone(ArtCanvas& target);
+    virtual void resizeCanvas(double, double) {}
+    void setGraphicsAlpha(double value) { m_graphicsAlpha = value; }
+    uint32_t gridLinesColor() const { return m_gridLinesColor; }
+    double gridLinesAlpha() const { return m_gridLinesAlpha; }
+    double gridDashSize() const { return m_gridDashSize; }
+    double gridLineSpacing() const { return m_gridLineSpacing; }
+
+    // Animated content.
+    static void updateSpritePosition(platform::display::DisplayObject& container, double time = 0);
+    static void startSpritePlayback(platform::display::DisplayObject& container);
+    virtual void updateClipPosition(const std::string& layer, double time = 0);
+    virtual void startClipPlayback(const std::string& layer);
+    virtual void stopClipPlayback(const std::string& layer);
+    virtual void loadVideos(const std::string& layer);
+    virtual void changeLayerAlpha(const std::string& layer, double factor = -1);
+
+    // Actions.
+    void setRegisterActions(bool value) { m_registerActions = value; }
+    bool registerActions() const { return m_registerActions; }
+    void registerActionsForView(const ViewPtr& view);
+    void registerActionsInsideGroup(const ViewPtr& group);
     virtual void registerAction(const std::shared_ptr<data::IActionable>& actionable,
-        const std::shared_ptr<data::interactions::IInteraction>& interaction) = 0;
+        const std::shared_ptr<data::interactions::IInteraction>& interaction);
+    virtual void checkForBranch() {}
 
-    // None until a grid type is set.
-    virtual std::shared_ptr<TransformTool::GridModel> gridModel() const = 0;
-    virtual void setGridType(const std::string& value) = 0;
-    virtual void showGrid() = 0;
-    virtual void hideGrid() = 0;
+    // Which view a pointer event on `object` names.
+    static ViewPtr getShapeView(platform::display::DisplayObject* object);
+
+    // Focus and the keyboard cursor.
+    void drawFocus(bool show) override;
+    void showMouseCursor();
+    void hideMouseCursor();
+    const std::shared_ptr<MouseCursor>& mouseCursor() const { return m_mouseCursor; }
+    std::shared_ptr<platform::display::DisplayObject> accessibilityComponent() const;
+    void beginMove(const Point& point);
+    void updateMove(const Point& point);
+    void endMove(const Point& point);
+
+protected:
+    void createChildren() override;
+    void childrenCreated() override;
+    void updateDisplayList(double unscaledWidth, double unscaledHeight) override;
+
+    virtual void createLayers() {}
+    virtual void triggerActionForRandomizingShape(const ShapeViews&) {}
+    virtual void clearShapeGraphicsTarget(const std::shared_ptr<data::IShape>&) {}
+    int arrangeAllowedIndex(const std::string& layer, const ViewPtr& view, int index, const std::string& action) const;
+    int getHighestContentIndex() const { return static_cast<int>(m_unlockedCollection.size()) - 1; }
+    void raiseArrangeEvent();
+    void onShapeArrangeChange(platform::core::Event* event = nullptr);
+    void onArrangeEvent(platform::core::Event& event);
+    void createBackground();
+    void addBackground(const ViewPtr& view);
+    virtual void drawGrid(TransformTool::GridModel& model, const std::string& type = "default");
+    virtual std::shared_ptr<platform::display::BitmapData> createLockImage();
+    virtual void resizeLockImage(platform::display::DisplayObject& bitmap);
+    void updateTextContainers(const ViewPtr& view);
+
+    void addShapeListeners(const ViewPtr& view);
+    void addShapeViewVideoListeners(const ViewPtr& view);
+    void registerGroupedShapesEvents(const ViewPtr& group, bool add = true);
+    void removeShapeListeners(const ViewPtr& view);
+    void removeShapeVisibilityChangeListeners(const ViewPtr& view);
+    void removeShapeViewVideoListeners(const ViewPtr& view);
+    void onShapeMouseDown(platform::core::Event& event);
+    void onShapeMouseUp(platform::core::Event& event);
+    void onShapeEvent(platform::core::Event& event);
+
+    Layers m_layers;
+    ShapeViews m_lockedCollection;
+    ShapeViews m_unlockedCollection;
+    ShapeViews m_localGraphicsData;
+    double m_originalWidth;
+    double m_originalHeight;
+    std::shared_ptr<factories::FrameworkFactory> m_factory;
+    std::shared_ptr<ClonesMap> m_clonesMap;
+    std::shared_ptr<platform::display::Sprite> m_mask;
+    std::shared_ptr<platform::display::Sprite> m_grid;
+
+private:
+    std::shared_ptr<data::ISlideData> slideOfCanvas() const;
+    void placeOwned(const std::string& owner, const ViewPtr& view, int index);
+    void changeOwnerCounts(const std::string& owner, int delta);
+    ShapeViews allViews() const;
+    void updateGridVisibility();
+    void onMoveToBackground(platform::core::Event& event);
+    void onMoveToForeground(platform::core::Event& event);
+    void moveBetweenLayers(platform::core::Event& event, const std::string& from, const std::string& to);
+    void onShapePassThrough(platform::core::Event& event);
+    void onRollOver(platform::core::Event& event);
+    void onRollOut(platform::core::Event& event);
+    void onDoubleClick(platform::core::Event& event);
+    void onTreeChanged(platform::core::Event& event);
+    void addPassThroughs(const ViewPtr& view);
+    void removePassThroughs(const ViewPtr& view);
+    void raiseViewEvent(const std::string& type, const ViewPtr& view, platform::core::Event& event);
+    void displayUpdate();
+    void placeMask(double x, double y, double width, double height);
+    Rectangle maskRectangle() const;
+    void raiseCursorPointer(const std::string& type, const Point& point);
+
+    std::vector<std::string> m_currentLayers{std::string()};
+    std::shared_ptr<LayerHierarchy> m_layerHierarchy = std::make_shared<LayerHierarchy>();
+    bool m_themeShapesAreUpdating = false;
+    std::shared_ptr<foundation::riaFramework::commands::CommandManager> m_commandManager;
+    std::string m_slideUID;
+    std::optional<std::string> m_playerMode;
+    std::string m_gridType;
+    std::shared_ptr<TransformTool::GridModel> m_gridModel;
+    uint32_t m_gridLinesColor = 0x3DA3DB;
+    double m_gridLinesAlpha = 1;
+    double m_gridDashSize = 6;
+    double m_gridLineSpacing = 4;
+    bool m_isPlaying = false;
+    std::string m_aspectRatio = "normal";
+    bool m_aspectRatioChanged = false;
+    double m_graphicsAlpha = 1;
+    bool m_registerActions = true;
+    std::shared_ptr<MouseCursor> m_mouseCursor;
+    std::vector<data::IShape*> m_backgroundListened;
 };
 
 }  // namespace riaFramework::views

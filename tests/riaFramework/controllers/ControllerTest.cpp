@@ -46,13 +46,6 @@ TEST(FrameworkFactory, MakesNoIndexingControllerActionManagerOrDrawingManagerOfI
     EXPECT_EQ(factory->actionManager(), nullptr);
     EXPECT_EQ(factory->drawingManager(), nullptr);
 
-    // The action manager is made once, when first asked for.
-    auto other = std::make_shared<test::FrameworkFactoryDouble>();
-    other->actions = std::make_shared<test::ActionManagerDouble>();
-    auto manager = other->actionManager();
-    other->actions.reset();
-    EXPECT_EQ(other->actionManager(), manager);
-    EXPECT_NE(manager, nullptr);
 }
 
 TEST(FrameworkFactory, BindsTheFourteenTriggerCodesToTheirEvents)

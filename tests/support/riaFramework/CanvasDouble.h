@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/display/Sprite.h"
 #include "riaFramework/data/IShape.h"
 #include "riaFramework/data/LayerObject.h"
 #include "riaFramework/enums/PlayerMode.h"
@@ -16,16 +15,22 @@
 
 namespace test {
 
-// A slide canvas that files shape views on named layers and copies itself as the canvas does: every shape in
-// drawing order, the background's copy in place of the target's background, and each source shape with its copy
-// in clonesMap. It draws nothing; a view's visibility is its display visibility.
-class CanvasDouble : public platform::display::Sprite, public riaFramework::views::ArtCanvas {
+// A slide canvas that files shape views doubles on named layers of its own and copies itself as the canvas does:
+// every shape in drawing order, the background's copy in place of the target's background, and each source shape
+// with its copy in clonesMap. Its views are not display children; a view's visibility is its display visibility.
+class CanvasDouble : public riaFramework::views::ArtCanvas {
 public:
     using IShape = riaFramework::data::IShape;
     using IShapeView = riaFramework::views::shapes::IShapeView;
     using ViewPtr = std::shared_ptr<IShapeView>;
 
-    explicit CanvasDouble(double width = 800, double height = 600) : m_width(width), m_height(height) {}
+    explicit CanvasDouble(double width = 800, double height = 600)
+        : ArtCanvas(width, height), m_width(width), m_height(height)
+    {
+        // Bare: the canvas's own default background is not one of the double's views.
+        if (auto own = backgroundView())
+            ArtCanvas::removeShape(own);
+    }
 
     // Puts a view of the shape on the layer, made when missing; a background view goes first.
     std::shared_ptr<ShapeViewDouble> addShape(const std::shared_ptr<IShape>& shape,
@@ -66,11 +71,6 @@ public:
     }
     ShapeViews shapeViewList() const override { return m_views; }
 
-    std::shared_ptr<riaFramework::factories::FrameworkFactory> factory() const override { return m_factory; }
-    void setFactory(std::shared_ptr<riaFramework::factories::FrameworkFactory> value) override
-    {
-        m_factory = std::move(value);
-    }
     Shapes shapeDataList() override
     {
         Shapes shapes;
@@ -93,7 +93,7 @@ public:
                 return view;
         return nullptr;
     }
-    std::string getLayerFromShape(const std::shared_ptr<IShape>& shape) const override
+    std::string getLayerFromShape(const std::shared_ptr<IShape>& shape, bool = false) const override
     {
         for (const auto& [name, layer] : m_layers)
             for (const auto& view : layer->shapes())
@@ -135,10 +135,10 @@ public:
         for (const auto& shown : std::vector<std::string>(m_shown))
             hideLayer(shown);
     }
-    void changeLayerAlpha(const std::string&) override {}
+    void changeLayerAlpha(const std::string&, double = -1) override {}
     void loadVideos(const std::string&) override {}
     VideoViews getVideosFromLayer(const std::string&) const override { return {}; }
-    void updateClipPosition(const std::string&, double) override {}
+    void updateClipPosition(const std::string&, double = 0) override {}
     void startClipPlayback(const std::string&) override {}
     void stopClipPlayback(const std::string&) override {}
     void lockShape(const ViewPtr& view) override
@@ -165,8 +165,6 @@ public:
     std::string aspectRatio() const override { return canvasAspectRatio; }
     double originalWidth() const override { return m_width; }
     double originalHeight() const override { return m_height; }
-    void setScaleX(double value) override { Sprite::setScaleX(value); }
-    void setScaleY(double value) override { Sprite::setScaleY(value); }
     void setIsPlaying(bool value) override { isPlaying = value; }
     std::shared_ptr<ArtCanvas> createCanvasClone(double width, double height) const override
     {
@@ -230,11 +228,10 @@ private:
 
     double m_width;
     double m_height;
-    std::shared_ptr<riaFramework::factories::FrameworkFactory> m_factory;
     std::vector<ViewPtr> m_views;
     Layers m_layers;
     std::vector<std::string> m_shown;
-    std::shared_ptr<const ClonesMap> m_clonesMap;
+    std::shared_ptr<ClonesMap> m_clonesMap;
 };
 
 }  // namespace test

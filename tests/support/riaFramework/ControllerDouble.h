@@ -20,12 +20,12 @@ public:
     int clears = 0;
 };
 
-// A controller that notes its subscriptions ("subscribe", "unsubscribe", "clearShapes") in order; with
-// `editing` it has a selection.
+// A controller that notes its subscriptions ("subscribe", "unsubscribe", "clearShapes") in order, while still
+// making the base's; with `editing` it has a selection.
 class ControllerDouble : public riaFramework::controllers::Controller {
 public:
     explicit ControllerDouble(std::shared_ptr<riaFramework::factories::FrameworkFactory> factory, bool editing = true)
-        : Controller(std::move(factory))
+        : Controller(nullptr, std::move(factory))
         , selection(editing ? std::make_shared<SelectionDouble>() : nullptr)
     {
     }
@@ -34,13 +34,22 @@ public:
     {
         return selection;
     }
-    void subscribeEvents(bool subscribe = true) override { calls.push_back(subscribe ? "subscribe" : "unsubscribe"); }
 
     std::shared_ptr<SelectionDouble> selection;
     std::vector<std::string> calls;
 
 protected:
-    void clearShapes() override { calls.push_back("clearShapes"); }
+    void subscribeToEvents() override
+    {
+        calls.push_back("subscribe");
+        Controller::subscribeToEvents();
+    }
+    void unsubscribeFromEvents() override
+    {
+        calls.push_back("unsubscribe");
+        Controller::unsubscribeFromEvents();
+    }
+    void cleanShapes() override { calls.push_back("clearShapes"); }
 };
 
 // An indexing controller that notes "initialize" and "cleanUp".

@@ -46,11 +46,13 @@ private:
     bool m_active = false;
 };
 
-// A factory of canvas doubles and controller doubles (the canvases it makes hold it); with `indexing` it gives indexing controllers, and with an
-// action manager set it hands that out.
-class FrameworkFactoryDouble : public riaFramework::factories::FrameworkFactory,
-                               public std::enable_shared_from_this<FrameworkFactoryDouble> {
+// A factory of canvas doubles and controller doubles (the canvases it makes hold it); with `indexing` it gives
+// indexing controllers, and with `actions` set it hands that out as its action manager. It makes none of the shared
+// parts, so it is built complete at once: its construction hooks are final.
+class FrameworkFactoryDouble : public riaFramework::factories::FrameworkFactory {
 public:
+    FrameworkFactoryDouble() { initialize(); }
+
     std::shared_ptr<riaFramework::controllers::Controller> createController(
         const std::shared_ptr<riaFramework::views::ArtCanvas>& canvas,
         const std::shared_ptr<FrameworkFactory>& factory) override
@@ -69,28 +71,55 @@ public:
         controller->setCanvas(canvas);
         return controller;
     }
-    std::shared_ptr<riaFramework::data::SlideData> createSlideData(const std::string& title,
-        const std::string& description, const std::string& type) override
+    std::shared_ptr<riaFramework::views::ArtCanvas> createArtCanvas(double, double) override
     {
-        auto canvas = std::make_shared<CanvasDouble>();
-        canvas->setFactory(shared_from_this());
-        auto slide = std::make_shared<riaFramework::data::SlideData>(canvas, createController(canvas, shared_from_this()));
-        slide->setTitle(title);
-        slide->setDescription(description);
-        slide->setType(type);
-        return slide;
+        return std::make_shared<CanvasDouble>();
     }
 
-    std::shared_ptr<riaFramework::managers::SlideManager> slideManager() const override { return nullptr; }
-    std::shared_ptr<riaFramework::loaders::ContentDrawingLoader> slideLoader() const override { return nullptr; }
-    std::shared_ptr<riaFramework::serialization::Deserializer> deserializer() const override { return nullptr; }
-    std::shared_ptr<riaFramework::serialization::Serializer> serializer() const override { return nullptr; }
+    std::shared_ptr<riaFramework::managers::IActionManager> actionManager() const override { return actions; }
 
     bool indexing = false;
     std::shared_ptr<ActionManagerDouble> actions;
 
 protected:
-    std::shared_ptr<riaFramework::managers::IActionManager> createActionManager() override { return actions; }
+    using CommandManager = riaFramework::factories::FrameworkFactory::CommandManager;
+    using IAssetManager = riaFramework::factories::FrameworkFactory::IAssetManager;
+    using ContentModelFactory = riaFramework::factories::FrameworkFactory::ContentModelFactory;
+
+    std::shared_ptr<riaFramework::serialization::Serializer> createSerializer(FrameworkFactory&) final
+    {
+        return nullptr;
+    }
+    std::shared_ptr<riaFramework::serialization::Deserializer> createDeserializer(FrameworkFactory&) final
+    {
+        return nullptr;
+    }
+    std::shared_ptr<CommandManager> createCommandManager(FrameworkFactory&) final { return nullptr; }
+    std::shared_ptr<riaFramework::managers::SlideManager> createSlideManager(FrameworkFactory&,
+        const std::shared_ptr<CommandManager>&) final
+    {
+        return nullptr;
+    }
+    std::shared_ptr<riaFramework::managers::IDrawingManager> createDrawingManager(FrameworkFactory&) final
+    {
+        return nullptr;
+    }
+    std::shared_ptr<riaFramework::managers::FontManager> createFontManager() final { return nullptr; }
+    std::shared_ptr<riaFramework::managers::IActionManager> createActionManager(
+        const std::shared_ptr<riaFramework::managers::SlideManager>&) final
+    {
+        return nullptr;
+    }
+    std::shared_ptr<IAssetManager> createPictureManager() final { return nullptr; }
+    std::shared_ptr<ContentModelFactory> createContentModelFactory() final { return nullptr; }
+    std::shared_ptr<riaFramework::managers::IContentManager> createContentManager(FrameworkFactory&) final
+    {
+        return nullptr;
+    }
+    std::shared_ptr<riaFramework::loaders::ContentDrawingLoader> createSlideLoader(FrameworkFactory&) final
+    {
+        return nullptr;
+    }
 };
 
 }  // namespace test

@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace riaFramework::factory {
+namespace riaFramework::factories {
 class FrameworkFactory;
 }
 
@@ -17,7 +17,7 @@ namespace foundation::riaFramework::commands {
 class CommandBase : public IExecute, public IUnexecute {
     PLATFORM_CLASS_NAME("foundation.riaFramework.commands::CommandBase")
 public:
-    using FrameworkFactory = ::riaFramework::factory::FrameworkFactory;
+    using FrameworkFactory = ::riaFramework::factories::FrameworkFactory;
 
     CommandBase() = default;
     CommandBase(const CommandBase&) = delete;

@@ -1,0 +1,336 @@
+#include "riaFramework/managers/SlideManager.h"
+
+#include "support/main/ManualClock.h"
+#include "support/riaFramework/CanvasDouble.h"
+#include "support/riaFramework/ControllerDouble.h"
+#include "support/riaFramework/FrameworkFactoryDouble.h"
+#include "support/riaFramework/ShippedCaptions.h"
+
+#include "applications/common/gui/controls/animation/control/IAnimationManager.h"
+#include "foundation/riaFramework/commands/CommandManager.h"
+#include "platform/core/EventDispatcher.h"
+#include "riaFramework/data/ShapeBackground.h"
+#include "riaFramework/data/SlideData.h"
+#include "riaFramework/events/CanvasEvent.h"
+#include "riaFramework/events/SlideEvent.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using riaFramework::data::SlideData;
+using riaFramework::events::CanvasEvent;
+using riaFramework::events::SlideEvent;
+using riaFramework::managers::SlideManager;
+using Slide = std::shared_ptr<SlideData>;
+
+// A player whose animations run until told they ended.
+class AnimationsDouble : public platform::core::EventDispatcher,
+                         public applications::common::gui::controls::animation::control::IAnimationManager {
+public:
+    PLATFORM_FORWARD_EVENT_DISPATCHER(EventDispatcher)
+    bool isAnimating() const override { return animating; }
+    void finish()
+    {
+        animating = false;
+        dispatchEvent(ANIMATION_FINISHED);
+    }
+    bool animating = false;
+};
+
+class SlideManagerTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() { test::ShippedCaptions::load(); }
+    SlideManagerTest() { test::ShippedCaptions::use("en_US"); }
+    ~SlideManagerTest() override { test::ShippedCaptions::reset(); }
+
+    // A slide of the factory, untitled unless given a title, its canvas with a background view.
+    Slide slide(const std::string& title = {})
+    {
+        auto made = factory->createSlideData(title, {}, {});
+        canvasOf(made).addShape(std::make_shared<riaFramework::data::ShapeBackground>(800, 600),
+            riaFramework::enums::SlideLayerTypes::BACKGROUND, true);
+        return made;
+    }
+    static test::CanvasDouble& canvasOf(const Slide& slide)
+    {
+        return dynamic_cast<test::CanvasDouble&>(*slide->view());
+    }
+    std::vector<Slide> added(int count)
+    {
+        std::vector<Slide> slides;
+        for (int i = 0; i < count; ++i) {
+            slides.push_back(slide());
+            manager->addSlide(slides.back());
+        }
+        return slides;
+    }
+    std::vector<std::string> titles() const
+    {
+        std::vector<std::string> out;
+        for (const auto& item : manager->slides().source())
+            out.push_back(item.asNative<SlideData>()->title());
+        return out;
+    }
+
+    // Notes each event of these types on the manager, and on the slides given, as "type title" (with "<-old").
+    void record(const std::vector<std::string>& managerTypes, const std::vector<Slide>& slides = {},
+        const std::vector<std::string>& slideTypes = {SlideEvent::SLIDE_EXIT, SlideEvent::SLIDE_ENTER})
+    {
+        auto note = [this](platform::core::Event& event) {
+            std::string line = event.type();
+            if (auto* slideEvent = dynamic_cast<SlideEvent*>(&event)) {
+                line += " " + (slideEvent->newSlideData ? slideEvent->newSlideData->title() : std::string("none"));
+                if (slideEvent->oldSlideData)
+                    line += " <-" + slideEvent->oldSlideData->title();
+            }
+            if (auto* canvasEvent = dynamic_cast<CanvasEvent*>(&event))
+                line += canvasEvent->shapeView ? " with background" : " without background";
+            events.push_back(line);
+        };
+        for (const auto& type : managerTypes)
+            manager->addEventListener(type, note);
+        for (const auto& slide : slides)
+            for (const auto& type : slideTypes)
+                slide->addEventListener(type, note);
+    }
+
+    test::ManualClock clock;
+    std::shared_ptr<test::FrameworkFactoryDouble> factory = std::make_shared<test::FrameworkFactoryDouble>();
+    std::shared_ptr<foundation::riaFramework::commands::CommandManager> commands =
+        std::make_shared<foundation::riaFramework::commands::CommandManager>(nullptr);
+    std::shared_ptr<SlideManager> manager = std::make_shared<SlideManager>(factory.get(), commands);
+    std::vector<std::string> events;
+};
+
+}  // namespace
+
+// Titles count from the list's length up to the first free number; uids stay unique while their slide is listed.
+TEST_F(SlideManagerTest, NamesSlidesAndKeepsTheirUidsUnique)
+{
+    record({SlideEvent::SLIDE_ADD, SlideEvent::SLIDE_ADD_AT});
+    auto slides = added(3);
+    EXPECT_EQ(titles(), (std::vector<std::string>{"Slide 1", "Slide 2", "Slide 3"}));
+
+    manager->removeSlide(slides[1]);
+    auto fourth = slide();
+    manager->addSlide(fourth);  // 3 by the length, taken
+    auto theme = slide();
+    theme->setIsTheme(true);
+    manager->addSlideAt(theme, 0);
+    EXPECT_EQ(titles(), (std::vector<std::string>{"Theme 4", "Slide 1", "Slide 3", "Slide 4"}));
+    manager->addSlideAt(slide(), 9);  // outside the list: not added
+    EXPECT_EQ(manager->slides().length(), 4);
+    EXPECT_EQ(events, (std::vector<std::string>{"slideAdd Slide 1", "slideAdd Slide 2", "slideAdd Slide 3",
+                          "slideAdd Slide 4", "slideAddAt Theme 4"}));
+
+    // A twin of a listed uid gets a new one, its canvas too; the same slide again keeps its own.
+    auto twin = slide("Twin");
+    twin->setUid(slides[0]->uid());
+    manager->addSlide(twin, false);
+    EXPECT_NE(twin->uid(), slides[0]->uid());
+    EXPECT_EQ(canvasOf(twin).slideUID, twin->uid());
+    const auto own = slides[0]->uid();
+    manager->addSlide(slides[0], false);
+    EXPECT_EQ(slides[0]->uid(), own);
+
+    // The uid of a removed slide is free again.
+    auto successor = slide("Successor");
+    successor->setUid(slides[1]->uid());
+    manager->addSlide(successor, false);
+    EXPECT_EQ(successor->uid(), slides[1]->uid());
+    EXPECT_EQ(manager->getSlideByUID(successor->uid()), successor);
+    EXPECT_EQ(manager->getSlideByUID("none such"), nullptr);
+    EXPECT_EQ(manager->getSlideForUID("none such"), nullptr);
+    EXPECT_EQ(manager->getSlideIndexByUID("none such"), -1);
+}
+
+// Leaving P for S: "slideExit" on P, "slideChange", "backgroundUpdate", and "slideEnter" only on a slide shown before.
+TEST_F(SlideManagerTest, SwitchesWithExitChangeBackgroundAndEnterInOrder)
+{
+    auto slides = added(2);
+    record({SlideEvent::SLIDE_CHANGE, CanvasEvent::BACKGROUND_UPDATE}, slides);
+
+    manager->setCurrentSlide(slides[0]);
+    manager->setCurrentSlide(slides[1]);
+    manager->setCurrentSlide(slides[1]);  // already current: nothing
+    manager->setCurrentSlide(slides[0]);
+    EXPECT_EQ(events, (std::vector<std::string>{
+                          "slideChange Slide 1", "backgroundUpdate with background",  // first visit: no enter
+                          "slideExit Slide 1", "slideChange Slide 2 <-Slide 1", "backgroundUpdate with background",
+                          "slideExit Slide 2", "slideChange Slide 1 <-Slide 2", "backgroundUpdate with background",
+                          "slideEnter Slide 1"}));
+    EXPECT_TRUE(slides[1]->initialized());
+    auto selection = std::dynamic_pointer_cast<test::ControllerDouble>(slides[1]->controller())->selection;
+    EXPECT_EQ(selection->clears, 1);  // cleared as it was left
+    EXPECT_EQ(manager->currentSlideIndex(), 0);
+    manager->setCurrentSlideIndex(5);  // ignored
+    EXPECT_EQ(manager->currentSlide(), slides[0]);
+    EXPECT_EQ(manager->selectSlideAt(1), slides[1]);
+    EXPECT_EQ(manager->selectSlideAt(-1), nullptr);
+}
+
+// The current slide removed hands over to the slide after it, else the one before it, else none.
+TEST_F(SlideManagerTest, RemovingTheCurrentSlideMakesItsNeighbourCurrent)
+{
+    auto slides = added(3);
+    manager->setCurrentSlide(slides[1]);
+    manager->setCurrentSlide(slides[2]);
+    manager->setCurrentSlide(slides[1]);
+    record({SlideEvent::SLIDE_CHANGE, SlideEvent::SLIDE_DELETE}, slides,
+        {SlideEvent::SLIDE_EXIT, SlideEvent::SLIDE_ENTER, SlideEvent::SLIDE_DELETE});
+
+    manager->removeSlide(slides[1]);
+    EXPECT_EQ(manager->currentSlide(), slides[2]);
+    EXPECT_EQ(events, (std::vector<std::string>{"slideDelete Slide 2", "slideDelete Slide 2", "slideExit Slide 2",
+                          "slideChange Slide 3 <-Slide 2", "slideEnter Slide 3"}));
+
+    events.clear();
+    manager->removeSlide(slides[2]);  // the last one: the one before takes over
+    EXPECT_EQ(manager->currentSlide(), slides[0]);
+    manager->removeSlide(slides[0]);
+    EXPECT_EQ(manager->currentSlide(), nullptr);
+    EXPECT_EQ(events, (std::vector<std::string>{"slideDelete Slide 3", "slideDelete Slide 3", "slideExit Slide 3",
+                          "slideChange Slide 1 <-Slide 3", "slideDelete Slide 1", "slideDelete Slide 1",
+                          "slideExit Slide 1", "slideChange none <-Slide 1"}));
+    EXPECT_EQ(manager->slides().length(), 0);
+}
+
+// Only the current slide's parts are relayed, and removing another slide keeps the "slideUpdated" relay.
+TEST_F(SlideManagerTest, RelaysTheCurrentSlideOnlyAndKeepsTheCommandRelayWhenAnotherSlideGoes)
+{
+    auto slides = added(3);
+    manager->setCurrentSlide(slides[0]);
+    manager->setCurrentSlide(slides[1]);
+    record({SlideEvent::SLIDE_UPDATED, CanvasEvent::SHOW_HIDE_GRID});
+
+    canvasOf(slides[0]).dispatchEvent(CanvasEvent::SHOW_HIDE_GRID);  // no longer current
+    canvasOf(slides[1]).dispatchEvent(CanvasEvent::SHOW_HIDE_GRID);
+    commands->reset();
+    EXPECT_EQ(events, (std::vector<std::string>{"showHidGrid", "slideUpdated Slide 2"}));
+
+    events.clear();
+    manager->removeSlide(slides[2]);
+    commands->reset();
+    canvasOf(slides[1]).dispatchEvent(CanvasEvent::SHOW_HIDE_GRID);
+    EXPECT_EQ(events, (std::vector<std::string>{"slideUpdated Slide 2", "showHidGrid"}));
+
+    events.clear();
+    manager->removeSlide(slides[1]);  // the current one: its neighbour takes the relays over, once
+    commands->reset();
+    canvasOf(slides[1]).dispatchEvent(CanvasEvent::SHOW_HIDE_GRID);
+    canvasOf(slides[0]).dispatchEvent(CanvasEvent::SHOW_HIDE_GRID);
+    EXPECT_EQ(events, (std::vector<std::string>{"slideUpdated Slide 1", "showHidGrid"}));
+}
+
+// While animations run the exit comes at once and the change at their end; a later request only changes the slide.
+TEST_F(SlideManagerTest, WhileAnimatingASwitchWaitsForTheAnimationsEnd)
+{
+    auto slides = added(3);
+    auto animations = std::make_shared<AnimationsDouble>();
+    manager->setAnimationManager(animations);
+    manager->setCurrentSlide(slides[0]);
+    record({SlideEvent::SLIDE_CHANGE}, slides);
+
+    animations->animating = true;
+    manager->setCurrentSlide(slides[1]);
+    EXPECT_EQ(events, (std::vector<std::string>{"slideExit Slide 1"}));
+    EXPECT_EQ(manager->currentSlide(), slides[0]);
+    manager->setCurrentSlide(slides[2]);  // no second exit
+    EXPECT_EQ(events.size(), 1u);
+
+    animations->finish();
+    EXPECT_EQ(manager->currentSlide(), slides[2]);
+    EXPECT_EQ(events, (std::vector<std::string>{"slideExit Slide 1", "slideChange Slide 3 <-Slide 1"}));
+    animations->dispatchEvent(animations->ANIMATION_FINISHED);  // the wait is over: nothing more
+    EXPECT_EQ(events.size(), 2u);
+}
+
+// A current slide that finished filling is announced after its own listeners, then entered.
+TEST_F(SlideManagerTest, RelaysTheEndOfFillingAfterTheSlidesOwnListeners)
+{
+    auto slides = added(2);
+    manager->setCurrentSlide(slides[0]);
+    record({"populateFinished"}, slides,
+        {SlideEvent::SLIDE_ENTER, SlideEvent::UPDATE_BRANCHET_OPTIONS_AFTER_LOADING});
+    slides[0]->addEventListener("populateFinished", [&](platform::core::Event&) { events.push_back("own listener"); });
+
+    slides[0]->dispatchEvent(std::make_shared<SlideEvent>("populateFinished"));
+    slides[1]->dispatchEvent(std::make_shared<SlideEvent>("populateFinished"));  // not current
+    EXPECT_EQ(events, (std::vector<std::string>{"own listener", "populateFinished Slide 1", "slideEnter Slide 1",
+                          "update_branchet_options_after_loading Slide 1"}));
+}
+
+TEST_F(SlideManagerTest, ArrangesSlidesByPositionOrByIndex)
+{
+    auto slides = added(3);
+    EXPECT_THROW(
+        {
+            try {
+                manager->arrangeSlides(slides[0], 3);
+            } catch (const std::out_of_range& error) {
+                EXPECT_STREQ(error.what(), "Index out of bounds.");
+                throw;
+            }
+        },
+        std::out_of_range);
+    EXPECT_THROW(manager->arrangeSlides(slide("Stranger"), 0), std::invalid_argument);
+    EXPECT_EQ(titles(), (std::vector<std::string>{"Slide 1", "Slide 2", "Slide 3"}));
+
+    std::vector<std::string> moves;
+    manager->addEventListener(SlideEvent::SLIDE_MOVE, [&](platform::core::Event& event) {
+        auto& move = dynamic_cast<SlideEvent&>(event);
+        moves.push_back(move.newSlideData->title() + " " + std::to_string(move.oldIndex) + "->"
+            + std::to_string(move.newIndex));
+    });
+    manager->arrangeSlides(slides[0], 2);
+    EXPECT_EQ(titles(), (std::vector<std::string>{"Slide 2", "Slide 3", "Slide 1"}));
+    EXPECT_EQ(moves, (std::vector<std::string>{"Slide 1 0->2"}));
+
+    // Ordered by index from then on, also for slides added later.
+    slides[0]->setIndex(1);
+    slides[1]->setIndex(5);
+    slides[2]->setIndex(3);
+    manager->dispatchEvent(SlideManager::ARRANGE_SLIDE_INDEXES);
+    EXPECT_EQ(titles(), (std::vector<std::string>{"Slide 1", "Slide 3", "Slide 2"}));
+    auto late = slide("Late");
+    late->setIndex(2);
+    manager->addSlide(late);
+    EXPECT_EQ(titles(), (std::vector<std::string>{"Slide 1", "Late", "Slide 3", "Slide 2"}));
+}
+
+// Clearing leaves no current slide without events; a reset starts over with one new slide of the factory.
+TEST_F(SlideManagerTest, ClearAndReset)
+{
+    auto slides = added(2);
+    manager->setCurrentSlide(slides[1]);
+    record({SlideEvent::SLIDE_CHANGE, SlideEvent::SLIDE_ADD, SlideEvent::RESET}, slides);
+    manager->clear();
+    EXPECT_EQ(manager->currentSlide(), nullptr);
+    EXPECT_EQ(manager->slides().length(), 0);
+    EXPECT_TRUE(events.empty());
+
+    manager->reset();
+    ASSERT_EQ(manager->slides().length(), 1);
+    auto fresh = manager->getSlideAt(0);
+    EXPECT_EQ(manager->currentSlide(), fresh);
+    EXPECT_EQ(events, (std::vector<std::string>{"slideAdd Slide 1", "slideChange Slide 1", "reset Slide 1"}));
+}
+
+// The zoom reaches listed slides at once and slides added later when they are added.
+TEST_F(SlideManagerTest, ZoomsListedSlidesAndThoseAddedLater)
+{
+    auto slides = added(1);
+    manager->zoomSlidesTo(0.5, 0.75);
+    EXPECT_EQ(canvasOf(slides[0]).scaleX(), 0.5);
+    auto later = slide();
+    manager->addSlide(later);
+    EXPECT_EQ(canvasOf(later).scaleX(), 0.5);
+    EXPECT_EQ(canvasOf(later).scaleY(), 0.75);
+    EXPECT_EQ(manager->getSlideByView(later->view()), later);
+}
