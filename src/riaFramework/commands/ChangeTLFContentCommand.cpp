@@ -35,6 +35,11 @@ bool ChangeTLFContentCommand::execute()
     return success;
 }
 
+std::string ChangeTLFContentCommand::value() const
+{
+    return "markup of " + std::to_string(m_newText.size()) + " characters";
+}
+
 bool ChangeTLFContentCommand::unExecute()
 {
     if (m_shape)

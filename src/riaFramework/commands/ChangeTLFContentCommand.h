@@ -1,6 +1,7 @@
 #pragma once
 
-#include "foundation/riaFramework/commands/CommandBase.h"
+#include "riaFramework/commands/CommandBaseVisual.h"
+#include "riaFramework/commands/IChangeCommand.h"
 
 #include <memory>
 #include <string>
@@ -13,8 +14,8 @@ namespace riaFramework::commands {
 
 // One edit of a flow-text box's markup: execute writes the new markup, unExecute the old one. Each
 // execute reports a "Text"/"Typing" usage event carrying whether the write succeeded.
-class ChangeTLFContentCommand : public foundation::riaFramework::commands::CommandBase {
-    PLATFORM_CLASS_NAME("riaFramework.commands::ChangeTLFContentCommand", foundation::riaFramework::commands::CommandBase)
+class ChangeTLFContentCommand : public CommandBaseVisual, public IChangeCommand {
+    PLATFORM_CLASS_NAME("riaFramework.commands::ChangeTLFContentCommand", CommandBaseVisual)
 public:
     ChangeTLFContentCommand(std::shared_ptr<data::ShapeTLFBox> shape, std::string oldText, std::string newText = {});
 
@@ -29,7 +30,8 @@ public:
     const std::string& newText() const { return m_newText; }
 
 protected:
-    std::string value() const override { return m_newText; }
+    // The markup's length only: the user's text stays out of the log.
+    std::string value() const override;
 
 private:
     std::shared_ptr<data::ShapeTLFBox> m_shape;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/riaFramework/commands/CommandBase.h"
+#include "riaFramework/commands/CommandBaseVisual.h"
 
 #include <memory>
 #include <string>
@@ -13,8 +13,8 @@ namespace riaFramework::commands {
 
 // One edit of a rich-text field's markup. It keeps the field's plain text, so that its maker can tell
 // whether an edit changed anything.
-class RenameTopicTitleCommand : public foundation::riaFramework::commands::CommandBase {
-    PLATFORM_CLASS_NAME("riaFramework.commands::RenameTopicTitleCommand", foundation::riaFramework::commands::CommandBase)
+class RenameTopicTitleCommand : public CommandBaseVisual {
+    PLATFORM_CLASS_NAME("riaFramework.commands::RenameTopicTitleCommand", CommandBaseVisual)
 public:
     RenameTopicTitleCommand(std::shared_ptr<richText::RichTextView> view, std::string oldHtml, std::string newHtml);
 

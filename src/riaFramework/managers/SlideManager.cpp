@@ -10,14 +10,17 @@
 #include "kernel/contentModels/SVGModel.h"
 #include "platform/display/InteractiveObject.h"
 #include "platform/display/Stage.h"
+#include "platform/runtime/Scheduler.h"
 #include "platform/runtime/UID.h"
 #include "riaFramework/Branchet/data/IBranchetSlideData.h"
 #include "riaFramework/controllers/IEditorController.h"
 #include "riaFramework/data/IPlayableShape.h"
+#include "riaFramework/data/LayerObject.h"
 #include "riaFramework/data/ShapesInventory.h"
 #include "riaFramework/data/SlideData.h"
 #include "riaFramework/enums/DrawingModes.h"
 #include "riaFramework/enums/GameMode.h"
+#include "riaFramework/enums/SlideLayerTypes.h"
 #include "riaFramework/events/CanvasEvent.h"
 #include "riaFramework/events/SelectionEvent.h"
 #include "riaFramework/events/SlideEvent.h"
@@ -47,8 +50,8 @@ namespace {
 
 const std::string POPULATE_FINISHED = "populateFinished";
 
-std::shared_ptr<SlideEvent> slideEvent(const std::string& type, const SlideManager::Slide& slide,
-    const SlideManager::Slide& old = nullptr)
+std::shared_ptr<SlideEvent> slideEvent(const std::string& type, const data::SlideDataPtr& slide,
+    const data::SlideDataPtr& old = nullptr)
 {
     return std::make_shared<SlideEvent>(type, false, false, slide, old);
 }
@@ -85,9 +88,9 @@ void SlideManager::initSlidesCollection()
         m_currentSlides = std::make_shared<platform::core::ObservableList>();
 }
 
-std::vector<SlideManager::Slide> SlideManager::list(const platform::core::ObservableList& slides) const
+std::vector<data::SlideDataPtr> SlideManager::list(const platform::core::ObservableList& slides) const
 {
-    std::vector<Slide> out;
+    std::vector<data::SlideDataPtr> out;
     for (int i = 0; i < slides.length(); ++i)
         if (auto slide = slides.getItemAt(i).asNative<data::SlideData>())
             out.push_back(std::move(slide));
@@ -95,7 +98,7 @@ std::vector<SlideManager::Slide> SlideManager::list(const platform::core::Observ
 }
 
 template <class Match>
-SlideManager::Slide SlideManager::find(const Match& match, bool fromLast) const
+data::SlideDataPtr SlideManager::find(const Match& match, bool fromLast) const
 {
     auto slides = list(m_slides);
     if (fromLast)
@@ -108,18 +111,18 @@ SlideManager::Slide SlideManager::find(const Match& match, bool fromLast) const
 
 // --- the list -------------------------------------------------------------------------------------------------
 
-void SlideManager::addSlide(const Slide& slide, bool raise)
+void SlideManager::addSlide(const data::SlideDataPtr& slide, bool raise)
 {
     initSlidesCollection();
     insert(slide, m_currentSlides->length(), true, raise, SlideEvent::SLIDE_ADD);
 }
 
-void SlideManager::addSlideAt(const Slide& slide, int position)
+void SlideManager::addSlideAt(const data::SlideDataPtr& slide, int position)
 {
     insert(slide, position, false, true, SlideEvent::SLIDE_ADD_AT);
 }
 
-void SlideManager::insert(const Slide& slide, int position, bool log, bool raise, const std::string& type)
+void SlideManager::insert(const data::SlideDataPtr& slide, int position, bool log, bool raise, const std::string& type)
 {
     initSlidesCollection();
     if (!slide || position < 0 || position > m_currentSlides->length())
@@ -150,18 +153,19 @@ void SlideManager::insert(const Slide& slide, int position, bool log, bool raise
 
 std::string SlideManager::titleFor(const data::SlideData& slide) const
 {
-    const auto caption = foundation::kernel::captions::CaptionManager::getCaption(slide.isTheme() ? "Theme" : "Slide");
+    const auto caption =
+        foundation::kernel::captions::CaptionManager::getCaption(slide.isTheme() ? "Theme" : "Slide");
     const auto slides = list(*m_currentSlides);
     auto number = slides.size();
     for (;;) {
         const auto title = caption + " " + std::to_string(number);
-        if (std::none_of(slides.begin(), slides.end(), [&](const Slide& other) { return other->title() == title; }))
+        if (std::none_of(slides.begin(), slides.end(), [&](const data::SlideDataPtr& other) { return other->title() == title; }))
             return title;
         ++number;
     }
 }
 
-void SlideManager::dispatchAddSlide(const Slide& slide)
+void SlideManager::dispatchAddSlide(const data::SlideDataPtr& slide)
 {
     dispatchEvent(slideEvent(SlideEvent::SLIDE_ADD, slide));
 }
@@ -172,12 +176,12 @@ void SlideManager::removeSlideAt(int position)
         removeSlide(slide);
 }
 
-void SlideManager::removeSlide(const Slide& slide)
+void SlideManager::removeSlide(const data::SlideDataPtr& slide)
 {
     takeOut(slide, true);
 }
 
-void SlideManager::takeOut(const Slide& slide, bool handOver)
+void SlideManager::takeOut(const data::SlideDataPtr& slide, bool handOver)
 {
     if (!slide)
         return;
@@ -195,7 +199,7 @@ void SlideManager::takeOut(const Slide& slide, bool handOver)
 
     // The slide after it takes over, else the one before it.
     const int length = m_currentSlides->length();
-    Slide neighbour;
+    data::SlideDataPtr neighbour;
     if (position >= 0 && length > 0)
         neighbour = getSlideAt(std::min(position, length - 1));
     if (m_nextSlide == slide)
@@ -204,7 +208,7 @@ void SlideManager::takeOut(const Slide& slide, bool handOver)
         setCurrentSlide(neighbour);
 }
 
-void SlideManager::dispatchSlideDelete(const Slide& slide, const std::string& type)
+void SlideManager::dispatchSlideDelete(const data::SlideDataPtr& slide, const std::string& type)
 {
     if (!slide)
         return;
@@ -236,12 +240,12 @@ void SlideManager::reset()
     dispatchEvent(slideEvent(SlideEvent::RESET, slide));
 }
 
-SlideManager::Slide SlideManager::copySlide(const Slide& slide) const
+data::SlideDataPtr SlideManager::copySlide(const data::SlideDataPtr& slide) const
 {
     return slide ? slide->clone() : nullptr;
 }
 
-void SlideManager::arrangeSlides(const Slide& slide, int position)
+void SlideManager::arrangeSlides(const data::SlideDataPtr& slide, int position)
 {
     initSlidesCollection();
     if (position < 0 || position >= m_currentSlides->length())
@@ -271,7 +275,7 @@ void SlideManager::onArrangeSlideIndexes(platform::core::Event&)
 
 // --- lookups --------------------------------------------------------------------------------------------------
 
-SlideManager::Slide SlideManager::getSlideAt(int position)
+data::SlideDataPtr SlideManager::getSlideAt(int position)
 {
     initSlidesCollection();
     if (position < 0 || position >= m_currentSlides->length())
@@ -279,13 +283,13 @@ SlideManager::Slide SlideManager::getSlideAt(int position)
     return m_currentSlides->getItemAt(position).asNative<data::SlideData>();
 }
 
-SlideManager::Slide SlideManager::selectSlideAt(int position)
+data::SlideDataPtr SlideManager::selectSlideAt(int position)
 {
     auto slide = getSlideAt(position);
     return slide ? selectSlide(slide) : nullptr;
 }
 
-SlideManager::Slide SlideManager::selectSlide(const Slide& slide)
+data::SlideDataPtr SlideManager::selectSlide(const data::SlideDataPtr& slide)
 {
     if (!slide)
         return nullptr;
@@ -293,19 +297,19 @@ SlideManager::Slide SlideManager::selectSlide(const Slide& slide)
     return currentSlide();
 }
 
-SlideManager::Slide SlideManager::getSlideByView(const std::shared_ptr<views::ArtCanvas>& canvas) const
+data::SlideDataPtr SlideManager::getSlideByView(const std::shared_ptr<views::ArtCanvas>& canvas) const
 {
     return find([&](const data::SlideData& slide) { return canvas && slide.view() == canvas; });
 }
 
-SlideManager::Slide SlideManager::getSlideByShape(const std::shared_ptr<data::IShape>& shape) const
+data::SlideDataPtr SlideManager::getSlideByShape(const std::shared_ptr<data::IShape>& shape) const
 {
     if (auto slide = std::dynamic_pointer_cast<data::SlideData>(data::ShapesInventory::instance().slideOf(shape)))
         return slide;
     return currentSlide();
 }
 
-SlideManager::Slide SlideManager::getSlideByUID(const std::string& uid) const
+data::SlideDataPtr SlideManager::getSlideByUID(const std::string& uid) const
 {
     return find([&](const data::SlideData& slide) { return slide.uid() == uid; });
 }
@@ -316,12 +320,12 @@ int64_t SlideManager::getSlideIndexByUID(const std::string& uid) const
     return slide ? static_cast<int64_t>(slide->index()) : -1;
 }
 
-SlideManager::Slide SlideManager::getSlideForUID(const std::string& uid) const
+data::SlideDataPtr SlideManager::getSlideForUID(const std::string& uid) const
 {
     return find([&](const data::SlideData& slide) { return slide.uid() == uid; }, true);
 }
 
-SlideManager::Slide SlideManager::getSlideByLogicalName(const std::string& name) const
+data::SlideDataPtr SlideManager::getSlideByLogicalName(const std::string& name) const
 {
     return find([&](const data::SlideData& slide) {
         auto page = slide.manifestPageModel();
@@ -329,7 +333,7 @@ SlideManager::Slide SlideManager::getSlideByLogicalName(const std::string& name)
     });
 }
 
-SlideManager::Slide SlideManager::getSlideDataForManifestLogicalName(const std::string& name) const
+data::SlideDataPtr SlideManager::getSlideDataForManifestLogicalName(const std::string& name) const
 {
     return find(
         [&](const data::SlideData& slide) {
@@ -339,7 +343,7 @@ SlideManager::Slide SlideManager::getSlideDataForManifestLogicalName(const std::
         true);
 }
 
-SlideManager::Slide SlideManager::getSlideByModel(const std::shared_ptr<kernel::contentModels::SVGModel>& model) const
+data::SlideDataPtr SlideManager::getSlideByModel(const std::shared_ptr<kernel::contentModels::SVGModel>& model) const
 {
     if (!model)
         return nullptr;
@@ -370,7 +374,7 @@ void SlideManager::setCurrentSlideIndex(int position)
         setCurrentSlide(slide);
 }
 
-void SlideManager::setCurrentSlide(Slide slide)
+void SlideManager::setCurrentSlide(data::SlideDataPtr slide)
 {
     initSlidesCollection();
     if (slide == m_currentSlide)
@@ -414,7 +418,7 @@ void SlideManager::onAnimationFinished(platform::core::Event&)
     change(next);
 }
 
-void SlideManager::change(const Slide& slide)
+void SlideManager::change(const data::SlideDataPtr& slide)
 {
     auto previous = m_currentSlide;
     auto event = slideEvent(SlideEvent::SLIDE_CHANGE, slide, previous);
@@ -447,6 +451,8 @@ void SlideManager::change(const Slide& slide)
         slide->dispatchEvent(slideEvent(SlideEvent::SLIDE_ENTER, slide));
     else
         slide->setInitialized(true);
+    if (canvas)
+        canvas->checkForBranch();
 
     // The slide now shown: theme layers locked on an ordinary slide, the keyboard focus while drawing.
     if (!slide->isTheme())
@@ -460,7 +466,7 @@ void SlideManager::change(const Slide& slide)
 
 // --- subscriptions of the current slide -----------------------------------------------------------------------
 
-void SlideManager::subscribe(const Slide& slide)
+void SlideManager::subscribe(const data::SlideDataPtr& slide)
 {
     if (auto held = m_subscribedSlide.lock())
         unsubscribe(held);
@@ -497,7 +503,7 @@ void SlideManager::subscribe(const Slide& slide)
         Listener::member(this, &SlideManager::onAfterCommandInvoke));
 }
 
-void SlideManager::unsubscribe(const Slide& slide)
+void SlideManager::unsubscribe(const data::SlideDataPtr& slide)
 {
     // Only the slide that holds them has subscriptions; removing another slide leaves them, and with them the
     // "slideUpdated" relay, in place.
@@ -541,12 +547,88 @@ void SlideManager::zoomSlidesTo(double x, double y)
     m_zoomYValue = y;
 }
 
+void SlideManager::changeAspectRatioTo(const std::string& ratio)
+{
+    if (m_factory)
+        m_factory->setAspectRatio(ratio);
+    for (const auto& slide : list(m_slides))
+        if (auto canvas = slide->view())
+            canvas->setAspectRatio(ratio);
+    dispatchEvent(SlideEvent::UPDATE_ALL_SLIDES);
+}
+
+void SlideManager::setPlayerMode(const std::string& mode)
+{
+    for (const auto& slide : list(m_slides))
+        if (auto canvas = slide->view())
+            canvas->setPlayerMode(mode);
+}
+
+namespace {
+
+// The views on the slide's layer of that name, locked ones first; none without such a layer.
+SlideManager::ShapeViews layerViews(const data::SlideDataPtr& slide, const std::string& name)
+{
+    auto canvas = slide ? slide->view() : nullptr;
+    if (!canvas)
+        return {};
+    const auto layers = canvas->layers();
+    auto layer = layers.find(name);
+    if (layer == layers.end() || !layer->second)
+        return {};
+    return layer->second->shapes();
+}
+
+}  // namespace
+
+void SlideManager::updateLayersInSlides(const std::string& layerName, const data::SlideDataPtr& source,
+    std::optional<ShapeViews> views, const std::optional<std::vector<data::SlideDataPtr>>& slides)
+{
+    if (!slides)
+        return;
+    ShapeViews carried = views ? std::move(*views) : layerViews(source, layerName);
+    for (auto slide = slides->rbegin(); slide != slides->rend(); ++slide)
+        updateLayer(*slide, layerName, carried);
+}
+
+void SlideManager::updateLayersInSlide(const data::SlideDataPtr& slide, const std::string& layerName,
+    const data::SlideDataPtr& source, std::optional<ShapeViews> views)
+{
+    ShapeViews carried = views ? std::move(*views) : layerViews(source, layerName);
+    updateLayer(slide, layerName, carried);
+}
+
+void SlideManager::updateLayer(const data::SlideDataPtr& slide, const std::string& layerName, ShapeViews& views)
+{
+    auto canvas = slide ? slide->view() : nullptr;
+    if (!canvas)
+        return;
+    canvas->updateLayer(layerName, views, slide->isTheme());
+    if (slide->isTheme())
+        views = layerViews(slide, layerName);
+    // Hidden theme layers stay hidden once the new views are in place.
+    std::weak_ptr<views::ArtCanvas> weak = canvas;
+    if (!slide->showBackground())
+        platform::runtime::Scheduler::callLater([weak] {
+            if (auto held = weak.lock())
+                held->hideLayer(enums::SlideLayerTypes::BACKGROUND);
+        });
+    if (!slide->showForeground())
+        platform::runtime::Scheduler::callLater([weak] {
+            if (auto held = weak.lock())
+                held->hideLayer(enums::SlideLayerTypes::FOREGROUND);
+        });
+    if (m_currentSlide && !m_currentSlide->isTheme())
+        slide->lockThemeLayers();
+    slide->forceBackgroundStateReferesh();
+}
+
 void SlideManager::updateThumbnails()
 {
     dispatchEvent(SlideEvent::UPDATE_ALL_SLIDES);
 }
 
-void SlideManager::stopPlayableShapes(const Slide& slide)
+void SlideManager::stopPlayableShapes(const data::SlideDataPtr& slide)
 {
     if (!slide)
         return;

@@ -191,7 +191,21 @@ ArtCanvas::ArtCanvas(double width, double height)
     displayUpdate();
 }
 
-ArtCanvas::~ArtCanvas() = default;
+ArtCanvas::~ArtCanvas()
+{
+    // Shapes and views may outlive the canvas (another slide shows them): they keep no listener of it.
+    ShapeViews views = m_lockedCollection;
+    views.insert(views.end(), m_unlockedCollection.begin(), m_unlockedCollection.end());
+    for (const auto& view : views) {
+        removeShapeListeners(view);
+        removePassThroughs(view);
+    }
+    for (const auto& known : m_backgroundListened)
+        if (auto shape = known.lock()) {
+            shape->removeEventListener(data::ShapeBasic::MOVE_TO_BACKGROUND, this, &ArtCanvas::onMoveToBackground);
+            shape->removeEventListener(data::ShapeBasic::MOVE_TO_FOREGROUND, this, &ArtCanvas::onMoveToForeground);
+        }
+}
 
 void ArtCanvas::setFactory(std::shared_ptr<factories::FrameworkFactory> value)
 {
@@ -541,9 +555,10 @@ void ArtCanvas::addShapeToLayer(const std::string& name, const ViewPtr& view, in
         if (auto shape = view->shape()) {
             if (!shape->isInBackground())
                 shape->setIsInBackground(true);
-            if (std::find(m_backgroundListened.begin(), m_backgroundListened.end(), shape.get())
-                == m_backgroundListened.end()) {
-                m_backgroundListened.push_back(shape.get());
+            const bool listened = std::any_of(m_backgroundListened.begin(), m_backgroundListened.end(),
+                [&](const std::weak_ptr<data::IShape>& known) { return known.lock() == shape; });
+            if (!listened) {
+                m_backgroundListened.push_back(shape);
                 shape->addEventListener(data::ShapeBasic::MOVE_TO_BACKGROUND, this, &ArtCanvas::onMoveToBackground);
                 shape->addEventListener(data::ShapeBasic::MOVE_TO_FOREGROUND, this, &ArtCanvas::onMoveToForeground);
             }

@@ -313,7 +313,7 @@ private:
     double m_graphicsAlpha = 1;
     bool m_registerActions = true;
     std::shared_ptr<MouseCursor> m_mouseCursor;
-    std::vector<data::IShape*> m_backgroundListened;
+    std::vector<std::weak_ptr<data::IShape>> m_backgroundListened;
 };
 
 }  // namespace riaFramework::views

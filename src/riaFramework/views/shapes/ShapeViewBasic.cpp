@@ -164,8 +164,8 @@ void ShapeViewBasic::updatePropertiesFromShape(const events::ShapeEvent* event)
 void ShapeViewBasic::redrawOnce(const std::shared_ptr<platform::display::DisplayObject>& view, data::IShape& shape,
     bool quickDraw, bool canDefer, const std::function<void(platform::display::DisplayObject&)>& draw)
 {
-    if (shape.shouldRedraw())
-        return;  // a redraw is pending
+    if (shape.shouldRedraw() && !quickDraw)
+        return;  // a redraw is pending; a quick draw still draws at once
     // Without a way to draw later the view marks nothing pending: a later quick draw still draws.
     if (!quickDraw && !canDefer)
         return;

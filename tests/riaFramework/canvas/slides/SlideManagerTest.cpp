@@ -10,6 +10,10 @@
 #include "foundation/riaFramework/commands/CommandManager.h"
 #include "platform/core/EventDispatcher.h"
 #include "riaFramework/data/ShapeBackground.h"
+#include "riaFramework/data/ShapeRectangle.h"
+#include "riaFramework/factories/Visitor.h"
+#include "riaFramework/views/ArtCanvas.h"
+#include "riaFramework/views/shapes/IShapeView.h"
 #include "riaFramework/data/SlideData.h"
 #include "riaFramework/events/CanvasEvent.h"
 #include "riaFramework/events/SlideEvent.h"
@@ -333,4 +337,62 @@ TEST_F(SlideManagerTest, ZoomsListedSlidesAndThoseAddedLater)
     EXPECT_EQ(canvasOf(later).scaleX(), 0.5);
     EXPECT_EQ(canvasOf(later).scaleY(), 0.75);
     EXPECT_EQ(manager->getSlideByView(later->view()), later);
+}
+
+// A slide on a real canvas with the theme layers, without a controller.
+static Slide canvasSlide(bool theme)
+{
+    auto canvas = std::make_shared<riaFramework::views::ArtCanvas>(800, 600);
+    for (const auto& layer :
+        {riaFramework::enums::SlideLayerTypes::BACKGROUND, riaFramework::enums::SlideLayerTypes::FOREGROUND})
+        canvas->createLayer(layer);
+    auto made = std::make_shared<SlideData>(canvas, nullptr);
+    made->setIsTheme(theme);
+    return made;
+}
+
+// The aspect ratio reaches the factory and every canvas, the player mode every canvas.
+TEST_F(SlideManagerTest, ChangesTheAspectRatioAndPlayerModeOfEverySlide)
+{
+    std::vector<Slide> slides = {canvasSlide(false), canvasSlide(false)};
+    for (const auto& one : slides)
+        manager->addSlide(one);
+    record({SlideEvent::UPDATE_ALL_SLIDES});
+    manager->changeAspectRatioTo("wide");
+    manager->setPlayerMode("kiosk");
+    EXPECT_EQ(factory->aspectRatio(), "wide");
+    for (const auto& one : slides) {
+        EXPECT_EQ(one->view()->aspectRatio(), "wide");
+        EXPECT_EQ(one->view()->playerMode(), "kiosk");
+    }
+    EXPECT_EQ(events, (std::vector<std::string>{"updateAllSlides"}));
+}
+
+// A theme layer carried into slides, the last first: a theme slide takes copies and passes them on; a slide that
+// hides that layer has it hidden once the deferred pass ran.
+TEST_F(SlideManagerTest, CarriesAThemeLayerThroughTheSlidesLastFirst)
+{
+    using riaFramework::enums::SlideLayerTypes;
+    auto source = canvasSlide(true);
+    auto rectangle = std::make_shared<riaFramework::data::ShapeRectangle>(10, 10, 100, 50);
+    rectangle->accept(*riaFramework::factories::Visitor::instance());
+    source->view()->addShapeToLayer(SlideLayerTypes::FOREGROUND, riaFramework::factories::Visitor::instance()->view(),
+        -1, true);
+    auto theme = canvasSlide(true);
+    auto plain = canvasSlide(false);
+    plain->setShowForeground(false);
+
+    manager->updateLayersInSlides(SlideLayerTypes::FOREGROUND, source, std::nullopt, std::vector<Slide>{plain, theme});
+    auto themeViews = theme->view()->layerShapes(SlideLayerTypes::FOREGROUND).value_or(SlideManager::ShapeViews{});
+    auto plainViews = plain->view()->layerShapes(SlideLayerTypes::FOREGROUND).value_or(SlideManager::ShapeViews{});
+    ASSERT_EQ(themeViews.size(), 1u);
+    ASSERT_EQ(plainViews.size(), 1u);
+    EXPECT_NE(themeViews[0]->shape(), rectangle);              // a copy on the theme slide
+    EXPECT_EQ(plainViews[0]->shape(), themeViews[0]->shape());  // carried on from it
+    auto shown = std::dynamic_pointer_cast<platform::display::DisplayObject>(plainViews[0]);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->visible());
+    clock.runDeferred();
+    EXPECT_FALSE(shown->visible());
+    riaFramework::factories::Visitor::setInstance(nullptr);
 }

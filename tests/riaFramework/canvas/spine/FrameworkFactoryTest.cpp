@@ -7,6 +7,10 @@
 #include "riaFramework/data/ShapesInventory.h"
 #include "riaFramework/data/SlideData.h"
 #include "riaFramework/factories/EditorFrameworkFactory.h"
+#include "riaFramework/factories/ViewFactory.h"
+#include "riaFramework/factories/Visitor.h"
+#include "riaFramework/interaction/Action.h"
+#include "riaFramework/interaction/ActionRegistry.h"
 #include "riaFramework/views/ArtCanvas.h"
 
 #include "foundation/riaFramework/commands/CommandManager.h"
@@ -137,6 +141,9 @@ TEST(FrameworkFactoryConstruction, BaseFactoryLeavesTheEditingPartsAbsent)
     EXPECT_NE(factory->fontManager(), nullptr);
     EXPECT_NE(factory->pictureManager(), nullptr);
     EXPECT_NE(factory->contentModelFactory(), nullptr);
+    ASSERT_NE(factory->slideManager(), nullptr);
+    EXPECT_EQ(factory->slideManager()->factory(), factory.get());
+    EXPECT_EQ(factory->viewFactory(), riaFramework::factories::Visitor::instance()->factory());
 }
 
 TEST(FrameworkFactoryProperties, ANewValueRaisesOneChangeAndAnEqualOneNone)
@@ -226,6 +233,26 @@ TEST(FrameworkFactoryConstruction, AVariantsSlideManagerIsTheOneKeptAndANewFacto
     ASSERT_EQ(inventory.slideOf(shape), slide);
     auto second = FrameworkFactory::create();
     EXPECT_EQ(inventory.slideOf(shape), nullptr);
+}
+
+TEST(FrameworkFactorySlides, WithoutAnActionManagerSlidesWithActionsAreFilledAndCopied)
+{
+    using riaFramework::interaction::Action;
+    using Registry = riaFramework::interaction::ActionRegistry;
+    auto factory = FrameworkFactory::create();
+    auto slide = factory->createSlideData("Actions");
+    slide->setActions({std::make_shared<Action>(Registry::TRIGGER_ENTER, Registry::ACTION_NEXT_SLIDE)});
+    auto shape = std::make_shared<riaFramework::data::ShapeRectangle>(10, 10, 50, 50);
+    shape->setActions({std::make_shared<Action>(Registry::TRIGGER_MOUSE_CLICK, Registry::ACTION_OPEN_URL)});
+    shape->accept(*riaFramework::factories::Visitor::instance());
+    slide->view()->addShape(riaFramework::factories::Visitor::instance()->view());
+
+    auto copy = slide->clone();
+    ASSERT_NE(copy, nullptr);
+    ASSERT_EQ(copy->actions().size(), 1u);
+    ASSERT_EQ(copy->view()->shapeDataList().size(), slide->view()->shapeDataList().size());
+    EXPECT_EQ(copy->view()->shapeDataList().back()->actions().size(), 1u);
+    EXPECT_NE(copy->controller(), nullptr);
 }
 
 // Records the lines of a fresh logger.

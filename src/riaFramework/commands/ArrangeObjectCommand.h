@@ -1,0 +1,35 @@
+#pragma once
+
+#include "riaFramework/commands/CommandBaseVisual.h"
+
+#include <string>
+#include <vector>
+
+namespace riaFramework::commands {
+
+// Changes the stacking order of views (to the front or back, one step forward or backward) or mirrors their
+// shapes, by one of the ArrangeActions texts. Views keep their order among themselves; other types do nothing.
+class ArrangeObjectCommand : public CommandBaseMultiple {
+    PLATFORM_CLASS_NAME("riaFramework.commands::ArrangeObjectCommand", CommandBaseMultiple)
+public:
+    ArrangeObjectCommand(Views views, std::string arrangeType);
+
+    bool initialize() override;
+    bool execute() override;
+    bool unExecute() override;
+
+    const std::string& arrangeType() const { return m_arrangeType; }
+
+private:
+    struct Record {
+        ViewPtr view;
+        int index;
+    };
+    void sortRecords(bool ascending);
+    void flip(bool vertical);
+
+    std::string m_arrangeType;
+    std::vector<Record> m_orderedShapes;
+};
+
+}  // namespace riaFramework::commands

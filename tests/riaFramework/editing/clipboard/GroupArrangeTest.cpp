@@ -1,0 +1,151 @@
+#include "SlideFixture.h"
+
+#include "riaFramework/commands/ArrangeObjectCommand.h"
+#include "riaFramework/commands/GroupCommands.h"
+#include "riaFramework/data/ShapeGroup.h"
+#include "riaFramework/enums/ArrangeActions.h"
+#include "riaFramework/views/shapes/ShapeViewGroup.h"
+
+namespace {
+
+using namespace riaFramework::commands;
+using riaFramework::enums::ArrangeActions;
+using Order = std::vector<std::string>;
+
+class GroupArrangeTest : public test::clipboard::SlideFixture {
+protected:
+    // Five rectangles a to e, bottom first, at Z 1 to 5.
+    void fiveRectangles()
+    {
+        for (const auto* uid : {"a", "b", "c", "d", "e"})
+            views.push_back(rectangle(uid, 20.0 * static_cast<double>(views.size()), 10));
+    }
+    ViewPtr view(char uid) const { return views.at(static_cast<std::size_t>(uid - 'a')); }
+
+    std::shared_ptr<CreateGroupCommand> group(const Views& members)
+    {
+        auto command = std::make_shared<CreateGroupCommand>(members);
+        commands().invokeCommand(command);
+        return command;
+    }
+
+    Views views;
+};
+
+TEST_F(GroupArrangeTest, GroupTakesTheMembersPlaceBelowTheFirstShapeAboveThem)
+{
+    fiveRectangles();
+    const auto command = group({view('d'), view('b')});
+    ASSERT_TRUE(command->shapeView());
+    const auto groupUid = command->shapeView()->shape()->uid();
+    EXPECT_EQ(order(), (Order{"a", groupUid, "c", "e"}));
+    auto members = std::dynamic_pointer_cast<riaFramework::views::shapes::ShapeViewGroup>(command->shapeView())
+                       ->groupedShapeViews();
+    EXPECT_EQ(members, (Views{view('b'), view('d')})) << "members keep their stacking order";
+    ASSERT_TRUE(commands().undo());
+    EXPECT_EQ(order(), (Order{"a", "b", "c", "d", "e"}));
+    ASSERT_TRUE(commands().redo());
+    EXPECT_EQ(order(), (Order{"a", groupUid, "c", "e"}));
+}
+
+TEST_F(GroupArrangeTest, GroupingTheTopmostViewsKeepsThePlaceOfTheLowest)
+{
+    fiveRectangles();
+    const auto command = group({view('e'), view('d')});
+    EXPECT_EQ(order(), (Order{"a", "b", "c", command->shapeView()->shape()->uid()}));
+}
+
+TEST_F(GroupArrangeTest, GroupAndUngroupUndoGiveTheDocumentBack)
+{
+    fiveRectangles();
+    expectByteForByteUndo(std::make_shared<CreateGroupCommand>(Views{view('a'), view('c'), view('e')}));
+    const auto grouped = group({view('b'), view('c'), view('d')});
+    expectByteForByteUndo(std::make_shared<UngroupCommand>(Views{grouped->shapeView()}));
+}
+
+TEST_F(GroupArrangeTest, GroupingASingleViewFailsAndChangesNothing)
+{
+    fiveRectangles();
+    const auto before = document();
+    group({view('c')});
+    EXPECT_FALSE(commands().isUndoable());
+    EXPECT_EQ(document(), before);
+}
+
+TEST_F(GroupArrangeTest, UngroupPlacesMembersInOrderAtTheGroupsPositionAndUndoBringsTheSameGroup)
+{
+    fiveRectangles();
+    const auto grouped = group({view('b'), view('c'), view('d')});
+    const auto groupView = grouped->shapeView();
+    ASSERT_EQ(order().at(1), groupView->shape()->uid());
+    commands().invokeCommand(std::make_shared<UngroupCommand>(Views{view('a'), groupView}));
+    EXPECT_EQ(order(), (Order{"a", "b", "c", "d", "e"}));
+    ASSERT_TRUE(commands().undo());
+    EXPECT_EQ(order(), (Order{"a", groupView->shape()->uid(), "e"}));
+    EXPECT_EQ(canvas().unlockedShapeViews().at(1), groupView);
+    ASSERT_TRUE(commands().redo());
+    EXPECT_EQ(order(), (Order{"a", "b", "c", "d", "e"}));
+}
+
+TEST_F(GroupArrangeTest, ArrangeKeepsTheViewsOrderAmongThemselvesAndUndoes)
+{
+    struct Case {
+        std::string type;
+        std::vector<char> moved;
+        Order expected;
+    };
+    const std::vector<Case> cases{
+        {ArrangeActions::BRING_TO_FRONT, {'d', 'b'}, {"a", "c", "e", "b", "d"}},
+        {ArrangeActions::SEND_TO_BACK, {'b', 'd'}, {"b", "d", "a", "c", "e"}},
+        {ArrangeActions::BRING_FORWARD, {'b', 'c'}, {"a", "d", "b", "c", "e"}},
+        {ArrangeActions::SEND_BACKWARD, {'c', 'd'}, {"a", "c", "d", "b", "e"}},
+    };
+    fiveRectangles();
+    const Order start{"a", "b", "c", "d", "e"};
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.type);
+        Views moved;
+        for (char uid : item.moved)
+            moved.push_back(view(uid));
+        const auto before = document();
+        commands().invokeCommand(std::make_shared<ArrangeObjectCommand>(moved, item.type));
+        EXPECT_EQ(order(), item.expected);
+        const auto after = document();
+        ASSERT_TRUE(commands().undo());
+        EXPECT_EQ(order(), start);
+        EXPECT_EQ(document(), before);
+        ASSERT_TRUE(commands().redo());
+        EXPECT_EQ(document(), after);
+        ASSERT_TRUE(commands().undo());
+    }
+}
+
+TEST_F(GroupArrangeTest, FlipsUndoByteForByteAndAGroupMirrorsItsMembers)
+{
+    fiveRectangles();
+    expectByteForByteUndo(std::make_shared<ArrangeObjectCommand>(Views{view('a')}, ArrangeActions::FLIP_HORIZONTAL));
+    const auto grouped = group({view('b'), view('c')});
+    const double memberX = view('b')->shape()->bounds().x;
+    commands().invokeCommand(
+        std::make_shared<ArrangeObjectCommand>(Views{grouped->shapeView()}, ArrangeActions::FLIP_VERTICAL));
+    EXPECT_TRUE(grouped->shapeView()->shape()->isVerticalFlip());
+    ASSERT_TRUE(commands().undo());
+    expectByteForByteUndo(
+        std::make_shared<ArrangeObjectCommand>(Views{grouped->shapeView()}, ArrangeActions::FLIP_HORIZONTAL));
+    commands().invokeCommand(
+        std::make_shared<ArrangeObjectCommand>(Views{grouped->shapeView()}, ArrangeActions::FLIP_HORIZONTAL));
+    EXPECT_NE(view('b')->shape()->bounds().x, memberX) << "the members are mirrored across the group box";
+}
+
+TEST_F(GroupArrangeTest, OtherArrangeTypesChangeNothingAndSucceed)
+{
+    fiveRectangles();
+    const auto before = document();
+    for (const auto& type : {ArrangeActions::GROUP, ArrangeActions::UNGROUP, std::string("spin")}) {
+        commands().invokeCommand(std::make_shared<ArrangeObjectCommand>(Views{view('a')}, type));
+        EXPECT_EQ(document(), before);
+    }
+    EXPECT_TRUE(commands().isUndoable());
+}
+
+}  // namespace
