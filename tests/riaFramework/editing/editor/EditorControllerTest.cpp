@@ -157,8 +157,9 @@ TEST_F(EditorControllerTest, AClickSelectsAndADragOfTwoAndAHalfPixelsMovesThroug
     input.press(150, 150).move(151.5, 151.9).release(151.5, 151.9);
     EXPECT_FALSE(controller->startedMoveShape());
     EXPECT_EQ(shape->x(), 100);
+    // The tool drags from where the threshold was crossed.
     input.press(150, 150).move(152.5, 150).move(180, 170).release(180, 170);
-    EXPECT_NEAR(shape->x(), 130, 0.5);
+    EXPECT_NEAR(shape->x(), 127.5, 0.5);
     EXPECT_NEAR(shape->y(), 120, 0.5);
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0]->transformables().size(), 1u);
@@ -196,7 +197,7 @@ TEST_F(EditorControllerTest, ARubberBandCatchesTheViewsItCrossesAndATinyOneNone)
     EXPECT_EQ(std::find(selected().begin(), selected().end(), c), selected().end());
 
     input.click(600, 300);
-    input.drag(140, 140, 144, 144);
+    input.drag(155, 155, 150, 150);
     EXPECT_TRUE(selected().empty());
 }
 
@@ -205,22 +206,26 @@ TEST_F(EditorControllerTest, AReleaseOutsideTheCanvasEndsTheGestureAndTheNextPre
     auto shape = box(100, 100, 200, 100);
     auto view = added(shape);
     input.click(150, 150);
-    input.press(150, 150).move(400, 400).move(950, 750).release(950, 750);
+    input.press(150, 150).move(300, 150).move(850, 160).release(850, 160);
     EXPECT_FALSE(controller->startedMoveShape());
     ASSERT_EQ(records.size(), 1u);
     double movedX = shape->x();
+    clock.runDeferred();
 
     // A press lost between two gestures would make this one a no-op; it selects and moves again.
     input.click(600, 500);
     EXPECT_TRUE(selected().empty());
-    input.press(movedX + 10, shape->y() + 10).move(movedX + 40, shape->y() + 10).release(movedX + 40, shape->y() + 10);
+    double y = shape->y() + 10;
+    input.press(movedX + 50, y).move(movedX + 35, y).move(movedX + 20, y).release(movedX + 20, y);
     EXPECT_EQ(selected(), std::vector<ViewPtr>{view});
-    EXPECT_NEAR(shape->x(), movedX + 30, 0.5);
+    EXPECT_NEAR(shape->x(), movedX - 15, 0.5);
+    EXPECT_EQ(records.size(), 2u);
 }
 
 TEST_F(EditorControllerTest, AClickWithoutMovementOnTheOnlySelectedTextViewStartsEditing)
 {
     auto shape = std::make_shared<riaFramework::data::ShapeTLFBox>(100, 100, 300, 120);
+    shape->setFill(std::make_shared<platform::vector::SolidFill>(0xEEEEEE));
     auto view = added(shape);
     auto* text = dynamic_cast<riaFramework::views::shapes::ITextView*>(view.get());
     ASSERT_NE(text, nullptr);
