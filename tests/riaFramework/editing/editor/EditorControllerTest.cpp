@@ -22,6 +22,7 @@
 #include "riaFramework/controllers/ITextViewController.h"
 #include "riaFramework/data/ShapeRectangle.h"
 #include "riaFramework/data/ShapeTLFBox.h"
+#include "riaFramework/commands/Clipboard.h"
 #include "riaFramework/enums/Shortcuts.h"
 #include "riaFramework/events/SlideEvent.h"
 #include "riaFramework/events/ShapeEvent.h"
@@ -30,6 +31,8 @@
 #include "riaFramework/managers/IDrawingManager.h"
 #include "riaFramework/managers/SelectionManager.h"
 #include "riaFramework/managers/SlideManager.h"
+#include "riaFramework/data/SlideData.h"
+#include "riaFramework/serialization/Serializer.h"
 #include "riaFramework/utils/DeleteAlert.h"
 #include "riaFramework/views/ArtCanvas.h"
 #include "riaFramework/views/shapes/IShapeView.h"
@@ -92,10 +95,13 @@ protected:
     {
         platform::ui::StyleManager::instance().clear();
         stage->setColor(0xFFFFFF);
+        factory->slideManager()->addSlide(slide);
+        factory->slideManager()->setCurrentSlide(slide);
+        canvas = slide->view();
+        controller = std::dynamic_pointer_cast<EditorController>(slide->controller());
         // The canvas covers part of the stage, so that a release can fall outside it.
         stage->addChild(canvas);
         clock.runDeferred();
-        controller = Controller::create<EditorController>(canvas, factory);
         // Every command the controller invokes, in turn.
         invoked = factory->commandManager()->addEventListener(
             foundation::riaFramework::events::CommandEvent::AFTER_COMMAND_INVOKE, [this](platform::core::Event& e) {
@@ -111,7 +117,10 @@ protected:
         platform::ui::FocusManager::setPendingFocus(nullptr);
         platform::ui::PopUpManager::instance().reset();
         platform::ui::StyleManager::instance().clear();
+        factory->slideManager()->clear();
     }
+
+    std::string document() const { return riaFramework::serialization::Serializer().serialize(slide); }
 
     ViewPtr added(const std::shared_ptr<riaFramework::data::IShape>& shape)
     {
@@ -135,7 +144,8 @@ protected:
     test::ManualClock clock;
     std::shared_ptr<EditingFactory> factory = FrameworkFactory::create<EditingFactory>();
     std::shared_ptr<platform::display::Stage> stage = std::make_shared<platform::display::Stage>(1000, 800);
-    std::shared_ptr<ArtCanvas> canvas = std::make_shared<ArtCanvas>(800, 600);
+    std::shared_ptr<riaFramework::data::SlideData> slide = factory->createSlideData();
+    std::shared_ptr<ArtCanvas> canvas;
     std::shared_ptr<EditorController> controller;
     test::InputInjector input{stage};
     platform::core::Listener invoked;
@@ -363,6 +373,57 @@ TEST_F(EditorControllerTest, NewShapesAreNumberedInTurnAndARemovalClosesTheGap)
     canvas->addShape(riaFramework::factories::Visitor::instance()->view(), -1, true);
     EXPECT_EQ(stored->tabIndex(), 9);
     EXPECT_EQ(controller->indexingCounter(), 4);
+}
+
+TEST_F(EditorControllerTest, ANudgeUndoesByteForByteAndCopyLeavesTheHistoryAlone)
+{
+    ASSERT_NE(controller, nullptr);
+    added(box(100, 100, 50, 50));
+    added(box(300, 100, 50, 50));
+    key(65, KeyboardEvent::CONTROL);
+    const auto before = document();
+    key(39, KeyboardEvent::SHIFT);
+    const auto after = document();
+    ASSERT_NE(after, before);
+    ASSERT_EQ(records.size(), 1u);
+
+    // Copy runs but never enters the history: the next undo takes back the nudge.
+    key(65, KeyboardEvent::CONTROL);
+    key(67, KeyboardEvent::CONTROL);
+    EXPECT_EQ(others.size(), 1u);
+    EXPECT_FALSE(riaFramework::commands::Clipboard::instance().shapes().empty());
+    key(90, KeyboardEvent::CONTROL);
+    EXPECT_EQ(document(), before);
+    EXPECT_TRUE(selected().empty());
+    key(89, KeyboardEvent::CONTROL);
+    EXPECT_EQ(document(), after);
+    EXPECT_FALSE(factory->commandManager()->isRedoable());
+}
+
+TEST_F(EditorControllerTest, DeleteAndGroupShortcutsRunTheirCommandsAndGroupingIsNotGated)
+{
+    added(box(100, 100, 50, 50));
+    added(box(300, 100, 50, 50));
+    const auto views = canvas->shapeViewList().size();
+    key(65, KeyboardEvent::CONTROL);
+    key(71, KeyboardEvent::CONTROL);
+    ASSERT_EQ(others.size(), 1u);
+    EXPECT_EQ(canvas->shapeViewList().size(), views - 1);
+    key(90, KeyboardEvent::CONTROL);
+    EXPECT_EQ(canvas->shapeViewList().size(), views);
+
+    input.click(120, 120);
+    ASSERT_EQ(selected().size(), 1u);
+    factory->enableShortcut(riaFramework::enums::Shortcuts::DELETE, false);
+    key(46);
+    EXPECT_EQ(canvas->shapeViewList().size(), views);
+    key(8);
+    EXPECT_EQ(canvas->shapeViewList().size(), views - 1);
+    const auto deleted = document();
+    key(90, KeyboardEvent::CONTROL);
+    EXPECT_EQ(canvas->shapeViewList().size(), views);
+    key(89, KeyboardEvent::CONTROL);
+    EXPECT_EQ(document(), deleted);
 }
 
 TEST(EditorControllerDrop, ALargerPictureIsFittedIntoTheLargestBoxCentredOnTheDropPoint)
