@@ -4,6 +4,7 @@
 #include "TransformTool/Handles/ITransformHandle.h"
 #include "TransformTool/TransformTool.h"
 #include "foundation/kernel/captions/CaptionManager.h"
+#include "gui/utils/AdvancedCursorManager.h"
 #include "foundation/riaFramework/commands/CommandManager.h"
 #include "foundation/riaFramework/events/CommandEvent.h"
 #include "platform/display/PointerEvent.h"
@@ -449,6 +450,63 @@ void EditorController::onShapeRemoved(CanvasEvent& event)
         if (shape->tabIndex() > removed)
             shape->setTabIndex(shape->tabIndex() - 1);
     }
+}
+
+bool EditorController::isSelected(const ShapeViewPtr& view) const
+{
+    if (!m_selectionManager || !view)
+        return false;
+    const auto& selected = m_selectionManager->selectedShapeViews();
+    return std::find(selected.begin(), selected.end(), view) != selected.end();
+}
+
+void EditorController::onShapeMouseDown(CanvasEvent& event)
+{
+    auto view = ownerView(event.shapeView);
+    if (view && m_selectionManager && m_selectionManager->tool())
+        if (auto transformable = std::dynamic_pointer_cast<TransformTool::ITransformable>(view->shape()))
+            m_selectionManager->tool()->showTransformInfoForTransformable(transformable, true);
+    if (m_clickedShape && m_clickedShape->shape() && !m_clickedShape->shape()->isLocked())
+        gui::utils::AdvancedCursorManager::instance().addMode(gui::utils::AdvancedCursorManager::DRAGGING);
+}
+
+void EditorController::onShapeMouseUp(CanvasEvent& event)
+{
+    auto view = ownerView(event.shapeView);
+    if (!view)
+        return;
+    if (m_selectionManager && m_selectionManager->tool())
+        if (auto transformable = std::dynamic_pointer_cast<TransformTool::ITransformable>(view->shape()))
+            m_selectionManager->tool()->showTransformInfoForTransformable(transformable, false);
+    auto controller = textControllerOf(view);
+    if ((controller && controller->selectable()) || m_shouldStartEditing)
+        return;
+    auto& cursors = gui::utils::AdvancedCursorManager::instance();
+    cursors.removeMode(gui::utils::AdvancedCursorManager::DRAGGING);
+    if (!m_shapeIsResizing && view->shape() && !view->shape()->isLocked())
+        cursors.addMode(gui::utils::AdvancedCursorManager::HOVER);
+}
+
+void EditorController::onShapeRollOver(CanvasEvent& event)
+{
+    auto view = ownerView(event.shapeView);
+    auto& cursors = gui::utils::AdvancedCursorManager::instance();
+    if (view && view == m_clickedShape) {
+        auto controller = textControllerOf(view);
+        if (controller && controller->selectable() && controller->isOverText()) {
+            cursors.removeMode(gui::utils::AdvancedCursorManager::HOVER);
+            return;
+        }
+    }
+    // The hover cursor shows only over selected, unlocked views.
+    if (view && !m_shapeIsResizing && view->shape() && !view->shape()->isLocked() && isSelected(view))
+        cursors.addMode(gui::utils::AdvancedCursorManager::HOVER);
+}
+
+void EditorController::onShapeRollOut(CanvasEvent&)
+{
+    if (!m_shapeIsResizing)
+        gui::utils::AdvancedCursorManager::instance().removeMode(gui::utils::AdvancedCursorManager::HOVER);
 }
 
 void EditorController::onAfterCommandInvoke(CommandEvent& event)

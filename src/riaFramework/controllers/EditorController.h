@@ -93,6 +93,11 @@ protected:
     void onCanvasMouseUp(PointerEvent& event) override;
     void onShapeAdded(CanvasEvent& event) override;
     virtual void onShapeRemoved(CanvasEvent& event);
+    void onShapeMouseDown(CanvasEvent& event) override;
+    void onShapeMouseUp(CanvasEvent& event) override;
+    void onShapeRollOver(CanvasEvent& event) override;
+    void onShapeRollOut(CanvasEvent& event) override;
+    bool isSelected(const ShapeViewPtr& view) const;
     void onCanvasKeyDown(KeyboardEvent& event) override;
     virtual bool stopKeyDownPropagation() const { return true; }
 

@@ -19,6 +19,7 @@
 #include "platform/text/FontRegistry.h"
 #include "platform/xml/XMLNode.h"
 #include "gui/forms/ConfirmationForm.h"
+#include "gui/utils/AdvancedCursorManager.h"
 #include "riaFramework/controllers/ITextViewController.h"
 #include "riaFramework/data/ShapeRectangle.h"
 #include "riaFramework/data/ShapeTLFBox.h"
@@ -424,6 +425,34 @@ TEST_F(EditorControllerTest, DeleteAndGroupShortcutsRunTheirCommandsAndGroupingI
     EXPECT_EQ(canvas->shapeViewList().size(), views);
     key(89, KeyboardEvent::CONTROL);
     EXPECT_EQ(document(), deleted);
+}
+
+TEST_F(EditorControllerTest, TheHoverCursorShowsOnlyOverSelectedUnlockedViews)
+{
+    using Cursors = gui::utils::AdvancedCursorManager;
+    auto& cursors = Cursors::instance();
+    cursors.removeMode(Cursors::HOVER);
+    cursors.removeMode(Cursors::DRAGGING);
+    auto locked = box(400, 100, 100, 100);
+    locked->setIsLocked(true);
+    added(locked);
+    added(box(100, 100, 100, 100));
+
+    input.move(150, 150);
+    EXPECT_FALSE(cursors.mode() & Cursors::HOVER);
+    input.move(600, 500);
+    input.press(150, 150);
+    EXPECT_TRUE(cursors.mode() & Cursors::DRAGGING);
+    input.release(150, 150);
+    EXPECT_FALSE(cursors.mode() & Cursors::DRAGGING);
+    EXPECT_TRUE(cursors.mode() & Cursors::HOVER);
+    input.move(600, 500);
+    EXPECT_FALSE(cursors.mode() & Cursors::HOVER);
+    input.move(150, 150);
+    EXPECT_TRUE(cursors.mode() & Cursors::HOVER);
+    input.move(600, 500);
+    input.move(450, 150);
+    EXPECT_FALSE(cursors.mode() & Cursors::HOVER);
 }
 
 TEST(EditorControllerDrop, ALargerPictureIsFittedIntoTheLargestBoxCentredOnTheDropPoint)
