@@ -58,57 +58,82 @@ void ArrangeObjectCommand::flip(bool vertical)
     }
 }
 
-bool ArrangeObjectCommand::execute()
+namespace {
+
+using Canvas = views::ArtCanvas;
+using Step = void (*)(Canvas&, const CommandBaseVisual::ViewPtr&);
+
+struct StackingStep {
+    std::string type;
+    bool ascending;
+    Step step;
+};
+
+void toFront(Canvas& canvas, const CommandBaseVisual::ViewPtr& view) { canvas.bringToFront(view); }
+void toBack(Canvas& canvas, const CommandBaseVisual::ViewPtr& view) { canvas.sendToBack(view); }
+void forward(Canvas& canvas, const CommandBaseVisual::ViewPtr& view) { canvas.bringForward(view); }
+void backward(Canvas& canvas, const CommandBaseVisual::ViewPtr& view) { canvas.sendBackward(view); }
+
+// The order in which the views are handed to the canvas, so that they keep their order among themselves.
+const std::vector<StackingStep>& executeSteps()
+{
+    static const std::vector<StackingStep> steps{{ArrangeActions::BRING_TO_FRONT, true, toFront},
+        {ArrangeActions::SEND_TO_BACK, false, toBack}, {ArrangeActions::BRING_FORWARD, false, forward},
+        {ArrangeActions::SEND_BACKWARD, true, backward}};
+    return steps;
+}
+
+// Undo of one step forward or backward is one step back; the moves to an end are undone by index.
+const std::vector<StackingStep>& undoSteps()
+{
+    static const std::vector<StackingStep> steps{
+        {ArrangeActions::BRING_FORWARD, true, backward}, {ArrangeActions::SEND_BACKWARD, false, forward}};
+    return steps;
+}
+
+}  // namespace
+
+bool ArrangeObjectCommand::isFlip() const
+{
+    return m_arrangeType == ArrangeActions::FLIP_HORIZONTAL || m_arrangeType == ArrangeActions::FLIP_VERTICAL;
+}
+
+bool ArrangeObjectCommand::runSteps(bool undo)
 {
     const auto canvas = this->canvas();
-    if (m_arrangeType == ArrangeActions::FLIP_HORIZONTAL || m_arrangeType == ArrangeActions::FLIP_VERTICAL) {
+    const auto& steps = undo ? undoSteps() : executeSteps();
+    const auto found = std::find_if(
+        steps.begin(), steps.end(), [this](const StackingStep& step) { return step.type == m_arrangeType; });
+    if (found == steps.end() || !canvas)
+        return false;
+    sortRecords(found->ascending);
+    for (const auto& record : m_orderedShapes)
+        found->step(*canvas, record.view);
+    return true;
+}
+
+bool ArrangeObjectCommand::execute()
+{
+    if (isFlip())
         flip(m_arrangeType == ArrangeActions::FLIP_VERTICAL);
-        return true;
-    }
-    if (!canvas)
-        return true;
-    if (m_arrangeType == ArrangeActions::BRING_TO_FRONT) {
-        sortRecords(true);
-        for (const auto& record : m_orderedShapes)
-            canvas->bringToFront(record.view);
-    } else if (m_arrangeType == ArrangeActions::SEND_TO_BACK) {
-        sortRecords(false);
-        for (const auto& record : m_orderedShapes)
-            canvas->sendToBack(record.view);
-    } else if (m_arrangeType == ArrangeActions::BRING_FORWARD) {
-        sortRecords(false);
-        for (const auto& record : m_orderedShapes)
-            canvas->bringForward(record.view);
-    } else if (m_arrangeType == ArrangeActions::SEND_BACKWARD) {
-        sortRecords(true);
-        for (const auto& record : m_orderedShapes)
-            canvas->sendBackward(record.view);
-    }
+    else
+        runSteps(false);
     return true;
 }
 
 bool ArrangeObjectCommand::unExecute()
 {
     const auto canvas = this->canvas();
-    if (m_arrangeType == ArrangeActions::FLIP_HORIZONTAL || m_arrangeType == ArrangeActions::FLIP_VERTICAL) {
+    if (isFlip()) {
         flip(m_arrangeType == ArrangeActions::FLIP_VERTICAL);
-        return true;
-    }
-    if (!canvas)
-        return true;
-    if (m_arrangeType == ArrangeActions::BRING_TO_FRONT || m_arrangeType == ArrangeActions::SEND_TO_BACK) {
+    } else if (canvas
+        && (m_arrangeType == ArrangeActions::BRING_TO_FRONT || m_arrangeType == ArrangeActions::SEND_TO_BACK)) {
         sortRecords(m_arrangeType == ArrangeActions::BRING_TO_FRONT);
         for (const auto& record : m_orderedShapes)
             canvas->setItemIndex(record.view, record.index - 1);
         canvas->arrangeCollection();
-    } else if (m_arrangeType == ArrangeActions::BRING_FORWARD) {
-        sortRecords(true);
-        for (const auto& record : m_orderedShapes)
-            canvas->sendBackward(record.view);
-    } else if (m_arrangeType == ArrangeActions::SEND_BACKWARD) {
-        sortRecords(false);
-        for (const auto& record : m_orderedShapes)
-            canvas->bringForward(record.view);
+    } else {
+        runSteps(true);
     }
     return true;
 }

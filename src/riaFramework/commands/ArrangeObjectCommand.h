@@ -27,6 +27,9 @@ private:
     };
     void sortRecords(bool ascending);
     void flip(bool vertical);
+    bool isFlip() const;
+    // Hands the views to the canvas in the order and by the call of the arrange type; false for another type.
+    bool runSteps(bool undo);
 
     std::string m_arrangeType;
     std::vector<Record> m_orderedShapes;

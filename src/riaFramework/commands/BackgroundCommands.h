@@ -26,9 +26,22 @@ class IShapeViewBackground;
 
 namespace riaFramework::commands {
 
+// The picture content a caller loaded already, handed to the background it makes or changes.
+class CarriedContent : public ICreateAssetCommand {
+public:
+    std::shared_ptr<platform::display::DisplayObject> tempContent() const override { return m_tempContent; }
+    void setTempContent(std::shared_ptr<platform::display::DisplayObject> value) override
+    {
+        m_tempContent = std::move(value);
+    }
+
+protected:
+    std::shared_ptr<platform::display::DisplayObject> m_tempContent;
+};
+
 // Replaces the canvas's background view by a new locked one showing a picture on solid white; undo puts the
 // old view back.
-class CreateBackgroundImageCommand : public CommandBaseSingle, public ICreateAssetCommand {
+class CreateBackgroundImageCommand : public CommandBaseSingle, public CarriedContent {
     PLATFORM_CLASS_NAME("riaFramework.commands::CreateBackgroundImageCommand", CommandBaseSingle)
 public:
     CreateBackgroundImageCommand(std::string logicalName,
@@ -38,22 +51,15 @@ public:
     bool execute() override;
     bool unExecute() override;
 
-    std::shared_ptr<platform::display::DisplayObject> tempContent() const override { return m_tempContent; }
-    void setTempContent(std::shared_ptr<platform::display::DisplayObject> value) override
-    {
-        m_tempContent = std::move(value);
-    }
-
 private:
     std::string m_logicalName;
     std::shared_ptr<platform::display::DisplayObjectContainer> m_content;
     std::string m_frameLabel;
-    std::shared_ptr<platform::display::DisplayObject> m_tempContent;
     ViewPtr m_oldShapeView;
 };
 
 // Changes the properties of the existing background that the mask selects; undo restores them.
-class ChangeBackgroundPropertiesCommand : public CommandBaseSingle, public ICreateAssetCommand {
+class ChangeBackgroundPropertiesCommand : public CommandBaseSingle, public CarriedContent {
     PLATFORM_CLASS_NAME("riaFramework.commands::ChangeBackgroundPropertiesCommand", CommandBaseSingle)
 public:
     using Rectangle = platform::display::geom::Rectangle;
@@ -72,12 +78,6 @@ public:
     bool initialize() override;
     bool execute() override;
     bool unExecute() override;
-
-    std::shared_ptr<platform::display::DisplayObject> tempContent() const override { return m_tempContent; }
-    void setTempContent(std::shared_ptr<platform::display::DisplayObject> value) override
-    {
-        m_tempContent = std::move(value);
-    }
 
 private:
     bool selected(int32_t bit) const { return (m_propertyChange & bit) != 0; }
@@ -105,7 +105,6 @@ private:
 
     std::shared_ptr<views::shapes::IShapeViewBackground> m_shapeViewBackground;
     std::shared_ptr<data::ShapeBackground> m_shapeBackground;
-    std::shared_ptr<platform::display::DisplayObject> m_tempContent;
 };
 
 }  // namespace riaFramework::commands

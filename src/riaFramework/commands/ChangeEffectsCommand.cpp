@@ -3,35 +3,17 @@
 #include "platform/runtime/Scheduler.h"
 #include "riaFramework/data/IShape.h"
 #include "riaFramework/views/ArtCanvas.h"
-#include "riaFramework/views/shapes/ShapeViewGroup.h"
+#include "riaFramework/views/shapes/IShapeView.h"
 
 #include <charconv>
 
 namespace riaFramework::commands {
 
-namespace {
-
-// Every view, a group replaced by its members at every depth.
-CommandBaseVisual::Views expandGroups(const CommandBaseVisual::Views& views)
-{
-    CommandBaseVisual::Views out;
-    for (const auto& view : views) {
-        if (auto group = std::dynamic_pointer_cast<views::shapes::ShapeViewGroup>(view)) {
-            const auto members = group->allGroupedShapeViews();
-            out.insert(out.end(), members.begin(), members.end());
-        } else if (view) {
-            out.push_back(view);
-        }
-    }
-    return out;
-}
-
-}  // namespace
 
 ChangeEffectsCommand::ChangeEffectsCommand(const Views& views, std::string effect)
     : m_newValue(std::move(effect))
 {
-    m_shapeViews = expandGroups(views);
+    m_shapeViews = expandGroups(views, [](const ViewPtr&) { return true; });
 }
 
 bool ChangeEffectsCommand::initialize()

@@ -7,7 +7,7 @@
 #include "riaFramework/data/IStrokeable.h"
 #include "riaFramework/events/ShapeEvent.h"
 #include "riaFramework/utils/FormattingUtils.h"
-#include "riaFramework/views/shapes/ShapeViewGroup.h"
+#include "riaFramework/views/shapes/IShapeView.h"
 
 #include <cmath>
 
@@ -48,17 +48,7 @@ void announce(const std::shared_ptr<data::IShape>& shape)
 ChangeStrokeCommand::ChangeStrokeCommand(const Views& views, double color, double style, double weight, double patternType)
     : m_color(color), m_style(style), m_weight(weight), m_patternType(patternType)
 {
-    for (const auto& view : views) {
-        if (!view || !strokeable(view->shape()))
-            continue;
-        if (auto group = std::dynamic_pointer_cast<views::shapes::ShapeViewGroup>(view)) {
-            for (const auto& member : group->allGroupedShapeViews())
-                if (member && strokeable(member->shape()))
-                    m_shapeViews.push_back(member);
-        } else {
-            m_shapeViews.push_back(view);
-        }
-    }
+    m_shapeViews = expandGroups(views, [](const ViewPtr& view) { return strokeable(view->shape()) != nullptr; });
 }
 
 bool ChangeStrokeCommand::initialize()

@@ -9,6 +9,7 @@
 #include "riaFramework/managers/SlideManager.h"
 #include "riaFramework/views/ArtCanvas.h"
 #include "riaFramework/views/shapes/IShapeView.h"
+#include "riaFramework/views/shapes/ShapeViewGroup.h"
 
 #include <algorithm>
 
@@ -86,6 +87,23 @@ void CommandBaseVisual::removeShape(const ViewPtr& view)
         canvas->removeShapeFromLayer(layer, view);
     else
         canvas->removeShape(view);
+}
+
+CommandBaseVisual::Views CommandBaseMultiple::expandGroups(const Views& views, bool (*keep)(const ViewPtr&))
+{
+    Views out;
+    for (const auto& view : views) {
+        if (!view || !keep(view))
+            continue;
+        if (auto group = std::dynamic_pointer_cast<views::shapes::ShapeViewGroup>(view)) {
+            for (const auto& member : group->allGroupedShapeViews())
+                if (member && keep(member))
+                    out.push_back(member);
+        } else {
+            out.push_back(view);
+        }
+    }
+    return out;
 }
 
 }  // namespace riaFramework::commands

@@ -70,6 +70,9 @@ public:
     const Views& shapeViews() const { return m_shapeViews; }
 
 protected:
+    // The views that pass `keep`, a group that passes replaced by its members at every depth that pass.
+    static Views expandGroups(const Views& views, bool (*keep)(const ViewPtr&));
+
     Views m_shapeViews;
 };
 

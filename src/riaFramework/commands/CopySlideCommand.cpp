@@ -6,6 +6,7 @@
 #include "riaFramework/data/SlideData.h"
 #include "riaFramework/data/bubbles/IBubble.h"
 #include "riaFramework/factories/FrameworkFactory.h"
+#include "riaFramework/managers/IThemeSlideManager.h"
 #include "riaFramework/managers/SlideManager.h"
 #include "riaFramework/views/ArtCanvas.h"
 
@@ -53,6 +54,9 @@ bool CopySlideCommand::execute()
     } else {
         platform::ui::CursorManager::instance().setBusyCursor();
     }
+    const auto themes = std::dynamic_pointer_cast<managers::IThemeSlideManager>(m_slideManager);
+    if (themes && m_newSlide->themeSlide())
+        themes->refreshSlide(m_newSlide);
     initializeBubbles();
     return true;
 }

@@ -1,6 +1,7 @@
 #include "riaFramework/commands/CreateShapeCommand.h"
 
 #include "riaFramework/data/IShape.h"
+#include "riaFramework/factories/FrameworkFactory.h"
 #include "riaFramework/factories/ViewFactory.h"
 #include "riaFramework/factories/Visitor.h"
 #include "riaFramework/views/shapes/IShapeView.h"
@@ -35,11 +36,14 @@ std::string CreateShapeCommand::slideLayer() const
 
 std::shared_ptr<data::IShape> CreateShapeCommand::shape() const
 {
-    return m_shapeView ? m_shapeView->shape() : nullptr;
+    return m_shape;
 }
 
-std::shared_ptr<factories::ViewFactory> CreateShapeCommand::viewFactory()
+std::shared_ptr<factories::ViewFactory> CreateShapeCommand::viewFactory() const
 {
+    if (m_factory)
+        if (auto views = m_factory->viewFactory())
+            return views;
     return factories::Visitor::instance()->factory();
 }
 

@@ -33,13 +33,15 @@ public:
     // The chosen layer, else the last layer current at binding.
     std::string slideLayer() const override;
 
-    // The shape of the made view; none before initialize or for a kind without a view.
+    // The shape made by initialize; none before it or for a type outside the command's table.
     std::shared_ptr<data::IShape> shape() const;
 
 protected:
-    // The view factory of the shared visitor.
-    static std::shared_ptr<factories::ViewFactory> viewFactory();
+    // The factory's view factory, else the shared visitor's.
+    std::shared_ptr<factories::ViewFactory> viewFactory() const;
 
+    // The shape made by initialize, kept also when the view factory shows no view for its kind.
+    std::shared_ptr<data::IShape> m_shape;
     double m_x;
     double m_y;
     double m_width;

@@ -76,37 +76,49 @@ int32_t transformOptionsOf(const factories::FrameworkFactory* factory)
 
 bool CreateRectangleCommand::initialize()
 {
-    m_shapeView = viewFactory()->createRectangleView(std::make_shared<data::ShapeRectangle>(m_x, m_y, m_width, m_height));
+    auto shape = std::make_shared<data::ShapeRectangle>(m_x, m_y, m_width, m_height);
+    m_shape = shape;
+    m_shapeView = viewFactory()->createRectangleView(shape);
     return true;
 }
 
 bool CreateEllipseCommand::initialize()
 {
-    m_shapeView = viewFactory()->createEllipseView(std::make_shared<data::ShapeEllipse>(m_x, m_y, m_width, m_height));
+    auto shape = std::make_shared<data::ShapeEllipse>(m_x, m_y, m_width, m_height);
+    m_shape = shape;
+    m_shapeView = viewFactory()->createEllipseView(shape);
     return true;
 }
 
 bool CreateLineCommand::initialize()
 {
-    m_shapeView = viewFactory()->createLineView(std::make_shared<data::ShapeLine>(m_x, m_y, m_width, m_height));
+    auto shape = std::make_shared<data::ShapeLine>(m_x, m_y, m_width, m_height);
+    m_shape = shape;
+    m_shapeView = viewFactory()->createLineView(shape);
     return true;
 }
 
 bool CreateCurveCommand::initialize()
 {
-    m_shapeView = viewFactory()->createCurveView(std::make_shared<data::ShapeCurve>(m_x, m_y, m_x1, m_y1, m_cx, m_cy));
+    auto shape = std::make_shared<data::ShapeCurve>(m_x, m_y, m_x1, m_y1, m_cx, m_cy);
+    m_shape = shape;
+    m_shapeView = viewFactory()->createCurveView(shape);
     return true;
 }
 
 bool CreateFreehandCommand::initialize()
 {
-    m_shapeView = viewFactory()->createFreeHandView(std::make_shared<data::ShapeFreehand>());
+    auto shape = std::make_shared<data::ShapeFreehand>();
+    m_shape = shape;
+    m_shapeView = viewFactory()->createFreeHandView(shape);
     return true;
 }
 
 bool CreatePolyLineCommand::initialize()
 {
-    m_shapeView = viewFactory()->createPolyLineView(std::make_shared<data::ShapePolyLine>());
+    auto shape = std::make_shared<data::ShapePolyLine>();
+    m_shape = shape;
+    m_shapeView = viewFactory()->createPolyLineView(shape);
     return true;
 }
 
@@ -114,6 +126,7 @@ bool CreateButtonCommand::initialize()
 {
     auto shape = std::make_shared<data::ShapeButton>(m_x, m_y, m_width, m_height);
     shape->setHtmlText(legacyCaption(CaptionManager::getCaption("ButtonDefault"), "center"));
+    m_shape = shape;
     m_shapeView = viewFactory()->createButtonView(shape, true, true);
     return true;
 }
@@ -132,6 +145,7 @@ bool CreateTextShapeCommand::initialize()
     if (!shape)
         return true;
     shape->setHtmlText(legacyCaption(CaptionManager::getCaption(captionKey(m_type)), Defaults::FONT_ALIGN));
+    m_shape = shape;
     m_shapeView = viewFactory()->createTextBox(shape, true);
     return true;
 }
@@ -152,6 +166,7 @@ bool CreateTLFEditorShapeCommand::initialize()
     const bool embedded = Defaults::FONT() == Defaults::CONTENT_VERDANA_FONT_NAME;
     shape->setHtmlText(
         TextUtils::createTextFlowText(CaptionManager::getCaption(captionKey(m_type)), m_type != TLFBOX, embedded));
+    m_shape = shape;
     m_shapeView = viewFactory()->createTLFBox(shape, true);
     return true;
 }
@@ -170,6 +185,7 @@ bool CreateImageCommand::make(bool asMovie)
     shape->setOrgHeight(m_height);
     shape->setLogicalName(m_logicalName);
     shape->setTransformOptions(transformOptionsOf(m_factory));
+    m_shape = shape;
     m_shapeView = asMovie ? viewFactory()->createSWFView(shape, true) : viewFactory()->createImageView(shape, true);
     return true;
 }
@@ -189,6 +205,7 @@ bool CreateCharacterCommand::initialize()
     shape->setFrameLabel(m_frameLabel);
     shape->setLogicalName(m_logicalName);
     shape->setTransformOptions(transformOptionsOf(m_factory));
+    m_shape = shape;
     m_shapeView = viewFactory()->createCharacterView(shape);
     return true;
 }
@@ -200,6 +217,7 @@ bool CreateVideoCommand::initialize()
     shape->setHeight(m_height);
     shape->setLogicalName(m_logicalName);
     shape->setTransformOptions(transformOptionsOf(m_factory));
+    m_shape = shape;
     m_shapeView = viewFactory()->createVideoView(shape);
     return true;
 }
@@ -211,6 +229,7 @@ bool CreateAudioShapeCommand::initialize()
     shape->setHeight(m_height);
     shape->setLogicalName(m_logicalName);
     shape->setTransformOptions(transformOptionsOf(m_factory));
+    m_shape = shape;
     m_shapeView = viewFactory()->createAudioView(shape);
     return true;
 }
@@ -240,6 +259,7 @@ bool CreateShapeCanvasCommand::initialize()
     if (canvas)
         canvas->setAspectRatio("normal");
     shape->setSlideData(slide);
+    m_shape = shape;
     m_shapeView = viewFactory()->createShapeCanvasView(shape);
     return true;
 }

@@ -8,6 +8,7 @@
 #include "riaFramework/views/shapes/IShapeView.h"
 
 #include <algorithm>
+#include <set>
 
 namespace riaFramework::commands {
 
@@ -56,7 +57,19 @@ bool DeleteCommand::execute()
     });
     for (const auto& view : m_shapeViews)
         removeShape(view);
+    renumber();
     return true;
+}
+
+void DeleteCommand::renumber() const
+{
+    std::set<std::shared_ptr<views::ArtCanvas>> canvases;
+    for (const auto& [view, canvas] : m_inlineToCanvas) {
+        if (auto owner = canvas.lock())
+            canvases.insert(owner);
+    }
+    for (const auto& canvas : canvases)
+        canvas->arrangeCollection();
 }
 
 bool DeleteCommand::unExecute()
@@ -75,6 +88,7 @@ bool DeleteCommand::unExecute()
             shape->setShouldRedraw(false);
         addShape(view);
     }
+    renumber();
     return true;
 }
 

@@ -28,6 +28,8 @@ protected:
 
 private:
     void unregisterActions();
+    // Brings the drawing order and stacking numbers of every canvas touched in line with their lists.
+    void renumber() const;
     // Runs `step` with the command bound to `canvas` for its duration.
     template <typename Step>
     void onCanvas(const std::shared_ptr<views::ArtCanvas>& canvas, Step step);

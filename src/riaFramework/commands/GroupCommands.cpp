@@ -79,7 +79,47 @@ void floatText(const CommandBaseVisual::Views& views)
     }
 }
 
+double* placeFields(data::ShapeBasic& shape, int index)
+{
+    double* fields[] = {&shape.percentX, &shape.percentY, &shape.percentWidthShape, &shape.percentHeightShape,
+        &shape.initialRotationOnGrouping};
+    return fields[index];
+}
+
 }  // namespace
+
+void GroupPlacements::save(const CommandBaseVisual::Views& members)
+{
+    m_places.clear();
+    for (const auto& view : members) {
+        const auto shape = std::dynamic_pointer_cast<data::ShapeBasic>(view ? view->shape() : nullptr);
+        if (!shape)
+            continue;
+        Place place{shape, {}};
+        for (int i = 0; i < 5; ++i)
+            place.values[i] = *placeFields(*shape, i);
+        m_places.push_back(place);
+    }
+}
+
+void GroupPlacements::restore() const
+{
+    for (const auto& place : m_places) {
+        auto& shape = static_cast<data::ShapeBasic&>(*place.shape);
+        for (int i = 0; i < 5; ++i)
+            *placeFields(shape, i) = place.values[i];
+    }
+}
+
+void GroupPlacements::clear(const CommandBaseVisual::Views& members)
+{
+    for (const auto& view : members) {
+        if (const auto shape = std::dynamic_pointer_cast<data::ShapeBasic>(view ? view->shape() : nullptr)) {
+            for (int i = 0; i < 5; ++i)
+                *placeFields(*shape, i) = std::numeric_limits<double>::quiet_NaN();
+        }
+    }
+}
 
 CreateGroupCommand::CreateGroupCommand(const Views& views)
 {
@@ -149,6 +189,7 @@ bool CreateGroupCommand::initialize()
     // Members keep their stacking order inside the group.
     std::stable_sort(m_shapeViews.begin(), m_shapeViews.end(),
         [](const ViewPtr& a, const ViewPtr& b) { return zOf(a) < zOf(b); });
+    m_outside.save(m_shapeViews);
     const auto list = CanvasPositions::positionList(*canvas);
     int lowestZ = std::numeric_limits<int32_t>::max();
     for (const auto& view : m_shapeViews) {
@@ -181,8 +222,17 @@ bool CreateGroupCommand::execute()
         if (const auto display = displayOf(view); display && display->parent() != group.get())
             group->addChild(display);
     }
-    m_index = m_firstShapeAboveGroup ? m_firstShapeAboveGroup->Z() - 1 : m_oldIndexes[m_shapeViews.front()];
+    // Right below the first shape above the group, else where the lowest member was.
+    canvas->arrangeCollection();
+    const auto above = m_firstShapeAboveGroup ? canvas->getViewForShape(m_firstShapeAboveGroup) : nullptr;
+    m_index = above ? CanvasPositions::positionOf(*canvas, above) : m_oldIndexes[m_shapeViews.front()];
+    if (m_executed)
+        m_inside.restore();
     CreateShapeCommand::execute();
+    canvas->arrangeCollection();
+    if (!m_executed)
+        m_inside.save(m_shapeViews);
+    m_executed = true;
     floatText(m_shapeViews);
     IS_GROUPING_COMMAND = false;
     return true;
@@ -190,16 +240,19 @@ bool CreateGroupCommand::execute()
 
 bool CreateGroupCommand::unExecute()
 {
+    const auto canvas = this->canvas();
     auto group = std::dynamic_pointer_cast<views::shapes::ShapeViewGroup>(m_shapeView);
-    if (!group)
+    if (!canvas || !group)
         return false;
     IS_GROUPING_COMMAND = true;
+    CreateShapeCommand::unExecute();
     for (const auto& view : m_shapeViews) {
         takeOutOfGroup(*group, view);
         m_index = m_oldIndexes[view];
         addShape(view);
     }
-    CreateShapeCommand::unExecute();
+    m_outside.restore();
+    canvas->arrangeCollection();
     floatText(m_shapeViews);
     IS_GROUPING_COMMAND = false;
     return true;
@@ -224,13 +277,16 @@ bool UngroupCommand::execute()
         const int position = CanvasPositions::positionOf(*canvas, view);
         m_oldIndexes[view] = position;
         const auto members = group->groupedShapeViews();
+        m_placements[view].save(members);
         for (std::size_t i = 0; i < members.size(); ++i) {
             takeOutOfGroup(*group, members[i]);
             m_index = position < 0 ? -1 : position + static_cast<int>(i);
             addShape(members[i]);
         }
         removeShape(view);
+        GroupPlacements::clear(members);
     }
+    canvas->arrangeCollection();
     IS_UNGROUP_COMMAND = false;
     return true;
 }
@@ -253,7 +309,10 @@ bool UngroupCommand::unExecute()
         }
         m_index = m_oldIndexes[view];
         addShape(view);
+        if (const auto saved = m_placements.find(view); saved != m_placements.end())
+            saved->second.restore();
     }
+    canvas->arrangeCollection();
     IS_UNGROUP_COMMAND = false;
     return true;
 }

@@ -12,6 +12,23 @@ class IShape;
 
 namespace riaFramework::commands {
 
+// The places that member shapes keep as fractions of their group's box, saved so that leaving and entering a
+// group again gives each shape back the very fields it had.
+class GroupPlacements {
+public:
+    void save(const CommandBaseVisual::Views& members);
+    void restore() const;
+    // Members outside a group hold no place in one.
+    static void clear(const CommandBaseVisual::Views& members);
+
+private:
+    struct Place {
+        std::shared_ptr<data::IShape> shape;
+        double values[5];
+    };
+    std::vector<Place> m_places;
+};
+
 // Makes one group of several views: the members leave the canvas for a new group view, which takes their
 // place in the stacking order. Undo puts the members back at their former positions.
 class CreateGroupCommand : public CreateShapeCommand {
@@ -38,6 +55,9 @@ private:
     std::vector<std::shared_ptr<data::IShape>> m_shapes;
     std::map<ViewPtr, int> m_oldIndexes;
     std::shared_ptr<data::IShape> m_firstShapeAboveGroup;
+    GroupPlacements m_outside;
+    GroupPlacements m_inside;
+    bool m_executed = false;
 };
 
 // Turns group views back into their members, placed in order at the group's position. The group model and
@@ -55,6 +75,7 @@ public:
 
 private:
     std::map<ViewPtr, int> m_oldIndexes;
+    std::map<ViewPtr, GroupPlacements> m_placements;
 };
 
 }  // namespace riaFramework::commands

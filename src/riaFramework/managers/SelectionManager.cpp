@@ -6,6 +6,7 @@
 #include "foundation/utils/BitmapUtils.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Sprite.h"
+#include "platform/display/filters/PixelBuffer.h"
 #include "platform/display/geom/Matrix.h"
 #include "riaFramework/Branchet/views/IShapeViewBranchet.h"
 #include "riaFramework/controllers/ITextViewController.h"
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace riaFramework::managers {
 
@@ -316,11 +318,9 @@ bool SelectionManager::paintsInside(IShapeView& view, const Rectangle& area) con
     auto shift = toCanvas;
     shift.translate(-part.x, -part.y);
     bitmap->draw(*object, shift);
-    bool painted = false;
-    for (int y = 0; y < bitmap->height() && !painted; ++y)
-        for (int x = 0; x < bitmap->width() && !painted; ++x)
-            painted = (bitmap->getPixel32(x, y) >> 24) > 0;
-    return painted;
+    const auto& pixels = std::as_const(*bitmap).pixels().pixels;
+    return std::any_of(pixels.begin(), pixels.end(),
+        [](uint32_t pixel) { return platform::display::filters::PixelBuffer::alphaOf(pixel) > 0; });
 }
 
 void SelectionManager::endMultipleSelection()

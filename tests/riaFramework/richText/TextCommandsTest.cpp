@@ -73,7 +73,8 @@ TEST_F(TextCommandsTest, FlowContentChangeIsOneUndoStepReportedAtEachExecute)
     const std::string old = box->htmlText();
     auto command = std::make_shared<ChangeTLFContentCommand>(box, old);
     command->setNewText(NEW_FLOW);
-    EXPECT_EQ(command->toString(), "riaFramework.commands::ChangeTLFContentCommand: " + NEW_FLOW);
+    EXPECT_EQ(command->toString(), "riaFramework.commands::ChangeTLFContentCommand: markup of "
+            + std::to_string(NEW_FLOW.size()) + " characters");
 
     commands.invokeCommand(command);
     EXPECT_EQ(box->htmlText(), box->correctHtmlText(NEW_FLOW));

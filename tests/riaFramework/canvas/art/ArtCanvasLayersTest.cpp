@@ -377,3 +377,36 @@ TEST_F(ArtCanvasLayersTest, ACopyListsEverySourceShapeWithItsCopy)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ArtCanvasLifetime, ShapeNoticesArePassedOnAndStopWhenTheCanvasGoes)
+{
+    test::ManualClock clock;
+    auto shape = std::make_shared<ShapeRectangle>(0, 0, 10, 10);
+    shape->accept(*Visitor::instance());
+    auto view = Visitor::instance()->view();
+    auto backgroundShape = std::make_shared<ShapeRectangle>(0, 0, 10, 10);
+    backgroundShape->accept(*Visitor::instance());
+    auto backgroundView = Visitor::instance()->view();
+    {
+        auto canvas = std::make_shared<ArtCanvas>(800, 600);
+        canvas->createLayer("BackgroundLayer");
+        canvas->addShape(view);
+        canvas->addShapeToLayer("BackgroundLayer", backgroundView);
+        std::vector<std::string> passed;
+        auto onVisible = canvas->addEventListener(
+            "shapeVisible", [&](platform::core::Event& e) { passed.push_back(e.type()); });
+        auto onInvisible = canvas->addEventListener(
+            "shapeInvisible", [&](platform::core::Event& e) { passed.push_back(e.type()); });
+        shape->dispatchEvent("shapeVisible");
+        shape->dispatchEvent("shapeInvisible");
+        EXPECT_EQ(passed, (std::vector<std::string>{"shapeVisible", "shapeInvisible"}));
+    }
+    // The shapes live on (another slide shows them); the canvas that listened is gone.
+    shape->dispatchEvent("shapeVisible");
+    backgroundShape->dispatchEvent("moveToForeground");
+    EXPECT_EQ(view->displayObject()->parent(), nullptr);
+}
+
+}  // namespace

@@ -26,6 +26,11 @@ protected:
         return command;
     }
 
+    static std::shared_ptr<riaFramework::data::ShapeBasic> basic(const std::shared_ptr<riaFramework::data::IShape>& shape)
+    {
+        return std::dynamic_pointer_cast<riaFramework::data::ShapeBasic>(shape);
+    }
+
     std::set<std::string> uidsOnCanvas(const std::shared_ptr<riaFramework::data::SlideData>& which = nullptr) const
     {
         std::set<std::string> out;
@@ -49,9 +54,9 @@ TEST_F(ClipboardCommandsTest, PastesStepTenFurtherOnTheCanvasLastCopiedFromOrPas
         EXPECT_EQ(command->x(), step.offset);
         EXPECT_EQ(command->y(), step.offset);
         ASSERT_EQ(command->shapeViews().size(), 1u);
-        const auto bounds = command->shapeViews().front()->shape()->bounds();
-        EXPECT_EQ(bounds.x, 50 + step.offset);
-        EXPECT_EQ(bounds.y, 60 + step.offset);
+        const auto pasted = basic(command->shapeViews().front()->shape());
+        EXPECT_EQ(pasted->x(), 50 + step.offset);
+        EXPECT_EQ(pasted->y(), 60 + step.offset);
     }
     // A new copy starts again from the canvas it was taken from.
     factory->slideManager()->setCurrentSlide(slide);
@@ -105,6 +110,16 @@ TEST_F(ClipboardCommandsTest, EveryDeleteUnregistersTheShapesActionsAgain)
     EXPECT_FALSE(factory->actions->registered.count(action)) << "a redo leaves the action registered";
 }
 
+TEST_F(ClipboardCommandsTest, UndoOfADeleteWorksOnTheSlideItWasMadeOnWhateverSlideIsShown)
+{
+    const auto a = rectangle("a");
+    commands().invokeCommand(std::make_shared<DeleteCommand>(Views{a}));
+    factory->slideManager()->setCurrentSlide(other);
+    ASSERT_TRUE(commands().undo());
+    EXPECT_EQ(order(), (std::vector<std::string>{"a"}));
+    EXPECT_TRUE(order(other).empty());
+}
+
 TEST_F(ClipboardCommandsTest, CutCopiesThenDeletesInOneHistoryEntry)
 {
     const auto a = rectangle("a", 0, 0);
@@ -114,7 +129,7 @@ TEST_F(ClipboardCommandsTest, CutCopiesThenDeletesInOneHistoryEntry)
     EXPECT_EQ(order(), (std::vector<std::string>{"a"}));
     ASSERT_EQ(Clipboard::instance().shapes().size(), 1u);
     const auto clipped = Clipboard::instance().shapes().front();
-    EXPECT_EQ(clipped->bounds().x, 30);
+    EXPECT_EQ(basic(clipped)->x(), 30);
     const auto after = document();
 
     ASSERT_TRUE(commands().undo());

@@ -1,6 +1,7 @@
 #include "SlideFixture.h"
 
 #include "riaFramework/commands/ArrangeObjectCommand.h"
+#include "riaFramework/commands/DeleteCommand.h"
 #include "riaFramework/commands/GroupCommands.h"
 #include "riaFramework/data/ShapeGroup.h"
 #include "riaFramework/enums/ArrangeActions.h"
@@ -63,6 +64,18 @@ TEST_F(GroupArrangeTest, GroupAndUngroupUndoGiveTheDocumentBack)
     expectByteForByteUndo(std::make_shared<UngroupCommand>(Views{grouped->shapeView()}));
 }
 
+TEST_F(GroupArrangeTest, DeletingAGroupTakesItsMembersAndUndoPutsThemBackInIt)
+{
+    fiveRectangles();
+    const auto grouped = group({view('b'), view('c')});
+    const auto groupView = grouped->shapeView();
+    expectByteForByteUndo(std::make_shared<DeleteCommand>(Views{groupView}));
+    const auto* display = view('b')->displayObject();
+    ASSERT_TRUE(display);
+    EXPECT_EQ(display->parent(), dynamic_cast<platform::display::DisplayObjectContainer*>(groupView->displayObject()));
+    EXPECT_EQ(order().at(1), groupView->shape()->uid());
+}
+
 TEST_F(GroupArrangeTest, GroupingASingleViewFailsAndChangesNothing)
 {
     fiveRectangles();
@@ -123,18 +136,28 @@ TEST_F(GroupArrangeTest, ArrangeKeepsTheViewsOrderAmongThemselvesAndUndoes)
 TEST_F(GroupArrangeTest, FlipsUndoByteForByteAndAGroupMirrorsItsMembers)
 {
     fiveRectangles();
-    expectByteForByteUndo(std::make_shared<ArrangeObjectCommand>(Views{view('a')}, ArrangeActions::FLIP_HORIZONTAL));
+    for (const auto& type : {ArrangeActions::FLIP_HORIZONTAL, ArrangeActions::FLIP_VERTICAL}) {
+        SCOPED_TRACE(type);
+        // The document writes no flip of a plain rectangle; its flags carry it.
+        expectByteForByteUndo(std::make_shared<ArrangeObjectCommand>(Views{view('a'), view('e')}, type), false);
+        ASSERT_TRUE(commands().redo());
+        EXPECT_TRUE(type == ArrangeActions::FLIP_VERTICAL ? view('e')->shape()->isVerticalFlip()
+                                                          : view('e')->shape()->isHorizontalFlip());
+        ASSERT_TRUE(commands().undo());
+        EXPECT_FALSE(view('a')->shape()->isHorizontalFlip() || view('a')->shape()->isVerticalFlip());
+    }
     const auto grouped = group({view('b'), view('c')});
-    const double memberX = view('b')->shape()->bounds().x;
+    const auto member = std::dynamic_pointer_cast<riaFramework::data::ShapeBasic>(view('b')->shape());
+    const double memberX = member->x();
     commands().invokeCommand(
-        std::make_shared<ArrangeObjectCommand>(Views{grouped->shapeView()}, ArrangeActions::FLIP_VERTICAL));
-    EXPECT_TRUE(grouped->shapeView()->shape()->isVerticalFlip());
+        std::make_shared<ArrangeObjectCommand>(Views{grouped->shapeView()}, ArrangeActions::FLIP_HORIZONTAL));
+    EXPECT_TRUE(grouped->shapeView()->shape()->isHorizontalFlip());
+    EXPECT_NE(member->x(), memberX) << "the members are mirrored across the group box";
+    EXPECT_TRUE(member->isHorizontalFlip());
     ASSERT_TRUE(commands().undo());
-    expectByteForByteUndo(
-        std::make_shared<ArrangeObjectCommand>(Views{grouped->shapeView()}, ArrangeActions::FLIP_HORIZONTAL));
-    commands().invokeCommand(
-        std::make_shared<ArrangeObjectCommand>(Views{grouped->shapeView()}, ArrangeActions::FLIP_HORIZONTAL));
-    EXPECT_NE(view('b')->shape()->bounds().x, memberX) << "the members are mirrored across the group box";
+    EXPECT_FALSE(grouped->shapeView()->shape()->isHorizontalFlip());
+    EXPECT_FALSE(member->isHorizontalFlip());
+    EXPECT_NEAR(member->x(), memberX, 1e-9);
 }
 
 TEST_F(GroupArrangeTest, OtherArrangeTypesChangeNothingAndSucceed)

@@ -79,7 +79,11 @@ protected:
         factory->slideManager()->addSlide(other);
         factory->slideManager()->setCurrentSlide(slide);
     }
-    ~SlideFixture() override { factory->slideManager()->clear(); }
+    ~SlideFixture() override
+    {
+        commands().reset();
+        factory->slideManager()->clear();
+    }
 
     riaFramework::views::ArtCanvas& canvas() const { return *slide->view(); }
     foundation::riaFramework::commands::CommandManager& commands() const { return *factory->commandManager(); }
@@ -111,12 +115,15 @@ protected:
     }
 
     // Invokes the command and checks that undo gives back the document before it and redo the one after it.
-    void expectByteForByteUndo(const std::shared_ptr<foundation::riaFramework::commands::CommandBase>& command)
+    // `changes`: whether the written document shows the command's change at all.
+    void expectByteForByteUndo(const std::shared_ptr<foundation::riaFramework::commands::CommandBase>& command,
+        bool changes = true)
     {
         const auto before = document();
         commands().invokeCommand(command);
         const auto after = document();
-        EXPECT_NE(after, before);
+        if (changes)
+            EXPECT_NE(after, before);
         ASSERT_TRUE(commands().undo());
         EXPECT_EQ(document(), before);
         ASSERT_TRUE(commands().redo());

@@ -4,6 +4,7 @@
 #include "TransformTool/Events/TransformCommandEvent.h"
 #include "TransformTool/TransformTool.h"
 #include "TransformTool/Types/TransformToolBase.h"
+#include "foundation/riaFramework/commands/CommandManager.h"
 #include "platform/display/Stage.h"
 #include "platform/media/MovieClip.h"
 #include "platform/runtime/KeyboardEvent.h"
@@ -11,6 +12,9 @@
 #include "riaFramework/data/ShapeBasic.h"
 #include "riaFramework/data/ShapeEllipse.h"
 #include "riaFramework/data/ShapeImage.h"
+#include "riaFramework/data/ShapeTextBox.h"
+#include "riaFramework/controllers/ITextViewController.h"
+#include "riaFramework/views/shapes/ShapeViewText.h"
 #include "riaFramework/data/ShapeRectangle.h"
 #include "riaFramework/events/SelectionEvent.h"
 #include "riaFramework/events/ShapeEvent.h"
@@ -91,6 +95,8 @@ struct Selection : ::testing::Test {
     std::shared_ptr<platform::display::Stage> stage = std::make_shared<platform::display::Stage>(800, 600);
     std::shared_ptr<ArtCanvas> canvas = std::make_shared<ArtCanvas>(800, 600);
     std::shared_ptr<SelectionManager> manager;
+    std::shared_ptr<foundation::riaFramework::commands::CommandManager> commands =
+        std::make_shared<foundation::riaFramework::commands::CommandManager>(nullptr);
     std::vector<std::string> events;
 };
 
@@ -232,12 +238,52 @@ TEST_F(Selection, TheSelectedShapesAreDraggedAndHiddenThroughTheTransformTool)
     EXPECT_DOUBLE_EQ(movedB->x(), 340);
     EXPECT_DOUBLE_EQ(movedB->y(), 120);
 
+    const auto shown = [this] {
+        std::vector<bool> out;
+        for (const auto& tool : manager->tool()->tools()) {
+            EXPECT_EQ(tool->parent(), canvas.get());
+            out.push_back(tool->visible());
+        }
+        return out;
+    };
+    EXPECT_EQ(shown(), (std::vector<bool>{true, true}));
     manager->hideSelection();
-    EXPECT_FALSE(manager->tool()->visible());
+    EXPECT_EQ(shown(), (std::vector<bool>{false, false}));
     manager->showSelection();
-    EXPECT_TRUE(manager->tool()->visible());
+    EXPECT_EQ(shown(), (std::vector<bool>{true, true}));
     EXPECT_EQ(manager->selectedShapeViews(), (Views{a, b}));
     EXPECT_EQ(handles(), 2u);
+}
+
+TEST_F(Selection, ClearingClosesTextEditingFirstAndDeleteLeavesFeedbackTextsOut)
+{
+    auto textView = [this](double x) {
+        auto shape = std::make_shared<riaFramework::data::ShapeTextBox>(x, 10, 160, 60);
+        auto view = riaFramework::views::shapes::ShapeViewText::create();
+        shape->setGraphicsTargets({view});
+        view->setShape(shape);
+        view->setHtmlText("<P ALIGN=\"left\"><FONT SIZE=\"17\" COLOR=\"#000000\">Hello</FONT></P>");
+        canvas->addShape(view);
+        view->controller()->setCommandManager(commands);
+        return view;
+    };
+    auto edited = textView(10);
+    auto feedback = textView(300);
+    feedback->controller()->setIsFeedback(true);
+    auto plain = box(500, 10, 50, 50);
+
+    manager->processSelection(Views{edited, feedback, plain});
+    EXPECT_EQ(manager->selectedViewsForDelete(), (Views{edited, plain}));
+
+    edited->controller()->startEditing(-1, -1);
+    ASSERT_TRUE(edited->controller()->selectable());
+    bool editingWhenBefore = false;
+    manager->addEventListener(SelectionEvent::BEFORE_SELECTION_CHANGE,
+        [&](SelectionEvent&) { editingWhenBefore = edited->controller()->selectable(); });
+    manager->clearSelection();
+    EXPECT_FALSE(edited->controller()->selectable());
+    EXPECT_FALSE(editingWhenBefore);
+    EXPECT_TRUE(manager->selectedShapeViews().empty());
 }
 
 TEST_F(Selection, ASelectedPictureHoldsItsFirstFrameOnceItsAssetIsIn)
