@@ -36,8 +36,8 @@ protected:
     }
 };
 
-// Off until group and ungroup undo give their documents back: seeds 3 and 4 stop at the undo of a group
-// (z numbers and member percentages of a nested group), seed 9 ends with one shape's z one higher.
+// Off until group and ungroup undo give their documents back: from seed 3 on, the undo of a group or an
+// ungroup that involves a nested group writes other z numbers and member percentages than before it.
 TEST_F(MixedUndoTest, DISABLED_TwentySeededSequencesOfThirtyMixedStepsUndoneToTheStartGiveTheFirstDocumentBack)
 {
     rectangle("a", 10, 10);
@@ -109,13 +109,15 @@ TEST_F(MixedUndoTest, DISABLED_TwentySeededSequencesOfThirtyMixedStepsUndoneToTh
         // Each undo gives back the document its command found.
         while (commands().isUndoable()) {
             ASSERT_TRUE(commands().undo());
-            EXPECT_EQ(document(), states.back()) << "undo of " << names.back() << ", step " << states.size();
+            const bool same = document() == states.back();
+            EXPECT_TRUE(same) << "undo of " << names.back() << ", step " << states.size();
             states.pop_back();
             names.pop_back();
-            if (HasFailure())
+            if (!same)
                 break;
         }
-        EXPECT_EQ(document(), first);
+        if (states.empty())
+            EXPECT_EQ(document(), first);
         commands().reset();
     }
 }
