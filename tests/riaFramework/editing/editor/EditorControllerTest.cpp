@@ -29,7 +29,7 @@
 #include "riaFramework/events/ShapeEvent.h"
 #include "riaFramework/factories/EditorFrameworkFactory.h"
 #include "riaFramework/factories/Visitor.h"
-#include "riaFramework/managers/IDrawingManager.h"
+#include "riaFramework/managers/DrawingManager.h"
 #include "riaFramework/managers/SelectionManager.h"
 #include "riaFramework/managers/SlideManager.h"
 #include "riaFramework/data/SlideData.h"
@@ -56,19 +56,14 @@ using riaFramework::views::ArtCanvas;
 using ViewPtr = ArtCanvas::ViewPtr;
 using riaFramework::commands::TransformCommand;
 
-// The drawing mode a host has chosen.
-class HostDrawingManager : public riaFramework::managers::IDrawingManager {
-public:
-    std::string mode = "selection";
-    std::string currentDrawingMode() const override { return mode; }
-};
-
 // An editing factory whose canvases get an editor controller with a selection.
 class EditingFactory : public riaFramework::factories::EditorFrameworkFactory {
 protected:
-    std::shared_ptr<riaFramework::managers::IDrawingManager> createDrawingManager(FrameworkFactory&) override
+    std::shared_ptr<riaFramework::managers::IDrawingManager> createDrawingManager(FrameworkFactory& factory) override
     {
-        return std::make_shared<HostDrawingManager>();
+        auto manager = std::make_shared<riaFramework::managers::DrawingManager>(factory);
+        manager->setCurrentDrawingMode("selection");
+        return manager;
     }
     std::shared_ptr<Controller> createEditorController(
         const std::shared_ptr<ArtCanvas>& canvas, const std::shared_ptr<FrameworkFactory>& factory) override
