@@ -1,0 +1,780 @@
+#include "riaFramework/controllers/EditorController.h"
+
+#include "TransformTool/Events/TransformCommandEvent.h"
+#include "TransformTool/Handles/ITransformHandle.h"
+#include "TransformTool/TransformTool.h"
+#include "foundation/kernel/captions/CaptionManager.h"
+#include "gui/utils/AdvancedCursorManager.h"
+#include "foundation/riaFramework/commands/CommandManager.h"
+#include "foundation/riaFramework/events/CommandEvent.h"
+#include "platform/display/PointerEvent.h"
+#include "platform/display/Stage.h"
+#include "platform/runtime/KeyboardEvent.h"
+#include "platform/text/TextFormat.h"
+#include "riaFramework/commands/ChangeTextStyleCommand.h"
+#include "riaFramework/commands/Clipboard.h"
+#include "riaFramework/commands/ClipboardCommands.h"
+#include "riaFramework/commands/CopySlideCommand.h"
+#include "riaFramework/commands/DeleteCommand.h"
+#include "riaFramework/commands/GroupCommands.h"
+#include "riaFramework/commands/TransformCommand.h"
+#include "riaFramework/controllers/ITextViewController.h"
+#include "riaFramework/data/IShape.h"
+#include "riaFramework/data/ShapeBackground.h"
+#include "riaFramework/data/ShapeBasic.h"
+#include "riaFramework/data/ShapeTextBox.h"
+#include "riaFramework/data/SlideData.h"
+#include "riaFramework/enums/DrawingModes.h"
+#include "riaFramework/enums/GameMode.h"
+#include "riaFramework/enums/Shortcuts.h"
+#include "riaFramework/events/CanvasEvent.h"
+#include "riaFramework/events/SlideEvent.h"
+#include "riaFramework/events/TextFormatEvent.h"
+#include "riaFramework/events/SelectionEvent.h"
+#include "riaFramework/factories/EditorFrameworkFactory.h"
+#include "riaFramework/factories/FrameworkFactory.h"
+#include "riaFramework/managers/IDrawingManager.h"
+#include "riaFramework/managers/SelectionManager.h"
+#include "riaFramework/managers/SlideManager.h"
+#include "riaFramework/utils/DeleteAlert.h"
+#include "riaFramework/views/ArtCanvas.h"
+#include "riaFramework/views/MouseCursor.h"
+#include "riaFramework/views/shapes/IShapeView.h"
+#include "riaFramework/views/shapes/IShapeViewText.h"
+#include "riaFramework/views/shapes/ITextView.h"
+#include "riaFramework/views/shapes/ITextViewGroup.h"
+#include "riaFramework/views/shapes/ShapeViewTLFEditor.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace riaFramework::controllers {
+
+using enums::DrawingModes;
+using enums::Shortcuts;
+using foundation::kernel::captions::CaptionManager;
+using foundation::riaFramework::events::CommandEvent;
+using platform::core::Event;
+using views::shapes::IShapeView;
+using views::shapes::ITextView;
+
+namespace {
+
+constexpr uint32_t KEY_BACKSPACE = 8;
+constexpr uint32_t KEY_ESCAPE = 27;
+constexpr uint32_t KEY_LEFT = 37;
+constexpr uint32_t KEY_UP = 38;
+constexpr uint32_t KEY_RIGHT = 39;
+constexpr uint32_t KEY_DOWN = 40;
+constexpr uint32_t KEY_DELETE = 46;
+constexpr uint32_t KEY_A = 65;
+constexpr uint32_t KEY_B = 66;
+constexpr uint32_t KEY_C = 67;
+constexpr uint32_t KEY_G = 71;
+constexpr uint32_t KEY_I = 73;
+constexpr uint32_t KEY_U = 85;
+constexpr uint32_t KEY_V = 86;
+constexpr uint32_t KEY_X = 88;
+constexpr uint32_t KEY_Y = 89;
+constexpr uint32_t KEY_Z = 90;
+constexpr uint32_t KEY_NUMPAD_PLUS = 107;
+constexpr uint32_t KEY_NUMPAD_MINUS = 109;
+constexpr uint32_t KEY_EQUALS = 187;
+constexpr uint32_t KEY_COMMA = 188;
+constexpr uint32_t KEY_MINUS = 189;
+constexpr uint32_t KEY_PERIOD = 190;
+
+std::shared_ptr<ITextView::Controller::element_type> textControllerOf(const Controller::ShapeViewPtr& view)
+{
+    auto* text = dynamic_cast<ITextView*>(view.get());
+    return text ? text->controller() : nullptr;
+}
+
+}  // namespace
+
+EditorController::EditorController(
+    std::shared_ptr<views::ArtCanvas> canvas, std::shared_ptr<factories::FrameworkFactory> factory)
+    : Controller(canvas, factory)
+{
+    if (factory) {
+        m_drawingManager = factory->drawingManager();
+        m_selectionManager = std::dynamic_pointer_cast<managers::SelectionManager>(
+            factory->createSelectionManager(canvas));
+        m_commandManager = factory->commandManager();
+        m_slideManager = factory->slideManager();
+    }
+    if (m_slideManager)
+        m_slideManager->addEventListener("itemClick", this, &EditorController::onSlideItemClick);
+    if (m_selectionManager) {
+        m_selectionManager->addEventListener(
+            events::SelectionEvent::BEFORE_SELECTION_CHANGE, this, &EditorController::onBeforeSelectionChanged);
+        m_selectionManager->addEventListener(
+            events::SelectionEvent::AFTER_SELECTION_CHANGE, this, &EditorController::onAfterSelectionChanged);
+    }
+    if (m_commandManager)
+        m_commandManager->addEventListener(
+            CommandEvent::AFTER_COMMAND_INVOKE, this, &EditorController::onCommandInvoked);
+}
+
+EditorController::~EditorController()
+{
+    listenToStage(PointerEvent::POINTER_MOVE, false);
+    listenToStage(PointerEvent::POINTER_UP, false);
+    if (m_slideManager)
+        m_slideManager->removeEventListener("itemClick", this, &EditorController::onSlideItemClick);
+    if (m_selectionManager) {
+        m_selectionManager->removeEventListener(
+            events::SelectionEvent::BEFORE_SELECTION_CHANGE, this, &EditorController::onBeforeSelectionChanged);
+        m_selectionManager->removeEventListener(
+            events::SelectionEvent::AFTER_SELECTION_CHANGE, this, &EditorController::onAfterSelectionChanged);
+    }
+    if (m_commandManager)
+        m_commandManager->removeEventListener(
+            CommandEvent::AFTER_COMMAND_INVOKE, this, &EditorController::onCommandInvoked);
+    if (m_transformTool) {
+        m_transformTool->removeEventListener(
+            TransformTool::Events::TransformCommandEvent::ON_TRANSFORM_COMMAND, this,
+            &EditorController::onTransformRecord);
+    }
+    if (m_canvas)
+        EditorController::unsubscribeFromEvents();
+}
+
+std::shared_ptr<managers::ISelectionManager> EditorController::selectionManager() const
+{
+    return m_selectionManager;
+}
+
+void EditorController::subscribeToEvents()
+{
+    Controller::subscribeToEvents();
+    if (m_canvas)
+        m_canvas->addEventListener(CanvasEvent::SHAPE_REMOVE, this, &EditorController::onShapeRemoved);
+}
+
+void EditorController::unsubscribeFromEvents()
+{
+    Controller::unsubscribeFromEvents();
+    if (m_canvas)
+        m_canvas->removeEventListener(CanvasEvent::SHAPE_REMOVE, this, &EditorController::onShapeRemoved);
+}
+
+void EditorController::cleanShapes()
+{
+    m_clickedShape.reset();
+}
+
+std::string EditorController::drawingMode() const
+{
+    return m_drawingManager ? m_drawingManager->currentDrawingMode() : DrawingModes::NONE;
+}
+
+void EditorController::listenToStage(const std::string& type, bool on)
+{
+    bool& flag = type == PointerEvent::POINTER_MOVE ? m_listensMoves : m_listensUps;
+    if (on == flag)
+        return;
+    std::shared_ptr<platform::core::EventDispatcher> stage;
+    if (on) {
+        auto* root = m_canvas ? m_canvas->stage() : nullptr;
+        if (!root)
+            return;
+        stage = std::dynamic_pointer_cast<platform::core::EventDispatcher>(root->shared_from_this());
+        m_stage = stage;
+    } else {
+        stage = m_stage.lock();
+    }
+    flag = on;
+    if (!stage)
+        return;
+    auto handler = type == PointerEvent::POINTER_MOVE ? &EditorController::onStageMouseMove
+                                                     : &EditorController::onStageMouseUp;
+    if (on)
+        stage->addEventListener(type, this, handler);
+    else
+        stage->removeEventListener(type, this, handler);
+}
+
+EditorController::Point EditorController::pointerPosition(const PointerEvent& event, bool atPress) const
+{
+    if (event.delta() == -1) {
+        if (atPress)
+            return {std::round(event.localX()), std::round(event.localY())};
+        return {event.localX(), event.localY()};
+    }
+    if (!m_canvas)
+        return {event.localX(), event.localY()};
+    if (std::isfinite(event.stageX()) && std::isfinite(event.stageY()))
+        return m_canvas->globalToLocal({event.stageX(), event.stageY()});
+    return {m_canvas->mouseX(), m_canvas->mouseY()};
+}
+
+EditorController::ShapeViewPtr EditorController::ownerView(const ShapeViewPtr& view)
+{
+    if (!view || !view->displayObject())
+        return view;
+    auto* parent = view->displayObject()->parent();
+    // A text box's inner frame belongs to the text view around it.
+    if (dynamic_cast<views::shapes::IShapeViewText*>(parent)
+        && dynamic_cast<data::ShapeTextBox*>(view->shape().get()))
+        return std::dynamic_pointer_cast<IShapeView>(parent->shared_from_this());
+    return view;
+}
+
+bool EditorController::isBackgroundOrLocked(const ShapeViewPtr& view) const
+{
+    if (!view)
+        return true;
+    if (m_canvas && view == m_canvas->backgroundView())
+        return true;
+    auto shape = view->shape();
+    return !shape || dynamic_cast<data::ShapeBackground*>(shape.get()) || shape->isLocked();
+}
+
+bool EditorController::isTextSelected() const
+{
+    if (!m_selectionManager || m_selectionManager->selectedShapeViews().size() != 1)
+        return false;
+    auto controller = textControllerOf(m_selectionManager->selectedShapeViews().front());
+    return controller && controller->selectable();
+}
+
+void EditorController::onCanvasMouseDown(PointerEvent& event)
+{
+    if (m_isMouseDown) {
+        if (m_enableMultipleSelection && m_selectionManager)
+            m_selectionManager->endMultipleSelection();
+        listenToStage(PointerEvent::POINTER_MOVE, false);
+        m_isMouseDown = false;
+        return;
+    }
+    m_isMouseDown = true;
+    listenToStage(PointerEvent::POINTER_UP, true);
+    if (dynamic_cast<TransformTool::Handles::ITransformHandle*>(event.target())) {
+        m_useTransformTool = true;
+        m_shapeIsResizing = true;
+        return;
+    }
+    m_useTransformTool = false;
+    if (m_selectionManager) {
+        m_selectionManager->setShiftKey(event.shiftKey());
+        m_selectionManager->setControlKey(event.ctrlKey());
+    }
+    m_dragStartPosition = pointerPosition(event, true);
+    m_startedMoveShape = false;
+    m_shouldStartEditing = false;
+
+    auto* target = dynamic_cast<platform::display::DisplayObject*>(event.target());
+    m_clickedShape = ownerView(getShapeView(target, &event));
+    finishEditingSelectedText();
+
+    if (drawingMode() != DrawingModes::SELECTION || !m_selectionManager)
+        return;
+    listenToStage(PointerEvent::POINTER_MOVE, true);
+    if (isBackgroundOrLocked(m_clickedShape)) {
+        if (!event.shiftKey())
+            m_selectionManager->clearSelection();
+        if (m_enableMultipleSelection)
+            m_selectionManager->beginMultipleSelection(m_dragStartPosition);
+        return;
+    }
+    const auto& selected = m_selectionManager->selectedShapeViews();
+    bool holds = std::find(selected.begin(), selected.end(), m_clickedShape) != selected.end();
+    if (holds) {
+        if (event.ctrlKey() || event.shiftKey())
+            m_selectionManager->processSelection(managers::SelectionManager::ShapeViews{m_clickedShape});
+        else if (selected.size() == 1 && dynamic_cast<ITextView*>(m_clickedShape.get())
+            && !dynamic_cast<views::shapes::ITextViewGroup*>(m_clickedShape.get()))
+            m_shouldStartEditing = true;
+    } else {
+        m_selectionManager->processSelection(managers::SelectionManager::ShapeViews{m_clickedShape});
+    }
+}
+
+void EditorController::onCanvasMouseMove(PointerEvent& event)
+{
+    if (drawingMode() != DrawingModes::SELECTION || !m_selectionManager || !m_isMouseDown)
+        return;
+    if (!isBackgroundOrLocked(m_clickedShape)) {
+        if (m_startedMoveShape)
+            return;
+        auto point = pointerPosition(event, false);
+        double distance = std::hypot(point.x - m_dragStartPosition.x, point.y - m_dragStartPosition.y);
+        if (distance >= m_startEditingThreshold) {
+            auto tool = m_selectionManager->tool();
+            auto transformable = std::dynamic_pointer_cast<TransformTool::ITransformable>(m_clickedShape->shape());
+            if (tool && transformable)
+                tool->startDrag(transformable);
+            m_startedMoveShape = true;
+            m_shouldStartEditing = false;
+        }
+        return;
+    }
+    if (m_enableMultipleSelection) {
+        m_endPoint = pointerPosition(event, false);
+        m_selectionManager->modifySelectionRectangle(*m_endPoint);
+    }
+}
+
+void EditorController::onCanvasMouseUp(PointerEvent& event)
+{
+    if (m_selectionManager) {
+        m_selectionManager->setShiftKey(event.shiftKey());
+        m_selectionManager->setControlKey(event.ctrlKey());
+    }
+    // The canvas's release bubbles on to the stage: one release ends the gesture once.
+    bool wasDown = m_isMouseDown;
+    bool onHandle = m_shapeIsResizing;
+    m_isMouseDown = false;
+    m_shapeIsResizing = false;
+    listenToStage(PointerEvent::POINTER_UP, false);
+    listenToStage(PointerEvent::POINTER_MOVE, false);
+    if (!wasDown || drawingMode() != DrawingModes::SELECTION || !m_selectionManager)
+        return;
+    if (!onHandle && !isBackgroundOrLocked(m_clickedShape)) {
+        auto controller = textControllerOf(m_clickedShape);
+        if (m_shouldStartEditing && controller && !controller->selectable()) {
+            auto point = pointerPosition(event, false);
+            double distance = std::hypot(point.x - m_dragStartPosition.x, point.y - m_dragStartPosition.y);
+            const auto& selected = m_selectionManager->selectedShapeViews();
+            if (distance < m_startEditingThreshold && selected.size() == 1 && selected.front() == m_clickedShape) {
+                m_shouldStartEditing = false;
+                if (!controller->isFeedback()) {
+                    controller->startEditing(static_cast<int32_t>(event.localX()),
+                        static_cast<int32_t>(event.localY()),
+                        std::static_pointer_cast<PointerEvent>(event.clone()));
+                    controller->raiseTextFormatChange();
+                }
+            }
+        }
+        m_startedMoveShape = false;
+        return;
+    }
+    if (m_enableMultipleSelection && !onHandle)
+        m_selectionManager->endMultipleSelection();
+}
+
+void EditorController::finishEditingSelectedText()
+{
+    if (TransformTool::TransformTool::MOBILE_MODE || !m_selectionManager)
+        return;
+    const auto& selected = m_selectionManager->selectedShapeViews();
+    if (selected.size() != 1)
+        return;
+    auto controller = textControllerOf(selected.front());
+    if (!controller || !controller->selectable())
+        return;
+    if (!controller->commandManager())
+        controller->setCommandManager(m_commandManager);
+    controller->finishEditing();
+}
+
+void EditorController::onBeforeSelectionChanged(Event&)
+{
+    if (m_transformTool)
+        m_transformTool->removeEventListener(TransformTool::Events::TransformCommandEvent::ON_TRANSFORM_COMMAND,
+            this, &EditorController::onTransformRecord);
+}
+
+void EditorController::onAfterSelectionChanged(Event& event)
+{
+    if (m_selectionManager && m_selectionManager->tool()) {
+        if (m_transformTool)
+            m_transformTool->removeEventListener(
+                TransformTool::Events::TransformCommandEvent::ON_TRANSFORM_COMMAND, this,
+                &EditorController::onTransformRecord);
+        m_transformTool = m_selectionManager->tool();
+        m_transformTool->addEventListener(TransformTool::Events::TransformCommandEvent::ON_TRANSFORM_COMMAND, this,
+            &EditorController::onTransformRecord);
+    }
+    dispatchEvent(event.clone());
+}
+
+void EditorController::onSlideItemClick(Event&)
+{
+    if (m_selectionManager)
+        m_selectionManager->clearSelection();
+}
+
+void EditorController::onTransformCommand(TransformTool::Events::TransformCommandEvent& event)
+{
+    if (!m_commandManager)
+        return;
+    m_commandManager->invokeCommand(std::make_shared<commands::TransformCommand>(
+        event.transformables, event.newTransformDatas, event.oldTransformDatas));
+}
+
+void EditorController::moveShape(double dx, double dy, bool withoutSnapping)
+{
+    if (!m_selectionManager || m_selectionManager->selectedShapeViews().empty())
+        return;
+    if (auto tool = m_selectionManager->tool())
+        tool->moveSelectedObjects(dx, dy, withoutSnapping);
+}
+
+void EditorController::onShapeAdded(CanvasEvent& event)
+{
+    auto view = event.shapeView;
+    m_clickedShape = view;
+    if (!view || !view->shape())
+        return;
+    if (!dynamic_cast<data::ShapeBackground*>(view->shape().get())) {
+        ++m_indexingCounter;
+        if (!event.deserializeShape)
+            view->shape()->setTabIndex(std::max(0, m_indexingCounter));
+        if (view->shape()->isLocked() && m_canvas)
+            m_canvas->lockShape(view);
+    }
+    if (auto controller = textControllerOf(view))
+        controller->setCommandManager(m_commandManager);
+}
+
+void EditorController::onShapeRemoved(CanvasEvent& event)
+{
+    if (m_selectionManager)
+        m_selectionManager->clearSelection();
+    auto view = event.shapeView;
+    if (view == m_clickedShape)
+        m_clickedShape.reset();
+    if (!view || !view->shape() || dynamic_cast<data::ShapeBackground*>(view->shape().get()))
+        return;
+    --m_indexingCounter;
+    if (!m_canvas)
+        return;
+    // The numbering closes the gap the removed shape leaves.
+    int32_t removed = view->shape()->tabIndex();
+    for (const auto& child : m_canvas->shapeViewList()) {
+        auto shape = child ? child->shape() : nullptr;
+        if (!shape || child == view || dynamic_cast<data::ShapeBackground*>(shape.get()))
+            continue;
+        if (shape->tabIndex() > removed)
+            shape->setTabIndex(shape->tabIndex() - 1);
+    }
+}
+
+bool EditorController::isSelected(const ShapeViewPtr& view) const
+{
+    if (!m_selectionManager || !view)
+        return false;
+    const auto& selected = m_selectionManager->selectedShapeViews();
+    return std::find(selected.begin(), selected.end(), view) != selected.end();
+}
+
+void EditorController::onShapeMouseDown(CanvasEvent& event)
+{
+    auto view = ownerView(event.shapeView);
+    if (view && m_selectionManager && m_selectionManager->tool())
+        if (auto transformable = std::dynamic_pointer_cast<TransformTool::ITransformable>(view->shape()))
+            m_selectionManager->tool()->showTransformInfoForTransformable(transformable, true);
+    if (m_clickedShape && m_clickedShape->shape() && !m_clickedShape->shape()->isLocked())
+        gui::utils::AdvancedCursorManager::instance().addMode(gui::utils::AdvancedCursorManager::DRAGGING);
+}
+
+void EditorController::onShapeMouseUp(CanvasEvent& event)
+{
+    auto view = ownerView(event.shapeView);
+    if (!view)
+        return;
+    if (m_selectionManager && m_selectionManager->tool())
+        if (auto transformable = std::dynamic_pointer_cast<TransformTool::ITransformable>(view->shape()))
+            m_selectionManager->tool()->showTransformInfoForTransformable(transformable, false);
+    auto controller = textControllerOf(view);
+    if ((controller && controller->selectable()) || m_shouldStartEditing)
+        return;
+    auto& cursors = gui::utils::AdvancedCursorManager::instance();
+    cursors.removeMode(gui::utils::AdvancedCursorManager::DRAGGING);
+    if (!m_shapeIsResizing && view->shape() && !view->shape()->isLocked())
+        cursors.addMode(gui::utils::AdvancedCursorManager::HOVER);
+}
+
+void EditorController::onShapeRollOver(CanvasEvent& event)
+{
+    auto view = ownerView(event.shapeView);
+    auto& cursors = gui::utils::AdvancedCursorManager::instance();
+    if (view && view == m_clickedShape) {
+        auto controller = textControllerOf(view);
+        if (controller && controller->selectable() && controller->isOverText()) {
+            cursors.removeMode(gui::utils::AdvancedCursorManager::HOVER);
+            return;
+        }
+    }
+    // The hover cursor shows only over selected, unlocked views.
+    if (view && !m_shapeIsResizing && view->shape() && !view->shape()->isLocked() && isSelected(view))
+        cursors.addMode(gui::utils::AdvancedCursorManager::HOVER);
+}
+
+void EditorController::onShapeRollOut(CanvasEvent&)
+{
+    if (!m_shapeIsResizing)
+        gui::utils::AdvancedCursorManager::instance().removeMode(gui::utils::AdvancedCursorManager::HOVER);
+}
+
+void EditorController::onAfterCommandInvoke(CommandEvent& event)
+{
+    if (m_slideManager) {
+        auto slide = m_slideManager->currentSlide();
+        if (slide && slide->controller().get() == static_cast<Controller*>(this))
+            slide->setHasChanged(true);
+    }
+    if ((event.operation() == "undo" || event.operation() == "redo") && m_selectionManager)
+        m_selectionManager->clearSelection();
+}
+
+bool EditorController::enabled(const std::string& shortcut) const
+{
+    auto owner = factory();
+    return !owner || owner->isShortcutEnabled(shortcut);
+}
+
+void EditorController::deleteSlideAsked()
+{
+    if (m_slideManager)
+        m_slideManager->dispatchEvent(std::make_shared<events::SlideEvent>(events::SlideEvent::DELETE_SLIDE));
+}
+
+void EditorController::invoke(const std::shared_ptr<foundation::riaFramework::commands::CommandBase>& command,
+    bool addToHistory)
+{
+    if (m_commandManager)
+        m_commandManager->invokeCommand(command, true, true, addToHistory);
+}
+
+void EditorController::toggleTextStyle(const std::string& style)
+{
+    const auto& selected = m_selectionManager->selectedShapeViews();
+    if (selected.empty())
+        return;
+    // Each selected text view toggles the whole selection from its own current state.
+    for (const auto& view : selected) {
+        auto controller = textControllerOf(view);
+        if (!controller)
+            continue;
+        auto format = controller->textFormat();
+        std::optional<bool> current;
+        if (format)
+            current = style == "bold" ? format->bold : style == "italic" ? format->italic : format->underline;
+        invoke(std::make_shared<commands::ChangeTextStyleCommand>(
+            selected, style, platform::core::Variant(!current.value_or(false))));
+    }
+}
+
+void EditorController::onCanvasKeyDown(KeyboardEvent& event)
+{
+    if (!m_selectionManager)
+        return;
+    const bool editingText = isTextSelected();
+    const auto& selected = m_selectionManager->selectedShapeViews();
+    if (stopKeyDownPropagation() && !m_selectionManager->selectedShapes().empty())
+        event.stopImmediatePropagation();
+    const uint32_t key = event.keyCode();
+    const bool slideMode = m_slideManager && m_slideManager->isSlideCommand();
+
+    if (event.shiftKey() && event.ctrlKey() && key == KEY_G && !editingText) {
+        invoke(std::make_shared<commands::UngroupCommand>(selected));
+        return;
+    }
+    if (event.shiftKey()) {
+        struct Nudge {
+            uint32_t key;
+            const std::string* gate;
+            double dx, dy;
+        };
+        static const Nudge nudges[] = {{KEY_LEFT, &Shortcuts::SHIFT_LEFT, -10, 0},
+            {KEY_RIGHT, &Shortcuts::SHIFT_RIGHT, 10, 0}, {KEY_UP, &Shortcuts::SHIFT_UP, 0, -10},
+            {KEY_DOWN, &Shortcuts::SHIFT_DOWN, 0, 10}};
+        for (const auto& nudge : nudges)
+            if (key == nudge.key && enabled(*nudge.gate))
+                moveShape(nudge.dx, nudge.dy, true);
+        return;
+    }
+    if (event.ctrlKey()) {
+        onControlKey(key, editingText, slideMode);
+        return;
+    }
+    switch (key) {
+    case KEY_BACKSPACE:
+    case KEY_DELETE:
+        if (!enabled(key == KEY_DELETE ? Shortcuts::DELETE : Shortcuts::BACKSPACE))
+            return;
+        if (slideMode) {
+            utils::DeleteAlert::instance().show(CaptionManager::getCaption("DeleteAlertSlideDialog"),
+                CaptionManager::getCaption("DeleteAlertSlideTitle"),
+                [this, alive = std::weak_ptr<bool>(m_alive)] {
+                    if (alive.lock())
+                        deleteSlideAsked();
+                });
+        } else if (auto views = m_selectionManager->selectedViewsForDelete(); !views.empty()) {
+            invoke(std::make_shared<commands::DeleteCommand>(views));
+        }
+        return;
+    case KEY_ESCAPE:
+        if (enabled(Shortcuts::ESCAPE) && !m_isMouseDown)
+            m_selectionManager->clearSelection();
+        return;
+    case KEY_LEFT:
+    case KEY_RIGHT:
+    case KEY_UP:
+    case KEY_DOWN: {
+        static const std::string* gates[] = {&Shortcuts::LEFT, &Shortcuts::UP, &Shortcuts::RIGHT, &Shortcuts::DOWN};
+        if (!enabled(*gates[key - KEY_LEFT]))
+            return;
+        if (!slideMode) {
+            double dx = key == KEY_LEFT ? -1 : key == KEY_RIGHT ? 1 : 0;
+            double dy = key == KEY_UP ? -1 : key == KEY_DOWN ? 1 : 0;
+            moveShape(dx, dy, true);
+            return;
+        }
+        auto editing = std::dynamic_pointer_cast<factories::EditorFrameworkFactory>(factory());
+        bool horizontal = !editing || editing->slidesOrientation() == "horizontal";
+        bool backward = key == KEY_LEFT || key == KEY_UP;
+        if ((key == KEY_LEFT || key == KEY_RIGHT) != horizontal)
+            return;
+        int index = m_slideManager->currentSlideIndex();
+        if (backward && index > 0)
+            m_slideManager->setCurrentSlideIndex(index - 1);
+        else if (!backward)
+            m_slideManager->setCurrentSlideIndex(index + 1);
+        return;
+    }
+    default: {
+        if (selected.size() != 1)
+            return;
+        auto controller = textControllerOf(selected.front());
+        if (controller && !controller->selectable() && !controller->isFeedback())
+            controller->startEditing(-1, -1);
+    }
+    }
+}
+
+void EditorController::onControlKey(uint32_t key, bool editingText, bool slideMode)
+{
+    const auto selected = m_selectionManager->selectedShapeViews();
+    switch (key) {
+    case KEY_A:
+        if (enabled(Shortcuts::CTRL_A) && !slideMode
+            && enums::GameMode::CURRENT_EDITOR_MODE != DrawingModes::NAVIGATION_MODE)
+            m_selectionManager->selectAll();
+        return;
+    case KEY_Z:
+        if (!enabled(Shortcuts::CTRL_Z) || !m_commandManager)
+            return;
+        // A flow-text editor in editing keeps its own undo.
+        if (editingText && dynamic_cast<views::shapes::ShapeViewTLFEditor*>(selected.front().get()))
+            return;
+        m_commandManager->undo();
+        m_selectionManager->clearSelection();
+        return;
+    case KEY_Y:
+        if (!enabled(Shortcuts::CTRL_Y) || !m_commandManager)
+            return;
+        m_commandManager->redo();
+        m_selectionManager->clearSelection();
+        return;
+    case KEY_C:
+        if (!enabled(Shortcuts::CTRL_C))
+            return;
+        if (slideMode) {
+            if (auto current = m_slideManager->currentSlide())
+                m_slideManager->setCopyedOrCutedSlide(m_slideManager->copySlide(current));
+        } else if (!selected.empty()) {
+            invoke(std::make_shared<commands::CopyCommand>(selected), false);
+        }
+        return;
+    case KEY_V:
+        if (!enabled(Shortcuts::CTRL_V))
+            return;
+        if (slideMode) {
+            if (auto copied = m_slideManager->copyedOrCutedSlide())
+                invoke(std::make_shared<commands::CopySlideCommand>(
+                    m_slideManager->currentSlideIndex() + 1, copied));
+        } else if (!commands::Clipboard::instance().shapes().empty()) {
+            invoke(std::make_shared<commands::PasteCommand>());
+        }
+        return;
+    case KEY_X:
+        if (!enabled(Shortcuts::CTRL_X))
+            return;
+        if (slideMode) {
+            auto current = m_slideManager->currentSlide();
+            m_slideManager->setCopyedOrCutedSlide(current);
+            m_slideManager->dispatchEvent(std::make_shared<events::SlideEvent>(
+                events::SlideEvent::DELETE_SLIDE, false, false, nullptr, current));
+        } else if (auto views = m_selectionManager->selectedViewsForDelete(); !views.empty()) {
+            invoke(std::make_shared<commands::CutCommand>(views));
+            m_selectionManager->clearSelection();
+        }
+        return;
+    case KEY_G:
+        if (selected.size() > 1 && !editingText)
+            invoke(std::make_shared<commands::CreateGroupCommand>(selected));
+        return;
+    case KEY_B:
+        if (enabled(Shortcuts::CTRL_B))
+            toggleTextStyle("bold");
+        return;
+    case KEY_I:
+        if (enabled(Shortcuts::CTRL_I))
+            toggleTextStyle("italic");
+        return;
+    case KEY_U:
+        if (enabled(Shortcuts::CTRL_U))
+            toggleTextStyle("underline");
+        return;
+    default:
+        break;
+    }
+    // The numeric-pad minus answers to the "ctrl+<" gate, as the comma key does.
+    struct FontKey {
+        uint32_t key;
+        const std::string* gate;
+        const std::string* type;
+    };
+    static const FontKey fontKeys[] = {{KEY_NUMPAD_MINUS, &Shortcuts::CTRL_LT, &DECREASE_FONT_SIZE},
+        {KEY_COMMA, &Shortcuts::CTRL_LT, &DECREASE_FONT_SIZE},
+        {KEY_MINUS, &Shortcuts::CTRL_GRAY_MINUS, &DECREASE_FONT_SIZE},
+        {KEY_NUMPAD_PLUS, &Shortcuts::CTRL_GT, &INCREASE_FONT_SIZE},
+        {KEY_EQUALS, &Shortcuts::CTRL_PLUS, &INCREASE_FONT_SIZE},
+        {KEY_PERIOD, &Shortcuts::CTRL_GRAY_PLUS, &INCREASE_FONT_SIZE}};
+    for (const auto& fontKey : fontKeys) {
+        if (key != fontKey.key || !enabled(*fontKey.gate))
+            continue;
+        for (const auto& view : selected)
+            if (dynamic_cast<ITextView*>(view.get()))
+                dispatchEvent(std::make_shared<events::TextFormatEvent>(*fontKey.type));
+    }
+}
+
+
+EditorController::Rectangle EditorController::fitDropped(
+    const Rectangle& bounds, const Point& drop, double width, double height)
+{
+    if (width > bounds.width || height > bounds.height) {
+        double left = bounds.x, right = bounds.x + bounds.width;
+        double top = bounds.y, bottom = bounds.y + bounds.height;
+        double centreX = left + bounds.width / 2, centreY = top + bounds.height / 2;
+        double boxX = drop.x <= centreX ? left : drop.x - (right - drop.x);
+        double boxWidth = drop.x <= centreX ? 2 * (drop.x - left) : 2 * (right - drop.x);
+        double boxY = drop.y <= centreY ? top : drop.y - (bottom - drop.y);
+        double boxHeight = drop.y <= centreY ? 2 * (drop.y - top) : 2 * (bottom - drop.y);
+        double scale = std::min(boxWidth / width, boxHeight / height);
+        double w = width * scale, h = height * scale;
+        return {boxX + (boxWidth - w) / 2, boxY + (boxHeight - h) / 2, w, h};
+    }
+    return {drop.x - width / 2, drop.y - height / 2, width, height};
+}
+
+void EditorController::correctDropPosition(data::ShapeBasic& shape)
+{
+    if (!m_canvas)
+        return;
+    Point drop = m_dropPoint.value_or(Point{0, 0});
+    if (const auto& cursor = m_canvas->mouseCursor())
+        drop = {cursor->x(), cursor->y()};
+    auto box = fitDropped(m_canvas->correctBounds(), drop, shape.width(), shape.height());
+    shape.setX(box.x);
+    shape.setY(box.y);
+    shape.setWidth(box.width);
+    shape.setHeight(box.height);
+}
+
+}  // namespace riaFramework::controllers

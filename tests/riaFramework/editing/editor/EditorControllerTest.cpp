@@ -1,0 +1,472 @@
+#include "riaFramework/controllers/EditorController.h"
+
+#include "support/display/InputInjector.h"
+#include "support/main/ManualClock.h"
+
+#include "TransformTool/Events/TransformCommandEvent.h"
+#include "TransformTool/TransformTool.h"
+#include "foundation/kernel/captions/CaptionManager.h"
+#include "foundation/riaFramework/commands/CommandManager.h"
+#include "foundation/riaFramework/events/CommandEvent.h"
+#include "platform/core/Listener.h"
+#include "riaFramework/commands/TransformCommand.h"
+#include "platform/display/Stage.h"
+#include "platform/runtime/KeyboardEvent.h"
+#include "platform/ui/FocusManager.h"
+#include "platform/ui/PopUpManager.h"
+#include "platform/ui/StyleManager.h"
+#include "platform/vector/SolidFill.h"
+#include "platform/text/FontRegistry.h"
+#include "platform/xml/XMLNode.h"
+#include "gui/forms/ConfirmationForm.h"
+#include "gui/utils/AdvancedCursorManager.h"
+#include "riaFramework/controllers/ITextViewController.h"
+#include "riaFramework/data/ShapeRectangle.h"
+#include "riaFramework/data/ShapeTLFBox.h"
+#include "riaFramework/commands/Clipboard.h"
+#include "riaFramework/enums/Shortcuts.h"
+#include "riaFramework/events/SlideEvent.h"
+#include "riaFramework/events/ShapeEvent.h"
+#include "riaFramework/factories/EditorFrameworkFactory.h"
+#include "riaFramework/factories/Visitor.h"
+#include "riaFramework/managers/DrawingManager.h"
+#include "riaFramework/managers/SelectionManager.h"
+#include "riaFramework/managers/SlideManager.h"
+#include "riaFramework/data/SlideData.h"
+#include "riaFramework/serialization/Serializer.h"
+#include "riaFramework/utils/DeleteAlert.h"
+#include "riaFramework/views/ArtCanvas.h"
+#include "riaFramework/views/shapes/IShapeView.h"
+#include "riaFramework/views/shapes/ITextView.h"
+#include "platform/ui/Button.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using platform::runtime::KeyboardEvent;
+using riaFramework::controllers::Controller;
+using riaFramework::controllers::EditorController;
+using riaFramework::factories::FrameworkFactory;
+using riaFramework::views::ArtCanvas;
+using ViewPtr = ArtCanvas::ViewPtr;
+using riaFramework::commands::TransformCommand;
+
+// An editing factory whose canvases get an editor controller with a selection.
+class EditingFactory : public riaFramework::factories::EditorFrameworkFactory {
+protected:
+    std::shared_ptr<riaFramework::managers::IDrawingManager> createDrawingManager(FrameworkFactory& factory) override
+    {
+        auto manager = std::make_shared<riaFramework::managers::DrawingManager>(factory);
+        manager->setCurrentDrawingMode("selection");
+        return manager;
+    }
+    std::shared_ptr<Controller> createEditorController(
+        const std::shared_ptr<ArtCanvas>& canvas, const std::shared_ptr<FrameworkFactory>& factory) override
+    {
+        return Controller::create<EditorController>(canvas, factory);
+    }
+    std::shared_ptr<riaFramework::managers::ISelectionManager> createSelection(
+        const std::shared_ptr<ArtCanvas>& canvas, bool supportsAccessibility) override
+    {
+        return std::make_shared<riaFramework::managers::SelectionManager>(canvas, supportsAccessibility);
+    }
+};
+
+std::shared_ptr<riaFramework::data::ShapeRectangle> box(double x, double y, double w, double h)
+{
+    auto shape = std::make_shared<riaFramework::data::ShapeRectangle>(x, y, w, h);
+    shape->setFill(std::make_shared<platform::vector::SolidFill>(0x3366CC));
+    shape->setStroke(nullptr);
+    return shape;
+}
+
+class EditorControllerTest : public testing::Test {
+protected:
+    EditorControllerTest()
+    {
+        platform::ui::StyleManager::instance().clear();
+        stage->setColor(0xFFFFFF);
+        factory->slideManager()->addSlide(slide);
+        factory->slideManager()->setCurrentSlide(slide);
+        canvas = slide->view();
+        controller = std::dynamic_pointer_cast<EditorController>(slide->controller());
+        // The canvas covers part of the stage, so that a release can fall outside it.
+        stage->addChild(canvas);
+        clock.runDeferred();
+        // Every command the controller invokes, in turn.
+        invoked = factory->commandManager()->addEventListener(
+            foundation::riaFramework::events::CommandEvent::AFTER_COMMAND_INVOKE, [this](platform::core::Event& e) {
+                auto& event = static_cast<foundation::riaFramework::events::CommandEvent&>(e);
+                if (auto transform = std::dynamic_pointer_cast<TransformCommand>(event.command()))
+                    records.push_back(transform);
+                else if (event.command())
+                    others.push_back(event.command());
+            });
+    }
+    ~EditorControllerTest() override
+    {
+        platform::ui::FocusManager::setPendingFocus(nullptr);
+        platform::ui::PopUpManager::instance().reset();
+        platform::ui::StyleManager::instance().clear();
+        factory->slideManager()->clear();
+    }
+
+    std::string document() const { return riaFramework::serialization::Serializer().serialize(slide); }
+
+    ViewPtr added(const std::shared_ptr<riaFramework::data::IShape>& shape)
+    {
+        shape->accept(*riaFramework::factories::Visitor::instance());
+        auto view = riaFramework::factories::Visitor::instance()->view();
+        canvas->addShape(view);
+        auto update = std::make_shared<riaFramework::events::ShapeEvent>(
+            riaFramework::events::ShapeEvent::SHAPE_UPDATED);
+        update->shape = shape;
+        update->quickDraw = true;
+        shape->dispatchEvent(update);
+        clock.runDeferred();
+        return view;
+    }
+    const std::vector<ViewPtr>& selected() const { return controller->selection()->selectedShapeViews(); }
+    void key(uint32_t code, uint32_t modifiers = 0)
+    {
+        canvas->dispatchEvent(std::make_shared<KeyboardEvent>(KeyboardEvent::KEY_DOWN, code, 0, modifiers));
+    }
+
+    test::ManualClock clock;
+    std::shared_ptr<EditingFactory> factory = FrameworkFactory::create<EditingFactory>();
+    std::shared_ptr<platform::display::Stage> stage = std::make_shared<platform::display::Stage>(1000, 800);
+    std::shared_ptr<riaFramework::data::SlideData> slide = factory->createSlideData();
+    std::shared_ptr<ArtCanvas> canvas;
+    std::shared_ptr<EditorController> controller;
+    test::InputInjector input{stage};
+    platform::core::Listener invoked;
+    std::vector<std::shared_ptr<TransformCommand>> records;
+    std::vector<std::shared_ptr<foundation::riaFramework::commands::CommandBase>> others;
+};
+
+TEST_F(EditorControllerTest, AClickSelectsAndADragOfTwoAndAHalfPixelsMovesThroughTheTransformTool)
+{
+    auto shape = box(100, 100, 200, 100);
+    auto view = added(shape);
+
+    input.press(150, 150).move(151, 151).release(151, 151);
+    ASSERT_EQ(selected(), std::vector<ViewPtr>{view});
+    EXPECT_EQ(shape->x(), 100);
+    EXPECT_TRUE(records.empty());
+
+    // Just under the threshold is still a click; 2.5 px is a move.
+    input.press(150, 150).move(151.5, 151.9).release(151.5, 151.9);
+    EXPECT_FALSE(controller->startedMoveShape());
+    EXPECT_EQ(shape->x(), 100);
+    // The tool drags from where the threshold was crossed.
+    input.press(150, 150).move(152.5, 150).move(180, 170).release(180, 170);
+    EXPECT_NEAR(shape->x(), 127.5, 0.5);
+    EXPECT_NEAR(shape->y(), 120, 0.5);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0]->transformables().size(), 1u);
+    EXPECT_FALSE(controller->startedMoveShape());
+}
+
+TEST_F(EditorControllerTest, ShiftOrControlPressesToggleViewsAndAPressOnEmptyCanvasClearsUnlessShiftIsHeld)
+{
+    auto a = added(box(50, 50, 100, 100));
+    auto b = added(box(300, 50, 100, 100));
+    input.click(100, 100);
+    input.click(350, 100, KeyboardEvent::SHIFT);
+    EXPECT_EQ(selected(), (std::vector<ViewPtr>{a, b}));
+    input.click(100, 100, KeyboardEvent::CONTROL);
+    EXPECT_EQ(selected(), std::vector<ViewPtr>{b});
+    input.click(600, 500, KeyboardEvent::SHIFT);
+    EXPECT_EQ(selected(), std::vector<ViewPtr>{b});
+    input.click(600, 500);
+    EXPECT_TRUE(selected().empty());
+
+    controller->setEnableMultipleSelection(false);
+    input.drag(20, 20, 500, 400);
+    EXPECT_TRUE(selected().empty());
+}
+
+TEST_F(EditorControllerTest, ARubberBandCatchesTheViewsItCrossesAndATinyOneNone)
+{
+    auto a = added(box(50, 50, 100, 100));
+    auto b = added(box(300, 50, 100, 100));
+    auto c = added(box(300, 400, 100, 100));
+    input.drag(20, 20, 320, 120, 6);
+    EXPECT_EQ(selected().size(), 2u);
+    EXPECT_NE(std::find(selected().begin(), selected().end(), a), selected().end());
+    EXPECT_NE(std::find(selected().begin(), selected().end(), b), selected().end());
+    EXPECT_EQ(std::find(selected().begin(), selected().end(), c), selected().end());
+
+    input.click(600, 300);
+    input.drag(155, 155, 150, 150);
+    EXPECT_TRUE(selected().empty());
+}
+
+TEST_F(EditorControllerTest, AReleaseOutsideTheCanvasEndsTheGestureAndTheNextPressStartsAfresh)
+{
+    auto shape = box(100, 100, 200, 100);
+    auto view = added(shape);
+    input.click(150, 150);
+    input.press(150, 150).move(300, 150).move(850, 160).release(850, 160);
+    EXPECT_FALSE(controller->startedMoveShape());
+    ASSERT_EQ(records.size(), 1u);
+    double movedX = shape->x();
+    clock.runDeferred();
+
+    // A press lost between two gestures would make this one a no-op; it selects and moves again.
+    input.click(600, 500);
+    EXPECT_TRUE(selected().empty());
+    double y = shape->y() + 10;
+    input.press(movedX + 50, y).move(movedX + 35, y).move(movedX + 20, y).release(movedX + 20, y);
+    EXPECT_EQ(selected(), std::vector<ViewPtr>{view});
+    EXPECT_NEAR(shape->x(), movedX - 15, 0.5);
+    EXPECT_EQ(records.size(), 2u);
+}
+
+TEST_F(EditorControllerTest, AClickWithoutMovementOnTheOnlySelectedTextViewStartsEditing)
+{
+    auto shape = std::make_shared<riaFramework::data::ShapeTLFBox>(100, 100, 300, 120);
+    shape->setFill(std::make_shared<platform::vector::SolidFill>(0xEEEEEE));
+    auto view = added(shape);
+    auto* text = dynamic_cast<riaFramework::views::shapes::ITextView*>(view.get());
+    ASSERT_NE(text, nullptr);
+    ASSERT_NE(text->controller(), nullptr);
+
+    input.click(200, 150);
+    ASSERT_EQ(selected(), std::vector<ViewPtr>{view});
+    EXPECT_FALSE(text->controller()->selectable());
+    // A drag of the selected view moves it and does not edit.
+    input.press(200, 150).move(210, 150).release(210, 150);
+    EXPECT_FALSE(text->controller()->selectable());
+    EXPECT_EQ(records.size(), 1u);
+    input.press(220, 150).move(221, 151).release(221, 151);
+    EXPECT_TRUE(text->controller()->selectable());
+    EXPECT_TRUE(controller->isTextSelected());
+
+    // A press elsewhere ends the editing.
+    input.click(700, 500);
+    EXPECT_FALSE(text->controller()->selectable());
+}
+
+TEST_F(EditorControllerTest, NudgesMoveTheSelectionInOneTransformRecordEachAndDisabledKeysDoNothing)
+{
+    auto a = box(100, 100, 50, 50);
+    auto b = box(300, 100, 50, 50);
+    added(a);
+    added(b);
+    input.click(120, 120);
+    input.click(320, 120, KeyboardEvent::SHIFT);
+    ASSERT_EQ(selected().size(), 2u);
+
+    struct Case {
+        uint32_t code, modifiers;
+        double dx, dy;
+    };
+    for (const Case& c : {Case{37, KeyboardEvent::SHIFT, -10, 0}, Case{39, KeyboardEvent::SHIFT, 10, 0},
+             Case{38, KeyboardEvent::SHIFT | KeyboardEvent::CONTROL, 0, -10}, Case{40, 0, 0, 1}, Case{37, 0, -1, 0}}) {
+        double ax = a->x(), ay = a->y(), bx = b->x();
+        records.clear();
+        key(c.code, c.modifiers);
+        EXPECT_EQ(a->x() - ax, c.dx) << c.code;
+        EXPECT_EQ(a->y() - ay, c.dy) << c.code;
+        EXPECT_EQ(b->x() - bx, c.dx) << c.code;
+        ASSERT_EQ(records.size(), 1u) << c.code;
+        EXPECT_EQ(records[0]->transformables().size(), 2u);
+    }
+
+    factory->enableShortcut(riaFramework::enums::Shortcuts::SHIFT_LEFT, false);
+    factory->enableShortcut(riaFramework::enums::Shortcuts::LEFT, false);
+    records.clear();
+    double ax = a->x();
+    key(37, KeyboardEvent::SHIFT);
+    key(37);
+    EXPECT_EQ(a->x(), ax);
+    EXPECT_TRUE(records.empty());
+
+    // With something selected the key stops at the canvas even when its gate is off.
+    int later = 0;
+    auto after = stage->addEventListener(KeyboardEvent::KEY_DOWN, [&](platform::core::Event&) { ++later; });
+    key(37);
+    EXPECT_EQ(later, 0);
+}
+
+TEST_F(EditorControllerTest, EscapeClearsTheSelectionAndCtrlAPicksEveryVisibleUnlockedView)
+{
+    auto a = added(box(50, 50, 100, 100));
+    auto locked = box(300, 50, 100, 100);
+    locked->setIsLocked(true);
+    added(locked);
+    auto c = added(box(300, 400, 100, 100));
+    key(65, KeyboardEvent::CONTROL);
+    EXPECT_EQ(selected(), (std::vector<ViewPtr>{a, c}));
+    key(27);
+    EXPECT_TRUE(selected().empty());
+}
+
+TEST_F(EditorControllerTest, DeleteInSlideModeAsksAndAnsweringALaterAlertRunsOnlyItsOwnCallback)
+{
+    ASSERT_TRUE(platform::text::FontRegistry::instance().loadDefaultFonts());
+    foundation::kernel::captions::CaptionManager::setCmsCaptionsAsXML(platform::xml::XMLNode());
+    platform::ui::PopUpManager::instance().setApplicationRoot(canvas);
+    auto slideManager = factory->slideManager();
+    slideManager->setIsSlideCommand(true);
+    int deletions = 0;
+    auto onDelete = slideManager->addEventListener(
+        riaFramework::events::SlideEvent::DELETE_SLIDE, [&](platform::core::Event&) { ++deletions; });
+    auto& alert = riaFramework::utils::DeleteAlert::instance();
+    auto ok = [&] {
+        clock.runDeferred();
+        const auto& button = *alert.form()->okButton();
+        auto p = button.localToGlobal({button.width() / 2, button.height() / 2});
+        input.click(p.x, p.y);
+    };
+
+    key(46);
+    ASSERT_NE(alert.form(), nullptr);
+    ok();
+    EXPECT_EQ(deletions, 1);
+
+    key(8);
+    int other = 0;
+    alert.show("Close the shape?", "Enclosed shape", [&] { ++other; });
+    ok();
+    EXPECT_EQ(other, 1);
+    EXPECT_EQ(deletions, 1);
+
+    // Off the gate, nothing is asked.
+    factory->enableShortcut(riaFramework::enums::Shortcuts::DELETE, false);
+    int before = platform::ui::PopUpManager::instance().popUpCount();
+    key(46);
+    EXPECT_EQ(platform::ui::PopUpManager::instance().popUpCount(), before);
+}
+
+TEST_F(EditorControllerTest, NewShapesAreNumberedInTurnAndARemovalClosesTheGap)
+{
+    auto a = box(0, 0, 10, 10);
+    auto b = box(20, 0, 10, 10);
+    auto c = box(40, 0, 10, 10);
+    added(a);
+    auto bView = added(b);
+    added(c);
+    EXPECT_EQ(a->tabIndex(), 1);
+    EXPECT_EQ(b->tabIndex(), 2);
+    EXPECT_EQ(c->tabIndex(), 3);
+    canvas->removeShape(bView);
+    EXPECT_EQ(c->tabIndex(), 2);
+    auto d = box(60, 0, 10, 10);
+    added(d);
+    EXPECT_EQ(d->tabIndex(), 3);
+
+    // A shape read from a document keeps its stored index, and still counts.
+    auto stored = box(80, 0, 10, 10);
+    stored->setTabIndex(9);
+    stored->accept(*riaFramework::factories::Visitor::instance());
+    canvas->addShape(riaFramework::factories::Visitor::instance()->view(), -1, true);
+    EXPECT_EQ(stored->tabIndex(), 9);
+    EXPECT_EQ(controller->indexingCounter(), 4);
+}
+
+TEST_F(EditorControllerTest, ANudgeUndoesByteForByteAndCopyLeavesTheHistoryAlone)
+{
+    ASSERT_NE(controller, nullptr);
+    added(box(100, 100, 50, 50));
+    added(box(300, 100, 50, 50));
+    key(65, KeyboardEvent::CONTROL);
+    const auto before = document();
+    key(39, KeyboardEvent::SHIFT);
+    const auto after = document();
+    ASSERT_NE(after, before);
+    ASSERT_EQ(records.size(), 1u);
+
+    // Copy runs but never enters the history: the next undo takes back the nudge.
+    key(65, KeyboardEvent::CONTROL);
+    key(67, KeyboardEvent::CONTROL);
+    EXPECT_EQ(others.size(), 1u);
+    EXPECT_FALSE(riaFramework::commands::Clipboard::instance().shapes().empty());
+    key(90, KeyboardEvent::CONTROL);
+    EXPECT_EQ(document(), before);
+    EXPECT_TRUE(selected().empty());
+    key(89, KeyboardEvent::CONTROL);
+    EXPECT_EQ(document(), after);
+    EXPECT_FALSE(factory->commandManager()->isRedoable());
+}
+
+TEST_F(EditorControllerTest, DeleteAndGroupShortcutsRunTheirCommandsAndGroupingIsNotGated)
+{
+    added(box(100, 100, 50, 50));
+    added(box(300, 100, 50, 50));
+    const auto views = canvas->shapeViewList().size();
+    key(65, KeyboardEvent::CONTROL);
+    key(71, KeyboardEvent::CONTROL);
+    ASSERT_EQ(others.size(), 1u);
+    EXPECT_EQ(canvas->shapeViewList().size(), views - 1);
+    key(90, KeyboardEvent::CONTROL);
+    EXPECT_EQ(canvas->shapeViewList().size(), views);
+
+    input.click(120, 120);
+    ASSERT_EQ(selected().size(), 1u);
+    factory->enableShortcut(riaFramework::enums::Shortcuts::DELETE, false);
+    key(46);
+    EXPECT_EQ(canvas->shapeViewList().size(), views);
+    key(8);
+    EXPECT_EQ(canvas->shapeViewList().size(), views - 1);
+    const auto deleted = document();
+    key(90, KeyboardEvent::CONTROL);
+    EXPECT_EQ(canvas->shapeViewList().size(), views);
+    key(89, KeyboardEvent::CONTROL);
+    EXPECT_EQ(document(), deleted);
+}
+
+TEST_F(EditorControllerTest, TheHoverCursorShowsOnlyOverSelectedUnlockedViews)
+{
+    using Cursors = gui::utils::AdvancedCursorManager;
+    auto& cursors = Cursors::instance();
+    cursors.removeMode(Cursors::HOVER);
+    cursors.removeMode(Cursors::DRAGGING);
+    auto locked = box(400, 100, 100, 100);
+    locked->setIsLocked(true);
+    added(locked);
+    added(box(100, 100, 100, 100));
+
+    input.move(150, 150);
+    EXPECT_FALSE(cursors.mode() & Cursors::HOVER);
+    input.move(600, 500);
+    input.press(150, 150);
+    EXPECT_TRUE(cursors.mode() & Cursors::DRAGGING);
+    input.release(150, 150);
+    EXPECT_FALSE(cursors.mode() & Cursors::DRAGGING);
+    EXPECT_TRUE(cursors.mode() & Cursors::HOVER);
+    input.move(600, 500);
+    EXPECT_FALSE(cursors.mode() & Cursors::HOVER);
+    input.move(150, 150);
+    EXPECT_TRUE(cursors.mode() & Cursors::HOVER);
+    input.move(600, 500);
+    input.move(450, 150);
+    EXPECT_FALSE(cursors.mode() & Cursors::HOVER);
+}
+
+TEST(EditorControllerDrop, ALargerPictureIsFittedIntoTheLargestBoxCentredOnTheDropPoint)
+{
+    using Rectangle = EditorController::Rectangle;
+    struct Case {
+        double dropX, dropY, width, height;
+        Rectangle expected;
+    };
+    const Rectangle bounds{0, 0, 800, 600};
+    for (const Case& c : {Case{400, 300, 1600, 1200, {0, 0, 800, 600}}, Case{200, 300, 1600, 1200, {0, 150, 400, 300}},
+             Case{600, 450, 1600, 1200, {400, 300, 400, 300}}, Case{400, 300, 100, 300, {350, 150, 100, 300}},
+             Case{790, 10, 100, 300, {740, -140, 100, 300}}}) {
+        auto r = EditorController::fitDropped(bounds, {c.dropX, c.dropY}, c.width, c.height);
+        EXPECT_DOUBLE_EQ(r.x, c.expected.x) << c.dropX << "," << c.dropY;
+        EXPECT_DOUBLE_EQ(r.y, c.expected.y) << c.dropX << "," << c.dropY;
+        EXPECT_DOUBLE_EQ(r.width, c.expected.width) << c.dropX << "," << c.dropY;
+        EXPECT_DOUBLE_EQ(r.height, c.expected.height) << c.dropX << "," << c.dropY;
+    }
+}
+
+}  // namespace
