@@ -17,8 +17,11 @@ std::vector<std::optional<RIAPlayerCursorManager::CursorEntry>> RIAPlayerCursorM
         {&RIAPlayerCursorManager::isEraser, "eraser"},
     };
     std::vector<std::optional<CursorEntry>> table;
-    for (const auto& [test, name] : rows)
-        table.push_back(createCursor([this, test](int mask) { return (this->*test)(mask); }, styleDeclaration(), name));
+    for (const auto& row : rows) {
+        const auto test = row.first;
+        table.push_back(
+            createCursor([this, test](int mask) { return (this->*test)(mask); }, styleDeclaration(), row.second));
+    }
     return table;
 }
 
