@@ -4,8 +4,8 @@
 
 namespace riaFramework::enums {
 
-// Values of a canvas's aspect setting: NORMAL draws on the whole canvas; WIDE keeps the canvas's width and draws
-// on a 9/16 as high area in its vertical middle.
+// The drawing area of a canvas: NORMAL uses all of it; WIDE uses a band as wide as the canvas and 9/16 of its
+// width high, centred from top to bottom.
 struct AspectRatios {
     static inline const std::string NORMAL = "normal";
     static inline const std::string WIDE = "wide";
