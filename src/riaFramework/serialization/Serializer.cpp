@@ -815,6 +815,22 @@ void Serializer::visitThoughtBubbleTLF(const std::shared_ptr<data::bubbles::tlf:
     visitTLFBubble(*shape, N::CLASS_THOUGHT_BUBBLE);
 }
 
+template <class Picture>
+void Serializer::finishPicture(Picture& shape)
+{
+    m_currentData.setAttribute(N::ID, shape.id());
+    addBox(m_currentData, shape.x(), shape.y(), shape.width(), shape.height());
+    m_currentData.setAttribute(N::XLINK_HREF, shape.source());
+    if (shape.contentItemId() > 0)
+        setTovrand(m_currentData, N::CONTENT_ITEM_ID, E::plainNumber(shape.contentItemId()));
+    addFlips(shape, m_currentData);
+    visitShapeBase(shape, m_currentData);
+    visitAsset(shape.logicalName(), m_currentData);
+    m_currentData.setAttribute(N::FILL, "none");
+    visitStroke(shape, m_currentData);
+    addShapeXMLToCollection(shape);
+}
+
 void Serializer::visitImage(const std::shared_ptr<data::ShapeImage>& shape)
 {
     const bool movie = std::dynamic_pointer_cast<data::ShapeSWF>(shape) != nullptr;
@@ -822,17 +838,7 @@ void Serializer::visitImage(const std::shared_ptr<data::ShapeImage>& shape)
     setTovrand(m_currentData, N::CLASS_NAME, N::CLASS_IMAGE);
     setTovrand(m_currentData, N::LOGICAL_NAME, shape->logicalName());
     setTovrand(m_currentData, N::IMAGE_TYPE, movie ? N::IMAGE_TYPE_SWF : N::IMAGE_TYPE_IMAGE);
-    m_currentData.setAttribute(N::ID, shape->id());
-    addBox(m_currentData, shape->x(), shape->y(), shape->width(), shape->height());
-    m_currentData.setAttribute(N::XLINK_HREF, shape->source());
-    if (shape->contentItemId() > 0)
-        setTovrand(m_currentData, N::CONTENT_ITEM_ID, E::plainNumber(shape->contentItemId()));
-    addFlips(*shape, m_currentData);
-    visitShapeBase(*shape, m_currentData);
-    visitAsset(shape->logicalName(), m_currentData);
-    m_currentData.setAttribute(N::FILL, "none");
-    visitStroke(*shape, m_currentData);
-    addShapeXMLToCollection(*shape);
+    finishPicture(*shape);
 }
 
 void Serializer::visitSWF(const std::shared_ptr<data::ShapeSWF>& shape)
@@ -846,17 +852,7 @@ void Serializer::visitCharacter(const std::shared_ptr<data::ShapeCharacter>& sha
     setTovrand(m_currentData, N::CLASS_NAME, N::CLASS_CHARACTER);
     setTovrand(m_currentData, N::LOGICAL_NAME, shape->logicalName());
     setTovrand(m_currentData, N::FRAME_LABEL, shape->frameLabel());
-    m_currentData.setAttribute(N::ID, shape->id());
-    addBox(m_currentData, shape->x(), shape->y(), shape->width(), shape->height());
-    m_currentData.setAttribute(N::XLINK_HREF, shape->source());
-    if (shape->contentItemId() > 0)
-        setTovrand(m_currentData, N::CONTENT_ITEM_ID, E::plainNumber(shape->contentItemId()));
-    addFlips(*shape, m_currentData);
-    visitShapeBase(*shape, m_currentData);
-    visitAsset(shape->logicalName(), m_currentData);
-    m_currentData.setAttribute(N::FILL, "none");
-    visitStroke(*shape, m_currentData);
-    addShapeXMLToCollection(*shape);
+    finishPicture(*shape);
 }
 
 void Serializer::visitVideo(const std::shared_ptr<data::ShapeVideo>& shape)

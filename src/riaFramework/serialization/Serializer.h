@@ -136,6 +136,9 @@ protected:
     const std::string m_version;
 
 private:
+    // The attributes and children a picture's and a character's image elements share, after their own.
+    template <class Picture>
+    void finishPicture(Picture& shape);
     // The shared visit of the kinds drawn as a box: common attributes, fill and stroke on `paintElement`, placed.
     void finishShape(data::ShapeBasic& shape, XMLNode& paintElement);
     void addBox(XMLNode& element, double x, double y, double width, double height);
