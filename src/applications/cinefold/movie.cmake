@@ -1,7 +1,7 @@
 # The movie model: layers, the sequence-manager contract, the timeline view model, transition effects, the
 # export vocabulary and imported comic images, with the contracts of the editors that fill its dormant paths.
 app_layer(applications_cinefold_movie
-    FOLDERS controls enums timeline transitions
+    FOLDERS controls/comiqoImporter enums timeline transitions
     FILES data/LayerData.cpp data/LayerData.h
         data/MediaClipCollection.cpp data/MediaClipCollection.h
         data/ModelLocator.cpp data/ModelLocator.h
