@@ -49,7 +49,7 @@ TEST_F(EditorStatesTest, AContextEventCarriesItsDataAndOwnerTypeThroughDispatch)
 {
     std::vector<std::shared_ptr<platform::core::Event>> heard;
     context->addEventListener(ContextEvent::STATE_DRAGGING_END,
-        [&](const std::shared_ptr<platform::core::Event>& event) { heard.push_back(event); });
+        [&](ContextEvent& event) { heard.push_back(event.clone()); });
     context->dispatchEvent(std::make_shared<ContextEvent>(ContextEvent::STATE_DRAGGING_END,
         platform::core::Variant(std::string("track")), "timeline"));
     ASSERT_EQ(heard.size(), 1u);
