@@ -45,51 +45,48 @@ std::shared_ptr<AnimationManager>& current()
 }
 
 // The animated properties of a shape, by name.
+struct Property {
+    std::string_view name;
+    double (*read)(const ShapeBasic&);
+    void (*write)(ShapeBasic&, double);
+};
+
+const Property PROPERTIES[] = {
+    {"x", [](const ShapeBasic& s) { return s.x(); }, [](ShapeBasic& s, double v) { s.setX(v); }},
+    {"y", [](const ShapeBasic& s) { return s.y(); }, [](ShapeBasic& s, double v) { s.setY(v); }},
+    {"width", [](const ShapeBasic& s) { return s.width(); }, [](ShapeBasic& s, double v) { s.setWidth(v); }},
+    {"height", [](const ShapeBasic& s) { return s.height(); }, [](ShapeBasic& s, double v) { s.setHeight(v); }},
+    {"opacity", [](const ShapeBasic& s) { return s.opacity(); }, [](ShapeBasic& s, double v) { s.setOpacity(v); }},
+    {"rotation", [](const ShapeBasic& s) { return s.rotation(); }, [](ShapeBasic& s, double v) { s.setRotation(v); }},
+    {"xRotation", [](const ShapeBasic& s) { return ShapeBasic::orZero(s.xRotation()); },
+        [](ShapeBasic& s, double v) { s.setXRotation(v); }},
+    {"yRotation", [](const ShapeBasic& s) { return ShapeBasic::orZero(s.yRotation()); },
+        [](ShapeBasic& s, double v) { s.setYRotation(v); }},
+};
+
+const Property* findProperty(std::string_view name)
+{
+    for (const auto& property : PROPERTIES)
+        if (property.name == name)
+            return &property;
+    return nullptr;
+}
+
 double readProperty(const ShapeBasic& shape, std::string_view name)
 {
-    if (name == "x")
-        return shape.x();
-    if (name == "y")
-        return shape.y();
-    if (name == "width")
-        return shape.width();
-    if (name == "height")
-        return shape.height();
-    if (name == "opacity")
-        return shape.opacity();
-    if (name == "rotation")
-        return shape.rotation();
-    if (name == "xRotation")
-        return ShapeBasic::orZero(shape.xRotation());
-    if (name == "yRotation")
-        return ShapeBasic::orZero(shape.yRotation());
-    return 0;
+    const Property* property = findProperty(name);
+    return property ? property->read(shape) : 0;
 }
 
 bool hasProperty(std::string_view name)
 {
-    return name == "x" || name == "y" || name == "width" || name == "height" || name == "opacity"
-        || name == "rotation" || name == "xRotation" || name == "yRotation";
+    return findProperty(name) != nullptr;
 }
 
 void writeProperty(ShapeBasic& shape, std::string_view name, double value)
 {
-    if (name == "x")
-        shape.setX(value);
-    else if (name == "y")
-        shape.setY(value);
-    else if (name == "width")
-        shape.setWidth(value);
-    else if (name == "height")
-        shape.setHeight(value);
-    else if (name == "opacity")
-        shape.setOpacity(value);
-    else if (name == "rotation")
-        shape.setRotation(value);
-    else if (name == "xRotation")
-        shape.setXRotation(value);
-    else if (name == "yRotation")
-        shape.setYRotation(value);
+    if (const Property* property = findProperty(name))
+        property->write(shape, value);
 }
 
 // A tween target over the shape's animated properties.

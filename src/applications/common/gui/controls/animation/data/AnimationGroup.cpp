@@ -31,22 +31,14 @@ AnimationGroup::AnimationGroup()
 
 std::vector<IAnimationTimelinePtr> AnimationGroup::children() const
 {
-    std::vector<IAnimationTimelinePtr> timelines;
-    for (const Variant& item : m_timelines->source())
-        if (auto timeline = item.asNative<IAnimationTimeline>())
-            timelines.push_back(std::move(timeline));
-    return timelines;
+    return itemsOf<IAnimationTimeline>(*m_timelines);
 }
 
 void AnimationGroup::setChildren(const std::vector<IAnimationTimelinePtr>& timelines)
 {
-    if (timelines == children())
-        return;
-    std::vector<Variant> items;
-    for (const auto& timeline : timelines)
-        items.push_back(Variant::native(timeline));
-    m_timelines->setSource(std::move(items));
-    dispatchEvent(platform::core::PropertyChangeEvent::createUpdateEvent(static_cast<platform::core::EventDispatcher*>(this), "children", Variant(), Variant()));
+    if (replaceItems(*m_timelines, timelines))
+        dispatchEvent(platform::core::PropertyChangeEvent::createUpdateEvent(
+            static_cast<platform::core::EventDispatcher*>(this), "children", Variant(), Variant()));
 }
 
 void AnimationGroup::setAvailableTriggers(std::vector<TriggerPtr> triggers)

@@ -18,23 +18,13 @@ AnimationTimeline::AnimationTimeline()
 
 std::vector<IAnimationPtr> AnimationTimeline::children() const
 {
-    std::vector<IAnimationPtr> animations;
-    for (const Variant& item : m_children->source())
-        if (auto animation = item.asNative<IAnimation>())
-            animations.push_back(std::move(animation));
-    return animations;
+    return itemsOf<IAnimation>(*m_children);
 }
 
 void AnimationTimeline::setChildren(const std::vector<IAnimationPtr>& animations)
 {
-    if (animations == children())
-        return;
-    std::vector<Variant> items;
-    items.reserve(animations.size());
-    for (const auto& animation : animations)
-        items.push_back(Variant::native(animation));
-    m_children->setSource(std::move(items));
-    dispatchEvent(PropertyChangeEvent::createUpdateEvent(this, "children", Variant(), Variant()));
+    if (replaceItems(*m_children, animations))
+        dispatchEvent(PropertyChangeEvent::createUpdateEvent(this, "children", Variant(), Variant()));
 }
 
 std::size_t AnimationTimeline::length() const

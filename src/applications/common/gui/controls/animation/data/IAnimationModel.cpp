@@ -2,24 +2,30 @@
 
 namespace applications::common::gui::controls::animation::data {
 
+namespace {
+
+// The entries of the parameters that hold a T.
+template <class T>
+std::vector<std::shared_ptr<T>> entriesOf(const ModelParametersPtr& list)
+{
+    std::vector<std::shared_ptr<T>> found;
+    if (list)
+        for (const auto& entry : *list)
+            if (const auto* item = std::get_if<std::shared_ptr<T>>(&entry); item && *item)
+                found.push_back(*item);
+    return found;
+}
+
+}  // namespace
+
 std::vector<AnimationParameterPtr> IAnimationModel::animatedParameters() const
 {
-    std::vector<AnimationParameterPtr> found;
-    if (const auto& list = parameters())
-        for (const auto& entry : *list)
-            if (const auto* parameter = std::get_if<AnimationParameterPtr>(&entry); parameter && *parameter)
-                found.push_back(*parameter);
-    return found;
+    return entriesOf<AnimationParameter>(parameters());
 }
 
 std::vector<IAnimationModelPtr> IAnimationModel::partModels() const
 {
-    std::vector<IAnimationModelPtr> found;
-    if (const auto& list = parameters())
-        for (const auto& entry : *list)
-            if (const auto* part = std::get_if<IAnimationModelPtr>(&entry); part && *part)
-                found.push_back(*part);
-    return found;
+    return entriesOf<IAnimationModel>(parameters());
 }
 
 }  // namespace applications::common::gui::controls::animation::data
