@@ -8,7 +8,11 @@
 #include "applications/common/gui/controls/animation/data/AnimationRegistry.h"
 #include "applications/common/gui/controls/animation/data/AnimationTimeline.h"
 #include "applications/common/gui/controls/animation/data/TriggerFactory.h"
+#include "platform/display/BitmapData.h"
 #include "platform/display/DisplayObject.h"
+#include "platform/display/Stage.h"
+#include "platform/vector/SolidFill.h"
+#include "support/display/ImageCompare.h"
 #include "riaFramework/data/ShapeRectangle.h"
 #include "riaFramework/data/SlideData.h"
 #include "riaFramework/enums/DrawingModes.h"
@@ -367,6 +371,38 @@ TEST_F(AnimationManagerTest, ExitAnimationsEndWithOrWithoutARedrawByMode)
         EXPECT_EQ(shape->opacity(), 0.5);
         EXPECT_FALSE(shape->isVisible());
     }
+}
+
+TEST_F(AnimationManagerTest, TheCanvasShowsTheShapeWhereTheTweenHasMovedIt)
+{
+    constexpr uint32_t RED = 0xFFFF0000;
+    auto stage = std::make_shared<platform::display::Stage>(800, 600);
+    stage->addChild(slide->view());
+    auto shape = box();
+    shape->setFill(std::make_shared<platform::vector::SolidFill>(0xFF0000));
+    clock.runDeferred();
+    const auto drawn = [&] {
+        auto image = platform::display::BitmapData::create(800, 600, false, 0xFF000000);
+        image->draw(*stage);
+        return image;
+    };
+    ASSERT_TRUE(test::pixelIs(*drawn(), 350, 225, RED)) << "at rest before it plays";
+
+    player->animate(animation(shape, "flyInFromLeft"));
+    clock.advance(200);
+    auto image = drawn();
+    EXPECT_TRUE(test::pixelIs(*image, 50, 225, RED)) << "x " << shape->x();
+    EXPECT_FALSE(test::pixelIs(*image, 150, 225, RED));
+    EXPECT_FALSE(test::pixelIs(*image, 350, 225, RED)) << "not seen at its resting place meanwhile";
+    clock.advance(400);
+    image = drawn();
+    EXPECT_TRUE(test::pixelIs(*image, 240, 225, RED));
+    EXPECT_FALSE(test::pixelIs(*image, 230, 225, RED));
+    clock.advance(400);
+    image = drawn();
+    EXPECT_TRUE(test::pixelIs(*image, 350, 225, RED));
+    EXPECT_FALSE(test::pixelIs(*image, 290, 225, RED));
+    stage->removeChild(slide->view());
 }
 
 TEST_F(AnimationManagerTest, TwoAnimationsOfOneShapeKeepTheFirstSavedValues)

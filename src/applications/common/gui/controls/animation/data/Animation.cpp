@@ -7,8 +7,6 @@
 #include "riaFramework/data/IShape.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 namespace applications::common::gui::controls::animation::data {
 
@@ -26,15 +24,6 @@ Variant variantOf(bool value) { return Variant(value); }
 Animation::Animation()
     : m_uid(platform::runtime::UID::create())
 {
-}
-
-int64_t Animation::wholeMilliseconds(double value)
-{
-    if (std::isnan(value))
-        return 0;
-    constexpr double LOW = std::numeric_limits<int32_t>::min();
-    constexpr double HIGH = std::numeric_limits<uint32_t>::max();
-    return static_cast<int64_t>(std::clamp(std::trunc(value), LOW, HIGH));
 }
 
 std::shared_ptr<Animation> Animation::createAnimation(

@@ -61,10 +61,6 @@ public:
     bool isSequencial() const override { return m_isSequencial; }
     void setIsSequencial(bool value) override { m_isSequencial = value; }
 
-    // A time read from a document or a caller as whole milliseconds: fractions dropped, NaN as 0,
-    // values beyond the 32-bit range at its ends.
-    static int64_t wholeMilliseconds(double value);
-
 private:
     template <class T>
     void change(T& field, T value, const char* property);
