@@ -38,12 +38,12 @@ std::shared_ptr<AnimationTimeline> copyTimeline(const AnimationTimeline& source,
         if (!animation)
             continue;
         auto copy = animation->clone();
-        const auto* shapeCopy = animation->target ? clonesMap.find(animation->target) : nullptr;
+        const auto* shapeCopy = animation->target() ? clonesMap.find(animation->target()) : nullptr;
         if (shapeCopy && *shapeCopy) {
-            copy->target = *shapeCopy;
-            copy->targetUID = (*shapeCopy)->uid();
+            copy->setTarget(*shapeCopy);
+            copy->setTargetUID((*shapeCopy)->uid());
         } else {
-            copy->targetUID = animation->targetUID;
+            copy->setTargetUID(animation->targetUID());
         }
         copy->setTrigger(animation->trigger());
         timeline->setTrigger(animation->trigger());
@@ -62,9 +62,9 @@ std::optional<Variant> readTargetProperty(platform::core::IEventDispatcher& targ
         if (auto* transaction = dynamic_cast<Transaction*>(&target))
             return Variant(transaction->uid);
         if (auto* timeline = dynamic_cast<AnimationTimeline*>(&target))
-            return Variant(timeline->uid);
+            return Variant(timeline->uid());
         if (auto* animation = dynamic_cast<Animation*>(&target))
-            return Variant(animation->uid);
+            return Variant(animation->uid());
     } else if (name == "logicalName") {
         if (auto* asset = dynamic_cast<data::IShapeAsset*>(&target))
             return Variant(asset->logicalName());

@@ -119,13 +119,13 @@ void RiaFrameworkParser30::parseAnimations(const Element& defs)
     for (const XMLNode& animations : defs.elements("animations"))
         for (const XMLNode& timeline : animations.descendants("animationTimeline"))
             if (auto read = parseAnimationTimeline(timeline))
-                m_timelines[read->uid] = read;
+                m_timelines[read->uid()] = read;
 }
 
 RiaFrameworkParser30::AnimationTimelinePtr RiaFrameworkParser30::parseAnimationTimeline(const Element& element)
 {
     auto timeline = std::make_shared<AnimationTimeline>();
-    timeline->uid = std::string(attributesOf(element).find("tovrand:uid").value_or(std::string_view{}));
+    timeline->setUid(std::string(attributesOf(element).find("tovrand:uid").value_or(std::string_view{})));
     for (const XMLNode& animation : element.elements("animation"))
         timeline->addAnimation(parseAnimation(animation));
     return timeline;
@@ -135,17 +135,18 @@ RiaFrameworkParser30::AnimationPtr RiaFrameworkParser30::parseAnimation(const El
 {
     const V::Attributes attributes = attributesOf(element);
     auto animation = std::make_shared<Animation>();
-    animation->uid = std::string(attributes.find("tovrand:uid").value_or(std::string_view{}));
+    animation->setUid(std::string(attributes.find("tovrand:uid").value_or(std::string_view{})));
     // Delay first, then the duration within what the delay leaves.
-    animation->delay = std::min<double>(V::milliseconds(attributes.find("tovrand:delay")), LONGEST_ANIMATION);
-    animation->duration =
-        std::min<double>(V::milliseconds(attributes.find("tovrand:duration")), LONGEST_ANIMATION - animation->delay);
-    animation->mode = std::string(attributes.find("tovrand:mode").value_or(std::string_view{}));
+    animation->setDelay(
+        static_cast<int32_t>(std::min<double>(V::milliseconds(attributes.find("tovrand:delay")), LONGEST_ANIMATION)));
+    animation->setDuration(V::milliseconds(attributes.find("tovrand:duration")));
+    animation->setMode(std::string(attributes.find("tovrand:mode").value_or(std::string_view{})));
     std::string type(attributes.find("tovrand:modelType").value_or(std::string_view{}));
-    if (!AnimationRegistry::instance()->getModelByType(type))
+    auto model = AnimationRegistry::instance()->getModelByType(type);
+    if (!model)
         throw DocumentReadError("No animation kind has the type \"" + type + "\"");
-    animation->model = type;
-    animation->targetUID = std::string(attributes.find("tovrand:targetUID").value_or(std::string_view{}));
+    animation->setModel(std::move(model));
+    animation->setTargetUID(std::string(attributes.find("tovrand:targetUID").value_or(std::string_view{})));
     return animation;
 }
 
@@ -220,7 +221,7 @@ void RiaFrameworkParser30::parseOldAnimationsIntoNewOnes(
     auto first = std::dynamic_pointer_cast<Animation>(animations.front());
     data::IActionable* destination = &holder;
     if (enteringOrLeaving) {
-        auto shape = findTopLevelShape(first ? first->targetUID : std::string{});
+        auto shape = findTopLevelShape(first ? first->targetUID() : std::string{});
         destination = shape.get();
     }
     action->setTarget(first);

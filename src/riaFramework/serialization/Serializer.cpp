@@ -83,9 +83,9 @@ std::string uidOf(const interaction::Action::Target& target)
     if (auto slide = std::dynamic_pointer_cast<data::ISlideData>(target))
         return slide->uid();
     if (auto timeline = std::dynamic_pointer_cast<Serializer::AnimationTimeline>(target))
-        return timeline->uid;
+        return timeline->uid();
     if (auto animation = std::dynamic_pointer_cast<Serializer::Animation>(target))
-        return animation->uid;
+        return animation->uid();
     if (auto transaction = std::dynamic_pointer_cast<interaction::Transaction>(target))
         return transaction->uid;
     return {};
@@ -384,10 +384,10 @@ void Serializer::visitAnimationTimeline(const AnimationTimeline& timeline, XMLNo
     // A timeline that several actions name is written once.
     const std::string uidName = N::tovrand(N::UID);
     for (const auto& written : animations.elements())
-        if (written.attribute(uidName).value() == timeline.uid)
+        if (written.attribute(uidName).value() == timeline.uid())
             return;
     XMLNode element = createTovrandElement(N::ANIMATION_TIMELINE);
-    setTovrand(element, N::UID, timeline.uid);
+    setTovrand(element, N::UID, timeline.uid());
     for (const auto& child : timeline.children())
         if (auto animation = std::dynamic_pointer_cast<Animation>(child))
             visitAnimation(*animation, element);
@@ -397,12 +397,12 @@ void Serializer::visitAnimationTimeline(const AnimationTimeline& timeline, XMLNo
 void Serializer::visitAnimation(const Animation& animation, XMLNode& parent)
 {
     XMLNode element = createTovrandElement(N::ANIMATION);
-    setTovrand(element, N::UID, animation.uid);
-    setTovrand(element, N::MODEL_TYPE, animation.model);
-    setTovrand(element, N::MODE, animation.mode);
-    setTovrand(element, N::DURATION, E::plainNumber(animation.duration));
-    setTovrand(element, N::DELAY, E::plainNumber(animation.delay));
-    setTovrand(element, N::TARGET_UID, animation.target ? animation.target->uid() : animation.targetUID);
+    setTovrand(element, N::UID, animation.uid());
+    setTovrand(element, N::MODEL_TYPE, animation.model() ? animation.model()->type() : std::string());
+    setTovrand(element, N::MODE, animation.mode());
+    setTovrand(element, N::DURATION, E::plainNumber(animation.duration()));
+    setTovrand(element, N::DELAY, E::plainNumber(animation.delay()));
+    setTovrand(element, N::TARGET_UID, animation.target() ? animation.target()->uid() : animation.targetUID());
     parent.appendChild(element);
 }
 

@@ -1,4 +1,5 @@
 #include "applications/common/gui/controls/animation/data/Animation.h"
+#include "applications/common/gui/controls/animation/data/AnimationRegistry.h"
 #include "applications/common/gui/controls/animation/data/AnimationTimeline.h"
 #include "applications/common/gui/controls/animation/data/TriggerFactory.h"
 #include "platform/core/PropertyChangeEvent.h"
@@ -308,9 +309,9 @@ TEST(SlideData, ACopiedTimelineTargetsTheCopiedShapesAndLeavesTheSourceTriggers)
     std::vector<animation::TriggerPtr> sourceTriggers;
     for (const auto& [shape, type] : {std::pair{first, 6}, std::pair{second, 13}}) {
         auto step = std::make_shared<animation::Animation>();
-        step->model = "fadeIn";
-        step->target = shape;
-        step->targetUID = shape->uid();
+        step->setModel(animation::AnimationRegistry::instance()->getModelByType("fadeIn"));
+        step->setTarget(shape);
+        step->setTargetUID(shape->uid());
         step->setTrigger(triggers.getTrigger(made.slide, type));
         sourceTriggers.push_back(step->trigger());
         timeline->addAnimation(step);
@@ -339,8 +340,8 @@ TEST(SlideData, ACopiedTimelineTargetsTheCopiedShapesAndLeavesTheSourceTriggers)
         auto step = std::dynamic_pointer_cast<animation::Animation>(copies[i]);
         ASSERT_NE(step, nullptr);
         auto sourceShape = i == 0 ? first : second;
-        EXPECT_EQ(step->target, clones.get(sourceShape));
-        EXPECT_EQ(step->targetUID, clones.get(sourceShape)->uid());
+        EXPECT_EQ(step->target(), clones.get(sourceShape));
+        EXPECT_EQ(step->targetUID(), clones.get(sourceShape)->uid());
         EXPECT_EQ(step->trigger(), triggers.getTrigger(copy, i == 0 ? 6 : 13));
     }
     EXPECT_EQ(copiedTimeline->trigger(), triggers.getTrigger(copy, 13));

@@ -1,4 +1,5 @@
 #include "applications/common/gui/controls/animation/data/Animation.h"
+#include "applications/common/gui/controls/animation/data/AnimationModel.h"
 #include "applications/common/gui/controls/animation/data/AnimationTimeline.h"
 #include "applications/common/gui/controls/animation/data/TriggerFactory.h"
 #include "platform/core/CollectionEvent.h"
@@ -43,9 +44,9 @@ std::shared_ptr<Animation> animationOf(const std::shared_ptr<ShapeRectangle>& sh
     const TriggerPtr& trigger)
 {
     auto animation = std::make_shared<Animation>();
-    animation->target = shape;
-    animation->targetUID = shape->uid();
-    animation->model = std::move(model);
+    animation->setTarget(shape);
+    animation->setTargetUID(shape->uid());
+    animation->setModel(AnimationModel::create(std::move(model), {}, nullptr, nullptr));
     animation->setTrigger(trigger);
     return animation;
 }
@@ -202,7 +203,7 @@ TEST(Action, CopiedTimelineMovesTheCopiedShapesInStoredOrder)
     auto copiedTimeline = copy->targetAs<AnimationTimeline>();
     ASSERT_TRUE(copiedTimeline);
     EXPECT_NE(copiedTimeline, timeline);
-    EXPECT_NE(copiedTimeline->uid, timeline->uid);
+    EXPECT_NE(copiedTimeline->uid(), timeline->uid());
     EXPECT_EQ(copy->targetType(), "animationTimeline");
 
     auto animations = copiedTimeline->children();
@@ -211,21 +212,21 @@ TEST(Action, CopiedTimelineMovesTheCopiedShapesInStoredOrder)
     for (std::size_t i = 0; i < animations.size(); ++i) {
         auto animation = std::static_pointer_cast<Animation>(animations[i]);
         auto source = std::static_pointer_cast<Animation>(sourceAnimations[i]);
-        models.push_back(animation->model);
-        EXPECT_NE(animation->uid, source->uid);
+        models.push_back(animation->model()->type());
+        EXPECT_NE(animation->uid(), source->uid());
         EXPECT_EQ(animation->trigger(), source->trigger()) << i;
     }
     EXPECT_EQ(models, (std::vector<std::string>{"fadeIn", "zoom", "fadeOut"})) << "the stored order";
     auto a0 = std::static_pointer_cast<Animation>(animations[0]);
     auto a2 = std::static_pointer_cast<Animation>(animations[2]);
-    EXPECT_EQ(a0->target, firstCopy);
-    EXPECT_EQ(a0->targetUID, firstCopy->uid());
-    EXPECT_EQ(a2->target, nullptr) << "a shape that was not copied";
-    EXPECT_EQ(a2->targetUID, notCopied->uid()) << "keeps the uid of the shape it moved";
+    EXPECT_EQ(a0->target(), firstCopy);
+    EXPECT_EQ(a0->targetUID(), firstCopy->uid());
+    EXPECT_EQ(a2->target(), nullptr) << "a shape that was not copied";
+    EXPECT_EQ(a2->targetUID(), notCopied->uid()) << "keeps the uid of the shape it moved";
     EXPECT_EQ(copiedTimeline->trigger(), sourceAnimations[2]->trigger()) << "the last animation's trigger";
 
     EXPECT_EQ(timeline->children(), sourceAnimations) << "the source is untouched";
-    EXPECT_EQ(std::static_pointer_cast<Animation>(sourceAnimations[0])->target, first);
+    EXPECT_EQ(std::static_pointer_cast<Animation>(sourceAnimations[0])->target(), first);
     EXPECT_EQ(timeline->trigger(), triggers.getTrigger(slide, R::TRIGGER_ENTER));
 
     action.setClonesMap(nullptr);
@@ -254,27 +255,28 @@ TEST(AnimationData, AnimationCopiesAndTimelineOrder)
 {
     auto shape = std::make_shared<ShapeRectangle>();
     auto animation = std::make_shared<Animation>();
-    animation->model = "fly";
-    animation->mode = "in";
-    animation->delay = 0.5;
-    animation->duration = 2;
-    animation->active = false;
-    animation->target = shape;
-    animation->targetUID = shape->uid();
+    const auto fly = AnimationModel::create("fly", {}, nullptr, nullptr);
+    animation->setModel(fly);
+    animation->setMode("in");
+    animation->setDelay(5);
+    animation->setDuration(2);
+    animation->setActive(false);
+    animation->setTarget(shape);
+    animation->setTargetUID(shape->uid());
     animation->setTrigger(std::make_shared<Trigger>(nullptr, R::TRIGGER_MOUSE_CLICK));
     auto copy = animation->clone();
-    EXPECT_NE(copy->uid, animation->uid);
-    EXPECT_EQ(copy->model, "fly");
-    EXPECT_EQ(copy->mode, "in");
-    EXPECT_EQ(copy->delay, 0.5);
-    EXPECT_EQ(copy->duration, 2);
-    EXPECT_FALSE(copy->active);
-    EXPECT_EQ(copy->target, nullptr);
-    EXPECT_EQ(copy->targetUID, "");
+    EXPECT_NE(copy->uid(), animation->uid());
+    EXPECT_EQ(copy->model(), fly);
+    EXPECT_EQ(copy->mode(), "in");
+    EXPECT_EQ(copy->delay(), 5);
+    EXPECT_EQ(copy->duration(), 2u);
+    EXPECT_FALSE(copy->active());
+    EXPECT_EQ(copy->target(), nullptr);
+    EXPECT_EQ(copy->targetUID(), "");
     EXPECT_EQ(copy->trigger(), nullptr);
 
     AnimationTimeline timeline;
-    EXPECT_NE(timeline.uid, AnimationTimeline().uid);
+    EXPECT_NE(timeline.uid(), AnimationTimeline().uid());
     int changes = 0;
     auto handle = timeline.childrenList().addEventListener(platform::core::CollectionEvent::COLLECTION_CHANGE, [&](Event&) { ++changes; });
     timeline.addAnimation(animation);

@@ -187,8 +187,8 @@ TEST_F(BadDocuments, ReferencesToNothingOrToThemselves)
     ASSERT_EQ(actions.size(), 3u);
     EXPECT_EQ(actions[0]->targetPropertyValue().value_or(""), "r1");
     EXPECT_FALSE(actions[0]->target());
-    EXPECT_EQ(actions[1]->targetAs<Animation>()->uid, "b1");
-    EXPECT_EQ(actions[2]->targetAs<Animation>()->uid, "b2");
+    EXPECT_EQ(actions[1]->targetAs<Animation>()->uid(), "b1");
+    EXPECT_EQ(actions[2]->targetAs<Animation>()->uid(), "b2");
     EXPECT_TRUE(shapes[1]->actions().empty());
     EXPECT_FALSE(entries.back().properties->actions());
 }

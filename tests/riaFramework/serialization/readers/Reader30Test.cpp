@@ -62,7 +62,7 @@ const interaction::Action& onlyAction(const data::IShapePtr& shape)
 std::string animationUid(const std::shared_ptr<interaction::Action>& action)
 {
     auto target = action->targetAs<Animation>();
-    return target ? target->uid : "-";
+    return target ? target->uid() : "-";
 }
 
 TEST(Reader30Actions, SettingsAndTheirDefaults)
@@ -141,15 +141,16 @@ TEST(Reader30Animations, SingleAnimationTargetsAndCaps)
     ASSERT_EQ(actions.size(), 2u);
     auto capped = actions[0]->targetAs<Animation>();
     ASSERT_TRUE(capped);
-    EXPECT_EQ(capped->uid, "an1");
-    EXPECT_EQ(capped->model, "fadeIn");
-    EXPECT_EQ(capped->mode, "after-previous");
-    EXPECT_EQ(capped->targetUID, "a");
-    EXPECT_DOUBLE_EQ(capped->delay, 59000);
-    EXPECT_DOUBLE_EQ(capped->duration, 1000);
+    EXPECT_EQ(capped->uid(), "an1");
+    ASSERT_TRUE(capped->model());
+    EXPECT_EQ(capped->model()->type(), "fadeIn");
+    EXPECT_EQ(capped->mode(), "after-previous");
+    EXPECT_EQ(capped->targetUID(), "a");
+    EXPECT_EQ(capped->delay(), 59000);
+    EXPECT_EQ(capped->duration(), 1000u);
     auto cut = actions[1]->targetAs<Animation>();
-    EXPECT_DOUBLE_EQ(cut->duration, 12);
-    EXPECT_DOUBLE_EQ(cut->delay, 0);
+    EXPECT_EQ(cut->duration(), 12u);
+    EXPECT_EQ(cut->delay(), 0);
 }
 
 TEST(Reader30Animations, SlideTimelinesBecomeOneActionPerAnimation)

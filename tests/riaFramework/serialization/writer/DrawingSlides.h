@@ -1,6 +1,8 @@
 #pragma once
 
 #include "applications/common/gui/controls/animation/data/Animation.h"
+#include "applications/common/gui/controls/animation/data/AnimationModel.h"
+#include "applications/common/gui/controls/animation/data/AnimationRegistry.h"
 #include "applications/common/gui/controls/animation/data/AnimationTimeline.h"
 #include "kernel/contentModels/ImageModel.h"
 #include "kernel/contentModels/SoundModel.h"
@@ -282,13 +284,14 @@ inline std::shared_ptr<Animation> animation(const std::string& uid, const std::s
     const std::shared_ptr<IShape>& target, double delay = 0, const std::string& targetUID = "u-r")
 {
     auto made = std::make_shared<Animation>();
-    made->uid = uid;
-    made->model = model;
-    made->mode = "after-previous";
-    made->duration = 1000;
-    made->delay = delay;
-    made->target = target;
-    made->targetUID = target ? target->uid() : targetUID;
+    made->setUid(uid);
+    auto kind = applications::common::gui::controls::animation::data::AnimationRegistry::instance()->getModelByType(model);
+    made->setModel(kind ? kind : applications::common::gui::controls::animation::data::AnimationModel::create(model, model, nullptr, nullptr));
+    made->setMode("after-previous");
+    made->setDuration(1000);
+    made->setDelay(static_cast<int32_t>(delay));
+    made->setTarget(target);
+    made->setTargetUID(target ? target->uid() : targetUID);
     return made;
 }
 
@@ -299,7 +302,7 @@ inline Slide slideTimelineAction()
     addBackground(s);
     auto rect = s.add(rectangle("rect", 100, 100, 200, 100));
     auto timeline = std::make_shared<AnimationTimeline>();
-    timeline->uid = "timeline-1";
+    timeline->setUid("timeline-1");
     timeline->addAnimation(animation("animation-1", "flyInFromLeft", rect));
     timeline->addAnimation(animation("animation-2", "ZoomOutIn", rect, 500));
     auto action = std::make_shared<Action>(1, 13, timeline);

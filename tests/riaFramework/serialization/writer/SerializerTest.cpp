@@ -334,7 +334,7 @@ TEST_F(SerializerTest, AShapesTimelineStandsBeforeTheFiltersAndIsWrittenOnce)
     auto s = makeSlide();
     auto rect = s.add(rectangle("r", 0, 0, 10, 10));
     auto timeline = std::make_shared<AnimationTimeline>();
-    timeline->uid = "t";
+    timeline->setUid("t");
     // Named by uid only: a target held by the animation would hold the shape that holds the action.
     timeline->addAnimation(animation("a", "fadeOut", nullptr));
     rect->setActions({std::make_shared<Action>(6, 13, timeline), std::make_shared<Action>(5, 13, timeline)});
@@ -380,7 +380,7 @@ TEST_F(SerializerTest, WhatLeavesNoElement)
     s.add(hiddenBox);
     auto emptyGroup = named(std::make_shared<ShapeGroup>(), "emptyGroup");
     auto timeline = std::make_shared<AnimationTimeline>();
-    timeline->uid = "lost";
+    timeline->setUid("lost");
     emptyGroup->setActions({std::make_shared<Action>(6, 13, timeline)});
     s.add(emptyGroup);
     s.add(named(std::make_shared<ShapeActiveArea>(), "area"));

@@ -1,10 +1,15 @@
 #pragma once
 
 #include "applications/common/gui/controls/animation/data/IAnimationModel.h"
+#include "applications/common/gui/controls/animation/data/SequencialAnimationRegistry.h"
 
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace riaFramework::data {
+class IShape;
+}
 
 namespace applications::common::gui::controls::animation::data {
 
@@ -46,17 +51,34 @@ public:
     // Null goes back to making one on the next read.
     static void setInstance(std::shared_ptr<AnimationRegistry> registry);
 
+    // How far a bubble's tail tip lies beyond the right (true) or left (false) edge of its box, and
+    // beyond the bottom (true) or top (false) edge; 0 for every other shape.
+    static double widthOffset(const riaFramework::data::IShape& shape, bool right = true);
+    static double heightOffset(const riaFramework::data::IShape& shape, bool bottom = true);
+    // True exactly for "ZoomInOut" and "ZoomOutIn".
+    static bool isSequencialModel(const std::string& type);
+
+    // Builds the sequential parts, then the enter and the exit kinds, looking up every caption once.
     AnimationRegistry();
     virtual ~AnimationRegistry() = default;
 
     // The first kind of the enter list, then of the exit list, whose type is exactly `type`; none otherwise.
     virtual IAnimationModelPtr getModelByType(const std::string& type) const;
+    // The turns, flips and zoom pulses with their parts: kinds that leave their shape on the slide.
+    bool isExcludedFromHide(const std::string& type) const;
+    // The enter kinds followed by the exit kinds; one list, made on the first call.
+    const Models& availableAnimations() const;
     const Models& enterAnimations() const { return m_enterAnimations; }
     const Models& exitAnimations() const { return m_exitAnimations; }
+    const SequencialAnimationRegistry& sequencialRegistry() const { return m_sequencialRegistry; }
 
 protected:
+    SequencialAnimationRegistry m_sequencialRegistry;
     Models m_enterAnimations;
     Models m_exitAnimations;
+
+private:
+    mutable std::shared_ptr<Models> m_availableAnimations;
 };
 
 }  // namespace applications::common::gui::controls::animation::data

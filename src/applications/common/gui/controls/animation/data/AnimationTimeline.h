@@ -10,7 +10,9 @@
 
 namespace applications::common::gui::controls::animation::data {
 
-// The animations of a timeline in order, and the trigger that starts it.
+// The animations of a timeline in order, and the trigger that starts it. It does not check that its
+// animations carry its trigger: the group keeps the two in step. Setting uid, children or trigger to
+// another value announces "propertyChange".
 class AnimationTimeline : public platform::core::EventDispatcher, public IAnimationTimeline {
     PLATFORM_CLASS_NAME(
         "applications.common.gui.controls.animation.data::AnimationTimeline", platform::core::EventDispatcher)
@@ -19,17 +21,23 @@ public:
 
     std::vector<IAnimationPtr> children() const override;
     // The observable list behind children; its items hold std::shared_ptr<IAnimation>.
-    platform::core::ObservableList& childrenList() { return *m_children; }
-    void setChildren(const std::vector<IAnimationPtr>& animations);
-    // Appends at the end.
-    void addAnimation(IAnimationPtr animation);
+    platform::core::ObservableList& childrenList() override { return *m_children; }
+    void setChildren(const std::vector<IAnimationPtr>& animations) override;
+    void addAnimation(IAnimationPtr animation) override;
+    void addAnimationAt(IAnimationPtr animation, std::size_t index) override;
+    void removeAnimation(const IAnimationPtr& animation) override;
+    void removeAnimationAt(std::size_t index) override;
+    // The place of the animation, or -1.
+    int indexOf(const IAnimationPtr& animation) const;
+    std::size_t length() const;
 
+    const std::string& uid() const override { return m_uid; }
+    void setUid(std::string value) override;
     const TriggerPtr& trigger() const override { return m_trigger; }
-    void setTrigger(TriggerPtr trigger) override { m_trigger = std::move(trigger); }
-
-    std::string uid;
+    void setTrigger(TriggerPtr trigger) override;
 
 private:
+    std::string m_uid;
     std::shared_ptr<platform::core::ObservableList> m_children;
     TriggerPtr m_trigger;
 };
