@@ -120,8 +120,9 @@ TEST_F(MixedUndoTest, TwentySeededSequencesOfThirtyMixedStepsUndoneToTheStartGiv
             if (!same)
                 break;
         }
-        if (states.empty())
+        if (states.empty()) {
             EXPECT_EQ(document(), first);
+        }
         commands().reset();
     }
 }
