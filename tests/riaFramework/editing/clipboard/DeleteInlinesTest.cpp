@@ -139,7 +139,7 @@ TEST_F(DeleteInlinesTest, TheSlidesInlineEditorTakesTheViewsOutOfTheTextAndPutsT
     EXPECT_EQ(order(), (Order{"host", "between", "second", "top"}));
     EXPECT_EQ(calls(), (std::vector<std::string>{"pop first false host"}));
     ASSERT_TRUE(commands().undo());
-    EXPECT_EQ(calls().back(), "push first 001");
+    EXPECT_EQ(calls(), (std::vector<std::string>{"pop first false host", "push first 001"}));
     EXPECT_EQ(document(), before);
 }
 
