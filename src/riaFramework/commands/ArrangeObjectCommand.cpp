@@ -83,6 +83,14 @@ const std::vector<StackingStep>& executeSteps()
     return steps;
 }
 
+const StackingStep* stepOf(const std::string& type)
+{
+    const auto& steps = executeSteps();
+    const auto found =
+        std::find_if(steps.begin(), steps.end(), [&](const StackingStep& step) { return step.type == type; });
+    return found == steps.end() ? nullptr : &*found;
+}
+
 }  // namespace
 
 bool ArrangeObjectCommand::isFlip() const
@@ -93,10 +101,8 @@ bool ArrangeObjectCommand::isFlip() const
 bool ArrangeObjectCommand::runSteps()
 {
     const auto canvas = this->canvas();
-    const auto& steps = executeSteps();
-    const auto found = std::find_if(
-        steps.begin(), steps.end(), [this](const StackingStep& step) { return step.type == m_arrangeType; });
-    if (found == steps.end() || !canvas)
+    const auto* found = stepOf(m_arrangeType);
+    if (!found || !canvas)
         return false;
     sortRecords(found->ascending);
     for (const auto& record : m_orderedShapes)
@@ -113,9 +119,9 @@ bool ArrangeObjectCommand::execute()
                 inside.insert(inside.end(), group->groupedShapes().begin(), group->groupedShapes().end());
         m_groupPlaces.save(inside, true);
         flip(m_arrangeType == ArrangeActions::FLIP_VERTICAL);
-    }
-    else
+    } else {
         runSteps();
+    }
     return true;
 }
 
@@ -144,9 +150,9 @@ bool ArrangeObjectCommand::unExecute()
         // Mirroring twice leaves the last digits of the places inside a group changed.
         flip(m_arrangeType == ArrangeActions::FLIP_VERTICAL);
         m_groupPlaces.restore();
-    } else if (canvas && std::any_of(executeSteps().begin(), executeSteps().end(),
-                 [this](const StackingStep& step) { return step.type == m_arrangeType; }))
+    } else if (canvas && stepOf(m_arrangeType)) {
         restorePositions(*canvas);
+    }
     return true;
 }
 

@@ -8,6 +8,8 @@
 #include "riaFramework/events/ShapeEvent.h"
 #include "riaFramework/views/shapes/IShapeView.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace riaFramework::commands {
@@ -16,62 +18,48 @@ namespace {
 
 using data::ShapeBasic;
 
-constexpr int FRACTIONS = 11;
-
-// Reads or writes fraction `index` of the shape: the five of every shape, then the end and control point
-// of a line or curve, or the tail of a bubble.
-double fractionOf(ShapeBasic& shape, int index, const double* write = nullptr)
+// The fractions of the group's box the shape keeps: those of every shape, then the end and control point of
+// a line or a curve, or the tail of a bubble.
+std::vector<double> fractionsOf(ShapeBasic& shape)
 {
-    double* own[] = {&shape.percentX, &shape.percentY, &shape.percentWidthShape, &shape.percentHeightShape,
-        &shape.initialRotationOnGrouping};
-    if (index < 5) {
-        if (write)
-            *own[index] = *write;
-        return *own[index];
-    }
-    const double unset = std::numeric_limits<double>::quiet_NaN();
-    if (auto* line = dynamic_cast<data::ShapeLine*>(&shape)) {
-        if (index == 5) {
-            if (write)
-                line->setPercentX1(*write);
-            return line->percentX1();
-        }
-        if (index == 6) {
-            if (write)
-                line->setPercentY1(*write);
-            return line->percentY1();
-        }
-    } else if (auto* curve = dynamic_cast<data::ShapeCurve*>(&shape)) {
-        using Get = double (data::ShapeCurve::*)() const;
-        using Set = void (data::ShapeCurve::*)(double);
-        static const Get gets[] = {&data::ShapeCurve::percentX1, &data::ShapeCurve::percentY1,
-            &data::ShapeCurve::percentControlPointX, &data::ShapeCurve::percentControlPointY};
-        static const Set sets[] = {&data::ShapeCurve::setPercentX1, &data::ShapeCurve::setPercentY1,
-            &data::ShapeCurve::setPercentControlPointX, &data::ShapeCurve::setPercentControlPointY};
-        if (index < 9) {
-            if (write)
-                (curve->*sets[index - 5])(*write);
-            return (curve->*gets[index - 5])();
-        }
-    } else if (auto* bubble = dynamic_cast<data::bubbles::IBubble*>(&shape)) {
-        if (index == 9) {
-            if (write)
-                bubble->setPercentControlPointX(*write);
-            return bubble->percentControlPointX();
-        }
-        if (index == 10) {
-            if (write)
-                bubble->setPercentControlPointY(*write);
-            return bubble->percentControlPointY();
-        }
-    }
-    return unset;
+    std::vector<double> out{shape.percentX, shape.percentY, shape.percentWidthShape, shape.percentHeightShape,
+        shape.initialRotationOnGrouping};
+    if (const auto* line = dynamic_cast<const data::ShapeLine*>(&shape))
+        out.insert(out.end(), {line->percentX1(), line->percentY1()});
+    else if (const auto* curve = dynamic_cast<const data::ShapeCurve*>(&shape))
+        out.insert(out.end(), {curve->percentX1(), curve->percentY1(), curve->percentControlPointX(),
+                                  curve->percentControlPointY()});
+    else if (const auto* bubble = dynamic_cast<const data::bubbles::IBubble*>(&shape))
+        out.insert(out.end(), {bubble->percentControlPointX(), bubble->percentControlPointY()});
+    return out;
 }
 
-template <class T>
-bool differs(T a, T b)
+void setFractions(ShapeBasic& shape, const std::vector<double>& values)
 {
-    return !(a == b) && !(a != a && b != b);
+    shape.percentX = values[0];
+    shape.percentY = values[1];
+    shape.percentWidthShape = values[2];
+    shape.percentHeightShape = values[3];
+    shape.initialRotationOnGrouping = values[4];
+    if (values.size() < 7)
+        return;
+    if (auto* line = dynamic_cast<data::ShapeLine*>(&shape)) {
+        line->setPercentX1(values[5]);
+        line->setPercentY1(values[6]);
+    } else if (auto* curve = dynamic_cast<data::ShapeCurve*>(&shape); curve && values.size() == 9) {
+        curve->setPercentX1(values[5]);
+        curve->setPercentY1(values[6]);
+        curve->setPercentControlPointX(values[7]);
+        curve->setPercentControlPointY(values[8]);
+    } else if (auto* bubble = dynamic_cast<data::bubbles::IBubble*>(&shape)) {
+        bubble->setPercentControlPointX(values[5]);
+        bubble->setPercentControlPointY(values[6]);
+    }
+}
+
+bool differs(double a, double b)
+{
+    return a != b && !(std::isnan(a) && std::isnan(b));
 }
 
 }  // namespace
@@ -97,10 +85,8 @@ void ShapePlaces::add(const std::shared_ptr<data::IShape>& shape, bool nested)
     const auto basic = std::dynamic_pointer_cast<ShapeBasic>(shape);
     if (!basic)
         return;
-    Place place{basic, {}, basic->Z(), basic->x(), basic->y(), basic->width(), basic->height(), basic->rotation(),
-        {}, {}};
-    for (int i = 0; i < FRACTIONS; ++i)
-        place.fractions[i] = fractionOf(*basic, i);
+    Place place{basic, fractionsOf(*basic), basic->Z(), basic->x(), basic->y(), basic->width(), basic->height(),
+        basic->rotation(), {}, {}};
     if (const auto* line = dynamic_cast<const data::ShapeLine*>(basic.get()))
         place.end = {line->x1(), line->y1()};
     if (const auto* curve = dynamic_cast<const data::ShapeCurve*>(basic.get())) {
@@ -124,8 +110,7 @@ void ShapePlaces::restore() const
             group->setMustUpdateGroupedShapes(false);
     for (const auto& place : m_places) {
         auto& shape = *place.shape;
-        for (int i = 0; i < FRACTIONS; ++i)
-            fractionOf(shape, i, &place.fractions[i]);
+        setFractions(shape, place.fractions);
         shape.setZ(place.z);
         bool moved = false;
         const auto put = [&moved](double now, double saved, auto set) {
@@ -169,9 +154,11 @@ void ShapePlaces::clearFractions(const Views& views)
 {
     const double unset = std::numeric_limits<double>::quiet_NaN();
     for (const auto& view : views)
-        if (const auto shape = std::dynamic_pointer_cast<ShapeBasic>(view ? view->shape() : nullptr))
-            for (int i = 0; i < 5; ++i)
-                fractionOf(*shape, i, &unset);
+        if (const auto shape = std::dynamic_pointer_cast<ShapeBasic>(view ? view->shape() : nullptr)) {
+            auto values = fractionsOf(*shape);
+            std::fill(values.begin(), values.begin() + 5, unset);
+            setFractions(*shape, values);
+        }
 }
 
 }  // namespace riaFramework::commands

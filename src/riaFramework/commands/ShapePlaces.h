@@ -36,7 +36,7 @@ private:
     using Point = platform::display::geom::Point;
     struct Place {
         std::shared_ptr<data::ShapeBasic> shape;
-        double fractions[11];
+        std::vector<double> fractions;
         int32_t z;
         double x, y, width, height, rotation;
         Point end, control;

@@ -1,5 +1,7 @@
 #include "SlideFixture.h"
 
+#include "support/riaFramework/GeometryViewFactory.h"
+
 #include "riaFramework/commands/ArrangeObjectCommand.h"
 #include "riaFramework/commands/ClipboardCommands.h"
 #include "riaFramework/commands/DeleteCommand.h"
@@ -181,9 +183,15 @@ TEST_F(GroupArrangeTest, FlipsUndoByteForByteAndAGroupMirrorsItsMembers)
 
 TEST_F(GroupArrangeTest, FlippingGroupsAndUndoingGiveTheMemberPlacesBackExactly)
 {
+    const test::GeometryViewFactory::Installed lines;
     fiveRectangles();
+    auto line = std::make_shared<riaFramework::data::ShapeLine>(30, 70, 133, 95);
+    line->accept(*riaFramework::factories::Visitor::instance());
+    const auto lineView = riaFramework::factories::Visitor::instance()->view();
+    ASSERT_TRUE(lineView);
+    canvas().addShape(lineView);
     // Fractions such as 1/6 and 5/6 do not come back exactly from mirroring twice.
-    auto flipped = group({view('b'), view('c')})->shapeView();
+    auto flipped = group({view('b'), view('c'), lineView})->shapeView();
     for (int nesting = 0; nesting < 2; ++nesting) {
         SCOPED_TRACE(nesting);
         if (nesting == 1)
