@@ -24,7 +24,7 @@ bool ArrangeObjectCommand::initialize()
     for (const auto& view : m_shapeViews) {
         const auto shape = view ? view->shape() : nullptr;
         if (shape)
-            m_orderedShapes.push_back({view, shape->Z()});
+            m_orderedShapes.push_back({view, shape->Z(), canvas() ? canvas()->getItemIndex(view) : -1});
     }
     return true;
 }
@@ -83,12 +83,12 @@ const std::vector<StackingStep>& executeSteps()
     return steps;
 }
 
-// Undo of one step forward or backward is one step back; the moves to an end are undone by index.
-const std::vector<StackingStep>& undoSteps()
+const StackingStep* stepOf(const std::string& type)
 {
-    static const std::vector<StackingStep> steps{
-        {ArrangeActions::BRING_FORWARD, true, backward}, {ArrangeActions::SEND_BACKWARD, false, forward}};
-    return steps;
+    const auto& steps = executeSteps();
+    const auto found =
+        std::find_if(steps.begin(), steps.end(), [&](const StackingStep& step) { return step.type == type; });
+    return found == steps.end() ? nullptr : &*found;
 }
 
 }  // namespace
@@ -98,13 +98,11 @@ bool ArrangeObjectCommand::isFlip() const
     return m_arrangeType == ArrangeActions::FLIP_HORIZONTAL || m_arrangeType == ArrangeActions::FLIP_VERTICAL;
 }
 
-bool ArrangeObjectCommand::runSteps(bool undo)
+bool ArrangeObjectCommand::runSteps()
 {
     const auto canvas = this->canvas();
-    const auto& steps = undo ? undoSteps() : executeSteps();
-    const auto found = std::find_if(
-        steps.begin(), steps.end(), [this](const StackingStep& step) { return step.type == m_arrangeType; });
-    if (found == steps.end() || !canvas)
+    const auto* found = stepOf(m_arrangeType);
+    if (!found || !canvas)
         return false;
     sortRecords(found->ascending);
     for (const auto& record : m_orderedShapes)
@@ -114,26 +112,46 @@ bool ArrangeObjectCommand::runSteps(bool undo)
 
 bool ArrangeObjectCommand::execute()
 {
-    if (isFlip())
+    if (isFlip()) {
+        ShapePlaces::Shapes inside;
+        for (const auto& record : m_orderedShapes)
+            if (const auto group = std::dynamic_pointer_cast<data::ShapeGroup>(record.view->shape()))
+                inside.insert(inside.end(), group->groupedShapes().begin(), group->groupedShapes().end());
+        m_groupPlaces.save(inside, true);
         flip(m_arrangeType == ArrangeActions::FLIP_VERTICAL);
-    else
-        runSteps(false);
+    } else {
+        runSteps();
+    }
     return true;
+}
+
+// A view that could not move (the top one brought forward) lets the next pass it, so stepping back would
+// not undo the order: every view goes back to its saved place instead.
+void ArrangeObjectCommand::restorePositions(views::ArtCanvas& canvas)
+{
+    std::vector<Record> placed;
+    std::copy_if(m_orderedShapes.begin(), m_orderedShapes.end(), std::back_inserter(placed),
+        [](const Record& record) { return record.position >= 0; });
+    std::stable_sort(placed.begin(), placed.end(),
+        [](const Record& a, const Record& b) { return a.position < b.position; });
+    // With the moved views on top, placing them lowest first leaves the others in their former order.
+    const int top = static_cast<int>(canvas.unlockedShapeViews().size()) - 1;
+    for (const auto& record : placed)
+        canvas.setItemIndex(record.view, top);
+    for (const auto& record : placed)
+        canvas.setItemIndex(record.view, record.position);
+    canvas.arrangeCollection();
 }
 
 bool ArrangeObjectCommand::unExecute()
 {
     const auto canvas = this->canvas();
     if (isFlip()) {
+        // Mirroring twice leaves the last digits of the places inside a group changed.
         flip(m_arrangeType == ArrangeActions::FLIP_VERTICAL);
-    } else if (canvas
-        && (m_arrangeType == ArrangeActions::BRING_TO_FRONT || m_arrangeType == ArrangeActions::SEND_TO_BACK)) {
-        sortRecords(m_arrangeType == ArrangeActions::BRING_TO_FRONT);
-        for (const auto& record : m_orderedShapes)
-            canvas->setItemIndex(record.view, record.index - 1);
-        canvas->arrangeCollection();
-    } else {
-        runSteps(true);
+        m_groupPlaces.restore();
+    } else if (canvas && stepOf(m_arrangeType)) {
+        restorePositions(*canvas);
     }
     return true;
 }

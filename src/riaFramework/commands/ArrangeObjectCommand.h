@@ -1,6 +1,7 @@
 #pragma once
 
 #include "riaFramework/commands/CommandBaseVisual.h"
+#include "riaFramework/commands/ShapePlaces.h"
 
 #include <string>
 #include <vector>
@@ -24,15 +25,20 @@ private:
     struct Record {
         ViewPtr view;
         int index;
+        int position;  // in the canvas's unlocked views, -1 outside them
     };
     void sortRecords(bool ascending);
     void flip(bool vertical);
     bool isFlip() const;
     // Hands the views to the canvas in the order and by the call of the arrange type; false for another type.
-    bool runSteps(bool undo);
+    bool runSteps();
+    // Puts every view back at its saved place in the unlocked views.
+    void restorePositions(views::ArtCanvas& canvas);
 
     std::string m_arrangeType;
     std::vector<Record> m_orderedShapes;
+    // The places inside flipped groups before the flip, which its undo gives back.
+    ShapePlaces m_groupPlaces;
 };
 
 }  // namespace riaFramework::commands

@@ -29,8 +29,7 @@ int CanvasPositions::positionOf(const views::ArtCanvas& canvas, const ViewPtr& v
     return positionIn(positionList(canvas), view);
 }
 
-std::shared_ptr<views::ArtCanvas> CanvasPositions::canvasForView(const ViewPtr& view,
-    const std::shared_ptr<views::ArtCanvas>& fallback)
+std::shared_ptr<data::SlideData> CanvasPositions::embeddedSlideOf(const ViewPtr& view)
 {
     const auto* display = view ? view->displayObject() : nullptr;
     for (auto* parent = display ? display->parent() : nullptr; parent; parent = parent->parent()) {
@@ -42,9 +41,16 @@ std::shared_ptr<views::ArtCanvas> CanvasPositions::canvasForView(const ViewPtr& 
         const auto shape = std::dynamic_pointer_cast<data::ShapeCanvas>(holder->shape());
         const auto slide = shape ? shape->slideData() : nullptr;
         if (slide && slide->view())
-            return slide->view();
+            return slide;
     }
-    return fallback;
+    return nullptr;
+}
+
+std::shared_ptr<views::ArtCanvas> CanvasPositions::canvasForView(const ViewPtr& view,
+    const std::shared_ptr<views::ArtCanvas>& fallback)
+{
+    const auto slide = embeddedSlideOf(view);
+    return slide ? slide->view() : fallback;
 }
 
 bool CanvasPositions::isChildOf(const views::ArtCanvas& canvas, const ViewPtr& view)

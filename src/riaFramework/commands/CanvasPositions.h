@@ -3,6 +3,9 @@
 #include <memory>
 #include <vector>
 
+namespace riaFramework::data {
+class SlideData;
+}
 namespace riaFramework::views {
 class ArtCanvas;
 }
@@ -21,6 +24,8 @@ struct CanvasPositions {
     static Views positionList(const views::ArtCanvas& canvas);
     static int positionOf(const views::ArtCanvas& canvas, const ViewPtr& view);
     static int positionIn(const Views& list, const ViewPtr& view);
+    // The embedded slide the view sits in; none for a view of the canvas itself.
+    static std::shared_ptr<data::SlideData> embeddedSlideOf(const ViewPtr& view);
     // The canvas of the embedded slide the view sits in, else `fallback`.
     static std::shared_ptr<views::ArtCanvas> canvasForView(const ViewPtr& view,
         const std::shared_ptr<views::ArtCanvas>& fallback);

@@ -4,9 +4,11 @@
 #include "platform/runtime/UID.h"
 #include "riaFramework/commands/Clipboard.h"
 #include "riaFramework/commands/DeleteCommand.h"
+#include "riaFramework/controllers/IEditorController.h"
 #include "riaFramework/data/IShape.h"
 #include "riaFramework/data/ShapeCanvas.h"
 #include "riaFramework/data/ShapeGroup.h"
+#include "riaFramework/data/SlideData.h"
 #include "riaFramework/data/bubbles/IBubble.h"
 #include "riaFramework/data/interactions/IColoringInteraction.h"
 #include "riaFramework/data/interactions/IInteraction.h"
@@ -15,6 +17,8 @@
 #include "riaFramework/factories/Visitor.h"
 #include "riaFramework/interaction/Action.h"
 #include "riaFramework/interaction/ActionRegistry.h"
+#include "riaFramework/managers/SelectionManager.h"
+#include "riaFramework/managers/SlideManager.h"
 #include "riaFramework/utils/FeedbackUtils.h"
 #include "riaFramework/views/ArtCanvas.h"
 #include "riaFramework/views/shapes/IShapeView.h"
@@ -175,7 +179,22 @@ bool PasteCommand::execute()
         if (const auto bubble = std::dynamic_pointer_cast<data::bubbles::IBubble>(view->shape()))
             bubble->initialize();
     }
+    selectPasted();
     return true;
+}
+
+void PasteCommand::selectPasted() const
+{
+    // The editor of the current slide, when the views went onto its canvas.
+    const auto slides = m_factory ? m_factory->slideManager() : nullptr;
+    const auto slide = slides ? slides->currentSlide() : nullptr;
+    if (!slide || !slide->view() || slide->view() != canvas())
+        return;
+    const auto controller = slide->controller();
+    const auto selection =
+        std::dynamic_pointer_cast<managers::SelectionManager>(controller ? controller->selectionManager() : nullptr);
+    if (selection)
+        selection->selectShapesAfterPasteCommand(Views(m_shapes));
 }
 
 bool PasteCommand::unExecute()

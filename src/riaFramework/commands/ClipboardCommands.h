@@ -41,7 +41,8 @@ private:
 };
 
 // Puts new clones of the clipboard's shapes on the canvas, moved by the clipboard's offset. The views are made
-// once at initialize; redo shows the same views again. Uids already on the canvas are replaced by fresh ones.
+// once at initialize; redo shows the same views again. Every execute selects them. Uids already on the canvas
+// are replaced by fresh ones.
 class PasteCommand : public CommandBaseMultiple {
     PLATFORM_CLASS_NAME("riaFramework.commands::PasteCommand", CommandBaseMultiple)
 public:
@@ -57,6 +58,8 @@ public:
 private:
     void registerActions(const std::shared_ptr<data::IShape>& clone);
     void freshUids(const std::shared_ptr<data::IShape>& clone);
+    // The pasted views become the selection of the editor they were pasted in.
+    void selectPasted() const;
 
     double m_x = 0;
     double m_y = 0;

@@ -79,47 +79,7 @@ void floatText(const CommandBaseVisual::Views& views)
     }
 }
 
-double* placeFields(data::ShapeBasic& shape, int index)
-{
-    double* fields[] = {&shape.percentX, &shape.percentY, &shape.percentWidthShape, &shape.percentHeightShape,
-        &shape.initialRotationOnGrouping};
-    return fields[index];
-}
-
 }  // namespace
-
-void GroupPlacements::save(const CommandBaseVisual::Views& members)
-{
-    m_places.clear();
-    for (const auto& view : members) {
-        const auto shape = std::dynamic_pointer_cast<data::ShapeBasic>(view ? view->shape() : nullptr);
-        if (!shape)
-            continue;
-        Place place{shape, {}};
-        for (int i = 0; i < 5; ++i)
-            place.values[i] = *placeFields(*shape, i);
-        m_places.push_back(place);
-    }
-}
-
-void GroupPlacements::restore() const
-{
-    for (const auto& place : m_places) {
-        auto& shape = static_cast<data::ShapeBasic&>(*place.shape);
-        for (int i = 0; i < 5; ++i)
-            *placeFields(shape, i) = place.values[i];
-    }
-}
-
-void GroupPlacements::clear(const CommandBaseVisual::Views& members)
-{
-    for (const auto& view : members) {
-        if (const auto shape = std::dynamic_pointer_cast<data::ShapeBasic>(view ? view->shape() : nullptr)) {
-            for (int i = 0; i < 5; ++i)
-                *placeFields(*shape, i) = std::numeric_limits<double>::quiet_NaN();
-        }
-    }
-}
 
 CreateGroupCommand::CreateGroupCommand(const Views& views)
 {
@@ -284,7 +244,7 @@ bool UngroupCommand::execute()
             addShape(members[i]);
         }
         removeShape(view);
-        GroupPlacements::clear(members);
+        ShapePlaces::clearFractions(members);
     }
     canvas->arrangeCollection();
     IS_UNGROUP_COMMAND = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "riaFramework/commands/CreateShapeCommand.h"
+#include "riaFramework/commands/ShapePlaces.h"
 
 #include <map>
 #include <memory>
@@ -11,23 +12,6 @@ class IShape;
 }
 
 namespace riaFramework::commands {
-
-// The places that member shapes keep as fractions of their group's box, saved so that leaving and entering a
-// group again gives each shape back the very fields it had.
-class GroupPlacements {
-public:
-    void save(const CommandBaseVisual::Views& members);
-    void restore() const;
-    // Members outside a group hold no place in one.
-    static void clear(const CommandBaseVisual::Views& members);
-
-private:
-    struct Place {
-        std::shared_ptr<data::IShape> shape;
-        double values[5];
-    };
-    std::vector<Place> m_places;
-};
 
 // Makes one group of several views: the members leave the canvas for a new group view, which takes their
 // place in the stacking order. Undo puts the members back at their former positions.
@@ -55,8 +39,8 @@ private:
     std::vector<std::shared_ptr<data::IShape>> m_shapes;
     std::map<ViewPtr, int> m_oldIndexes;
     std::shared_ptr<data::IShape> m_firstShapeAboveGroup;
-    GroupPlacements m_outside;
-    GroupPlacements m_inside;
+    ShapePlaces m_outside;
+    ShapePlaces m_inside;
     bool m_executed = false;
 };
 
@@ -75,7 +59,7 @@ public:
 
 private:
     std::map<ViewPtr, int> m_oldIndexes;
-    std::map<ViewPtr, GroupPlacements> m_placements;
+    std::map<ViewPtr, ShapePlaces> m_placements;
 };
 
 }  // namespace riaFramework::commands

@@ -5,6 +5,8 @@
 #include "riaFramework/commands/DeleteCommand.h"
 #include "riaFramework/interaction/Action.h"
 #include "riaFramework/interaction/ActionRegistry.h"
+#include "riaFramework/managers/ISelectionManager.h"
+#include "platform/display/DisplayObject.h"
 
 namespace {
 
@@ -14,7 +16,11 @@ using riaFramework::interaction::ActionRegistry;
 
 class ClipboardCommandsTest : public test::clipboard::SlideFixture {
 protected:
-    ClipboardCommandsTest() { Clipboard::instance().clear(); }
+    explicit ClipboardCommandsTest(std::shared_ptr<test::clipboard::RecordingFactory> made = nullptr)
+        : SlideFixture(std::move(made))
+    {
+        Clipboard::instance().clear();
+    }
     ~ClipboardCommandsTest() override { Clipboard::instance().clear(); }
 
     void copy(const Views& views) { commands().invokeCommand(std::make_shared<CopyCommand>(views), true, true, false); }
@@ -153,6 +159,50 @@ TEST_F(ClipboardCommandsTest, PasteUndoRedoShowTheSameViewsAndTheDocumentComesBa
     ASSERT_TRUE(commands().redo());
     EXPECT_GE(canvas().indexOf(pasted), 0);
     EXPECT_EQ(command->shapeViews().front(), pasted);
+}
+
+class PasteSelectionTest : public ClipboardCommandsTest {
+protected:
+    PasteSelectionTest()
+        : ClipboardCommandsTest(riaFramework::factories::FrameworkFactory::create<test::clipboard::EditingFactory>())
+    {
+    }
+    // The selection of the slide's editor, as display objects.
+    std::vector<platform::display::DisplayObject*> selected(
+        const std::shared_ptr<riaFramework::data::SlideData>& which = nullptr) const
+    {
+        std::vector<platform::display::DisplayObject*> out;
+        const auto controller = (which ? which : slide)->controller();
+        if (const auto selection = controller ? controller->selectionManager() : nullptr)
+            for (const auto& view : selection->selectedViews())
+                out.push_back(view.get());
+        return out;
+    }
+    static std::vector<platform::display::DisplayObject*> displays(const Views& views)
+    {
+        std::vector<platform::display::DisplayObject*> out;
+        for (const auto& view : views)
+            out.push_back(view->displayObject());
+        return out;
+    }
+};
+
+TEST_F(PasteSelectionTest, APasteSelectsWhatItPastedInTheEditorOfItsSlide)
+{
+    const auto a = rectangle("a", 10, 10);
+    const auto b = rectangle("b", 60, 10);
+    ASSERT_TRUE(slide->controller() && slide->controller()->selectionManager());
+    copy({a, b});
+    const auto first = paste();
+    ASSERT_EQ(first->shapeViews().size(), 2u);
+    EXPECT_EQ(selected(), displays(first->shapeViews()));
+    // The next paste takes the selection over; the other slide's editor selects nothing.
+    const auto second = paste();
+    EXPECT_EQ(selected(), displays(second->shapeViews()));
+    EXPECT_TRUE(selected(other).empty());
+    factory->slideManager()->setCurrentSlide(other);
+    const auto elsewhere = paste();
+    EXPECT_EQ(selected(other), displays(elsewhere->shapeViews()));
 }
 
 TEST_F(ClipboardCommandsTest, PastedShapesNeverTakeAUidAlreadyOnTheSlide)

@@ -1,6 +1,9 @@
 #include "SlideFixture.h"
 
+#include "support/riaFramework/GeometryViewFactory.h"
+
 #include "riaFramework/commands/ArrangeObjectCommand.h"
+#include "riaFramework/commands/ClipboardCommands.h"
 #include "riaFramework/commands/DeleteCommand.h"
 #include "riaFramework/commands/GroupCommands.h"
 #include "riaFramework/data/ShapeGroup.h"
@@ -64,6 +67,20 @@ TEST_F(GroupArrangeTest, GroupAndUngroupUndoGiveTheDocumentBack)
     expectByteForByteUndo(std::make_shared<UngroupCommand>(Views{grouped->shapeView()}));
 }
 
+TEST_F(GroupArrangeTest, UngroupingAPastedNestedGroupAndUndoingGiveTheDocumentBack)
+{
+    fiveRectangles();
+    const auto inner = group({view('b'), view('c')});
+    const auto outer = group({inner->shapeView(), view('d')});
+    commands().invokeCommand(std::make_shared<CopyCommand>(Views{outer->shapeView()}), true, true, false);
+    const auto paste = std::make_shared<PasteCommand>();
+    commands().invokeCommand(paste);
+    ASSERT_EQ(paste->shapeViews().size(), 1u);
+    // The pasted copies never stood on a canvas: their stacking numbers are those of copies.
+    expectByteForByteUndo(std::make_shared<UngroupCommand>(paste->shapeViews()));
+    expectByteForByteUndo(std::make_shared<CreateGroupCommand>(Views{paste->shapeViews().front(), view('a')}));
+}
+
 TEST_F(GroupArrangeTest, DeletingAGroupTakesItsMembersAndUndoPutsThemBackInIt)
 {
     fiveRectangles();
@@ -112,6 +129,10 @@ TEST_F(GroupArrangeTest, ArrangeKeepsTheViewsOrderAmongThemselvesAndUndoes)
         {ArrangeActions::SEND_TO_BACK, {'b', 'd'}, {"b", "d", "a", "c", "e"}},
         {ArrangeActions::BRING_FORWARD, {'b', 'c'}, {"a", "d", "b", "c", "e"}},
         {ArrangeActions::SEND_BACKWARD, {'c', 'd'}, {"a", "c", "d", "b", "e"}},
+        // The end view cannot move, so the other passes it; undo still gives the former order back.
+        {ArrangeActions::BRING_FORWARD, {'d', 'e'}, {"a", "b", "c", "e", "d"}},
+        {ArrangeActions::SEND_BACKWARD, {'a', 'b'}, {"b", "a", "c", "d", "e"}},
+        {ArrangeActions::BRING_FORWARD, {'a', 'd', 'e'}, {"b", "a", "c", "e", "d"}},
     };
     fiveRectangles();
     const Order start{"a", "b", "c", "d", "e"};
@@ -157,7 +178,29 @@ TEST_F(GroupArrangeTest, FlipsUndoByteForByteAndAGroupMirrorsItsMembers)
     ASSERT_TRUE(commands().undo());
     EXPECT_FALSE(grouped->shapeView()->shape()->isHorizontalFlip());
     EXPECT_FALSE(member->isHorizontalFlip());
-    EXPECT_NEAR(member->x(), memberX, 1e-9);
+    EXPECT_EQ(member->x(), memberX);
+}
+
+TEST_F(GroupArrangeTest, FlippingGroupsAndUndoingGiveTheMemberPlacesBackExactly)
+{
+    const test::GeometryViewFactory::Installed lines;
+    fiveRectangles();
+    auto line = std::make_shared<riaFramework::data::ShapeLine>(30, 70, 133, 95);
+    line->accept(*riaFramework::factories::Visitor::instance());
+    const auto lineView = riaFramework::factories::Visitor::instance()->view();
+    ASSERT_TRUE(lineView);
+    canvas().addShape(lineView);
+    // Fractions such as 1/6 and 5/6 do not come back exactly from mirroring twice.
+    auto flipped = group({view('b'), view('c'), lineView})->shapeView();
+    for (int nesting = 0; nesting < 2; ++nesting) {
+        SCOPED_TRACE(nesting);
+        if (nesting == 1)
+            flipped = group({flipped, view('d')})->shapeView();
+        for (const auto& type : {ArrangeActions::FLIP_HORIZONTAL, ArrangeActions::FLIP_VERTICAL}) {
+            SCOPED_TRACE(type);
+            expectByteForByteUndo(std::make_shared<ArrangeObjectCommand>(Views{flipped}, type));
+        }
+    }
 }
 
 TEST_F(GroupArrangeTest, OtherArrangeTypesChangeNothingAndSucceed)

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "foundation/riaFramework/commands/CommandManager.h"
+#include "riaFramework/controllers/EditorController.h"
 #include "riaFramework/data/ShapeRectangle.h"
 #include "riaFramework/data/SlideData.h"
 #include "riaFramework/factories/EditorFrameworkFactory.h"
 #include "riaFramework/factories/Visitor.h"
+#include "riaFramework/managers/DrawingManager.h"
 #include "riaFramework/managers/IActionManager.h"
 #include "riaFramework/managers/SlideManager.h"
 #include "riaFramework/serialization/Serializer.h"
@@ -64,15 +66,32 @@ protected:
     }
 };
 
+// A recording factory whose canvases get editor controllers with their selection.
+class EditingFactory : public RecordingFactory {
+protected:
+    std::shared_ptr<riaFramework::managers::IDrawingManager> createDrawingManager(
+        riaFramework::factories::FrameworkFactory& owner) override
+    {
+        return std::make_shared<riaFramework::managers::DrawingManager>(owner);
+    }
+    std::shared_ptr<riaFramework::controllers::Controller> createEditorController(
+        const std::shared_ptr<riaFramework::views::ArtCanvas>& canvas,
+        const std::shared_ptr<riaFramework::factories::FrameworkFactory>& owner) override
+    {
+        return riaFramework::controllers::Controller::create<riaFramework::controllers::EditorController>(
+            canvas, owner);
+    }
+};
+
 // A factory with two slides, the first current, and the document writer for byte-for-byte checks.
 class SlideFixture : public testing::Test {
 protected:
     using ViewPtr = std::shared_ptr<riaFramework::views::shapes::IShapeView>;
     using Views = std::vector<ViewPtr>;
 
-    SlideFixture()
+    explicit SlideFixture(std::shared_ptr<RecordingFactory> made = nullptr)
     {
-        factory = riaFramework::factories::FrameworkFactory::create<RecordingFactory>();
+        factory = made ? std::move(made) : riaFramework::factories::FrameworkFactory::create<RecordingFactory>();
         slide = factory->createSlideData();
         other = factory->createSlideData();
         factory->slideManager()->addSlide(slide);
@@ -122,8 +141,9 @@ protected:
         const auto before = document();
         commands().invokeCommand(command);
         const auto after = document();
-        if (changes)
+        if (changes) {
             EXPECT_NE(after, before);
+        }
         ASSERT_TRUE(commands().undo());
         EXPECT_EQ(document(), before);
         ASSERT_TRUE(commands().redo());

@@ -36,9 +36,7 @@ protected:
     }
 };
 
-// Off until group and ungroup undo give their documents back: from seed 3 on, the undo of a group or an
-// ungroup that involves a nested group writes other z numbers and member percentages than before it.
-TEST_F(MixedUndoTest, DISABLED_TwentySeededSequencesOfThirtyMixedStepsUndoneToTheStartGiveTheFirstDocumentBack)
+TEST_F(MixedUndoTest, TwentySeededSequencesOfThirtyMixedStepsUndoneToTheStartGiveTheFirstDocumentBack)
 {
     rectangle("a", 10, 10);
     rectangle("b", 200, 50);
@@ -54,6 +52,12 @@ TEST_F(MixedUndoTest, DISABLED_TwentySeededSequencesOfThirtyMixedStepsUndoneToTh
                 states.push_back(document());
                 names.push_back(foundation::riaFramework::commands::CommandManager::commandName(*command));
                 commands().invokeCommand(command);
+                // A command that refuses (a group of one view) leaves no history entry to undo.
+                if (commands().getLastCommand() != command) {
+                    states.pop_back();
+                    names.pop_back();
+                    return;
+                }
                 ++recorded;
             };
             const bool any = !views().empty();
@@ -116,8 +120,9 @@ TEST_F(MixedUndoTest, DISABLED_TwentySeededSequencesOfThirtyMixedStepsUndoneToTh
             if (!same)
                 break;
         }
-        if (states.empty())
+        if (states.empty()) {
             EXPECT_EQ(document(), first);
+        }
         commands().reset();
     }
 }
