@@ -22,6 +22,7 @@
 
 #include <iterator>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -202,6 +203,19 @@ TEST_F(SMILItemRendererTest, APressAndReleaseWithoutAMoveRaisesTheStatesAndCommi
     EXPECT_TRUE(view->calls.empty());
     EXPECT_FALSE(r->isTrimming());
     EXPECT_EQ(r->activeArrow(), nullptr);
+}
+
+TEST_F(SMILItemRendererTest, AFailingListenerOfTheTrimStartDoesNotStopTheTrim)
+{
+    context->addEventListener(ContextEvent::STATE_TRIMMING_START,
+        [](platform::core::Event&) { throw std::runtime_error("a host panel failed"); });
+    auto c = clip(1000, 0, 4000);
+    auto r = place(c);
+    const double from = rightHandleX(*r);
+    drag(from, {from + 12});
+    EXPECT_EQ(view->names(), (std::vector<std::string>{"updateTrackBar", "trimOut", "updateItems"}));
+    EXPECT_EQ(context->state(), "idle");
+    EXPECT_EQ(contextEvents.back(), "stateTrimmingEnd");
 }
 
 TEST_F(SMILItemRendererTest, ALeftTrimCommitsWithTheStartTimeThatItsLayerKeeps)
