@@ -35,7 +35,6 @@ std::string hyphens(int count)
 LevelLine::LevelLine()
 {
     m_toolTip = CaptionManager::getCaption("LevelLineTT");
-    platform::ui::ToolTipManager::instance().setToolTip(*this, m_toolTip);
     addEventListener(PointerEvent::POINTER_ENTER, this, &LevelLine::onEnter);
     addEventListener(PointerEvent::POINTER_LEAVE, this, &LevelLine::onLeave);
 }
@@ -52,6 +51,7 @@ LevelLine::~LevelLine()
 void LevelLine::createChildren()
 {
     UIComponent::createChildren();
+    platform::ui::ToolTipManager::instance().setToolTip(*this, m_toolTip);
     m_line = std::make_shared<platform::display::Sprite>();
     m_line->addEventListener(PointerEvent::POINTER_DOWN, this, &LevelLine::onLinePress);
     addChildAt(m_line, 0);
@@ -206,8 +206,10 @@ void LevelLine::applyPointerInput()
 void LevelLine::setLayerType(const std::string& value)
 {
     m_layerType = value;
-    m_toolTip = CaptionManager::getCaption("LevelLineTT", {}, {platform::core::Variant(value == "SVG_LAYER" ? "alpha" : "volume")});
-    platform::ui::ToolTipManager::instance().setToolTip(*this, m_toolTip);
+    m_toolTip = CaptionManager::getCaption(
+        "LevelLineTT", {}, {platform::core::Variant(value == "SVG_LAYER" ? "alpha" : "volume")});
+    if (childrenAreCreated())
+        platform::ui::ToolTipManager::instance().setToolTip(*this, m_toolTip);
 }
 
 std::string LevelLine::pointTip() const

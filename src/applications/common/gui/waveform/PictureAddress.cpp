@@ -53,6 +53,7 @@ struct Parts {
     std::string port;
     std::string path;
     bool userPart = false;
+    bool explicitPort = false;
 };
 
 // Splits scheme://authority/path; none when the text has no "://" or an authority that cannot be read.
@@ -87,6 +88,7 @@ std::optional<Parts> split(const std::string& address)
     }
     if (portColon != std::string::npos) {
         parts.port = hostPort.substr(portColon + 1);
+        parts.explicitPort = !parts.port.empty();
         hostPort = hostPort.substr(0, portColon);
         if (!std::all_of(parts.port.begin(), parts.port.end(), [](unsigned char c) { return std::isdigit(c); }))
             return std::nullopt;
@@ -102,7 +104,8 @@ bool sameHost(const Parts& parts, const std::string& other)
 {
     const auto known = split(other);
     return known && (known->scheme == "http" || known->scheme == "https") && !known->userPart
-        && !known->host.empty() && known->host == parts.host && known->port == parts.port;
+        && !known->host.empty() && known->host == parts.host
+        && (known->port == parts.port || (!known->explicitPort && !parts.explicitPort));
 }
 
 bool climbs(const std::string& path)

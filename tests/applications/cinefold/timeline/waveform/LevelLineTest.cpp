@@ -290,6 +290,7 @@ TEST_F(LevelLineTest, ToolTipsNameAlphaOnGraphicsLayersAndVolumeElsewhere)
     CaptionManager::setResourceManager(std::make_shared<EchoCaptions>());
     CaptionManager::setResourceBundleNames({"Kernel"});
     auto fresh = std::make_shared<LevelLine>();
+    fresh->initialize();
     EXPECT_EQ(fresh->toolTip(), "LevelLineTT()");
     fresh->setLayerType("SVG_LAYER");
     EXPECT_EQ(fresh->toolTip(), "LevelLineTT(alpha)");

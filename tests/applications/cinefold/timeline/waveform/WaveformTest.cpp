@@ -4,6 +4,7 @@
 #include "gui/controls/itemRenderers/AbstractItemRenderer.h"
 #include "kernel/contentModels/ContentModelLoader.h"
 #include "platform/core/ErrorEvent.h"
+#include "platform/core/EventTypes.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/PictureDecoder.h"
 #include "platform/display/Stage.h"
@@ -254,7 +255,8 @@ TEST_F(WaveformTest, ChunksFollowTheSizeOnlyWhileCapturingAndNeverExceedTheChunk
         EXPECT_EQ(chunk->height(), 20);
     }
     EXPECT_TRUE(test::pixelIs(*chunks[11], 2499, 10, BLUE, 8));
-    EXPECT_TRUE(test::pixelIs(*chunks[4], 0, 10, GREEN, 8)) << "x 10000 of 30000 lies in the middle band";
+    EXPECT_TRUE(test::pixelIs(*chunks[5], 0, 10, GREEN, 8)) << "x 12500 of 30000 lies in the middle band";
+    EXPECT_TRUE(test::pixelIs(*chunks[3], 2400, 10, RED, 8));
 
     // Off and on again at the same size: nothing is captured.
     strip->setCapturingEnabled(false);
