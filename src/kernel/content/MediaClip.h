@@ -3,6 +3,7 @@
 #include "foundation/utils/IIndexable.h"
 #include "kernel/content/ITimelineClip.h"
 #include "kernel/content/PropertyGraph.h"
+#include "kernel/dataModel/IBaseObject.h"
 #include "kernel/filters/IFilter.h"
 #include "kernel/syncronization/ISyncronizedElement.h"
 #include "platform/core/EventDispatcher.h"
@@ -22,6 +23,7 @@ class MediaClip : public platform::core::EventDispatcher,
                   public foundation::utils::IIndexable,
                   public ITimelineClip,
                   public syncronization::ISyncronizedElement,
+                  public dataModel::IBaseObject,
                   public std::enable_shared_from_this<MediaClip> {
     PLATFORM_CLASS_NAME("kernel.content::MediaClip", platform::core::EventDispatcher)
 public:
@@ -36,9 +38,9 @@ public:
     MediaClip(std::string logicalName, std::string uid, uint32_t inPoint, uint32_t outPoint, PropertyGraphPtr envelope);
     ~MediaClip() override = default;
 
-    const std::string& logicalName() const { return m_logicalName; }
-    void setLogicalName(std::string value) { m_logicalName = std::move(value); }
-    const std::string& uid() const { return m_uid; }
+    const std::string& logicalName() const override { return m_logicalName; }
+    void setLogicalName(const std::string& value) override { m_logicalName = value; }
+    const std::string& uid() const override { return m_uid; }
     uint32_t index() const override { return m_index; }
     void setIndex(uint32_t value) override { m_index = value; }
     bool selected() const override { return m_selected; }

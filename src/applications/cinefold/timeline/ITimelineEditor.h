@@ -1,19 +1,38 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
+namespace kernel::content {
+class MediaClip;
+}
 namespace kernel::transitions {
 class ITransitionManager;
 }
 
 namespace applications::cinefold::timeline {
 
-// The resource viewer of the timeline editor: its preview draws transitions through this manager.
+// The resource viewer of the timeline editor (the tracks view): its preview draws transitions through this
+// manager, and the clip renderers apply and commit their trims through it. A viewer that does not trim
+// leaves the trim calls as they are.
 class ITimelineResourceViewer {
 public:
+    using MediaClipPtr = std::shared_ptr<kernel::content::MediaClip>;
+
     virtual ~ITimelineResourceViewer() = default;
 
     virtual std::shared_ptr<kernel::transitions::ITransitionManager> transitionManager() const = 0;
+
+    // The width in pixels over which the tracks show numMiliSeconds of ModelLocator.
+    virtual double viewerWidth() const { return 0; }
+    // Applies a trim candidate at once (direction -1: in point and start time; 1: out point), moves the
+    // playhead and the preview, and places the clip's renderer again.
+    virtual void updateTrackBar(const MediaClipPtr& clip, int32_t position, int32_t direction) {}
+    // Commit an in-point or out-point trim as an undoable command.
+    virtual void trimIn(const MediaClipPtr& clip, int32_t position, uint32_t oldInPoint, bool ctrlKey) {}
+    virtual void trimOut(const MediaClipPtr& clip, int32_t position, uint32_t oldOutPoint, bool ctrlKey) {}
+    // Rebuilds the clip list, the start times and the layout.
+    virtual void updateItems() {}
 };
 
 // The timeline editor as commands see it.

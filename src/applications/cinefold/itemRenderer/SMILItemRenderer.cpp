@@ -1,0 +1,623 @@
+#include "applications/cinefold/itemRenderer/SMILItemRenderer.h"
+
+#include "applications/cinefold/data/CinefoldStates.h"
+#include "applications/cinefold/data/ModelLocator.h"
+#include "applications/cinefold/events/ContextEvent.h"
+#include "applications/cinefold/gui/Settings.h"
+#include "applications/cinefold/managers/ProxyConstants.h"
+#include "applications/cinefold/managers/SMILManagerBase.h"
+#include "applications/cinefold/timeline/ITimelineEditor.h"
+#include "applications/cms/CMSApplication.h"
+#include "applications/cms/models/AbstractCMSContext.h"
+#include "foundation/utils/BitmapUtils.h"
+#include "foundation/utils/TimeFormatter.h"
+#include "foundation/utils/logging/CustomLogger.h"
+#include "gui/controls/UIBitmap.h"
+#include "gui/controls/layout/LayoutEngine.h"
+#include "gui/utils/AdvancedCursorManager.h"
+#include "kernel/content/MediaClip.h"
+#include "kernel/contentModels/AbstractMediaModel.h"
+#include "kernel/contentModels/ContentModelLoader.h"
+#include "kernel/contentModels/ThumbnailManager.h"
+#include "kernel/dataModel/DataItem.h"
+#include "kernel/dataModel/ObjectFactory.h"
+#include "kernel/transitions/TransitionMediaClip.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/Graphics.h"
+#include "platform/display/PointerEvent.h"
+#include "platform/display/Shape.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
+#include "platform/net/PictureLoader.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/StyleableTextField.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <limits>
+
+namespace applications::cinefold::itemRenderer {
+
+using applications::cinefold::gui::ArrowButton;
+using applications::cinefold::gui::Settings;
+using foundation::utils::BitmapUtils;
+using kernel::content::MediaClip;
+using kernel::transitions::TransitionMediaClip;
+using platform::core::Variant;
+using platform::display::PointerEvent;
+
+namespace {
+
+std::string lower(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+// Scheme, host and port of an http or https address, in lower case ("" when it is neither).
+std::string originOf(const std::string& address)
+{
+    const std::string text = lower(address);
+    std::size_t start = 0;
+    if (text.rfind("http://", 0) == 0)
+        start = 7;
+    else if (text.rfind("https://", 0) == 0)
+        start = 8;
+    else
+        return {};
+    std::size_t end = text.find_first_of("/?#\\", start);
+    if (end == std::string::npos)
+        end = text.size();
+    const std::string authority = text.substr(start, end - start);
+    // Credentials in the address would let "host@elsewhere" pass as host.
+    if (authority.empty() || authority.find('@') != std::string::npos)
+        return {};
+    std::string origin = text.substr(0, end);
+    // The default ports are the same origin.
+    if (start == 7 && origin.size() > 3 && origin.compare(origin.size() - 3, 3, ":80") == 0)
+        origin.resize(origin.size() - 3);
+    else if (start == 8 && origin.size() > 4 && origin.compare(origin.size() - 4, 4, ":443") == 0)
+        origin.resize(origin.size() - 4);
+    return origin;
+}
+
+bool hasParentSegment(const std::string& address)
+{
+    std::string path = lower(address);
+    for (std::size_t at; (at = path.find("%2e")) != std::string::npos;)
+        path.replace(at, 3, ".");
+    std::replace(path.begin(), path.end(), '\\', '/');
+    const std::size_t end = path.find_first_of("?#");
+    if (end != std::string::npos)
+        path.resize(end);
+    std::size_t begin = 0;
+    while (begin <= path.size()) {
+        std::size_t slash = path.find('/', begin);
+        if (slash == std::string::npos)
+            slash = path.size();
+        if (path.compare(begin, slash - begin, "..") == 0 && slash - begin == 2)
+            return true;
+        begin = slash + 1;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool SMILItemRenderer::isAllowedPictureAddress(const std::string& address)
+{
+    const std::string origin = originOf(address);
+    if (origin.empty() || hasParentSegment(address))
+        return false;
+    using managers::ProxyConstants;
+    const std::initializer_list<const std::string*> hosts = {&kernel::contentModels::ContentModelLoader::hostName(),
+        &AbstractItemRenderer::hostName, &ProxyConstants::CONTENT_BUCKET, &ProxyConstants::PROXY_BUCKET_VIDEO,
+        &ProxyConstants::PROXY_BUCKET_IMAGES, &ProxyConstants::PROXY_BUCKET_AUDIO, &ProxyConstants::EXPORT_BUCKET,
+        &ProxyConstants::TEST_PROXY_BUCKET_VIDEO, &ProxyConstants::TEST_PROXY_BUCKET_IMAGES,
+        &ProxyConstants::TEST_PROXY_BUCKET_AUDIO, &ProxyConstants::TEST_EXPORT_BUCKET,
+        &ProxyConstants::PROXY_CLOUDFRONT_CONTENT, &ProxyConstants::PROXY_CLOUDFRONT_VIDEO,
+        &ProxyConstants::PROXY_CLOUDFRONT_IMAGES, &ProxyConstants::PROXY_CLOUDFRONT_AUDIO,
+        &ProxyConstants::EXPORT_CLOUDFRONT, &ProxyConstants::TEST_PROXY_CLOUDFRONT_VIDEO,
+        &ProxyConstants::TEST_PROXY_CLOUDFRONT_IMAGES, &ProxyConstants::TEST_PROXY_CLOUDFRONT_AUDIO,
+        &ProxyConstants::TEST_EXPORT_CLOUDFRONT, &ProxyConstants::PROXY_BUCKET_VIDEO_FLV,
+        &ProxyConstants::TEST_PROXY_BUCKET_VIDEO_FLV, &ProxyConstants::PROXY_CLOUDFRONT_VIDEO_FLV,
+        &ProxyConstants::TEST_PROXY_CLOUDFRONT_VIDEO_FLV, &ProxyConstants::THUMBNAIL_BUCKET,
+        &ProxyConstants::TEST_THUMBNAIL_BUCKET, &ProxyConstants::THUMBNAIL_CLOUDFRONT,
+        &ProxyConstants::TEST_THUMBNAIL_CLOUDFRONT};
+    for (const auto* host : hosts) {
+        const std::string allowed = originOf(*host);
+        if (!allowed.empty() && allowed == origin)
+            return true;
+    }
+    return false;
+}
+
+SMILItemRenderer::SMILItemRenderer()
+    : m_modelLocator(&data::ModelLocator::getInstance()),
+      m_layoutEngine(::gui::controls::layout::LayoutEngine::sharedInstance())
+{
+}
+
+SMILItemRenderer::~SMILItemRenderer()
+{
+    followPointer(false);
+    if (m_thumbLoader)
+        m_thumbLoader->removeEventListener(m_thumbName, this, &SMILItemRenderer::onThumbLoaded);
+}
+
+// Data
+
+void SMILItemRenderer::setData(const Variant& value)
+{
+    auto item = value.asNative<kernel::dataModel::DataItem>();
+    if (!item) {
+        m_data = nullptr;
+        m_clip.reset();
+        return;
+    }
+    m_clip = std::dynamic_pointer_cast<MediaClip>(item->data());
+    m_owner = dynamic_cast<timeline::ITimelineResourceViewer*>(item->owner());
+    m_data = m_clip ? Variant::native(std::static_pointer_cast<kernel::dataModel::IBaseObject>(m_clip))
+                    : Variant(nullptr);
+    if (m_clip)
+        m_textDirty = true;
+    forceInvaldation();
+    startThumbnail();
+}
+
+double SMILItemRenderer::timeToPixel(double ms) const
+{
+    const double width = m_owner ? m_owner->viewerWidth() : 0;
+    return ms * m_modelLocator->scaleFactor() * width;
+}
+
+int32_t SMILItemRenderer::pixelToTime(double pixels) const
+{
+    const double perMs = m_modelLocator->scaleFactor() * (m_owner ? m_owner->viewerWidth() : 0);
+    if (!(perMs > 0))
+        return 0;
+    const double ms = std::trunc(pixels / perMs);
+    return static_cast<int32_t>(std::clamp(ms, -2147483648.0, 2147483647.0));
+}
+
+double SMILItemRenderer::homeX() const
+{
+    return m_clip ? timeToPixel(m_clip->startTime()) : 0;
+}
+
+double SMILItemRenderer::clipWidth() const
+{
+    return m_clip ? timeToPixel(m_clip->totalDuration()) : 0;
+}
+
+void SMILItemRenderer::measure()
+{
+    setMeasuredWidth(clipWidth());
+    setMeasuredHeight(height());
+}
+
+void SMILItemRenderer::commitProperties()
+{
+    if (m_preventUpdate)
+        return;
+    AbstractItemRenderer::commitProperties();
+}
+
+// Children and drawing
+
+void SMILItemRenderer::createChildren()
+{
+    AbstractItemRenderer::createChildren();
+    m_thumbSprite = std::make_shared<platform::display::Sprite>();
+    addChild(m_thumbSprite);
+    m_textBackground = std::make_shared<platform::display::Shape>();
+    m_textBackground->setVisible(false);
+    addChild(m_textBackground);
+    m_label = createLabel();
+    addChild(m_label);
+    m_duration = createLabel();
+    addChild(m_duration);
+    double size = m_label->getStyle("fontSize").toNumber();
+    if (std::isnan(size) || size <= 0)
+        size = platform::ui::Label::DEFAULT_FONT_SIZE;
+    m_duration->setStyle("fontSize", size - 2);
+    for (auto* handle : {&m_leftArrow, &m_rightArrow}) {
+        *handle = createArrowButton(handle == &m_leftArrow ? ArrowButton::ORIENTATION_LEFT : ArrowButton::ORIENTATION_RIGHT);
+        (*handle)->setVisible(false);
+        (*handle)->setPreventAnimation(!useArrowAnimation());
+        (*handle)->addEventListener(PointerEvent::POINTER_DOWN, this, &SMILItemRenderer::onArrowPressed);
+        addChild(*handle);
+    }
+    setMouseChildren(true);
+}
+
+SMILItemRenderer::ArrowButtonPtr SMILItemRenderer::createArrowButton(const std::string& orientation)
+{
+    return std::make_shared<ArrowButton>(orientation);
+}
+
+std::shared_ptr<platform::ui::StyleableTextField> SMILItemRenderer::createLabel()
+{
+    auto field = std::make_shared<platform::ui::StyleableTextField>();
+    field->setEditable(false);
+    field->setSelectable(false);
+    field->setVisible(false);
+    field->setMultiline(false);
+    field->setWordWrap(false);
+    field->setMinWidth(10);
+    field->setMouseEnabled(false);
+    return field;
+}
+
+void SMILItemRenderer::drawBackground(double width, double height)
+{
+    const double border = m_borderWidth;
+    const bool selected = m_selected || (m_clip && m_clip->selected());
+    auto& g = m_backgroundFrame->graphics();
+    g.beginFill(selected ? m_selectionColor : m_backgroundColor, 1);
+    g.drawRect(border, border, width - 2 * border, height - 2 * border);
+    g.endFill();
+}
+
+void SMILItemRenderer::sizeText(platform::ui::StyleableTextField& field)
+{
+    field.commitStyles();
+    field.setWidth(field.textWidth() + 4);
+    field.setHeight(field.textHeight());
+}
+
+void SMILItemRenderer::layoutContents(double width, double height)
+{
+    if (!m_clip)
+        return;
+    if (width > 0) {
+        if (m_textDirty) {
+            m_label->setText(m_clip->label() + " ");
+            sizeText(*m_label);
+            m_textDirty = false;
+        }
+        m_duration->setText(foundation::utils::TimeFormatter::decimalFormater(
+            static_cast<double>(m_clip->endTime()) - static_cast<double>(m_clip->startTime())));
+        sizeText(*m_duration);
+    }
+    if (m_layoutEngine->animating() && !m_registeredToAnimation) {
+        m_registeredToAnimation = true;
+        m_layoutEngine->addCallbackHandler(::gui::controls::layout::LayoutEngine::EVENT_ONCOMPLETE,
+            [this, alive = std::weak_ptr<char>(m_alive)] {
+                if (alive.expired())
+                    return;
+                m_registeredToAnimation = false;
+                forceInvaldation();
+            });
+    }
+    updateArrows(width, height);
+}
+
+void SMILItemRenderer::updateArrows(double width, double height)
+{
+    if (!m_leftArrow || !m_rightArrow)
+        return;
+    if (m_arrowsDirty) {
+        for (const auto& handle : {m_leftArrow, m_rightArrow}) {
+            handle->setBackgroundColor(m_backgroundColor);
+            handle->setShowArrow(true);
+            handle->setWidth(Settings::TRIM_ARROW_SIZE);
+            handle->setHeight(height);
+        }
+        m_leftArrow->setShowLimit(showLeftLimit());
+        m_rightArrow->setShowLimit(showRightLimit());
+        m_arrowsDirty = false;
+    }
+    m_leftArrow->setX(0);
+    m_rightArrow->setX(width - m_rightArrow->width() - 1);
+}
+
+void SMILItemRenderer::setBackgroundColor(uint32_t value)
+{
+    m_backgroundColor = value;
+    forceInvaldation();
+}
+
+void SMILItemRenderer::setThumbBitmap(const std::shared_ptr<platform::display::BitmapData>& data)
+{
+    if (!data || !m_thumbSprite)
+        return;
+    while (m_thumbSprite->numChildren() > 0)
+        m_thumbSprite->removeChildAt(0);
+    m_thumbSprite->addChild(BitmapUtils::createBitmap(this, data));
+    forceInvaldation();
+}
+
+// Selection
+
+void SMILItemRenderer::setSelected(bool value)
+{
+    if (value == m_selected)
+        return;
+    m_selected = value;
+    configureAfterSelection();
+    if (m_clip && !m_clip->isLocked()) {
+        m_arrowsDirty = true;
+        forceInvaldation();
+    }
+}
+
+void SMILItemRenderer::configureAfterSelection()
+{
+    for (const auto& child : std::initializer_list<std::shared_ptr<platform::display::DisplayObject>>{
+             m_label, m_duration, m_textBackground, m_leftArrow, m_rightArrow}) {
+        if (child)
+            child->setVisible(m_selected);
+    }
+}
+
+bool SMILItemRenderer::showLeftLimit() const
+{
+    if (!m_clip)
+        return true;
+    if (m_clip->inPoint() == 0)
+        return true;
+    if (auto transition = std::dynamic_pointer_cast<TransitionMediaClip>(m_clip->leftClip());
+        transition && m_clip->inPoint() == transition->totalDuration())
+        return true;
+    if (auto* transition = dynamic_cast<TransitionMediaClip*>(m_clip.get()); transition && transition->availableTrimTime() == 0)
+        return true;
+    return false;
+}
+
+bool SMILItemRenderer::showRightLimit() const
+{
+    if (!m_clip)
+        return true;
+    if (!m_clip->durationLimit())
+        return false;
+    const double duration = m_clip->duration();
+    if (m_clip->outPoint() == duration)
+        return true;
+    if (auto transition = std::dynamic_pointer_cast<TransitionMediaClip>(m_clip->rightClip());
+        transition && duration - m_clip->outPoint() == transition->totalDuration())
+        return true;
+    if (auto* transition = dynamic_cast<TransitionMediaClip*>(m_clip.get()); transition && transition->availableTrimTime() == 0)
+        return true;
+    return false;
+}
+
+// Thumbnail
+
+void SMILItemRenderer::startThumbnail()
+{
+    if (!m_clip)
+        return;
+    auto model = kernel::dataModel::ObjectFactory::getObjectByLogicalNameAs<kernel::contentModels::AbstractMediaModel>(
+        m_clip->logicalName());
+    if (!model)
+        return;
+    auto& thumbnails = kernel::contentModels::ThumbnailManager::instance();
+    if (auto picture = thumbnails.getThumbByLogicalName(m_clip->logicalName())) {
+        showThumbnail(*picture);
+        return;
+    }
+    const std::string& path = model->thumbnailURL();
+    if (path.empty())
+        return;
+    const std::string address = path.find("://") != std::string::npos ? path : hostName + "/" + path;
+    if (!isAllowedPictureAddress(address)) {
+        foundation::utils::logging::CustomLogger::getInstance(this).warn(ADDRESS_REFUSED + address);
+        return;
+    }
+    auto loader = thumbnails.loadThumb(m_clip->logicalName(), address);
+    if (!loader)
+        return;
+    if (m_thumbLoader)
+        m_thumbLoader->removeEventListener(m_thumbName, this, &SMILItemRenderer::onThumbLoaded);
+    m_thumbLoader = loader;
+    m_thumbName = m_clip->logicalName();
+    m_thumbLoader->addEventListener(m_thumbName, this, &SMILItemRenderer::onThumbLoaded);
+}
+
+void SMILItemRenderer::onThumbLoaded(platform::core::Event&)
+{
+    auto loader = std::move(m_thumbLoader);
+    const std::string name = std::move(m_thumbName);
+    m_thumbLoader.reset();
+    m_thumbName.clear();
+    if (loader)
+        loader->removeEventListener(name, this, &SMILItemRenderer::onThumbLoaded);
+    if (!m_clip || m_clip->logicalName() != name)
+        return;
+    if (auto picture = kernel::contentModels::ThumbnailManager::instance().getThumbByLogicalName(name))
+        showThumbnail(*picture);
+}
+
+void SMILItemRenderer::showThumbnail(const platform::display::BitmapData& picture)
+{
+    setThumbBitmap(BitmapUtils::resizeImage(picture, Settings::THUMBNAIL_WIDTH, Settings::THUMBNAIL_HEIGHT, true));
+}
+
+void SMILItemRenderer::loadComplete(platform::core::Event& event)
+{
+    AbstractItemRenderer::loadComplete(event);
+    if (!m_clip)
+        return;
+    if (auto picture = kernel::contentModels::ThumbnailManager::instance().getThumbByLogicalName(m_clip->logicalName()))
+        setThumbBitmap(picture);
+}
+
+// Trimming
+
+int32_t SMILItemRenderer::trimmingDirection() const
+{
+    return m_activeArrow && m_activeArrow == m_leftArrow ? -1 : 1;
+}
+
+void SMILItemRenderer::onArrowMouseDown(PointerEvent& event)
+{
+    // A press on a handle never starts a clip drag.
+    event.stopPropagation();
+    if (!m_clip || m_clip->isLocked() || !stage())
+        return;
+    ::gui::utils::AdvancedCursorManager::instance().removeMode(::gui::utils::AdvancedCursorManager::H_RESIZE_DRAGGING);
+    auto* pressed = event.currentTarget();
+    m_activeArrow = pressed == static_cast<platform::core::IEventDispatcher*>(m_leftArrow.get()) ? m_leftArrow : m_rightArrow;
+    if (useArrowAnimation())
+        m_activeArrow->setPreventAnimation(true);
+    m_position = -1;
+    m_oldInPoint = m_clip->inPoint();
+    m_oldOutPoint = m_clip->outPoint();
+    m_oldStartTime = m_clip->startTime();
+    calculateOffset(event);
+    m_isTrimming = true;
+    m_trimStep = std::max(static_cast<double>(GRID), static_cast<double>(pixelToTime(TRIM_STEP_PIXELS)));
+    followPointer(true);
+    m_clip->setUpdatePointsOnResize(false);
+    try {
+        auto context = applications::cms::CMSApplication::context();
+        if (context && context->state() != data::CinefoldStates::TRIM) {
+            context->pushState(data::CinefoldStates::TRIM);
+            auto self = std::dynamic_pointer_cast<SMILItemRenderer>(shared_from_this());
+            context->dispatchEvent(std::make_shared<events::ContextEvent>(
+                events::ContextEvent::STATE_TRIMMING_START, Variant::native(self)));
+        }
+    } catch (const std::exception&) {
+        // A listener's failure does not stop the trim.
+    }
+}
+
+void SMILItemRenderer::calculateOffset(PointerEvent& event)
+{
+    const auto inHandle = m_activeArrow->globalToLocal({event.stageX(), event.stageY()});
+    auto* transition = dynamic_cast<TransitionMediaClip*>(m_clip.get());
+    if (m_activeArrow == m_leftArrow) {
+        m_offsetX = -m_activeArrow->x() - inHandle.x;
+        if (transition)
+            transition->setIsResizing(1);
+    } else {
+        m_offsetX = width() - m_activeArrow->x() - inHandle.x;
+        if (transition)
+            transition->setIsResizing(2);
+    }
+}
+
+void SMILItemRenderer::followPointer(bool on)
+{
+    if (auto followed = m_followedStage.lock()) {
+        followed->removeEventListener(PointerEvent::POINTER_MOVE, this, &SMILItemRenderer::onStageMouseMove);
+        followed->removeEventListener(PointerEvent::POINTER_UP, this, &SMILItemRenderer::onStageReleased);
+    }
+    m_followedStage.reset();
+    if (!on || !stage())
+        return;
+    auto source = stage()->shared_from_this();
+    source->addEventListener(PointerEvent::POINTER_MOVE, this, &SMILItemRenderer::onStageMouseMove);
+    source->addEventListener(PointerEvent::POINTER_UP, this, &SMILItemRenderer::onStageReleased);
+    m_followedStage = source;
+}
+
+void SMILItemRenderer::onStageMouseMove(PointerEvent& event)
+{
+    event.stopPropagation();
+    if (!m_clip) {
+        followPointer(false);
+        return;
+    }
+    const int32_t previous = m_position;
+    const double pointerX = globalToLocal({event.stageX(), event.stageY()}).x;
+    int64_t candidate = static_cast<int64_t>(pixelToTime(pointerX + m_offsetX)) + m_clip->inPoint();
+    const int64_t minimum = MediaClip::MINIMUM_DURATION;
+    // On the grid first, then within the bounds, each bound brought onto the grid inside the allowed span,
+    // so that the clip never ends up shorter than the minimum.
+    auto gridDown = [](int64_t t) { return t - ((t % GRID) + GRID) % GRID; };
+    auto gridUp = [&](int64_t t) { return gridDown(t + GRID - 1); };
+    candidate = gridDown(candidate);
+    if (m_activeArrow == m_leftArrow) {
+        const int64_t upper = gridDown(static_cast<int64_t>(m_clip->outPoint()) - minimum);
+        candidate = std::max<int64_t>(std::min(std::max<int64_t>(candidate, 0), upper), 0);
+    } else {
+        const int64_t lower = gridUp(static_cast<int64_t>(m_clip->inPoint()) + minimum);
+        candidate = std::max(candidate, lower);
+        if (m_clip->durationLimit())
+            candidate = std::min(candidate, gridDown(static_cast<int64_t>(std::floor(m_clip->duration()))));
+    }
+    candidate = std::min<int64_t>(candidate, std::numeric_limits<int32_t>::max());
+    if (std::abs(static_cast<double>(candidate - previous)) >= m_trimStep) {
+        m_position = static_cast<int32_t>(candidate);
+        if (m_owner)
+            m_owner->updateTrackBar(m_clip, m_position, m_activeArrow == m_leftArrow ? -1 : 1);
+    } else {
+        m_position = previous;
+    }
+    if (m_clip && m_leftArrow
+        && (m_leftArrow->showLimit() != showLeftLimit() || m_rightArrow->showLimit() != showRightLimit())) {
+        m_arrowsDirty = true;
+        updateArrows(width(), height());
+    }
+}
+
+void SMILItemRenderer::onStageMouseUp(PointerEvent& event)
+{
+    event.stopPropagation();
+    try {
+        if (auto context = applications::cms::CMSApplication::context()) {
+            context->popState(data::CinefoldStates::TRIM);
+            auto self = std::dynamic_pointer_cast<SMILItemRenderer>(shared_from_this());
+            context->dispatchEvent(std::make_shared<events::ContextEvent>(
+                events::ContextEvent::STATE_TRIMMING_END, Variant::native(self)));
+        }
+    } catch (const std::exception&) {
+        // The release still ends the trim.
+    }
+    followPointer(false);
+    if (!m_clip)
+        return;
+    m_isTrimming = false;
+    m_clip->setUpdatePointsOnResize(true);
+    if (auto* transition = dynamic_cast<TransitionMediaClip*>(m_clip.get()))
+        transition->setIsResizing(0);
+    const bool left = m_activeArrow == m_leftArrow;
+    if (m_position != -1 && m_owner) {
+        const auto clip = m_clip;
+        if (left) {
+            if (clip->layerType().find(managers::SMILManagerBase::VIDEO_LAYER) != std::string::npos)
+                clip->setStartTime(m_oldStartTime);
+            m_owner->trimIn(clip, m_position, m_oldInPoint, event.ctrlKey());
+        } else {
+            m_owner->trimOut(clip, m_position, m_oldOutPoint, event.ctrlKey());
+        }
+        m_owner->updateItems();
+    }
+    if (m_activeArrow) {
+        if (useArrowAnimation())
+            m_activeArrow->setPreventAnimation(false);
+        m_activeArrow.reset();
+    }
+    if (m_isOver)
+        mouseOverHandler(event);
+    std::string line = CLIP_TRIMMED;
+    if (m_clip)
+        line += m_clip->label() + " " + m_clip->logicalName();
+    foundation::utils::logging::CustomLogger::getInstance(this).debug(line);
+}
+
+void SMILItemRenderer::mouseOverHandler(PointerEvent&)
+{
+    m_isOver = true;
+}
+
+void SMILItemRenderer::mouseOutHandler(PointerEvent&)
+{
+    m_isOver = false;
+}
+
+std::shared_ptr<::gui::controls::UIBitmap> SMILItemRenderer::createDragImage()
+{
+    const double w = width();
+    const double proxyWidth = std::min(Settings::TIMELINE_DRAG_PROXY_WDITH, w);
+    const platform::display::geom::Rectangle strip(std::max(0.0, w / 2 - Settings::TIMELINE_DRAG_PROXY_WDITH / 2), 0,
+        proxyWidth, height());
+    return std::make_shared<::gui::controls::UIBitmap>(
+        BitmapUtils::captureArea(*this, strip), platform::display::Bitmap::SNAP_NEVER);
+}
+
+}  // namespace applications::cinefold::itemRenderer
