@@ -1,6 +1,7 @@
 #include "applications/cinefold/controls/levelLine/LevelLine.h"
 
 #include "applications/cinefold/controls/levelLine/LevelLineEvent.h"
+#include "applications/cinefold/gui/timeline/CustomCursorManager.h"
 #include "foundation/kernel/captions/CaptionManager.h"
 #include "foundation/utils/logging/CustomLogger.h"
 #include "gui/utils/AdvancedCursorManager.h"
@@ -17,13 +18,12 @@ namespace applications::cinefold::controls::levelLine {
 
 using foundation::kernel::captions::CaptionManager;
 using foundation::utils::logging::CustomLogger;
-using gui::utils::AdvancedCursorManager;
+using ::gui::utils::AdvancedCursorManager;
 using platform::display::PointerEvent;
 
 namespace {
 
-// The cursor mode of adjusting an envelope line, in front of the cursor manager's own modes.
-constexpr int LEVEL_ADJUST = 256;
+constexpr int LEVEL_ADJUST = gui::CustomCursorManager::LEVEL_ADJUST;
 
 std::string hyphens(int count)
 {
