@@ -8,10 +8,9 @@
 #include "platform/display/BitmapData.h"
 #include "platform/display/PictureDecoder.h"
 #include "platform/display/Stage.h"
-#include "platform/logging/ILogTarget.h"
-#include "platform/logging/LogEvent.h"
 #include "platform/runtime/Services.h"
 
+#include "WaveformFixtures.h"
 #include "support/display/ImageCompare.h"
 #include "support/server/LoopbackTest.h"
 
@@ -30,41 +29,7 @@ using gui::controls::itemRenderers::AbstractItemRenderer;
 using kernel::contentModels::ContentModelLoader;
 using platform::display::BitmapData;
 
-constexpr uint32_t RED = 0xFFFF0000;
-constexpr uint32_t GREEN = 0xFF00FF00;
-constexpr uint32_t BLUE = 0xFF0000FF;
-
-class RecordingTarget : public platform::logging::ILogTarget {
-public:
-    std::vector<platform::logging::LogEvent> events;
-    void logEvent(const platform::logging::LogEvent& event) override { events.push_back(event); }
-    int count(const std::string& words) const
-    {
-        int n = 0;
-        for (const auto& event : events)
-            if (event.message.find(words) != std::string::npos)
-                ++n;
-        return n;
-    }
-};
-
-// A 6000 x 50 waveform picture in three bands of 2000 px: red, green, blue.
-std::string bandedPicture()
-{
-    auto picture = BitmapData::create(6000, 50, false, RED);
-    picture->fillRect({2000, 0, 2000, 50}, GREEN);
-    picture->fillRect({4000, 0, 2000, 50}, BLUE);
-    const auto png = picture->encodePNG();
-    return std::string(png.begin(), png.end());
-}
-
-test::Response pngResponse(const std::string& body)
-{
-    test::Response response;
-    response.headers = {{"Content-Type", "image/png"}};
-    response.body = body;
-    return response;
-}
+using namespace waveformtest;
 
 uint32_t crc32(const std::string& bytes, std::size_t from, std::size_t length)
 {
