@@ -164,7 +164,7 @@ protected:
 
     platform::runtime::Services::Scoped<platform::net::IPictureDecoder> decoder{
         std::make_shared<platform::display::PictureDecoder>()};
-    std::shared_ptr<platform::display::Stage> stage = std::make_shared<platform::display::Stage>(1100, 200);
+    std::shared_ptr<platform::display::Stage> stage = std::make_shared<platform::display::Stage>(1500, 200);
     std::shared_ptr<platform::display::Sprite> track = std::make_shared<platform::display::Sprite>();
     std::shared_ptr<RecordingViewer> viewer = std::make_shared<RecordingViewer>();
     std::shared_ptr<cmstest::TestCMSRoot> root = std::make_shared<cmstest::TestCMSRoot>();
@@ -493,4 +493,68 @@ TEST_F(ClipItemRendererTest, TheThumbnailIsCentredAtTheRenderersHeightAndTheText
         EXPECT_GT(renderer->durationField()->y(), 10);
         track->removeChild(renderer);
     }
+}
+
+TEST_F(ClipItemRendererTest, ATrackOfFiveKindsOfClipMatchesItsReferenceRegions)
+{
+    server().answer("GET", "/static/wave.png", pngResponse(bandedPicture()));
+    struct Made {
+        std::shared_ptr<MediaClip> clip;
+        std::shared_ptr<ClipItemRenderer> renderer;
+    };
+    std::vector<Made> made;
+    auto place = [&](std::shared_ptr<MediaClip> clip, uint32_t start, uint32_t colour) {
+        clip->setStartTime(start);
+        auto renderer = rendererFor(clip);
+        renderer->setX(renderer->homeX());
+        renderer->setBackgroundColor(colour);
+        made.push_back({clip, renderer});
+        return renderer;
+    };
+    auto video = makeClip(0, 4000, 10000, "VIDEO_LAYER");
+    video->setLabel("Beach");
+    place(video, 0, 0x4477AA)->setThumbBitmap(BitmapData::create(72, 54, false, 0xFFE0A020));
+    auto transition = std::make_shared<kernel::transitions::TransitionMediaClip>("transition_1");
+    place(transition, 4000, 0x4477AA);
+    auto sound = makeClip(0, 6000, 6000, "AUDIO_LAYER");
+    sound->setPropertyGraph(std::make_shared<PropertyGraph>(0, 6000, pointsOf({{0, 1}, {3000, 0.3}, {6000, 1}})));
+    auto soundRenderer = place(sound, 5000, 0x55AA55);
+    int loaded = 0;
+    soundRenderer->waveform()->addEventListener(platform::core::EventTypes::COMPLETE, [&](auto&) { ++loaded; });
+    soundRenderer->loadWaveForm("wave.png");
+    waitForStrip(loaded);
+    auto picture = makeClip(0, 3000, 3000, "VIDEO_LAYER");
+    picture->setLabel("Sunset");
+    auto pictureRenderer = place(picture, 11000, 0xAA5555);
+    pictureRenderer->setSelected(true);
+    clock.runDeferred();
+
+    const auto image = shot();
+    auto anyNear = [&](int x, int y0, int y1, uint32_t colour, int tolerance) {
+        for (int y = y0; y <= y1; ++y)
+            if (test::channelsNear(image->getPixel32(x, y), colour, tolerance))
+                return true;
+        return false;
+    };
+    // The video: its fill at alpha 0.5 over black, its thumbnail centred.
+    EXPECT_TRUE(test::regionIs(*image, 20 + 40, 20 + 35, 20, 10, 0xFF223B55, 3));
+    EXPECT_TRUE(test::regionIs(*image, 20 + 170, 20 + 10, 50, 40, 0xFFE0A020, 3));
+    // The transition: the upper-left triangle lighter than the lower-right one.
+    EXPECT_GT(image->getPixel32(20 + 410, 20 + 15) & 0xFF, (image->getPixel32(20 + 490, 20 + 50) & 0xFF) + 20);
+    // The sound: the strip's bands through the outline, the envelope's highlight over them at 1.5 s (value 0.65).
+    EXPECT_TRUE(reddish(image->getPixel32(20 + 600, 20 + 50)));
+    EXPECT_TRUE(greenish(image->getPixel32(20 + 750, 20 + 50)));
+    EXPECT_TRUE(anyNear(20 + 652, 20 + 18, 20 + 26, 0xFF55AA55, 40));
+    EXPECT_FALSE(anyNear(20 + 652, 20 + 34, 20 + 56, 0xFF55AA55, 40));
+    // The selected picture: light text on the dark band, from x 49 of the clip.
+    const int band = 20 + 1100 + 49;
+    EXPECT_TRUE(test::pixelIs(*image, band - 1, 20 + 4, 0xFF000000 | 0x121515, 16)) << test::hex(image->getPixel32(band - 1, 24));
+    int light = 0;
+    for (int y = 20 + 4; y < 20 + 16; ++y)
+        for (int x = band; x < band + 30; ++x)
+            light += (image->getPixel32(x, y) & 0xFF) > 0xB0 ? 1 : 0;
+    EXPECT_GT(light, 10) << "the label is drawn in light text";
+    EXPECT_TRUE(pictureRenderer->labelField()->visible());
+    EXPECT_TRUE(pictureRenderer->durationField()->visible());
+    EXPECT_FALSE(made[0].renderer->labelField()->visible());
 }
