@@ -248,6 +248,9 @@ std::shared_ptr<platform::ui::StyleableTextField> SMILItemRenderer::createLabel(
     field->setWordWrap(false);
     field->setMinWidth(10);
     field->setMouseEnabled(false);
+    // The renderer's text colour unless a style names another.
+    if (getStyle("color").isUnset())
+        field->setStyle("color", platform::ui::StyleValue::color(m_textColor));
     return field;
 }
 

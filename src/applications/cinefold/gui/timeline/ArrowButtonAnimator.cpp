@@ -36,8 +36,8 @@ ArrowButtonAnimator::~ArrowButtonAnimator()
 void ArrowButtonAnimator::playAnimation(bool reversed, bool animate)
 {
     if (!m_fade) {
-        // The handle owns the animator, so the fade only points at it.
-        std::shared_ptr<DisplayObject> target(std::shared_ptr<DisplayObject>(), &m_arrowButton.display());
+        // The handle owns the animator, so the fade's hold on it owns nothing; it ends with the fade.
+        std::shared_ptr<DisplayObject> target(&m_arrowButton.display(), [](DisplayObject*) {});
         m_fade = std::make_shared<platform::ui::Fade>(target);
         m_fade->setAlphaFrom(0);
         m_fade->setAlphaTo(1);

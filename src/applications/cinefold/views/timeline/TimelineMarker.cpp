@@ -19,7 +19,7 @@ TimelineMarker::TimelineMarker() : m_line(std::make_shared<platform::display::Sh
     setIncludeInLayout(false);
     auto& styles = platform::ui::StyleManager::instance();
     if (auto icons = styles.getStyleDeclaration(ICONS)) {
-        if (const auto& picture = icons->getStyle(HEAD_STYLE).classFactory())
+        if (const auto picture = icons->getStyle(HEAD_STYLE).classFactory())
             m_head = picture->newInstance();
     }
     if (m_head) {

@@ -64,22 +64,14 @@ void TimelineMarkerController::setX(double x)
 
 int32_t TimelineMarkerController::timeInMS() const
 {
-    double x = m_pointerStageX;
-    if (auto* parent = m_view.parent())
-        x = parent->globalToLocal({m_pointerStageX, m_pointerStageY}).x;
+    auto* parent = m_view.parent();
+    double x = parent ? parent->mouseX() : m_view.mouseX() + m_view.x();
     x -= m_parentOffset;
     return timeAt(std::clamp(x, 0.0, std::max(0.0, m_maximumX)));
 }
 
-void TimelineMarkerController::notePointer(const PointerEvent& event)
+void TimelineMarkerController::onMouseDown(PointerEvent&)
 {
-    m_pointerStageX = event.stageX();
-    m_pointerStageY = event.stageY();
-}
-
-void TimelineMarkerController::onMouseDown(PointerEvent& event)
-{
-    notePointer(event);
     AdvancedCursorManager::instance().addMode(AdvancedCursorManager::DRAGGING);
     auto* stage = m_view.stage();
     if (!stage || !m_listenedStage.expired())
@@ -90,18 +82,16 @@ void TimelineMarkerController::onMouseDown(PointerEvent& event)
     m_listenedStage = source;
 }
 
-void TimelineMarkerController::onMouseMove(PointerEvent& event)
+void TimelineMarkerController::onMouseMove(PointerEvent&)
 {
-    notePointer(event);
     m_dragging = true;
     if (auto context = applications::cms::CMSApplication::context())
         context->pushState(data::CinefoldStates::SCRUB);
     m_view.dispatchEvent(std::make_shared<ScrubEvent>(ScrubEvent::ON_SCRUBBING, timeInMS()));
 }
 
-void TimelineMarkerController::onMouseUp(PointerEvent& event)
+void TimelineMarkerController::onMouseUp(PointerEvent&)
 {
-    notePointer(event);
     m_dragging = false;
     AdvancedCursorManager::instance().removeMode(AdvancedCursorManager::DRAGGING);
     stopListening();

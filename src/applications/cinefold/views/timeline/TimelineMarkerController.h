@@ -37,7 +37,8 @@ public:
 
     // Moves the marker position and the view to the pixel, within [0, maximum x].
     void setX(double x);
-    // The time under the pointer, within [0, the largest reachable time].
+    // The time under the pointer (in the parent's coordinates, less the parent offset), within [0, the
+    // largest reachable time].
     int32_t timeInMS() const;
     double maximumX() const { return m_maximumX; }
 
@@ -48,7 +49,6 @@ private:
     void onMouseMove(platform::display::PointerEvent& event);
     void onMouseUp(platform::display::PointerEvent& event);
     void stopListening();
-    void notePointer(const platform::display::PointerEvent& event);
 
     ITimelineMarker& m_view;
     data::ModelLocator& m_modelLocator;
@@ -56,8 +56,6 @@ private:
     double m_maximumWidth = 0;
     double m_parentOffset = 0;
     bool m_dragging = false;
-    double m_pointerStageX = 0;
-    double m_pointerStageY = 0;
     std::weak_ptr<platform::display::DisplayObject> m_listenedStage;
 };
 
