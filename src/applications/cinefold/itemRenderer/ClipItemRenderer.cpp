@@ -163,17 +163,6 @@ void ClipItemRenderer::createChildren()
     platform::ui::ToolTipManager::instance().setToolTip(*this, CaptionManager::getCaption("TipClip"));
 }
 
-std::shared_ptr<platform::ui::StyleableTextField> ClipItemRenderer::createLabel()
-{
-    // The renderer's text format: light text on the dark band behind the texts.
-    auto field = SMILItemRenderer::createLabel();
-    field->setStyle("color", static_cast<double>(m_textColor));
-    field->setStyle("fontSize", static_cast<double>(m_textSize));
-    if (m_textFormat.font)
-        field->setStyle("fontFamily", *m_textFormat.font);
-    return field;
-}
-
 // Data and envelope
 
 void ClipItemRenderer::setData(const platform::core::Variant& value)

@@ -70,7 +70,6 @@ protected:
     virtual void drawMask(double width, double height);
 
     void createChildren() override;
-    std::shared_ptr<platform::ui::StyleableTextField> createLabel() override;
     void drawBackground(double width, double height) override;
     void layoutContents(double width, double height) override;
     void onArrowMouseDown(platform::display::PointerEvent& event) override;
