@@ -1,6 +1,7 @@
 #include "app/AppSettings.h"
 
 #include "application/fileUploader/enums/FileUploadServer.h"
+#include "applications/common/gui/waveform/PictureAddress.h"
 #include "applications/cinefold/enums/SMILNamespaces.h"
 #include "applications/cinefold/managers/ProxyConstants.h"
 #include "applications/cms/session/StageSessionManager.h"
@@ -192,6 +193,14 @@ void AppSettings::apply() const
     const auto rows = networkRows();
     for (const auto& [name, address] : networks)
         *rows.at(name) = address;
+    // The editor's pictures load from the content host and the network addresses only.
+    applications::common::gui::waveform::PictureAddress::setTrustedAddresses([] {
+        std::vector<std::string> addresses;
+        for (const auto& [name, row] : networkRows())
+            if (row->find("://") != std::string::npos)
+                addresses.push_back(*row);
+        return addresses;
+    });
     if (!textFlowNamespace.empty())
         foundation::utils::StringTools::TEXT_FLOW_NS = textFlowNamespace;
     if (!smilNamespace.empty())

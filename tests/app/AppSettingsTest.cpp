@@ -1,4 +1,6 @@
 #include "app/AppSettings.h"
+#include "applications/cinefold/managers/ProxyConstants.h"
+#include "applications/common/gui/waveform/PictureAddress.h"
 
 #include <gtest/gtest.h>
 
@@ -49,4 +51,18 @@ TEST(AppSettings, RefusesNumbersOutOfRangeNamingTheKey)
             EXPECT_NE(std::string(error.what()).find("test.json: \"" + key + "\""), std::string::npos) << error.what();
         }
     }
+}
+
+// The editor's pictures load from the addresses of the network rows, as the settings file gives them.
+TEST(AppSettings, TrustsTheNetworkRowsForTheEditorsPictures)
+{
+    using applications::cinefold::managers::ProxyConstants;
+    using applications::common::gui::waveform::PictureAddress;
+    const std::string before = ProxyConstants::THUMBNAIL_CLOUDFRONT;
+    AppSettings::parse(withHost(R"("networks": {"THUMBNAIL_CLOUDFRONT": "https://waves.example.org/"})")).apply();
+    EXPECT_FALSE(PictureAddress::refusal("https://waves.example.org/w/sound.png"));
+    EXPECT_FALSE(PictureAddress::refusal(ProxyConstants::PROXY_BUCKET_AUDIO + "/sound.png"));
+    EXPECT_TRUE(PictureAddress::refusal("https://elsewhere.example.org/w/sound.png"));
+    ProxyConstants::THUMBNAIL_CLOUDFRONT = before;
+    PictureAddress::setTrustedAddresses(nullptr);
 }

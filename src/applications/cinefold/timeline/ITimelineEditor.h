@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/display/geom/Point.h"
+
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace kernel::content {
 class MediaClip;
@@ -33,6 +36,14 @@ public:
     virtual void trimOut(const MediaClipPtr& clip, int32_t position, uint32_t oldOutPoint, bool ctrlKey) {}
     // Rebuilds the clip list, the start times and the layout.
     virtual void updateItems() {}
+    // Records an envelope edit of the clip (its new and former points) as an undoable command.
+    virtual void updateControlPoints(const MediaClipPtr& clip,
+        const std::vector<std::shared_ptr<platform::display::geom::Point>>& newPoints,
+        const std::vector<std::shared_ptr<platform::display::geom::Point>>& oldPoints)
+    {
+    }
+    // Enters clip editing for the active clip.
+    virtual void onEditClip() {}
 };
 
 // The timeline editor as commands see it.
