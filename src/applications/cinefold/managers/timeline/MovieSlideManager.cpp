@@ -71,12 +71,6 @@ void requestQuickDraw(const std::shared_ptr<IShape>& shape)
     shape->dispatchEvent(event);
 }
 
-bool isPlaceholderBackground(const std::shared_ptr<IShapeView>& view)
-{
-    auto background = std::dynamic_pointer_cast<riaFramework::data::ShapeBackground>(view ? view->shape() : nullptr);
-    return background && background->logicalName().empty();
-}
-
 std::shared_ptr<IShapeView> viewOf(const std::shared_ptr<IShape>& shape)
 {
     auto visitor = riaFramework::factories::Visitor::instance();
@@ -270,7 +264,13 @@ void MovieSlideManager::addVideoLayer(const std::string& videoName, const std::s
     m_loadingMap[shape.get()] = {shape, std::make_shared<LoadData>(currentSlide(), nullptr, 1, false, false, layerName)};
     shape->addEventListener(
         riaFramework::events::ShapeEvent::SHAPE_ASSET_ADDED, this, &MovieSlideManager::onVideoAssetAdded);
+    // A view that reports its video at once (one that cannot load it) is announced once it is on the layer.
+    m_placing = shape.get();
+    m_arrivedWhilePlacing = false;
     addToLayer(layerName, shape);
+    m_placing = nullptr;
+    if (m_arrivedWhilePlacing)
+        dispatchPopulated(layerName);
 }
 
 void MovieSlideManager::onVideoAssetAdded(platform::core::Event& event)
@@ -285,7 +285,11 @@ void MovieSlideManager::onVideoAssetAdded(platform::core::Event& event)
         riaFramework::events::ShapeEvent::SHAPE_ASSET_ADDED, this, &MovieSlideManager::onVideoAssetAdded);
     record->setLoadCount(record->loadCount() - 1);
     m_loadingMap.erase(found);
-    if (record->loadCount() <= 0)
+    if (record->loadCount() > 0)
+        return;
+    if (source == m_placing)
+        m_arrivedWhilePlacing = true;
+    else
         dispatchPopulated(record->layerName());
 }
 

@@ -105,6 +105,8 @@ private:
     std::map<riaFramework::data::ShapeVideo*, std::pair<std::shared_ptr<riaFramework::data::ShapeVideo>,
         std::shared_ptr<riaFramework::loaders::LoadData>>> m_loadingMap;
     std::weak_ptr<riaFramework::data::SlideData> m_listenedSlide;
+    const riaFramework::data::ShapeVideo* m_placing = nullptr;
+    bool m_arrivedWhilePlacing = false;
 };
 
 }  // namespace applications::cinefold::managers
