@@ -315,8 +315,9 @@ managers::DrawingManager* EditorController::drawing() const
 void EditorController::onCanvasMouseDown(PointerEvent& event)
 {
     if (m_isMouseDown) {
-        if (m_enableMultipleSelection && m_selectionManager)
+        if (m_enableMultipleSelection && m_selectionManager && m_bandStarted)
             m_selectionManager->endMultipleSelection();
+        m_bandStarted = false;
         listenToStage(PointerEvent::POINTER_MOVE, false);
         m_isMouseDown = false;
         return;
@@ -345,11 +346,18 @@ void EditorController::onCanvasMouseDown(PointerEvent& event)
 
     const std::string mode = drawingMode();
     if (mode == DrawingModes::POLY_LINE) {
+        auto* manager = drawing();
         if (m_shapeUnderCreation) {
-            // A further corner of the open polyline.
+            // A further corner: the trailing point is fixed where the press is, and a new one follows the
+            // pointer from there. A press on the last corner (the double click that ends the line) adds none.
             m_endPoint = pointerPosition(event, false);
-            if (auto* manager = drawing())
+            auto* line = manager ? dynamic_cast<data::ShapePolyLine*>(manager->getCurrentShape().get()) : nullptr;
+            if (line && line->points().size() >= 2 && line->points()[line->points().size() - 2] == *m_endPoint)
+                return;
+            if (manager) {
+                manager->modifyShape(*m_endPoint, true);
                 manager->modifyShape(*m_endPoint);
+            }
             return;
         }
         m_shapeUnderCreation = true;
@@ -358,6 +366,11 @@ void EditorController::onCanvasMouseDown(PointerEvent& event)
             m_canvas->addEventListener(PointerEvent::DOUBLE_CLICK, this, &EditorController::onCanvasDoubleClick);
         }
         beginShapeCreation();
+        // The press is the first corner, and the trailing point starts there.
+        if (manager && manager->shapeUnderCreation()) {
+            manager->modifyShape(m_dragStartPosition);
+            manager->modifyShape(m_dragStartPosition);
+        }
         return;
     }
     if (mode == DrawingModes::FREEHAND) {
@@ -377,8 +390,10 @@ void EditorController::onCanvasMouseDown(PointerEvent& event)
     if (isBackgroundOrLocked(m_clickedShape)) {
         if (!event.shiftKey())
             m_selectionManager->clearSelection();
-        if (m_enableMultipleSelection)
+        if (m_enableMultipleSelection) {
             m_selectionManager->beginMultipleSelection(m_dragStartPosition);
+            m_bandStarted = true;
+        }
         return;
     }
     gui::utils::AdvancedCursorManager::instance().addMode(gui::utils::AdvancedCursorManager::DRAGGING);
@@ -545,8 +560,10 @@ void EditorController::onCanvasMouseUp(PointerEvent& event)
         m_startedMoveShape = false;
         return;
     }
-    if (m_enableMultipleSelection && !onHandle)
+    // Only a band this gesture began ends here (a press in another mode began none).
+    if (m_enableMultipleSelection && !onHandle && m_bandStarted)
         m_selectionManager->endMultipleSelection();
+    m_bandStarted = false;
 }
 
 bool EditorController::countsAsSelected(const ShapeViewPtr& first) const

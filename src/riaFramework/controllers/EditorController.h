@@ -284,6 +284,7 @@ private:
     bool m_isSnapGridEnabled = false;
     bool m_startedMoveShape = false;
     bool m_shapeRangeOut = false;
+    bool m_bandStarted = false;
     double m_currentIndex = 0;
     ShapeViewPtr m_currentShape;
     double m_highestIndex = std::numeric_limits<double>::quiet_NaN();
