@@ -5,6 +5,7 @@
 #include "applications/cinefold/managers/TransitionManager.h"
 #include "applications/cinefold/managers/timeline/MovieContentDrawingLoader.h"
 #include "applications/cinefold/managers/timeline/MovieFontManager.h"
+#include "applications/cinefold/managers/timeline/MovieSlideManager.h"
 #include "kernel/filters/FilterManager.h"
 #include "riaFramework/managers/DrawingManager.h"
 #include "riaFramework/managers/SlideManager.h"
@@ -104,7 +105,7 @@ std::shared_ptr<riaFramework::serialization::Deserializer> CinefoldFactory::crea
 std::shared_ptr<riaFramework::managers::SlideManager> CinefoldFactory::createSlideManager(
     FrameworkFactory& factory, const std::shared_ptr<CommandManager>& commandManager)
 {
-    return EditorFrameworkFactory::createSlideManager(factory, commandManager);
+    return std::make_shared<managers::MovieSlideManager>(&factory, commandManager);
 }
 
 std::shared_ptr<riaFramework::managers::IDrawingManager> CinefoldFactory::createDrawingManager(FrameworkFactory& factory)

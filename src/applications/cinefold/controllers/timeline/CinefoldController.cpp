@@ -1,6 +1,7 @@
 #include "applications/cinefold/controllers/timeline/CinefoldController.h"
 
 #include "applications/cinefold/data/ModelLocator.h"
+#include "gui/controls/media/MediaInfo.h"
 #include "foundation/riaFramework/events/CommandEvent.h"
 #include "foundation/utils/BasicEvent.h"
 #include "kernel/content/MediaClip.h"
@@ -12,6 +13,9 @@
 #include "platform/display/Stage.h"
 #include "platform/ui/DragEvent.h"
 #include "platform/ui/DragManager.h"
+#include "platform/ui/DragSource.h"
+#include "riaFramework/managers/DrawingManager.h"
+#include "TransformTool/GridModel.h"
 #include "riaFramework/data/IShapeAsset.h"
 #include "riaFramework/data/LayerObject.h"
 #include "riaFramework/data/ShapeBasic.h"
@@ -35,11 +39,15 @@ using services::rpc::enums::ContentTypeConstants;
 
 namespace {
 
-// The logical name of a dragged medium from outside the timeline; "" for anything else.
-std::string mediaInfoName(const platform::core::Variant& item)
+// The dragged medium from outside the timeline: the first of the drag's "items" when it is a MediaInfo.
+std::shared_ptr<gui::controls::media::MediaInfo> draggedMedia(const platform::ui::DragSource* source)
 {
-    (void)item;
-    return {};  // PENDING: the bridge's MediaInfo
+    if (!source || !source->hasFormat("items"))
+        return nullptr;
+    const auto items = source->dataForFormat("items");
+    if (!(items.isArray() || items.isList()) || items.asArray().empty())
+        return nullptr;
+    return items.asArray().front().asNative<gui::controls::media::MediaInfo>();
 }
 
 }  // namespace
@@ -64,20 +72,114 @@ CinefoldController::~CinefoldController()
     for (const auto& awaited : m_awaitedShapes)
         if (auto shape = awaited.lock())
             shape->removeEventListener(ShapeEvent::SHAPE_ASSET_ADDED, this, &CinefoldController::onPlacedShapeAssetAdded);
+    for (const auto& awaited : m_awaitedSelections)
+        if (auto shape = awaited.first.lock())
+            shape->removeEventListener(ShapeEvent::SHAPE_ASSET_ADDED, this, &CinefoldController::onNewVideoAssetAdded);
 }
 
 void CinefoldController::subscribeToEvents()
 {
     timeline::CinefoldController::subscribeToEvents();
-    if (m_canvas)
-        m_canvas->addEventListener(DragEvent::DRAG_ENTER, this, &CinefoldController::onCanvasDragEnter);
+    if (!m_canvas)
+        return;
+    m_canvas->addEventListener(DragEvent::DRAG_ENTER, this, &CinefoldController::onCanvasDragEnter);
+    m_canvas->addEventListener(DragEvent::DRAG_DROP, this, &CinefoldController::onCanvasDragDrop);
 }
 
 void CinefoldController::unsubscribeFromEvents()
 {
     timeline::CinefoldController::unsubscribeFromEvents();
-    if (m_canvas)
-        m_canvas->removeEventListener(DragEvent::DRAG_ENTER, this, &CinefoldController::onCanvasDragEnter);
+    if (!m_canvas)
+        return;
+    m_canvas->removeEventListener(DragEvent::DRAG_ENTER, this, &CinefoldController::onCanvasDragEnter);
+    m_canvas->removeEventListener(DragEvent::DRAG_DROP, this, &CinefoldController::onCanvasDragDrop);
+}
+
+void CinefoldController::onArtCanvasDragDrop(DragEvent& event)
+{
+    auto media = draggedMedia(event.dragSource().get());
+    if (!media) {
+        timeline::CinefoldController::onArtCanvasDragDrop(event);
+        return;
+    }
+    // The drawing editor reads the medium's name from an object among the items.
+    auto source = std::make_shared<platform::ui::DragSource>();
+    for (const auto& format : event.dragSource()->formats())
+        source->addData(event.dragSource()->dataForFormat(format), format);
+    source->addData(platform::core::Variant::array({platform::core::Variant::object(
+                        {{"logicalName", media->logicalName}, {"title", media->title}})}),
+        "items");
+    auto drop = std::static_pointer_cast<DragEvent>(event.clone());
+    drop->setDragSource(source);
+    timeline::CinefoldController::onArtCanvasDragDrop(*drop);
+}
+
+CinefoldController::ShapeViewPtr CinefoldController::showMedia(
+    const std::string& logicalName, const std::shared_ptr<platform::display::DisplayObjectContainer>& container)
+{
+    auto view = timeline::CinefoldController::showMedia(logicalName, container);
+    auto shape = view ? view->shape() : nullptr;
+    if (!shape)
+        return view;
+    bool waits = false;
+    if (auto video = std::dynamic_pointer_cast<riaFramework::data::ShapeVideo>(shape)) {
+        video->setShowPlayer(false);
+        if (video->isLoadingAsset()) {
+            waits = true;
+            shape->addEventListener(ShapeEvent::SHAPE_ASSET_ADDED, this, &CinefoldController::onNewVideoAssetAdded);
+            std::erase_if(m_awaitedSelections, [](const auto& awaited) { return awaited.first.expired(); });
+            m_awaitedSelections.emplace_back(shape, view);
+        }
+    }
+    if (!waits)
+        selectNew(view);
+    redrawOnce(shape);
+    return view;
+}
+
+CinefoldController::ShapeViewPtr CinefoldController::showGIFMedia(
+    const std::string& logicalName, const std::vector<uint8_t>& bytes)
+{
+    auto view = timeline::CinefoldController::showGIFMedia(logicalName, bytes);
+    if (view && view->shape())
+        redrawOnce(view->shape());
+    return view;
+}
+
+void CinefoldController::redrawOnce(const std::shared_ptr<riaFramework::data::IShape>& shape)
+{
+    shape->setShouldRedraw(false);
+    auto updated = std::make_shared<ShapeEvent>(ShapeEvent::SHAPE_UPDATED);
+    updated->shape = shape;
+    shape->dispatchEvent(updated);
+}
+
+void CinefoldController::selectNew(const ShapeViewPtr& view)
+{
+    auto drawing = std::dynamic_pointer_cast<riaFramework::managers::DrawingManager>(m_drawingManager);
+    if (!view || !m_selectionManager || !drawing || !drawing->autoSelectShape())
+        return;
+    m_selectionManager->processSelection(riaFramework::managers::SelectionManager::ShapeViews{view});
+    if (m_canvas && m_canvas->gridModel() && m_canvas->gridModel()->snapToGrid())
+        moveShape(0, 0);
+    if (auto* stage = m_canvas ? m_canvas->stage() : nullptr)
+        stage->setFocus(std::dynamic_pointer_cast<platform::display::InteractiveObject>(m_canvas));
+}
+
+void CinefoldController::onNewVideoAssetAdded(platform::core::Event& event)
+{
+    auto* shape = dynamic_cast<riaFramework::data::IShape*>(event.currentTarget());
+    if (!shape)
+        return;
+    shape->removeEventListener(ShapeEvent::SHAPE_ASSET_ADDED, this, &CinefoldController::onNewVideoAssetAdded);
+    ShapeViewPtr view;
+    std::erase_if(m_awaitedSelections, [&](const auto& awaited) {
+        auto held = awaited.first.lock();
+        if (held.get() == shape)
+            view = awaited.second.lock();
+        return !held || held.get() == shape;
+    });
+    selectNew(view);
 }
 
 std::vector<std::string> CinefoldController::shownLayers() const
@@ -119,13 +221,8 @@ void CinefoldController::onCanvasDragEnter(DragEvent& event)
     m_dragStarted = true;
     m_isMouseDown = true;
 
-    std::string logicalName;
-    if (auto source = event.dragSource(); source && source->hasFormat("items")) {
-        const auto items = source->dataForFormat("items");
-        if ((items.isArray() || items.isList()) && !items.asArray().empty())
-            logicalName = mediaInfoName(items.asArray().front());
-    }
-    if (!logicalName.empty() && isDraggingAllowed(logicalName))
+    auto media = draggedMedia(event.dragSource().get());
+    if (media && isDraggingAllowed(media->logicalName))
         platform::ui::DragManager::instance().acceptDragDrop(event.currentTarget());
 }
 

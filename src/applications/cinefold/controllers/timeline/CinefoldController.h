@@ -2,8 +2,10 @@
 
 #include "applications/cinefold/timeline/CinefoldController.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform::core {
@@ -55,9 +57,25 @@ protected:
     void onCanvasMouseUp(PointerEvent& event) override;
     void onAfterCommandInvoke(foundation::riaFramework::events::CommandEvent& event) override;
     bool stopKeyDownPropagation() const override { return false; }
+    // The drawing editor's shape, without in-shape player; selected (a video once its asset is in) when the
+    // drawing manager selects new shapes.
+    ShapeViewPtr showMedia(const std::string& logicalName,
+        const std::shared_ptr<platform::display::DisplayObjectContainer>& container = nullptr) override;
+    ShapeViewPtr showGIFMedia(const std::string& logicalName, const std::vector<uint8_t>& bytes) override;
+    // A medium dragged onto the canvas is read from its MediaInfo; the drawing editor's drop does the rest.
+    void onArtCanvasDragDrop(platform::ui::DragEvent& event) override;
+    // Every initiator.
+    bool isDragInitiatorAllowed(const std::shared_ptr<platform::display::InteractiveObject>&) override { return true; }
+    // A drop never replaces a shape: hovering marks nothing.
+    void onShapeDragEnter(platform::ui::DragEvent&) override {}
 
 private:
     void onCanvasDragEnter(platform::ui::DragEvent& event);
+    void onCanvasDragDrop(platform::ui::DragEvent& event) { onArtCanvasDragDrop(event); }
+    // Selects a new view as the drawing manager wants it, on the grid when the canvas snaps, and focuses the canvas.
+    void selectNew(const ShapeViewPtr& view);
+    void onNewVideoAssetAdded(platform::core::Event& event);
+    static void redrawOnce(const std::shared_ptr<riaFramework::data::IShape>& shape);
     void onDragStageMouseUp(PointerEvent&) { endDrag(); }
     void onDragCanvasLeave(PointerEvent&) { endDrag(); }
     void endDrag();
@@ -70,8 +88,11 @@ private:
 
     std::shared_ptr<riaFramework::views::ArtCanvas> m_assetsCanvas;
     std::shared_ptr<riaFramework::data::ShapeVideo> m_pendingVideoClick;
-    // Shapes whose asset is awaited before they are placed; they may outlive the controller.
+    // Shapes whose asset is awaited before they are placed, or before a new one is selected; they may outlive
+    // the controller.
     std::vector<std::weak_ptr<riaFramework::data::IShape>> m_awaitedShapes;
+    std::vector<std::pair<std::weak_ptr<riaFramework::data::IShape>, std::weak_ptr<riaFramework::views::shapes::IShapeView>>>
+        m_awaitedSelections;
     bool m_dragStarted = false;
     std::weak_ptr<platform::core::EventDispatcher> m_dragStage;
 };

@@ -124,7 +124,7 @@ TEST_F(CinefoldFactoryTest, BuildsTheMovieVariantsInTheFrameworkOrderThenItsTwoM
         ElementsAre(Pair("createSerializer", "riaFramework::serialization::Serializer"),
             Pair("createDeserializer", "applications::cinefold::serialization::CinefoldDeserializer"),
             Pair("createCommandManager", "foundation::riaFramework::commands::CommandManager"),
-            Pair("createSlideManager", "riaFramework::managers::SlideManager"),
+            Pair("createSlideManager", "applications::cinefold::managers::MovieSlideManager"),
             Pair("createDrawingManager", "riaFramework::managers::DrawingManager"),
             Pair("createFontManager", "applications::cinefold::managers::MovieFontManager"),
             Pair("createActionManager", "none"),

@@ -5,6 +5,7 @@
 #include "applications/cinefold/gui/Settings.h"
 #include "applications/cinefold/managers/SMILManagerBase.h"
 #include "applications/cinefold/managers/SMILManagerRegistry.h"
+#include "applications/cinefold/managers/timeline/MovieSlideManager.h"
 #include "kernel/syncronization/BufferChannels.h"
 #include "riaFramework/data/SlideData.h"
 #include "riaFramework/factories/Visitor.h"
@@ -68,14 +69,13 @@ protected:
         AssetViewTest::TearDown();
     }
 
-    // The factory and its one slide, the current one.
+    // The factory and its one slide, made as the preview player makes it.
     std::shared_ptr<riaFramework::data::SlideData> buildWithSlide()
     {
         factory = CinefoldFactory::create();
-        auto slide = factory->createSlideData();
-        factory->slideManager()->addSlide(slide, false);
-        factory->slideManager()->setCurrentSlide(slide);
-        return slide;
+        auto slides = std::dynamic_pointer_cast<applications::cinefold::managers::MovieSlideManager>(factory->slideManager());
+        slides->createNewSlide();
+        return slides->currentSlide();
     }
 
     std::shared_ptr<CinefoldFactory> factory;
