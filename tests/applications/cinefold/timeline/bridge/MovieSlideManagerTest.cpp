@@ -29,7 +29,7 @@ using Owners = std::map<std::string, std::pair<uint32_t, int32_t>>;
 TEST_F(BridgeTest, TheOneSlideIsCurrentWithoutRubberBandOrFiltersAndRaisesNoAddEvent)
 {
     // A second bridge of the same kind, watched from before its slide exists.
-    auto other = riaFramework::factories::FrameworkFactory::create<BridgeFactory>();
+    auto other = CinefoldFactory::create();
     auto slides = std::dynamic_pointer_cast<MovieSlideManager>(other->slideManager());
     int added = 0;
     auto handle = slides->addEventListener(riaFramework::events::SlideEvent::SLIDE_ADD, [&](platform::core::Event&) { ++added; });
@@ -47,6 +47,7 @@ TEST_F(BridgeTest, TheOneSlideIsCurrentWithoutRubberBandOrFiltersAndRaisesNoAddE
     EXPECT_EQ(slide->view()->layerHierarchy()->count("L"), 1u);
     slides->removeEventListener(riaFramework::events::SlideEvent::SLIDE_ADD, handle);
     slides->clear();  // the slide's canvas holds the factory
+    other->dispose();
 }
 
 TEST_F(BridgeTest, OwnersTakeTheirPlaceAndCountTheViewsOfTheirLayers)
