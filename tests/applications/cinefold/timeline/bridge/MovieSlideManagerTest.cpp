@@ -1,6 +1,9 @@
 #include "applications/cinefold/timeline/bridge/BridgeFixture.h"
 
+#include "foundation/utils/logging/CustomLogger.h"
 #include "platform/display/BitmapData.h"
+#include "platform/logging/ILogTarget.h"
+#include "platform/logging/LogEvent.h"
 #include "riaFramework/data/LayerObject.h"
 #include "riaFramework/data/ShapeBackground.h"
 #include "riaFramework/data/ShapeImage.h"
@@ -179,15 +182,34 @@ TEST_F(BridgeTest, AnExistingLayerKeepsItsOwnerAndAMissingModelOrNoFillingLeaves
     EXPECT_EQ(populated, std::vector<std::string>{"layer"});
 }
 
-TEST_F(BridgeTest, ARefusedDrawingStillAnnouncesItsEmptyLayer)
+// The error lines logged while it lives.
+class ErrorLines : public platform::logging::ILogTarget {
+public:
+    void logEvent(const platform::logging::LogEvent& event) override
+    {
+        if (event.level >= platform::logging::LogLevel::ERROR)
+            lines.push_back(event.message);
+    }
+    std::vector<std::string> lines;
+};
+
+TEST_F(BridgeTest, ARefusedDrawingStillAnnouncesItsEmptyLayersWithOneErrorLine)
 {
+    using foundation::utils::logging::CustomLogger;
+    CustomLogger::setInstance(nullptr);
+    auto errors = std::make_shared<ErrorLines>();
+    CustomLogger::getInstance().addTarget(errors);
     auto model = kernel::dataModel::ObjectFactory::create<kernel::contentModels::SVGModel>("", "broken");
     const std::string text = "<svg><rect";
     model->setData(platform::core::Variant::bytes(platform::core::Variant::Bytes(text.begin(), text.end())));
     models.push_back(model);
     bridge->createLayer("broken", "layer", "L1", false);
-    EXPECT_EQ(populated, std::vector<std::string>{"layer"});
+    bridge->createLayer("broken", "second", "L1", false);  // read once: the second layer logs nothing
+    EXPECT_EQ(populated, (std::vector<std::string>{"layer", "second"}));
     EXPECT_TRUE(canvas->layers().at("layer")->shapes().empty());
+    EXPECT_TRUE(canvas->layers().at("second")->shapes().empty());
+    EXPECT_EQ(errors->lines.size(), 1u);
+    CustomLogger::setInstance(nullptr);
 }
 
 TEST_F(BridgeTest, AThumbnailShowsTheOneLayerAndLeavesTheShownLayersAsTheyWere)
