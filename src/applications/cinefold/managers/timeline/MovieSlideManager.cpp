@@ -160,7 +160,10 @@ void MovieSlideManager::createLayer(const std::string& logicalName, const std::s
     const std::string& owner, bool useThumbnails, bool populate)
 {
     if (!layerFor(layerName, owner, useThumbnails)) {
-        CustomLogger::getInstance(this).warn("No movie slide for the layer " + layerName);
+        // Nothing can be filled: a caller waiting for the layer is told it is over.
+        CustomLogger::getInstance(this).error("No movie slide for the layer " + layerName);
+        if (populate)
+            dispatchPopulated(layerName);
         return;
     }
     if (!populate)

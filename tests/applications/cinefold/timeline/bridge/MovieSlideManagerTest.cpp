@@ -49,6 +49,18 @@ TEST_F(BridgeTest, TheOneSlideIsCurrentWithoutRubberBandOrFiltersAndRaisesNoAddE
     slides->addLayerOwnerToHierarchy("L", 0);
     EXPECT_EQ(slide->view()->layerHierarchy()->count("L"), 1u);
     slides->removeEventListener(riaFramework::events::SlideEvent::SLIDE_ADD, handle);
+    // Before its slide a bridge fills nothing, and says so to whoever waits for the layer.
+    auto early = CinefoldFactory::create();
+    auto unready = std::dynamic_pointer_cast<MovieSlideManager>(early->slideManager());
+    std::vector<std::string> told;
+    auto heardEarly = unready->addEventListener(applications::cinefold::serialization::SerializationEvent::POPULATE_FINISHED,
+        [&](platform::core::Event& event) {
+            told.push_back(static_cast<applications::cinefold::serialization::SerializationEvent&>(event).layer);
+        });
+    unready->createLayer("any", "layer", "L", false);
+    EXPECT_EQ(told, std::vector<std::string>{"layer"});
+    unready->removeEventListener(applications::cinefold::serialization::SerializationEvent::POPULATE_FINISHED, heardEarly);
+    early->dispose();
     slides->clear();  // the slide's canvas holds the factory
     other->dispose();
 }
