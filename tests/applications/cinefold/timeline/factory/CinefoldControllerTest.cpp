@@ -1,6 +1,7 @@
 #include "applications/cinefold/timeline/factory/FactoryFixture.h"
 
 #include "support/display/InputInjector.h"
+#include "support/media/TestMedia.h"
 
 #include "applications/cinefold/controllers/timeline/CinefoldController.h"
 #include "foundation/riaFramework/commands/CommandBase.h"
@@ -25,6 +26,7 @@
 #include "riaFramework/data/ShapeRectangle.h"
 #include "riaFramework/data/ShapeVideo.h"
 #include "riaFramework/events/CanvasEvent.h"
+#include "riaFramework/events/SelectionEvent.h"
 #include "riaFramework/events/ShapeEvent.h"
 #include "riaFramework/managers/DrawingManager.h"
 #include "riaFramework/managers/SelectionManager.h"
@@ -333,6 +335,43 @@ TEST_F(CanvasDropTest, APictureDroppedOnAShapeIsAddedBesideItHoweverLongTheDragH
     // Centred on the drop point, and selected.
     EXPECT_NEAR(shape->x() + shape->width() / 2, 301, 1);
     EXPECT_EQ(controller->selection()->selectedShapeViews(), std::vector<ViewPtr>{made});
+}
+
+TEST_F(CanvasDropTest, ADroppedVideoShowsNoPlayerAndIsSelectedOnceItsVideoIsIn)
+{
+    auto movie = kernel::dataModel::ObjectFactory::create<kernel::contentModels::VideoModel>("", "vid", "", "", "content_video_h264");
+    movie->setContentParsed(true);
+    movie->setDuration(test::media::TestMedia::DURATION_MS);
+    movie->floatObstacleModel().setOrgWidth(test::media::TestMedia::WIDTH);
+    movie->floatObstacleModel().setOrgHeight(test::media::TestMedia::HEIGHT);
+    movie->setMediaURL(server().url("/vid.mp4"));
+    server().answer("GET", "/vid.mp4",
+        test::Response::text(200, test::media::TestMedia::readFile(test::media::TestMedia::mp4()), "video/mp4"));
+    manager->addAssetWithParams("vid", server().url("/vid.mp4"), "content_video_h264");
+    // Whether the video was still loading when the selection took it.
+    std::vector<bool> loadingWhenSelected;
+    auto selections = controller->selection()->addEventListener(
+        riaFramework::events::SelectionEvent::AFTER_SELECTION_CHANGE, [&](platform::core::Event&) {
+            for (const auto& view : controller->selection()->selectedShapeViews())
+                if (auto asset = std::dynamic_pointer_cast<riaFramework::data::ShapeVideo>(view->shape()))
+                    loadingWhenSelected.push_back(asset->isLoadingAsset());
+        });
+
+    EXPECT_TRUE(dropAt("vid", 300, 300));
+    // The stream reports on the runtime's clock.
+    runUntil([&] {
+        clock.advance(40);
+        return layerCount() == 1;
+    }, 20000);
+    auto video = std::dynamic_pointer_cast<riaFramework::data::ShapeVideo>(canvas->getViewsForLayer("clip-1")->front()->shape());
+    ASSERT_TRUE(video);
+    EXPECT_FALSE(video->showPlayer());
+    runUntil([&] {
+        clock.advance(40);
+        return !loadingWhenSelected.empty();
+    }, 20000);
+    EXPECT_EQ(loadingWhenSelected, std::vector<bool>{false});
+    EXPECT_EQ(controller->selection()->selectedShapeViews().size(), 1u);
 }
 
 TEST_F(CanvasDropTest, TheCanvasRefusesSoundsAndAnythingWhileTheActiveClipIsNoDrawing)
