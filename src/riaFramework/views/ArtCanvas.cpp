@@ -138,31 +138,74 @@ std::string numberText(double value)
     return platform::core::numberToString(value);
 }
 
-// The text form of the shape properties a lookup by value can name.
+std::string booleanText(bool value)
+{
+    return value ? "true" : "false";
+}
+
+// The text form of a shape's property by its name: those of every shape, the box of a shape with geometry, the
+// asset of an asset shape and the markup of a text shape; none when the shape has no such property.
 std::optional<std::string> propertyText(data::IShape& shape, const std::string& property)
 {
-    if (property == "uid")
-        return shape.uid();
-    if (property == "shapeName")
-        return shape.shapeName();
-    if (property == "logicalName")
-        if (auto* asset = dynamic_cast<data::IShapeAsset*>(&shape))
-            return asset->logicalName();
-    if (property == "isLocked")
-        return std::string(shape.isLocked() ? "true" : "false");
-    if (property == "isVisible")
-        return std::string(shape.isVisible() ? "true" : "false");
-    if (property == "isInBackground")
-        return std::string(shape.isInBackground() ? "true" : "false");
-    if (property == "tabIndex")
-        return numberText(shape.tabIndex());
-    if (property == "Z")
-        return numberText(shape.Z());
-    if (property == "opacity")
-        return numberText(shape.opacity());
-    if (property == "rotation")
-        return numberText(shape.rotation());
-    return std::nullopt;
+    using Read = std::optional<std::string> (*)(data::IShape&);
+    static const std::map<std::string, Read, std::less<>> reads = {
+        {"uid", [](data::IShape& s) -> std::optional<std::string> { return s.uid(); }},
+        {"shapeName", [](data::IShape& s) -> std::optional<std::string> { return s.shapeName(); }},
+        {"isHorizontalFlip", [](data::IShape& s) -> std::optional<std::string> { return booleanText(s.isHorizontalFlip()); }},
+        {"isVerticalFlip", [](data::IShape& s) -> std::optional<std::string> { return booleanText(s.isVerticalFlip()); }},
+        {"opacity", [](data::IShape& s) -> std::optional<std::string> { return numberText(s.opacity()); }},
+        {"isLocked", [](data::IShape& s) -> std::optional<std::string> { return booleanText(s.isLocked()); }},
+        {"isVisible", [](data::IShape& s) -> std::optional<std::string> { return booleanText(s.isVisible()); }},
+        {"tabIndex", [](data::IShape& s) -> std::optional<std::string> { return numberText(s.tabIndex()); }},
+        {"rotation", [](data::IShape& s) -> std::optional<std::string> { return numberText(s.rotation()); }},
+        {"Z", [](data::IShape& s) -> std::optional<std::string> { return numberText(s.Z()); }},
+        {"isInBackground", [](data::IShape& s) -> std::optional<std::string> { return booleanText(s.isInBackground()); }},
+        {"transformOptions", [](data::IShape& s) -> std::optional<std::string> { return numberText(s.transformOptions()); }},
+        {"editPermission", [](data::IShape& s) -> std::optional<std::string> { return booleanText(s.editPermission()); }},
+        {"showTransformTool", [](data::IShape& s) -> std::optional<std::string> { return booleanText(s.showTransformTool()); }},
+        {"id", [](data::IShape& s) -> std::optional<std::string> {
+             if (auto* basic = dynamic_cast<data::ShapeBasic*>(&s))
+                 return basic->id();
+             return std::nullopt;
+         }},
+        {"x", [](data::IShape& s) -> std::optional<std::string> {
+             if (auto* basic = dynamic_cast<data::ShapeBasic*>(&s))
+                 return numberText(basic->x());
+             return std::nullopt;
+         }},
+        {"y", [](data::IShape& s) -> std::optional<std::string> {
+             if (auto* basic = dynamic_cast<data::ShapeBasic*>(&s))
+                 return numberText(basic->y());
+             return std::nullopt;
+         }},
+        {"width", [](data::IShape& s) -> std::optional<std::string> {
+             if (auto* basic = dynamic_cast<data::ShapeBasic*>(&s))
+                 return numberText(basic->width());
+             return std::nullopt;
+         }},
+        {"height", [](data::IShape& s) -> std::optional<std::string> {
+             if (auto* basic = dynamic_cast<data::ShapeBasic*>(&s))
+                 return numberText(basic->height());
+             return std::nullopt;
+         }},
+        {"logicalName", [](data::IShape& s) -> std::optional<std::string> {
+             if (auto* asset = dynamic_cast<data::IShapeAsset*>(&s))
+                 return asset->logicalName();
+             return std::nullopt;
+         }},
+        {"source", [](data::IShape& s) -> std::optional<std::string> {
+             if (auto* asset = dynamic_cast<data::IShapeAsset*>(&s))
+                 return asset->source();
+             return std::nullopt;
+         }},
+        {"htmlText", [](data::IShape& s) -> std::optional<std::string> {
+             if (auto* text = dynamic_cast<data::ITextContainer*>(&s))
+                 return text->htmlText();
+             return std::nullopt;
+         }},
+    };
+    auto read = reads.find(property);
+    return read == reads.end() ? std::nullopt : read->second(shape);
 }
 
 }  // namespace

@@ -140,7 +140,9 @@ public:
     virtual std::shared_ptr<data::IShape> getShapeByUID(const std::string& uid) const;
     virtual ViewPtr getViewForShape(const std::shared_ptr<data::IShape>& shape) const;
     ViewPtr getViewByLogicalName(const std::string& name) const;
-    // Compares the property's text form; the property names are those of the document.
+    // Compares the text form of the shape's property (numbers as the runtime prints them, "true" or "false"):
+    // uid, shapeName, id, x, y, width, height, opacity, rotation, Z, tabIndex, transformOptions, the flips and the
+    // locked, visible, background, edit and transform-tool flags, an asset's logicalName and source, a text's htmlText.
     Shapes getShapesByPropertyValue(const std::string& property, const std::string& value,
         bool topLevelOnly = false) const;
     std::vector<std::shared_ptr<platform::display::DisplayObject>> children() const;
