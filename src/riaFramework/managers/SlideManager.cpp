@@ -5,6 +5,10 @@
 #include "riaFramework/commands/UnlockAllCommand.h"
 
 #include "applications/common/gui/controls/animation/control/IAnimationManager.h"
+#include "applications/common/gui/controls/animation/data/IAnimationTimeline.h"
+#include "riaFramework/interaction/Action.h"
+#include "riaFramework/views/ArtCanvas.h"
+#include "riaFramework/views/shapes/IShapeView.h"
 #include "foundation/kernel/captions/CaptionManager.h"
 #include "foundation/riaFramework/commands/CommandManager.h"
 #include "foundation/riaFramework/events/CommandEvent.h"
@@ -19,6 +23,7 @@
 #include "riaFramework/Branchet/data/IBranchetSlideData.h"
 #include "riaFramework/controllers/IEditorController.h"
 #include "riaFramework/data/IPlayableShape.h"
+#include "riaFramework/data/IShape.h"
 #include "riaFramework/data/LayerObject.h"
 #include "riaFramework/data/ShapesInventory.h"
 #include "riaFramework/data/SlideData.h"
@@ -474,6 +479,30 @@ void SlideManager::change(const data::SlideDataPtr& slide)
         if (auto* stage = focusable ? focusable->stage() : nullptr)
             stage->setFocus(focusable);
     }
+}
+
+SlideManager::AnimationTimelines SlideManager::animationTimelines(const data::SlideDataPtr& slide) const
+{
+    AnimationTimelines timelines;
+    if (!slide)
+        return timelines;
+    addAnimationTimelines(*slide, timelines);
+    auto canvas = slide->view();
+    const auto layers = canvas ? canvas->layers() : views::ArtCanvas::Layers{};
+    if (auto content = layers.find(enums::SlideLayerTypes::CONTENT); content != layers.end() && content->second)
+        for (const auto& view : content->second->shapes())
+            if (auto shape = view ? view->shape() : nullptr)
+                addAnimationTimelines(*shape, timelines);
+    return timelines;
+}
+
+void SlideManager::addAnimationTimelines(const data::IActionable& actionable, AnimationTimelines& timelines)
+{
+    for (const auto& action : actionable.actions())
+        if (auto timeline = action ? std::dynamic_pointer_cast<
+                                         applications::common::gui::controls::animation::data::IAnimationTimeline>(action->target())
+                                   : nullptr)
+            timelines.push_back(std::move(timeline));
 }
 
 void SlideManager::unlockThemeSlide(const data::SlideDataPtr& slide)

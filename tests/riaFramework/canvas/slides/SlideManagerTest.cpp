@@ -9,7 +9,9 @@
 #include "applications/common/gui/controls/animation/control/IAnimationManager.h"
 #include "foundation/riaFramework/commands/CommandManager.h"
 #include "foundation/riaFramework/events/CommandEvent.h"
+#include "applications/common/gui/controls/animation/data/AnimationTimeline.h"
 #include "riaFramework/commands/CommandBaseVisual.h"
+#include "riaFramework/interaction/Action.h"
 #include "riaFramework/commands/CreateShapeCommands.h"
 #include "services/rpc/RPCConnection.h"
 #include "services/rpc/models/FlexApplicationContext.h"
@@ -481,4 +483,35 @@ TEST_F(SlideManagerTest, EnteringAThemeSlideUnlocksItsViews)
     EXPECT_FALSE(commands->isUndoable());
     EXPECT_EQ(announced, 0);
     services::rpc::RPCConnection::getInstance().setApplicationContext(nullptr);
+}
+
+// What a slide's animation group is made of: the timelines its own actions start, then those of the shapes on its
+// content layer in layer order, twice when met twice; other targets and other layers give none.
+TEST_F(SlideManagerTest, ListsTheAnimationTimelinesOfASlideThenOfItsContentLayer)
+{
+    using applications::common::gui::controls::animation::data::AnimationTimeline;
+    using riaFramework::interaction::Action;
+    auto first = std::make_shared<AnimationTimeline>();
+    auto second = std::make_shared<AnimationTimeline>();
+    auto elsewhere = std::make_shared<AnimationTimeline>();
+    auto starting = [](std::shared_ptr<platform::core::IEventDispatcher> target) {
+        return std::make_shared<Action>(1, 0, std::move(target));
+    };
+    auto withActions = [&](const Slide& on, const std::string& layer, riaFramework::data::IActionable::Actions actions) {
+        auto shape = std::make_shared<riaFramework::data::ShapeRectangle>(0, 0, 10, 10);
+        shape->setActions(std::move(actions));
+        canvasOf(on).addShape(shape, layer);
+    };
+    auto s = slide();
+    s->setActions({starting(first), starting(std::make_shared<platform::core::EventDispatcher>())});
+    withActions(s, riaFramework::enums::SlideLayerTypes::CONTENT, {starting(second), starting(first)});
+    withActions(s, riaFramework::enums::SlideLayerTypes::FOREGROUND, {starting(elsewhere)});
+    withActions(s, riaFramework::enums::SlideLayerTypes::CONTENT, {starting(second)});
+    const SlideManager::AnimationTimelines expected{first, second, first, second};
+    EXPECT_EQ(manager->animationTimelines(s), expected);
+
+    auto bare = slide();
+    bare->setActions({starting(second)});
+    EXPECT_EQ(manager->animationTimelines(bare), SlideManager::AnimationTimelines{second});
+    EXPECT_TRUE(manager->animationTimelines(nullptr).empty());
 }
