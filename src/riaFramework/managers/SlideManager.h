@@ -13,6 +13,9 @@
 namespace applications::common::gui::controls::animation::control {
 class IAnimationManager;
 }
+namespace applications::common::gui::controls::animation::data {
+class IAnimationTimeline;
+}
 namespace foundation::riaFramework::commands {
 class CommandManager;
 }
@@ -20,6 +23,7 @@ namespace kernel::contentModels {
 class SVGModel;
 }
 namespace riaFramework::data {
+class IActionable;
 class IShape;
 class SlideData;
 using SlideDataPtr = std::shared_ptr<SlideData>;
@@ -119,6 +123,13 @@ public:
 
     void setAnimationManager(
         std::shared_ptr<applications::common::gui::controls::animation::control::IAnimationManager> value) { m_animationManager = std::move(value); }
+    using AnimationTimelines =
+        std::vector<std::shared_ptr<applications::common::gui::controls::animation::data::IAnimationTimeline>>;
+    // What the slide's animation group is made of, in order: the timelines its own actions start, then those of
+    // each shape on its content layer in layer order; a timeline met twice is listed twice. The group itself, and
+    // the reset of animated shapes' visibility on "navigationMode" that walks the groups of all slides, come with
+    // the animation data model's group and its animations' targets and models.
+    AnimationTimelines animationTimelines(const data::SlideDataPtr& slide) const;
     // False while the factory's drawing manager is selecting; true otherwise and without one.
     bool isPlayerMode() const;
 
@@ -131,6 +142,8 @@ protected:
     // A manager with no factory and no command manager, for variants that keep their slides their own way.
     SlideManager();
 
+    // Appends the animation timelines among the targets of the actionable's actions, in order.
+    static void addAnimationTimelines(const data::IActionable& actionable, AnimationTimelines& timelines);
     // Makes the working list when there is none.
     void initSlidesCollection();
     void dispatchSlideDelete(const data::SlideDataPtr& slide, const std::string& type = "slideDelete");
@@ -153,6 +166,10 @@ private:
     void unsubscribe(const data::SlideDataPtr& slide);
     void relay(platform::core::Event& event);
     void onAfterCommandInvoke(platform::core::Event& event);
+    // A visual command's canvas: its slide becomes current before the command runs, is undone or redone.
+    void onBeforeCommandInvoke(platform::core::Event& event);
+    // Every view of a theme slide's canvas unlocked, outside the history and without command events.
+    void unlockThemeSlide(const data::SlideDataPtr& slide);
     void onPopulateFinished(platform::core::Event& event);
     void onArrangeSlideIndexes(platform::core::Event& event);
     void onAnimationFinished(platform::core::Event& event);
