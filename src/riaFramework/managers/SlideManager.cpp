@@ -1,5 +1,9 @@
 #include "riaFramework/managers/SlideManager.h"
 
+#include "riaFramework/commands/CommandBaseVisual.h"
+#include "riaFramework/commands/CreateShapeCommands.h"
+#include "riaFramework/commands/UnlockAllCommand.h"
+
 #include "applications/common/gui/controls/animation/control/IAnimationManager.h"
 #include "foundation/kernel/captions/CaptionManager.h"
 #include "foundation/riaFramework/commands/CommandManager.h"
@@ -68,12 +72,17 @@ SlideManager::SlideManager(factories::FrameworkFactory* factory,
     : m_factory(factory)
     , m_commandManager(std::move(commandManager))
 {
+    if (m_commandManager)
+        m_commandManager->addEventListener(CommandEvent::BEFORE_COMMAND_INVOKE, this, &SlideManager::onBeforeCommandInvoke);
     addEventListener(ARRANGE_SLIDE_INDEXES, this, &SlideManager::onArrangeSlideIndexes);
     m_currentSlides = std::shared_ptr<platform::core::ObservableList>(std::shared_ptr<void>(), &m_slides);
 }
 
 SlideManager::~SlideManager()
 {
+    if (m_commandManager)
+        m_commandManager->removeEventListener(
+            CommandEvent::BEFORE_COMMAND_INVOKE, this, &SlideManager::onBeforeCommandInvoke);
     if (auto current = m_subscribedSlide.lock())
         unsubscribe(current);
     if (m_animationManager)
@@ -454,14 +463,39 @@ void SlideManager::change(const data::SlideDataPtr& slide)
     if (canvas)
         canvas->checkForBranch();
 
-    // The slide now shown: theme layers locked on an ordinary slide, the keyboard focus while drawing.
-    if (!slide->isTheme())
+    // The slide now shown: a theme slide's views all unlocked, theme layers locked on an ordinary slide, the
+    // keyboard focus while drawing.
+    if (slide->isTheme())
+        unlockThemeSlide(slide);
+    else
         slide->lockThemeLayers();
     if (enums::GameMode::CURRENT_EDITOR_MODE != enums::DrawingModes::SELECTION) {
         auto focusable = std::dynamic_pointer_cast<platform::display::InteractiveObject>(canvas);
         if (auto* stage = focusable ? focusable->stage() : nullptr)
             stage->setFocus(focusable);
     }
+}
+
+void SlideManager::unlockThemeSlide(const data::SlideDataPtr& slide)
+{
+    auto canvas = slide->view();
+    if (!canvas || !m_commandManager)
+        return;
+    auto command = std::make_shared<commands::UnlockAllCommand>(canvas->shapeViewList());
+    command->setCanvas(canvas);
+    m_commandManager->invokeCommand(command, true, true, false, false);
+}
+
+void SlideManager::onBeforeCommandInvoke(platform::core::Event& event)
+{
+    auto* invoked = dynamic_cast<CommandEvent*>(&event);
+    auto visual = invoked ? std::dynamic_pointer_cast<commands::CommandBaseVisual>(invoked->command()) : nullptr;
+    if (!visual || std::dynamic_pointer_cast<commands::CreateShapeCanvasCommand>(visual))
+        return;
+    auto canvas = visual->canvas();
+    // A canvas no listed slide shows leaves the current slide as it is.
+    if (auto slide = canvas ? getSlideByView(canvas) : nullptr)
+        setCurrentSlide(slide);
 }
 
 // --- subscriptions of the current slide -----------------------------------------------------------------------

@@ -153,6 +153,10 @@ private:
     void unsubscribe(const data::SlideDataPtr& slide);
     void relay(platform::core::Event& event);
     void onAfterCommandInvoke(platform::core::Event& event);
+    // A visual command's canvas: its slide becomes current before the command runs, is undone or redone.
+    void onBeforeCommandInvoke(platform::core::Event& event);
+    // Every view of a theme slide's canvas unlocked, outside the history and without command events.
+    void unlockThemeSlide(const data::SlideDataPtr& slide);
     void onPopulateFinished(platform::core::Event& event);
     void onArrangeSlideIndexes(platform::core::Event& event);
     void onAnimationFinished(platform::core::Event& event);

@@ -72,6 +72,8 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace riaFramework::views {
 
@@ -136,31 +138,74 @@ std::string numberText(double value)
     return platform::core::numberToString(value);
 }
 
-// The text form of the shape properties a lookup by value can name.
+std::string booleanText(bool value)
+{
+    return value ? "true" : "false";
+}
+
+// The text form of a shape's property by its name: those of every shape, the box of a shape with geometry, the
+// asset of an asset shape and the markup of a text shape; none when the shape has no such property.
 std::optional<std::string> propertyText(data::IShape& shape, const std::string& property)
 {
-    if (property == "uid")
-        return shape.uid();
-    if (property == "shapeName")
-        return shape.shapeName();
-    if (property == "logicalName")
-        if (auto* asset = dynamic_cast<data::IShapeAsset*>(&shape))
-            return asset->logicalName();
-    if (property == "isLocked")
-        return std::string(shape.isLocked() ? "true" : "false");
-    if (property == "isVisible")
-        return std::string(shape.isVisible() ? "true" : "false");
-    if (property == "isInBackground")
-        return std::string(shape.isInBackground() ? "true" : "false");
-    if (property == "tabIndex")
-        return numberText(shape.tabIndex());
-    if (property == "Z")
-        return numberText(shape.Z());
-    if (property == "opacity")
-        return numberText(shape.opacity());
-    if (property == "rotation")
-        return numberText(shape.rotation());
-    return std::nullopt;
+    using Read = std::optional<std::string> (*)(data::IShape&);
+    static const std::map<std::string, Read, std::less<>> reads = {
+        {"uid", [](data::IShape& s) -> std::optional<std::string> { return s.uid(); }},
+        {"shapeName", [](data::IShape& s) -> std::optional<std::string> { return s.shapeName(); }},
+        {"isHorizontalFlip", [](data::IShape& s) -> std::optional<std::string> { return booleanText(s.isHorizontalFlip()); }},
+        {"isVerticalFlip", [](data::IShape& s) -> std::optional<std::string> { return booleanText(s.isVerticalFlip()); }},
+        {"opacity", [](data::IShape& s) -> std::optional<std::string> { return numberText(s.opacity()); }},
+        {"isLocked", [](data::IShape& s) -> std::optional<std::string> { return booleanText(s.isLocked()); }},
+        {"isVisible", [](data::IShape& s) -> std::optional<std::string> { return booleanText(s.isVisible()); }},
+        {"tabIndex", [](data::IShape& s) -> std::optional<std::string> { return numberText(s.tabIndex()); }},
+        {"rotation", [](data::IShape& s) -> std::optional<std::string> { return numberText(s.rotation()); }},
+        {"Z", [](data::IShape& s) -> std::optional<std::string> { return numberText(s.Z()); }},
+        {"isInBackground", [](data::IShape& s) -> std::optional<std::string> { return booleanText(s.isInBackground()); }},
+        {"transformOptions", [](data::IShape& s) -> std::optional<std::string> { return numberText(s.transformOptions()); }},
+        {"editPermission", [](data::IShape& s) -> std::optional<std::string> { return booleanText(s.editPermission()); }},
+        {"showTransformTool", [](data::IShape& s) -> std::optional<std::string> { return booleanText(s.showTransformTool()); }},
+        {"id", [](data::IShape& s) -> std::optional<std::string> {
+             if (auto* basic = dynamic_cast<data::ShapeBasic*>(&s))
+                 return basic->id();
+             return std::nullopt;
+         }},
+        {"x", [](data::IShape& s) -> std::optional<std::string> {
+             if (auto* basic = dynamic_cast<data::ShapeBasic*>(&s))
+                 return numberText(basic->x());
+             return std::nullopt;
+         }},
+        {"y", [](data::IShape& s) -> std::optional<std::string> {
+             if (auto* basic = dynamic_cast<data::ShapeBasic*>(&s))
+                 return numberText(basic->y());
+             return std::nullopt;
+         }},
+        {"width", [](data::IShape& s) -> std::optional<std::string> {
+             if (auto* basic = dynamic_cast<data::ShapeBasic*>(&s))
+                 return numberText(basic->width());
+             return std::nullopt;
+         }},
+        {"height", [](data::IShape& s) -> std::optional<std::string> {
+             if (auto* basic = dynamic_cast<data::ShapeBasic*>(&s))
+                 return numberText(basic->height());
+             return std::nullopt;
+         }},
+        {"logicalName", [](data::IShape& s) -> std::optional<std::string> {
+             if (auto* asset = dynamic_cast<data::IShapeAsset*>(&s))
+                 return asset->logicalName();
+             return std::nullopt;
+         }},
+        {"source", [](data::IShape& s) -> std::optional<std::string> {
+             if (auto* asset = dynamic_cast<data::IShapeAsset*>(&s))
+                 return asset->source();
+             return std::nullopt;
+         }},
+        {"htmlText", [](data::IShape& s) -> std::optional<std::string> {
+             if (auto* text = dynamic_cast<data::ITextContainer*>(&s))
+                 return text->htmlText();
+             return std::nullopt;
+         }},
+    };
+    auto read = reads.find(property);
+    return read == reads.end() ? std::nullopt : read->second(shape);
 }
 
 }  // namespace
@@ -224,9 +269,11 @@ ArtCanvas::ShapeViews ArtCanvas::graphicsViews() const
 {
     if (m_themeShapesAreUpdating)
         return m_localGraphicsData;
+    if (!m_displayListStale)
+        return m_displayList;
     ShapeViews views;
-    for (const auto& item : graphicsData())
-        if (auto view = std::dynamic_pointer_cast<IShapeView>(item))
+    for (const auto& view : m_displayList)
+        if (auto display = displayOf(view); display && display->parent() == this)
             views.push_back(view);
     return views;
 }
@@ -237,11 +284,155 @@ void ArtCanvas::setGraphicsViews(const ShapeViews& views)
         m_localGraphicsData = views;
         return;
     }
+    // A view listed twice takes its last place.
+    std::unordered_set<const IShapeView*> listed;
+    ShapeViews list;
+    list.reserve(views.size());
+    for (auto view = views.rbegin(); view != views.rend(); ++view)
+        if (displayOf(*view) && listed.insert(view->get()).second)
+            list.push_back(*view);
+    std::reverse(list.begin(), list.end());
+    m_placingChildren = true;
+    for (const auto& old : m_displayList)
+        if (!listed.count(old.get()))
+            if (auto display = displayOf(old); display && display->parent() == this)
+                removeChild(display);
+    m_placingChildren = false;
+    m_displayList = std::move(list);
+    m_displayListStale = false;
+    m_backgroundCount = static_cast<std::size_t>(std::count_if(m_displayList.begin(), m_displayList.end(), isBackground));
+    placeChildren();
+}
+
+ArtCanvas::Items ArtCanvas::graphicsData() const
+{
     Items items;
-    for (const auto& view : views)
-        if (auto display = displayOf(view))
-            items.push_back(display);
-    setGraphicsData(std::move(items));
+    for (const auto& view : graphicsViews())
+        items.push_back(displayOf(view));
+    return items;
+}
+
+void ArtCanvas::setGraphicsData(Items items)
+{
+    ShapeViews views;
+    for (const auto& item : items)
+        if (auto view = std::dynamic_pointer_cast<IShapeView>(item))
+            views.push_back(view);
+    setGraphicsViews(views);
+}
+
+void ArtCanvas::pruneDetached()
+{
+    if (!m_displayListStale)
+        return;
+    std::erase_if(m_displayList, [this](const ViewPtr& view) {
+        auto display = displayOf(view);
+        return !display || display->parent() != this;
+    });
+    m_backgroundCount = static_cast<std::size_t>(std::count_if(m_displayList.begin(), m_displayList.end(), isBackground));
+    m_displayListStale = false;
+}
+
+namespace {
+
+// Marks one longest strictly increasing run (not necessarily contiguous) among the values that are 0 or more.
+std::vector<bool> longestIncreasing(const std::vector<int>& values)
+{
+    std::vector<std::size_t> tails;  // per run length, the item ending the run of that length with the least value
+    std::vector<std::ptrdiff_t> before(values.size(), -1);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (values[i] < 0)
+            continue;
+        auto at = std::lower_bound(tails.begin(), tails.end(), values[i],
+            [&](std::size_t tail, int value) { return values[tail] < value; });
+        if (at != tails.begin())
+            before[i] = static_cast<std::ptrdiff_t>(*(at - 1));
+        if (at == tails.end())
+            tails.push_back(i);
+        else
+            *at = i;
+    }
+    std::vector<bool> marked(values.size(), false);
+    for (auto i = tails.empty() ? std::ptrdiff_t(-1) : static_cast<std::ptrdiff_t>(tails.back()); i >= 0; i = before[static_cast<std::size_t>(i)])
+        marked[static_cast<std::size_t>(i)] = true;
+    return marked;
+}
+
+int32_t zOf(const ArtCanvas::ViewPtr& view)
+{
+    auto shape = view->shape();
+    return shape ? shape->Z() : 0;
+}
+
+}  // namespace
+
+void ArtCanvas::putChild(const std::shared_ptr<DisplayObject>& display, const DisplayObject* previous,
+    const DisplayObject* next)
+{
+    // Appends find their neighbour among the top children (under the keyboard cursor, say) without a search.
+    auto indexNearTop = [this](const DisplayObject* child) {
+        const int count = numChildren();
+        for (int at = count - 1; at >= std::max(0, count - 3); --at)
+            if (getChildAt(at).get() == child)
+                return at;
+        return getChildIndex(child);
+    };
+    int target = numChildren();
+    if (previous)
+        target = indexNearTop(previous) + 1;
+    else if (next)
+        target = getChildIndex(next);
+    if (display->parent() == this) {
+        const int from = getChildIndex(display.get());
+        setChildIndex(display.get(), from < target ? target - 1 : target);
+    } else {
+        addChildAt(display, target);
+    }
+}
+
+void ArtCanvas::placeChildren()
+{
+    const auto& list = m_displayList;
+    std::unordered_map<const DisplayObject*, int> childIndex;
+    if (const auto* kids = childList())
+        for (std::size_t i = 0; i < kids->size(); ++i)
+            childIndex.emplace((*kids)[i].get(), static_cast<int>(i));
+    std::vector<int> current(list.size(), -1);
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (auto found = childIndex.find(displayOf(list[i]).get()); found != childIndex.end())
+            current[i] = found->second;
+    // The views already in the right order among themselves stay; the others move next to their neighbours.
+    const auto stays = longestIncreasing(current);
+    m_placingChildren = true;
+    const DisplayObject* previous = nullptr;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        auto display = displayOf(list[i]);
+        if (!stays[i]) {
+            const DisplayObject* next = nullptr;
+            if (!previous)
+                for (std::size_t j = i + 1; j < list.size() && !next; ++j)
+                    if (stays[j])
+                        next = displayOf(list[j]).get();
+            putChild(display, previous, next);
+        }
+        previous = display.get();
+    }
+    m_placingChildren = false;
+}
+
+void ArtCanvas::insertChild(const ViewPtr& view, std::size_t place)
+{
+    const auto& list = m_displayList;
+    auto neighbour = [&](std::size_t at) -> const DisplayObject* {
+        if (at >= list.size())
+            return nullptr;
+        auto display = displayOf(list[at]);
+        return display && display->parent() == this ? display.get() : nullptr;
+    };
+    const DisplayObject* previous = place > 0 ? neighbour(place - 1) : nullptr;
+    m_placingChildren = true;
+    putChild(displayOf(view), previous, previous ? nullptr : neighbour(place + 1));
+    m_placingChildren = false;
 }
 
 void ArtCanvas::setThemeShapesAreUpdating(bool value)
@@ -261,26 +452,29 @@ void ArtCanvas::addShape(const ViewPtr& view, int index, bool fromDocument)
     }
     addPassThroughs(view);
 
-    auto list = graphicsViews();
+    pruneDetached();
+    auto& list = viewList();
+    if (display->parent() == this && erase(list, view) && !m_themeShapesAreUpdating && isBackground(view))
+        --m_backgroundCount;
     const bool background = isBackground(view);
+    const int size = static_cast<int>(list.size());
+    int at = size;
     if (background) {
-        list.insert(list.begin(), view);
+        at = 0;
         if (shape)
             shape->setZ(0);
         display->setName("background");
         m_lockedCollection.insert(m_lockedCollection.begin(), view);
         updateBackground(view);
     } else if (shape && shape->isLocked()) {
-        list.push_back(view);
-        shape->setZ(static_cast<int32_t>(list.size()) - 1);
+        shape->setZ(size);
         m_lockedCollection.push_back(view);
-    } else if (index == -1 || index >= static_cast<int>(list.size())) {
-        list.push_back(view);
+    } else if (index == -1 || index >= size) {
         if (shape)
-            shape->setZ(static_cast<int32_t>(list.size()) - 1);
+            shape->setZ(size);
         m_unlockedCollection.push_back(view);
     } else {
-        insertAt(list, view, index);
+        at = std::max(index, 0);
         if (shape)
             shape->setZ(index);
         if (static_cast<int>(m_unlockedCollection.size()) <= index)
@@ -290,12 +484,19 @@ void ArtCanvas::addShape(const ViewPtr& view, int index, bool fromDocument)
     }
     if (!background)
         addShapeListeners(view);
-    std::stable_sort(list.begin(), list.end(), [](const ViewPtr& a, const ViewPtr& b) {
-        const auto za = a->shape() ? a->shape()->Z() : 0;
-        const auto zb = b->shape() ? b->shape()->Z() : 0;
-        return za < zb;
-    });
-    setGraphicsViews(list);
+    // The list is in Z order: the view takes the place a stable ordering by Z gives it, among the views of its Z
+    // at the place it was put.
+    auto& placed = viewList();
+    const int32_t z = zOf(view);
+    const auto low = std::partition_point(placed.begin(), placed.end(), [z](const ViewPtr& v) { return zOf(v) < z; });
+    const auto high = std::partition_point(low, placed.end(), [z](const ViewPtr& v) { return zOf(v) <= z; });
+    const auto place = std::clamp<std::ptrdiff_t>(at, low - placed.begin(), high - placed.begin());
+    placed.insert(placed.begin() + place, view);
+    if (!m_themeShapesAreUpdating) {
+        if (background)
+            ++m_backgroundCount;
+        insertChild(view, static_cast<std::size_t>(place));
+    }
     if (!background && shape && shape->isLocked())
         lockShape(view);
 
@@ -338,11 +539,15 @@ void ArtCanvas::removeShape(const ViewPtr& view)
     erase(m_unlockedCollection, view);
     if (isBackground(view))
         removeBackground();
-    auto list = graphicsViews();
-    erase(list, view);
-    setGraphicsViews(list);
-    if (display->parent() == this)
+    if (m_themeShapesAreUpdating)
+        erase(m_localGraphicsData, view);
+    if (erase(m_displayList, view) && isBackground(view))
+        --m_backgroundCount;
+    if (display->parent() == this) {
+        m_placingChildren = true;
         removeChild(display);
+        m_placingChildren = false;
+    }
     if (!m_themeShapesAreUpdating) {
         if (shape) {
             auto shapeEvent = std::make_shared<events::ShapeEvent>(events::ShapeEvent::SHAPE_REMOVE);
@@ -482,14 +687,18 @@ void ArtCanvas::onArrangeEvent(platform::core::Event& event)
 
 void ArtCanvas::onShapeArrangeChange(platform::core::Event*)
 {
-    if (m_mouseCursor && m_mouseCursor->parent() == this)
+    // Each child already in its place stays untouched: this runs after every added view.
+    if (m_mouseCursor && m_mouseCursor->parent() == this && getChildAt(numChildren() - 1) != m_mouseCursor)
         setChildIndex(m_mouseCursor.get(), numChildren() - 1);
-    if (m_mask && m_mask->parent() == this)
+    if (m_mask && m_mask->parent() == this && getChildAt(0) != m_mask)
         setChildIndex(m_mask.get(), 0);
-    if (numChildren() >= 2)
-        if (auto background = getChildByName("background"))
-            setChildIndex(background.get(), 1);
-    if (numChildren() >= 3 && m_grid && m_grid->parent() == this)
+    if (numChildren() >= 2) {
+        const bool inPlace = getChildAt(1)->name() == "background" && getChildAt(0)->name() != "background";
+        if (!inPlace)
+            if (auto background = getChildByName("background"))
+                setChildIndex(background.get(), 1);
+    }
+    if (numChildren() >= 3 && m_grid && m_grid->parent() == this && getChildAt(2) != m_grid)
         setChildIndex(m_grid.get(), 2);
 }
 
@@ -936,10 +1145,15 @@ ArtCanvas::TabOrder ArtCanvas::correctsTabIndexes()
     std::vector<int32_t> start;
     for (auto at : sort)
         start.push_back(list[at]->tabIndex());
+    // The numbers no shape holds, from one walk along the sorted indexes.
     std::vector<int32_t> free;
-    for (int32_t number = 1; number <= static_cast<int32_t>(list.size()); ++number)
-        if (std::find(start.begin(), start.end(), number) == start.end())
+    std::size_t held = 0;
+    for (int32_t number = 1; number <= static_cast<int32_t>(list.size()); ++number) {
+        while (held < start.size() && start[held] < number)
+            ++held;
+        if (held == start.size() || start[held] != number)
             free.push_back(number);
+    }
     std::size_t next = 0;
     for (std::size_t i = 1; i < sort.size(); ++i)
         if (start[i] == start[i - 1] && next < free.size())
@@ -1167,6 +1381,17 @@ void ArtCanvas::setGridIndex()
     if (!m_grid || m_grid->parent() != this)
         return;
     const int gridAt = getChildIndex(m_grid.get());
+    // The topmost background: the last of the backgrounds that head the display list when they are all there.
+    pruneDetached();
+    std::size_t heading = 0;
+    while (heading < m_displayList.size() && isBackground(m_displayList[heading]))
+        ++heading;
+    if (heading == m_backgroundCount && !m_themeShapesAreUpdating) {
+        if (heading > 0)
+            if (const int at = getChildIndex(displayOf(m_displayList[heading - 1]).get()); at > gridAt)
+                setChildIndex(m_grid.get(), at);
+        return;
+    }
     for (int at = numChildren() - 1; at >= 0; --at) {
         auto child = getChildAt(at);
         if (!std::dynamic_pointer_cast<shapes::ShapeViewBackground>(child))
@@ -1733,13 +1958,21 @@ void ArtCanvas::onShapeEvent(platform::core::Event& event)
 
 // ---- focus and the keyboard cursor ----
 
-void ArtCanvas::onTreeChanged(platform::core::Event&)
+void ArtCanvas::onTreeChanged(platform::core::Event& event)
 {
+    // A view that an outsider takes off the canvas leaves the display list.
+    if (!m_placingChildren && event.type() == DisplayObject::DETACHED)
+        if (auto* target = dynamic_cast<DisplayObject*>(event.target()); target && target->parent() == this)
+            m_displayListStale = true;
+    if (m_rescanPending)
+        return;
+    m_rescanPending = true;
     std::weak_ptr<DisplayObject> self = weak_from_this();
     platform::runtime::Scheduler::callLater([self] {
         auto canvas = std::dynamic_pointer_cast<ArtCanvas>(self.lock());
         if (!canvas)
             return;
+        canvas->m_rescanPending = false;
         if (auto* manager = dynamic_cast<platform::ui::HierarchicalFocusManager*>(
                 platform::ui::FocusManager::getFocusManager(canvas.get())))
             manager->refreshScan(canvas);

@@ -101,6 +101,9 @@ public:
     // The views in drawing order (the private list while theme shapes update).
     ShapeViews graphicsViews() const;
     void setGraphicsViews(const ShapeViews& views);
+    // The same list as the drawing surface's graphics list.
+    Items graphicsData() const;
+    void setGraphicsData(Items items);
 
     // Layers.
     virtual Layers layers() const { return m_layers; }
@@ -137,7 +140,9 @@ public:
     virtual std::shared_ptr<data::IShape> getShapeByUID(const std::string& uid) const;
     virtual ViewPtr getViewForShape(const std::shared_ptr<data::IShape>& shape) const;
     ViewPtr getViewByLogicalName(const std::string& name) const;
-    // Compares the property's text form; the property names are those of the document.
+    // Compares the text form of the shape's property (numbers as the runtime prints them, "true" or "false"):
+    // uid, shapeName, id, x, y, width, height, opacity, rotation, Z, tabIndex, transformOptions, the flips and the
+    // locked, visible, background, edit and transform-tool flags, an asset's logicalName and source, a text's htmlText.
     Shapes getShapesByPropertyValue(const std::string& property, const std::string& value,
         bool topLevelOnly = false) const;
     std::vector<std::shared_ptr<platform::display::DisplayObject>> children() const;
@@ -274,6 +279,17 @@ protected:
     std::shared_ptr<platform::display::Sprite> m_grid;
 
 private:
+    // The list the drawing order is kept in: the display list, or the private list while theme shapes update.
+    ShapeViews& viewList() { return m_themeShapesAreUpdating ? m_localGraphicsData : m_displayList; }
+    // Drops from the display list the views that an outsider took off the canvas.
+    void pruneDetached();
+    // Makes the display children of the listed views follow the display list, moving as few as possible.
+    void placeChildren();
+    // Puts the view's display object among the children beside its neighbours at `place` of the display list.
+    void insertChild(const ViewPtr& view, std::size_t place);
+    // Moves or adds the display object right after `previous`, else right before `next`, else on top.
+    void putChild(const std::shared_ptr<platform::display::DisplayObject>& display,
+        const platform::display::DisplayObject* previous, const platform::display::DisplayObject* next);
     std::shared_ptr<data::ISlideData> slideOfCanvas() const;
     void placeOwned(const std::string& owner, const ViewPtr& view, int index);
     void changeOwnerCounts(const std::string& owner, int delta);
@@ -295,6 +311,13 @@ private:
     Rectangle maskRectangle() const;
     void raiseCursorPointer(const std::string& type, const Point& point);
 
+    // The views in drawing order as the display shows them; each is a display child unless an outsider took it
+    // off (then m_displayListStale holds until the list is pruned).
+    ShapeViews m_displayList;
+    std::size_t m_backgroundCount = 0;  // background views in the display list
+    bool m_displayListStale = false;
+    bool m_placingChildren = false;
+    bool m_rescanPending = false;
     std::vector<std::string> m_currentLayers{std::string()};
     std::shared_ptr<LayerHierarchy> m_layerHierarchy = std::make_shared<LayerHierarchy>();
     bool m_themeShapesAreUpdating = false;

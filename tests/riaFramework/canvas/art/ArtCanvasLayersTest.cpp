@@ -4,9 +4,12 @@
 #include "platform/core/Event.h"
 #include "riaFramework/data/LayerObject.h"
 #include "riaFramework/data/ShapeBackground.h"
+#include "riaFramework/data/ShapeImage.h"
+#include "platform/display/Sprite.h"
 #include "riaFramework/data/ShapeRectangle.h"
 #include "riaFramework/events/CanvasEvent.h"
 #include "riaFramework/factories/Visitor.h"
+#include "riaFramework/views/MouseCursor.h"
 #include "riaFramework/views/shapes/ShapeViewBackground.h"
 
 #include <gtest/gtest.h>
@@ -410,3 +413,113 @@ TEST(ArtCanvasLifetime, ShapeNoticesArePassedOnAndStopWhenTheCanvasGoes)
 }
 
 }  // namespace
+
+// The display children follow the drawing order through appends, inserts, locked views, removals, arranges and a
+// view that another container takes: each add orders the list as a stable ordering by Z of the list with the view
+// put in gives it.
+TEST_F(ArtCanvasLayersTest, TheDisplayChildrenFollowTheDrawingOrderThroughEveryChange)
+{
+    canvas->initialize();
+    canvas->showMouseCursor();
+    auto zOf = [](const ViewPtr& view) { return view->shape() ? view->shape()->Z() : 0; };
+    ArtCanvas::ShapeViews expected = canvas->shapeViewList();
+    auto check = [&](const std::string& step) {
+        SCOPED_TRACE(step);
+        ArtCanvas::ShapeViews shown;
+        for (const auto& child : canvas->children())
+            if (auto view = std::dynamic_pointer_cast<riaFramework::views::shapes::IShapeView>(child))
+                shown.push_back(view);
+        EXPECT_EQ(uids(canvas->shapeViewList()), uids(expected));
+        EXPECT_EQ(uids(shown), uids(expected));
+        auto children = canvas->children();
+        EXPECT_EQ(children.front()->name(), "mask");
+        EXPECT_EQ(children[1]->name(), "background");
+        EXPECT_EQ(children[2]->name(), "grid");
+        EXPECT_EQ(children.back().get(), static_cast<platform::display::DisplayObject*>(canvas->mouseCursor().get()));
+    };
+    auto add = [&](const ViewPtr& view, int index = -1) {
+        canvas->addShape(view, index);
+        const int size = static_cast<int>(expected.size());
+        expected.insert(expected.begin() + (index == -1 || index >= size || view->shape()->isLocked() ? size : std::max(index, 0)), view);
+        std::stable_sort(expected.begin(), expected.end(), [&](const ViewPtr& a, const ViewPtr& b) { return zOf(a) < zOf(b); });
+        if (view->shape()->isLocked()) {
+            expected = canvas->lockedShapeViews();
+            expected.insert(expected.end(), canvas->unlockedShapeViews().begin(), canvas->unlockedShapeViews().end());
+        }
+    };
+    auto arranged = [&] {
+        expected = canvas->lockedShapeViews();
+        expected.insert(expected.end(), canvas->unlockedShapeViews().begin(), canvas->unlockedShapeViews().end());
+    };
+    std::vector<ViewPtr> views;
+    for (int i = 0; i < 6; ++i) {
+        views.push_back(rectangle("v" + std::to_string(i)));
+        add(views.back());
+    }
+    check("appends");
+    canvas->removeShape(views[1]);
+    canvas->removeShape(views[2]);
+    canvas->removeShape(views[3]);
+    std::erase(expected, views[1]);
+    std::erase(expected, views[2]);
+    std::erase(expected, views[3]);
+    check("removals leave gaps");
+    // Z 3 among stale 4 and 5: below them until the next arrange.
+    views.push_back(rectangle("after-gap"));
+    add(views.back());
+    check("append into a gap");
+    views.push_back(rectangle("inserted"));
+    add(views.back(), 1);
+    views.push_back(rectangle("inserted-2"));
+    add(views.back(), 2);
+    check("inserts");
+    views.push_back(rectangle("locked", true));
+    add(views.back());
+    check("locked");
+    canvas->bringToFront(views[0]);
+    arranged();
+    check("to front");
+    canvas->sendToBack(views[5]);
+    arranged();
+    check("to back");
+    auto other = std::make_shared<platform::display::Sprite>();
+    other->addChild(std::dynamic_pointer_cast<platform::display::DisplayObject>(views[4]));
+    std::erase(expected, views[4]);
+    check("taken by another container");
+    views.push_back(rectangle("last"));
+    add(views.back());
+    check("append after");
+    canvas->arrangeCollection();
+    arranged();
+    check("arranged");
+    for (std::size_t i = 1; i < expected.size(); ++i)
+        EXPECT_LT(zOf(expected[i - 1]), zOf(expected[i])) << i;
+}
+
+// A lookup by value names any property of the shape: its box, flags, asset and text as their text forms.
+TEST_F(ArtCanvasLayersTest, FindsShapesByTheValueOfAnyOfTheirProperties)
+{
+    auto a = rectangle("a", false, 10, 20, 100, 40);
+    auto b = rectangle("b", true, 10, 30, 50, 40);
+    auto picture = std::make_shared<riaFramework::data::ShapeImage>(10, 20, 30, 30);
+    picture->setUid("p");
+    picture->setLogicalName("sea & sky");
+    picture->accept(*Visitor::instance());
+    auto p = Visitor::instance()->view();
+    for (const auto& view : {a, b, p})
+        canvas->addShape(view);
+    const auto A = a->shape(), B = b->shape(), P = p->shape();
+    struct Case {
+        std::string property, value;
+        ArtCanvas::Shapes found;
+    };
+    for (const auto& [property, value, found] : {Case{"uid", "a", {A}}, Case{"x", "10", {B, A, P}},
+             Case{"y", "20", {A, P}}, Case{"width", "50", {B}}, Case{"isLocked", "true", {B}},
+             Case{"isLocked", "false", {A, P}}, Case{"logicalName", "sea & sky", {P}}, Case{"logicalName", "", {}},
+             Case{"opacity", "1", {B, A, P}}, Case{"Z", "1", {B}}, Case{"nonsense", "1", {}}, Case{"x", "10.0", {}}}) {
+        SCOPED_TRACE(property + "=" + value);
+        EXPECT_EQ(canvas->getShapesByPropertyValue(property, value), found);
+    }
+    // The background is never listed, though its box matches.
+    EXPECT_EQ(canvas->getShapesByPropertyValue("width", "800"), ArtCanvas::Shapes{});
+}

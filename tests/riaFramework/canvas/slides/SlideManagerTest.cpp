@@ -8,6 +8,11 @@
 
 #include "applications/common/gui/controls/animation/control/IAnimationManager.h"
 #include "foundation/riaFramework/commands/CommandManager.h"
+#include "foundation/riaFramework/events/CommandEvent.h"
+#include "riaFramework/commands/CommandBaseVisual.h"
+#include "riaFramework/commands/CreateShapeCommands.h"
+#include "services/rpc/RPCConnection.h"
+#include "services/rpc/models/FlexApplicationContext.h"
 #include "platform/core/EventDispatcher.h"
 #include "riaFramework/data/ShapeBackground.h"
 #include "riaFramework/data/ShapeRectangle.h"
@@ -395,4 +400,85 @@ TEST_F(SlideManagerTest, CarriesAThemeLayerThroughTheSlidesLastFirst)
     clock.runDeferred();
     EXPECT_FALSE(shown->visible());
     riaFramework::factories::Visitor::setInstance(nullptr);
+}
+
+namespace {
+
+// A visual command that notes the slide current when it runs and when it is taken back.
+class NotingCommand : public riaFramework::commands::CommandBaseVisual {
+public:
+    NotingCommand(SlideManager& manager, std::vector<std::string>& seen) : m_manager(manager), m_seen(seen) {}
+    bool execute() override { return note("execute"); }
+    bool unExecute() override { return note("undo"); }
+
+private:
+    bool note(const std::string& what)
+    {
+        m_seen.push_back(what + " on " + m_manager.currentSlide()->title());
+        return true;
+    }
+    SlideManager& m_manager;
+    std::vector<std::string>& m_seen;
+};
+
+}  // namespace
+
+// A visual command bound to another slide's canvas makes that slide current before it runs and before its undo;
+// the creation of a canvas shape, a command of no canvas and a canvas no slide shows change nothing.
+TEST_F(SlideManagerTest, AVisualCommandMakesTheSlideOfItsCanvasCurrentFirst)
+{
+    auto slides = added(3);
+    manager->setCurrentSlide(slides[0]);
+    std::vector<std::string> seen;
+    auto command = std::make_shared<NotingCommand>(*manager, seen);
+    command->setCanvas(slides[2]->view());
+    commands->invokeCommand(command);
+    manager->setCurrentSlide(slides[1]);
+    commands->undo();
+    EXPECT_EQ(seen, (std::vector<std::string>{"execute on Slide 3", "undo on Slide 3"}));
+
+    manager->setCurrentSlide(slides[1]);
+    auto creation = std::make_shared<riaFramework::commands::CreateShapeCanvasCommand>(0, 0, 10, 10);
+    creation->setCanvas(slides[0]->view());
+    commands->raiseBeforeCommandInvoke(creation);
+    auto unbound = std::make_shared<NotingCommand>(*manager, seen);
+    commands->invokeCommand(unbound);
+    auto elsewhere = std::make_shared<NotingCommand>(*manager, seen);
+    auto loose = std::make_shared<test::CanvasDouble>();
+    elsewhere->setCanvas(loose);
+    commands->invokeCommand(elsewhere);
+    EXPECT_EQ(manager->currentSlide(), slides[1]);
+}
+
+// Entering a theme slide unlocks the views the signed-in user may unlock, outside the history; an ordinary slide's
+// locked views stay locked.
+TEST_F(SlideManagerTest, EnteringAThemeSlideUnlocksItsViews)
+{
+    services::rpc::RPCConnection::getInstance().setApplicationContext(
+        std::make_shared<services::rpc::models::FlexApplicationContext>(platform::core::Variant::object({{"userId", 7.0}})));
+    auto ordinary = slide();
+    auto theme = slide();
+    theme->setIsTheme(true);
+    manager->addSlide(ordinary);
+    manager->addSlide(theme);
+    auto lockedShape = [](const Slide& on) {
+        auto shape = std::make_shared<riaFramework::data::ShapeRectangle>(10, 10, 50, 50);
+        shape->setIsLocked(true);
+        canvasOf(on).addShape(shape, riaFramework::enums::SlideLayerTypes::FOREGROUND);
+        return shape;
+    };
+    auto onOrdinary = lockedShape(ordinary);
+    auto onTheme = lockedShape(theme);
+    int announced = 0;
+    commands->addEventListener(foundation::riaFramework::events::CommandEvent::AFTER_COMMAND_INVOKE,
+        [&](platform::core::Event&) { ++announced; });
+
+    manager->setCurrentSlide(ordinary);
+    EXPECT_TRUE(onOrdinary->isLocked());
+    manager->setCurrentSlide(theme);
+    EXPECT_FALSE(onTheme->isLocked());
+    EXPECT_TRUE(onOrdinary->isLocked());
+    EXPECT_FALSE(commands->isUndoable());
+    EXPECT_EQ(announced, 0);
+    services::rpc::RPCConnection::getInstance().setApplicationContext(nullptr);
 }

@@ -1,0 +1,44 @@
+#pragma once
+
+// The rows of canvas_peer_bench. Every file of the program adds its rows at start-up:
+//
+//     static const bool added = canvas_bench::addRow("my row", [] { ...; return peer_rounds::report(...); });
+//
+// main() runs them in the order they were added (its own rows first), each once, after it has made what all rows
+// share: the Qt application, a manual runtime driver (canvas_bench::driver()), the caption bundles, the picture
+// decoder and an asset manager instance. A row prints its own lines and returns whether its targets held; the
+// program exits with 1 when one did not. `canvas_peer_bench <filter>` runs only the rows whose name contains it.
+
+#include "PeerRounds.h"
+
+#include "platform/runtime/ManualDriver.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace canvas_bench {
+
+struct Row {
+    std::string name;
+    std::function<bool()> run;
+};
+
+inline std::vector<Row>& rows()
+{
+    static std::vector<Row> all;
+    return all;
+}
+
+inline bool addRow(std::string name, std::function<bool()> run)
+{
+    rows().push_back({std::move(name), std::move(run)});
+    return true;
+}
+
+// The program's driver: `runUntil` pumps real I/O, `runDeferred` runs the deferred calls and the validation pass.
+platform::runtime::ManualDriver& driver();
+
+}  // namespace canvas_bench
