@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -130,6 +131,8 @@ bool dragFifty()
             paint(image, boxes, 10.0 * step);
             const double peer = msSince(start);
             worst = std::max(worst, frame);
+            if (std::getenv("EDITOR_BENCH_SPLIT"))
+                std::printf("step %d %.3f ms\n", step, frame);
             ours.push_back(frame);
             theirs.push_back(peer);
             ratios.push_back(frame / peer);
@@ -175,6 +178,13 @@ bool rubberBand()
         const auto start = Clock::now();
         input.pointerUp(795, 595);
         const double band = msSince(start);
+        if (std::getenv("EDITOR_BENCH_SPLIT")) {
+            auto views = editor.controller->selection()->selectedShapeViews();
+            editor.controller->selection()->clearSelection();
+            auto t = Clock::now();
+            editor.controller->selection()->processSelection(views);
+            std::printf("band %.3f ms; the same views handed to the transform tool alone %.3f ms\n", band, msSince(t));
+        }
         if (editor.controller->selection()->selectedShapeViews().size() != boxes.size()) {
             std::printf("the band caught %zu of %zu views\n", editor.controller->selection()->selectedShapeViews().size(),
                 boxes.size());
