@@ -325,3 +325,86 @@ TEST(EditorControllerDrop, ALargerPictureIsFittedIntoTheLargestBoxCentredOnTheDr
 }
 
 }  // namespace
+
+namespace {
+
+using namespace editor_test;
+
+TEST_F(EditorControllerTest, NavigationModeHidesInvisibleShapesAndSelectionGivesBackTheRecordedVisibility)
+{
+    auto shown = box(100, 100, 50, 50);
+    auto hidden = box(300, 100, 50, 50);
+    hidden->setIsVisible(false);
+    auto shownView = added(shown);
+    auto hiddenView = added(hidden);
+    slide->setInitialized(true);
+    auto& drawing = *std::dynamic_pointer_cast<riaFramework::managers::DrawingManager>(factory->drawingManager());
+    int updates = 0;
+    auto onUpdate = controller->addEventListener(
+        riaFramework::events::SlideEvent::SLIDE_UPDATE_PROPERTIES, [&](platform::core::Event&) { ++updates; });
+    input.click(120, 120);
+    ASSERT_EQ(selected().size(), 1u);
+
+    drawing.setCurrentDrawingMode("navigationMode");
+    EXPECT_TRUE(selected().empty());
+    EXPECT_TRUE(shownView->displayObject()->visible());
+    EXPECT_FALSE(hiddenView->displayObject()->visible());
+    EXPECT_EQ(updates, 1);
+
+    // What playback changes is put back; in editing every view shows.
+    hidden->setIsVisible(true);
+    shown->setIsVisible(false);
+    drawing.setCurrentDrawingMode("selection");
+    EXPECT_FALSE(hidden->isVisible());
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_TRUE(hiddenView->displayObject()->visible());
+    EXPECT_EQ(updates, 2);
+}
+
+TEST_F(EditorControllerTest, CanvasNoticesArePassedOnAndARemovalOfTheBackgroundRenumbersNothing)
+{
+    std::vector<std::string> heard;
+    std::vector<platform::core::Listener> listeners;
+    for (const auto* type : {"backgroundFillImageChanged", "showHidGrid", "backgroundUpdate"})
+        listeners.push_back(controller->addEventListener(type, [&heard](platform::core::Event& e) { heard.push_back(e.type()); }));
+    for (const auto* type : {"backgroundFillImageChanged", "showHidGrid", "backgroundUpdate"})
+        canvas->dispatchEvent(std::make_shared<platform::core::Event>(type));
+    EXPECT_EQ(heard, (std::vector<std::string>{"backgroundFillImageChanged", "showHidGrid", "backgroundUpdate"}));
+
+    auto a = box(0, 0, 10, 10);
+    added(a);
+    auto background = canvas->backgroundView();
+    ASSERT_NE(background, nullptr);
+    canvas->removeShape(background);
+    EXPECT_EQ(a->tabIndex(), 1);
+    EXPECT_EQ(controller->indexingCounter(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace editor_test;
+
+TEST_F(EditorControllerTest, AnUndoneDeleteAndARedoneCreationGiveTheTabOrderBack)
+{
+    auto a = box(0, 0, 40, 40);
+    auto b = box(100, 0, 40, 40);
+    auto c = box(200, 0, 40, 40);
+    added(a);
+    added(b);
+    added(c);
+    const auto before = document();
+    input.click(120, 20);
+    key(46);
+    EXPECT_EQ(c->tabIndex(), 2);
+    const auto deleted = document();
+    key(90, KeyboardEvent::CONTROL);
+    EXPECT_EQ(b->tabIndex(), 2);
+    EXPECT_EQ(c->tabIndex(), 3);
+    EXPECT_EQ(document(), before);
+    key(89, KeyboardEvent::CONTROL);
+    EXPECT_EQ(document(), deleted);
+}
+
+}  // namespace

@@ -361,3 +361,29 @@ TEST_F(EditorMediaTest, BadDropsLeaveTheDocumentAndTheHistoryAsTheyWereWithOneLi
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EditorMediaTest, ABackgroundPictureChangesTheSlidesBackgroundAndNeverReplacesAShape)
+{
+    picture("sky", 400, 300);
+    picture("sea_background", 400, 300);
+    const auto before = document();
+    controller->addBackground("sky");
+    ASSERT_TRUE(waitForCommand(1));
+    EXPECT_EQ(executed.back()->className(), "riaFramework.commands::ChangeBackgroundPropertiesCommand");
+    EXPECT_NE(document().find("tovrand:logicalName=\"sky\""), std::string::npos);
+    ASSERT_TRUE(factory->commandManager()->undo());
+    EXPECT_EQ(document(), before);
+
+    // A name that marks a background changes the background even when a drag rested on a shape.
+    auto shape = box(100, 100, 200, 100);
+    auto view = added(shape);
+    dropAt("sea_background", 150, 150, 1000);
+    ASSERT_TRUE(waitForCommand(2));
+    EXPECT_EQ(executed.back()->className(), "riaFramework.commands::ChangeBackgroundPropertiesCommand");
+    EXPECT_GE(canvas->indexOf(view), 0);
+    EXPECT_NE(document().find("tovrand:logicalName=\"sea_background\""), std::string::npos);
+}
+
+}  // namespace
