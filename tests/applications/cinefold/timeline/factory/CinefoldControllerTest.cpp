@@ -2,6 +2,7 @@
 
 #include "support/display/InputInjector.h"
 #include "support/media/TestMedia.h"
+#include "support/server/Files.h"
 
 #include "applications/cinefold/controllers/timeline/CinefoldController.h"
 #include "foundation/riaFramework/commands/CommandBase.h"
@@ -34,6 +35,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -312,6 +314,16 @@ protected:
         input.release(x + 1, y);
         return accepted;
     }
+    // Pumps the network while frames pass, as a stream decodes in real time, until `done` or the time runs out.
+    bool pumpFrames(const std::function<bool()>& done, int ms = 8000)
+    {
+        for (int waited = 0; waited < ms && !done(); waited += 50) {
+            clock.runUntil(done, 50);
+            if (!done())
+                clock.advanceFrames(1);
+        }
+        return done();
+    }
     std::size_t layerCount() const { return canvas->getViewsForLayer("clip-1").value_or(ArtCanvas::ShapeViews{}).size(); }
 
     std::shared_ptr<platform::display::Sprite> list = std::make_shared<platform::display::Sprite>();
@@ -345,8 +357,7 @@ TEST_F(CanvasDropTest, ADroppedVideoShowsNoPlayerAndIsSelectedOnceItsVideoIsIn)
     movie->floatObstacleModel().setOrgWidth(test::media::TestMedia::WIDTH);
     movie->floatObstacleModel().setOrgHeight(test::media::TestMedia::HEIGHT);
     movie->setMediaURL(server().url("/vid.mp4"));
-    server().answer("GET", "/vid.mp4",
-        test::Response::text(200, test::media::TestMedia::readFile(test::media::TestMedia::mp4()), "video/mp4"));
+    server().answer("GET", "/vid.mp4", test::fileResponse(test::media::TestMedia::mp4(), "video/mp4"));
     manager->addAssetWithParams("vid", server().url("/vid.mp4"), "content_video_h264");
     // Whether the video was still loading when the selection took it.
     std::vector<bool> loadingWhenSelected;
@@ -358,18 +369,11 @@ TEST_F(CanvasDropTest, ADroppedVideoShowsNoPlayerAndIsSelectedOnceItsVideoIsIn)
         });
 
     EXPECT_TRUE(dropAt("vid", 300, 300));
-    // The stream reports on the runtime's clock.
-    runUntil([&] {
-        clock.advance(40);
-        return layerCount() == 1;
-    }, 20000);
+    ASSERT_TRUE(pumpFrames([&] { return layerCount() == 1; }));
     auto video = std::dynamic_pointer_cast<riaFramework::data::ShapeVideo>(canvas->getViewsForLayer("clip-1")->front()->shape());
     ASSERT_TRUE(video);
     EXPECT_FALSE(video->showPlayer());
-    runUntil([&] {
-        clock.advance(40);
-        return !loadingWhenSelected.empty();
-    }, 20000);
+    ASSERT_TRUE(pumpFrames([&] { return !loadingWhenSelected.empty(); }));
     EXPECT_EQ(loadingWhenSelected, std::vector<bool>{false});
     EXPECT_EQ(controller->selection()->selectedShapeViews().size(), 1u);
 }
