@@ -1,10 +1,20 @@
 #include "applications/cinefold/timeline/controller/ControllerFixture.h"
 
+#include "applications/cinefold/timeline/bridge/BridgeFixture.h"
+
+#include "applications/cinefold/controllers/timeline/ITimelineControllerViewer.h"
 #include "applications/cinefold/data/ModelLocator.h"
+#include "applications/cinefold/gui/Settings.h"
+#include "applications/cinefold/managers/ImageManager.h"
 #include "applications/cms/models/DashboardState.h"
 #include "applications/cms/models/EditorFlags.h"
 #include "kernel/assets/AssetManager.h"
+#include "gui/controls/MediaPlayerConstants.h"
+#include "kernel/content/MediaController.h"
+#include "kernel/content/NewContentImage.h"
 #include "kernel/contentModels/ImageModel.h"
+#include "platform/display/BitmapData.h"
+#include "platform/ui/ClassFactory.h"
 #include "kernel/contentModels/SVGModel.h"
 #include "kernel/contentModels/VideoModel.h"
 #include "kernel/dataModel/ObjectFactory.h"
@@ -13,6 +23,7 @@
 #include "riaFramework/data/LayerObject.h"
 #include "riaFramework/data/ShapeVideo.h"
 #include "riaFramework/data/SlideData.h"
+#include "riaFramework/managers/SelectionManager.h"
 #include "riaFramework/views/ArtCanvas.h"
 #include "services/rpc/RPCConnection.h"
 #include "services/rpc/enums/ContentTypeConstants.h"
@@ -130,6 +141,89 @@ TEST_F(ControllerTest, TheRecordSwitchIsOffAgainAfterTheRecordingHasLoaded)
     EXPECT_FALSE(detailFlag(1, "autoPlay"));
 }
 
+TEST_F(ControllerTest, PicturesOfOneNameShareOneHiddenElementThatLaterLoadsReuse)
+{
+    applications::cinefold::gui::Settings::IMAGE_NOT_AVAILABLE = platform::ui::ClassFactory::picture(
+        "notAvailable", platform::display::BitmapData::create(20, 15, false, 0xFF808080));
+    applications::cinefold::managers::ImageManager::setInstance(
+        std::make_shared<applications::cinefold::managers::ImageManager>());
+    clip("photo", ContentTypeConstants::IMAGE, "VIDEO_LAYER", 0, 1000);
+    clip("photo", ContentTypeConstants::IMAGE, "VIDEO_LAYER", 1000, 1000);
+
+    controller->loadSequence();
+    ASSERT_EQ(smil->finished.size(), 1u);
+    auto element = std::dynamic_pointer_cast<kernel::content::NewContentImage>(player.surface()->getSeqElement("photo"));
+    ASSERT_TRUE(element);
+    EXPECT_FALSE(element->visible());
+    EXPECT_EQ(applications::cinefold::managers::ImageManager::getInstance().waitingFor("photo"), 0u);
+
+    // The element the container holds is neither made nor loaded again.
+    auto images = std::make_shared<applications::cinefold::managers::ImageManager>();
+    applications::cinefold::managers::ImageManager::setInstance(images);
+    int batches = 0;
+    images->addEventListener(applications::cinefold::managers::ImageManager::ASSETS_LOADED,
+        [&](platform::core::Event&) { ++batches; });
+    controller->loadSequence();
+    EXPECT_EQ(smil->finished.size(), 2u);
+    EXPECT_EQ(batches, 0);
+    EXPECT_EQ(player.surface()->getSeqElement("photo"), element);
+    applications::cinefold::managers::ImageManager::setInstance(nullptr);
+    applications::cinefold::gui::Settings::IMAGE_NOT_AVAILABLE.reset();
+}
+
+TEST_F(ControllerTest, SplitAsksForTheCutWhereThePlayersStreamStands)
+{
+    std::vector<double> points;
+    controller->addEventListener(TimelineController::ON_SPLIT_CLICKED,
+        [&](kernel::events::MediaClipEvent& event) { points.push_back(event.newPoint); });
+    controller->handleSplit();  // nothing plays: nothing to split at
+    EXPECT_TRUE(points.empty());
+
+    auto picture = std::make_shared<kernel::content::NewContentImage>("photo");
+    picture->updatePosition(12346, 20000);
+    player.context().setController(std::make_shared<kernel::content::MediaController>(
+        clip("photo", ContentTypeConstants::IMAGE, "VIDEO_LAYER", 0, 20000), picture, false));
+    controller->handleSplit();
+    EXPECT_EQ(points, (std::vector<double>{12346}));
+}
+
+// The controls bar, noting what it is told.
+class NotedButtons : public applications::cinefold::controllers::ITimelineControllerViewer {
+public:
+    void enableButtons(bool value) override { calls.push_back(value ? "buttons on" : "buttons off"); }
+    void enablePlaybackButtons(bool value) override { calls.push_back(value ? "playback on" : "playback off"); }
+    std::vector<std::string> calls;
+};
+
+TEST_F(ControllerTest, TheActiveClipsLockChangesReEnableTheButtonsWhilePausedInTheAdvancedMode)
+{
+    auto buttons = std::make_shared<NotedButtons>();
+    controller->enableButtons(false);  // no bar yet: nothing
+    controller->setView(buttons);
+    controller->enablePlaybackButtons(false);
+    auto& locator = applications::cinefold::data::ModelLocator::getInstance();
+    auto first = clip("film", VIDEO, "VIDEO_LAYER", 0, 2000);
+    auto second = clip("other", VIDEO, "VIDEO_LAYER", 2000, 2000);
+    player.context().setCurrentState(gui::controls::MediaPlayerConstants::ADVANCED);
+    locator.setActiveClip(first);
+    controller->handleActiveClip();
+    locator.setActiveClip(second);
+    controller->handleActiveClip();
+    EXPECT_EQ(buttons->calls, (std::vector<std::string>{"playback off", "buttons on", "buttons on"}));
+
+    buttons->calls.clear();
+    first->dispatchEvent(kernel::events::MediaClipEvent::LOCK_GRAPH_EVENT);  // no longer followed
+    second->dispatchEvent(kernel::events::MediaClipEvent::LOCK_GRAPH_EVENT);
+    EXPECT_EQ(buttons->calls, (std::vector<std::string>{"buttons on"}));
+    // While playing the bar keeps its buttons.
+    controller->handlePlay();
+    buttons->calls.clear();
+    second->dispatchEvent(kernel::events::MediaClipEvent::LOCK_GRAPH_EVENT);
+    EXPECT_TRUE(buttons->calls.empty());
+    locator.setActiveClip(nullptr);
+    controller->handleActiveClip();
+}
+
 class TimelineWaitTest : public ControllerTest {
 protected:
     std::shared_ptr<kernel::contentModels::ImageModel> unloaded(const std::string& name)
@@ -233,13 +327,30 @@ TEST_F(StoppedLoadTest, AStopOfTheSharedLoaderPausesPlaybackButNeverRestartsItWh
     EXPECT_EQ(videos->asked, 3u);
 }
 
-TEST_F(ControllerTest, UndoWithAnEmptyHistorySetsTheDashboardFlagAndRedoDoesNot)
+TEST_F(ControllerTest, UndoAndRedoClearTheCanvasSelectionAndOnlyUndoSetsTheDashboardFlag)
 {
     workspace->setDashboardState(
         std::make_shared<applications::cms::models::DashboardState>(services::rpc::RPCConnection::getInstance()));
+    auto model = kernel::dataModel::ObjectFactory::create<kernel::contentModels::SVGModel>("", "boxes");
+    const std::string text = bridgetest::drawingDocument({{0, 0, 100, 100, "#ff0000"}, {200, 0, 100, 100, "#0000ff"}});
+    model->setData(platform::core::Variant::bytes(platform::core::Variant::Bytes(text.begin(), text.end())));
+    models.push_back(model);
+    bridge->createLayer("boxes", "drawn", "G", false);
+    bridge->currentSlide()->view()->showLayer("drawn");
+    auto selection = std::dynamic_pointer_cast<riaFramework::managers::SelectionManager>(
+        bridge->currentSlide()->controller()->selectionManager());
+    ASSERT_TRUE(selection);
+
+    selection->selectAll();
+    ASSERT_FALSE(selection->selectedViews().empty());
     controller->handleRedo();
+    EXPECT_TRUE(selection->selectedViews().empty());
     EXPECT_FALSE(workspace->dashboardState()->getFlag(applications::cms::models::EditorFlags::UNDO_EDIT));
+
+    // An empty history still clears the selection and sets the flag.
+    selection->selectAll();
     controller->handleUndo();
+    EXPECT_TRUE(selection->selectedViews().empty());
     EXPECT_TRUE(workspace->dashboardState()->getFlag(applications::cms::models::EditorFlags::UNDO_EDIT));
     workspace->setDashboardState(nullptr);
 }
