@@ -442,6 +442,7 @@ void TimelineController::loadSequence(bool autoPlay, bool silentPreload)
         m_imageManager->loadAssetsToImages(newImages, bounds.width, bounds.height);
     }
     if (!graphicsClips.empty()) {
+        m_listeningToGraphicsVideos = true;
         SVGVideoManager::getInstance().addEventListener(
             SVGVideoManager::SVG_VIDEOS_LOADED, this, &TimelineController::onGraphicsVideosLoaded);
         SVGVideoManager::getInstance().loadVideosByClips(graphicsClips);
@@ -555,10 +556,18 @@ void TimelineController::onImagesLoaded(Event&)
         sequenceLoaded();
 }
 
-void TimelineController::onGraphicsVideosLoaded(Event&)
+void TimelineController::stopListeningToGraphicsVideos()
 {
+    if (!m_listeningToGraphicsVideos)
+        return;
+    m_listeningToGraphicsVideos = false;
     SVGVideoManager::getInstance().removeEventListener(
         SVGVideoManager::SVG_VIDEOS_LOADED, this, &TimelineController::onGraphicsVideosLoaded);
+}
+
+void TimelineController::onGraphicsVideosLoaded(Event&)
+{
+    stopListeningToGraphicsVideos();
     m_graphicsVideosLoaded = true;
     if (allLoaded())
         sequenceLoaded();
@@ -571,8 +580,7 @@ void TimelineController::dropLoadWaits()
     m_watchingStops = false;
     if (m_imageManager)
         m_imageManager->removeEventListener(ImageManager::ASSETS_LOADED, this, &TimelineController::onImagesLoaded);
-    SVGVideoManager::getInstance().removeEventListener(
-        SVGVideoManager::SVG_VIDEOS_LOADED, this, &TimelineController::onGraphicsVideosLoaded);
+    stopListeningToGraphicsVideos();
 }
 
 void TimelineController::onAssetsLoadingStopped(Event&)

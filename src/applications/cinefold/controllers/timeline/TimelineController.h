@@ -126,6 +126,7 @@ private:
     void onAssetsLoaded(platform::core::Event& event);
     void onImagesLoaded(platform::core::Event& event);
     void onGraphicsVideosLoaded(platform::core::Event& event);
+    void stopListeningToGraphicsVideos();
     void onAssetsLoadingStopped(platform::core::Event& event);
     void onSequencePaused(platform::core::Event& event);
     void onLockGraph(platform::core::Event& event);
@@ -157,6 +158,7 @@ private:
     bool m_playLoad = false;
     bool m_waitingForTimeline = false;
     bool m_listeningToPlayback = false;
+    bool m_listeningToGraphicsVideos = false;
     std::unique_ptr<platform::runtime::Timer> m_loadingTimer;
     Clips m_initialAssets;
     Clips m_videoLayerAssets;
