@@ -89,6 +89,8 @@ bool TrimClipCommand::initialize()
     if (followsEnvelopes())
         m_mediaClip->setUpdatePointsOnResize(true);
     m_oldGraphPointList = recordEnvelopes();
+    if (isTransition(*m_mediaClip) && hasEnvelope(m_mediaClip))
+        m_oldOwnPoints = copiedPoints(m_mediaClip->graphPoints());
     return true;
 }
 
@@ -101,6 +103,10 @@ bool TrimClipCommand::execute()
             putBack(*m_newGraphPointList);
         else
             m_newGraphPointList = recordEnvelopes();
+        if (m_newOwnPoints)
+            m_mediaClip->setGraphPoints(copiedPoints(*m_newOwnPoints));
+        else if (m_oldOwnPoints && hasEnvelope(m_mediaClip))
+            m_newOwnPoints = copiedPoints(m_mediaClip->graphPoints());
     }
     if (isVideo(*m_mediaClip) && m_mediaContainer) {
         m_video = m_mediaContainer->video();
@@ -119,6 +125,8 @@ bool TrimClipCommand::unExecute()
     setOldTrimPoint();
     if (m_oldGraphPointList)
         putBack(*m_oldGraphPointList);
+    if (m_oldOwnPoints && hasEnvelope(m_mediaClip))
+        m_mediaClip->setGraphPoints(copiedPoints(*m_oldOwnPoints));
     updateTrackBar();
     if (m_timeline)
         m_timeline->updateItems();

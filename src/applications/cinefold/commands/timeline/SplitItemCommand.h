@@ -38,6 +38,8 @@ private:
     kernel::content::MediaClipPtr m_newMediaClip;
     std::optional<kernel::content::PropertyGraph::Points> m_oldGraphPointList;
     std::shared_ptr<platform::display::DisplayObject> m_clip;
+    // The envelope copy was made by initialize, before the transition let go of the clip.
+    bool m_envelopeTaken = false;
 };
 
 }  // namespace applications::cinefold::commands

@@ -46,6 +46,12 @@ void SplitItemCommand::releaseRightTransition(const MediaClip& clip)
 
 bool SplitItemCommand::initialize()
 {
+    // The envelope as it stands next to the transition: the one undo gives back once the transition is
+    // linked again.
+    m_oldGraphPointList.reset();
+    if (m_mediaClip->propertyGraph())
+        m_oldGraphPointList = copiedPoints(m_mediaClip->graphPoints());
+    m_envelopeTaken = true;
     releaseRightTransition(*m_mediaClip);
     m_newMediaClip = m_mediaClip->clone();
     return true;
@@ -56,9 +62,12 @@ bool SplitItemCommand::execute()
     if (!m_newMediaClip)
         return false;
     const auto split = static_cast<uint32_t>(std::max<int32_t>(0, m_splitPoint));
-    m_oldGraphPointList.reset();
-    if (m_mediaClip->propertyGraph())
-        m_oldGraphPointList = copiedPoints(m_mediaClip->graphPoints());
+    if (!m_envelopeTaken) {
+        m_oldGraphPointList.reset();
+        if (m_mediaClip->propertyGraph())
+            m_oldGraphPointList = copiedPoints(m_mediaClip->graphPoints());
+    }
+    m_envelopeTaken = false;
     releaseRightTransition(*m_mediaClip);
     m_newMediaClip->setLayerId(m_mediaClip->layerId());
     m_mediaClip->setOutPoint(split);
@@ -121,32 +130,41 @@ bool SwapCommand::execute()
 {
     if (!m_resourceViewer || !m_timeline)
         return false;
-    const auto model
-        = kernel::dataModel::ObjectFactory::getObjectByLogicalNameAs<kernel::contentModels::AbstractMediaModel>(
-            m_newLogicalName);
-    const ::gui::controls::media::MediaInfo media(m_newLogicalName, model ? model->title() : std::string{});
-
     const auto index = static_cast<int32_t>(m_mediaClip->index());
     m_index = index;
-    std::shared_ptr<TransitionMediaClip> following;
-    m_following.reset();
-    const auto items = m_timeline->dataProvider();
-    if (static_cast<std::size_t>(index) + 1 < items.size() && items[static_cast<std::size_t>(index) + 1])
-        following = std::dynamic_pointer_cast<TransitionMediaClip>(items[static_cast<std::size_t>(index) + 1]->data());
-
     const std::string layerId = m_timeline->resourceId();
-    m_resourceViewer->deleteClip(m_mediaClip, false, m_timeline.get());
-    m_newClip = m_resourceViewer->createClip(
-        media, m_mediaClip->startTime(), layerId, m_mediaClip->duration(), index, false);
-    if (!m_newClip) {
-        // Nothing could replace it: the clip goes back where it was.
-        unExecute();
-        return false;
+    if (m_newClip) {
+        // A redo: the clips the first execute made come back, so the document is the one it left.
+        m_resourceViewer->deleteClip(m_mediaClip, false, m_timeline.get());
+        addMediaClipAt(m_newClip, index, modelThumbnail(m_newClip->logicalName()));
+        if (m_madeFollowing)
+            addMediaClipAt(m_madeFollowing, index + 1, modelThumbnail(m_madeFollowing->logicalName()));
+    } else {
+        const auto model
+            = kernel::dataModel::ObjectFactory::getObjectByLogicalNameAs<kernel::contentModels::AbstractMediaModel>(
+                m_newLogicalName);
+        const ::gui::controls::media::MediaInfo media(m_newLogicalName, model ? model->title() : std::string{});
+        std::shared_ptr<TransitionMediaClip> following;
+        const auto items = m_timeline->dataProvider();
+        if (static_cast<std::size_t>(index) + 1 < items.size() && items[static_cast<std::size_t>(index) + 1])
+            following
+                = std::dynamic_pointer_cast<TransitionMediaClip>(items[static_cast<std::size_t>(index) + 1]->data());
+
+        m_resourceViewer->deleteClip(m_mediaClip, false, m_timeline.get());
+        m_newClip = m_resourceViewer->createClip(
+            media, m_mediaClip->startTime(), layerId, m_mediaClip->duration(), index, false);
+        if (!m_newClip) {
+            // Nothing could replace it: the clip goes back where it was.
+            m_following = following;
+            unExecute();
+            return false;
+        }
+        m_following = following;
+        if (following)
+            m_madeFollowing = m_resourceViewer->createClip(
+                ::gui::controls::media::MediaInfo(following->logicalName(), following->label()),
+                following->startTime(), layerId, following->duration(), index + 1, false);
     }
-    m_following = following;
-    if (following)
-        m_resourceViewer->createClip(::gui::controls::media::MediaInfo(following->logicalName(), following->label()),
-            following->startTime(), layerId, following->duration(), index + 1, false);
 
     if (const auto left = transitionOf(m_newClip->leftClip()))
         left->setRightClip(nullptr);

@@ -50,6 +50,9 @@ protected:
     std::shared_ptr<kernel::content::IContentVideo> m_video;
     std::optional<GraphLists> m_oldGraphPointList;
     std::optional<GraphLists> m_newGraphPointList;
+    // A transition's own envelope, before and after the first execute: it moves with the transition.
+    std::optional<kernel::content::PropertyGraph::Points> m_oldOwnPoints;
+    std::optional<kernel::content::PropertyGraph::Points> m_newOwnPoints;
     PreviewThumbnail m_thumbnail;
 
 private:
