@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace kernel::content {
@@ -13,7 +14,13 @@ namespace kernel::transitions {
 class ITransitionManager;
 }
 
+namespace gui::controls::media {
+class MediaInfo;
+}
+
 namespace applications::cinefold::timeline {
+
+class TimelineContainer;
 
 // The resource viewer of the timeline editor (the tracks view): its preview draws transitions through this
 // manager, and the clip renderers apply and commit their trims through it. A viewer that does not trim
@@ -44,6 +51,21 @@ public:
     }
     // Enters clip editing for the active clip.
     virtual void onEditClip() {}
+
+    // Drops what the preview container shows for the media.
+    virtual void removeMediaElement(const std::string& logicalName) {}
+    // Removes a clip of the track by the delete rules (a transition after it on the video layer goes too).
+    virtual void deleteClip(const MediaClipPtr& clip, bool record, TimelineContainer* track) {}
+    // Makes and inserts a clip of the media; none when it cannot.
+    virtual MediaClipPtr createClip(const ::gui::controls::media::MediaInfo& media, uint32_t startTime,
+        const std::string& layerId, double duration, int32_t index, bool record)
+    {
+        return nullptr;
+    }
+    // Makes the clip the active one and loads it into the preview with its effects.
+    virtual void refreshMediaPlayer(TimelineContainer* track, const MediaClipPtr& clip) {}
+    // Re-applies the current clip's effects in the preview.
+    virtual void applyEffects() {}
 };
 
 // The timeline editor as commands see it.
