@@ -5,6 +5,10 @@
 #include "riaFramework/commands/UnlockAllCommand.h"
 
 #include "applications/common/gui/controls/animation/control/IAnimationManager.h"
+#include "applications/common/gui/controls/animation/data/AnimationGroup.h"
+#include "applications/common/gui/controls/animation/data/AnimationRegistry.h"
+#include "applications/common/gui/controls/animation/data/IAnimation.h"
+#include "applications/common/gui/controls/animation/data/IAnimationModel.h"
 #include "applications/common/gui/controls/animation/data/IAnimationTimeline.h"
 #include "riaFramework/interaction/Action.h"
 #include "riaFramework/views/ArtCanvas.h"
@@ -44,6 +48,7 @@
 #include "riaFramework/views/shapes/IShapeViewSWF.h"
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
 
 namespace riaFramework::managers {
@@ -54,6 +59,7 @@ using foundation::utils::logging::CustomLogger;
 using platform::core::IEventDispatcher;
 using platform::core::Listener;
 using platform::core::Variant;
+namespace animation = applications::common::gui::controls::animation;
 
 namespace {
 
@@ -80,6 +86,7 @@ SlideManager::SlideManager(factories::FrameworkFactory* factory,
     if (m_commandManager)
         m_commandManager->addEventListener(CommandEvent::BEFORE_COMMAND_INVOKE, this, &SlideManager::onBeforeCommandInvoke);
     addEventListener(ARRANGE_SLIDE_INDEXES, this, &SlideManager::onArrangeSlideIndexes);
+    addEventListener(NAVIGATION_MODE, this, &SlideManager::onNavigationMode);
     m_currentSlides = std::shared_ptr<platform::core::ObservableList>(std::shared_ptr<void>(), &m_slides);
 }
 
@@ -406,17 +413,17 @@ void SlideManager::setCurrentSlide(data::SlideDataPtr slide)
         unsubscribe(m_currentSlide);
         m_currentSlide->dispatchEvent(slideEvent(SlideEvent::SLIDE_EXIT, m_currentSlide));
     }
-    namespace animation = applications::common::gui::controls::animation::control;
+    namespace control = applications::common::gui::controls::animation::control;
     if (slide && (waiting || (m_animationManager && m_animationManager->isAnimating()))) {
         // One wait: a later request only changes the slide shown at its end.
         m_nextSlide = slide;
         m_animationManager->addEventListener(
-            animation::IAnimationManager::ANIMATION_FINISHED, this, &SlideManager::onAnimationFinished);
+            control::IAnimationManager::ANIMATION_FINISHED, this, &SlideManager::onAnimationFinished);
         return;
     }
     if (waiting) {
         m_animationManager->removeEventListener(
-            animation::IAnimationManager::ANIMATION_FINISHED, this, &SlideManager::onAnimationFinished);
+            control::IAnimationManager::ANIMATION_FINISHED, this, &SlideManager::onAnimationFinished);
         m_nextSlide.reset();
     }
     change(slide);
@@ -424,9 +431,9 @@ void SlideManager::setCurrentSlide(data::SlideDataPtr slide)
 
 void SlideManager::onAnimationFinished(platform::core::Event&)
 {
-    namespace animation = applications::common::gui::controls::animation::control;
+    namespace control = applications::common::gui::controls::animation::control;
     m_animationManager->removeEventListener(
-        animation::IAnimationManager::ANIMATION_FINISHED, this, &SlideManager::onAnimationFinished);
+        control::IAnimationManager::ANIMATION_FINISHED, this, &SlideManager::onAnimationFinished);
     auto next = std::move(m_nextSlide);
     m_nextSlide.reset();
     change(next);
@@ -481,28 +488,52 @@ void SlideManager::change(const data::SlideDataPtr& slide)
     }
 }
 
-SlideManager::AnimationTimelines SlideManager::animationTimelines(const data::SlideDataPtr& slide) const
+std::shared_ptr<animation::data::IAnimationGroup> SlideManager::createAnimationGroup(
+    const data::SlideDataPtr& slide) const
 {
-    AnimationTimelines timelines;
+    auto group = std::make_shared<animation::data::AnimationGroup>();
     if (!slide)
-        return timelines;
-    addAnimationTimelines(*slide, timelines);
+        return group;
+    addAnimationToGroup(*slide, *group);
     auto canvas = slide->view();
     const auto layers = canvas ? canvas->layers() : views::ArtCanvas::Layers{};
     if (auto content = layers.find(enums::SlideLayerTypes::CONTENT); content != layers.end() && content->second)
         for (const auto& view : content->second->shapes())
             if (auto shape = view ? view->shape() : nullptr)
-                addAnimationTimelines(*shape, timelines);
-    return timelines;
+                addAnimationToGroup(*shape, *group);
+    return group;
 }
 
-void SlideManager::addAnimationTimelines(const data::IActionable& actionable, AnimationTimelines& timelines)
+void SlideManager::addAnimationToGroup(const data::IActionable& actionable, animation::data::IAnimationGroup& group) const
 {
     for (const auto& action : actionable.actions())
-        if (auto timeline = action ? std::dynamic_pointer_cast<
-                                         applications::common::gui::controls::animation::data::IAnimationTimeline>(action->target())
+        if (auto timeline = action ? std::dynamic_pointer_cast<animation::data::IAnimationTimeline>(action->target())
                                    : nullptr)
-            timelines.push_back(std::move(timeline));
+            group.addTimeline(timeline);
+}
+
+void SlideManager::resetAnimationTargets()
+{
+    const auto& registry = animation::data::AnimationRegistry::instance();
+    std::map<const data::IShape*, bool> excluded;
+    for (const auto& slide : list(m_slides)) {
+        const auto group = createAnimationGroup(slide);
+        for (const auto& timeline : group->children())
+            for (const auto& played : timeline ? timeline->children() : std::vector<animation::data::IAnimationPtr>{}) {
+                const auto& target = played ? played->target() : nullptr;
+                if (!target)
+                    continue;
+                const auto& model = played->model();
+                const bool kept = model && registry && registry->isExcludedFromHide(model->type());
+                auto [flag, fresh] = excluded.try_emplace(target.get(), kept);
+                if (!fresh && !flag->second && kept)
+                    flag->second = true;
+                if (!target->isVisible())
+                    target->setIsVisible(true);
+                if (model && model->enter() && !flag->second)
+                    target->setIsVisible(false);
+            }
+    }
 }
 
 void SlideManager::unlockThemeSlide(const data::SlideDataPtr& slide)

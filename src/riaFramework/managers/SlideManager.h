@@ -14,6 +14,7 @@ namespace applications::common::gui::controls::animation::control {
 class IAnimationManager;
 }
 namespace applications::common::gui::controls::animation::data {
+class IAnimationGroup;
 class IAnimationTimeline;
 }
 namespace foundation::riaFramework::commands {
@@ -123,13 +124,10 @@ public:
 
     void setAnimationManager(
         std::shared_ptr<applications::common::gui::controls::animation::control::IAnimationManager> value) { m_animationManager = std::move(value); }
-    using AnimationTimelines =
-        std::vector<std::shared_ptr<applications::common::gui::controls::animation::data::IAnimationTimeline>>;
-    // What the slide's animation group is made of, in order: the timelines its own actions start, then those of
-    // each shape on its content layer in layer order; a timeline met twice is listed twice. The group itself, and
-    // the reset of animated shapes' visibility on "navigationMode" that walks the groups of all slides, come with
-    // the animation data model's group and its animations' targets and models.
-    AnimationTimelines animationTimelines(const data::SlideDataPtr& slide) const;
+    // The slide's animation group: the timelines its own actions start, then those of each shape on its content
+    // layer in layer order; a timeline met twice is added twice.
+    std::shared_ptr<applications::common::gui::controls::animation::data::IAnimationGroup> createAnimationGroup(
+        const data::SlideDataPtr& slide) const;
     // False while the factory's drawing manager is selecting; true otherwise and without one.
     bool isPlayerMode() const;
 
@@ -142,8 +140,12 @@ protected:
     // A manager with no factory and no command manager, for variants that keep their slides their own way.
     SlideManager();
 
-    // Appends the animation timelines among the targets of the actionable's actions, in order.
-    static void addAnimationTimelines(const data::IActionable& actionable, AnimationTimelines& timelines);
+    // Appends the animation timelines among the targets of the actionable's actions to the group, in order.
+    virtual void addAnimationToGroup(const data::IActionable& actionable,
+        applications::common::gui::controls::animation::data::IAnimationGroup& group) const;
+    // On "navigationMode": every animated shape shown again, then hidden when the last of its animations met is
+    // an enter animation and none of them up to there is excluded from hiding.
+    void resetAnimationTargets();
     // Makes the working list when there is none.
     void initSlidesCollection();
     void dispatchSlideDelete(const data::SlideDataPtr& slide, const std::string& type = "slideDelete");
@@ -173,6 +175,7 @@ private:
     void onPopulateFinished(platform::core::Event& event);
     void onArrangeSlideIndexes(platform::core::Event& event);
     void onAnimationFinished(platform::core::Event& event);
+    void onNavigationMode(platform::core::Event&) { resetAnimationTargets(); }
     void updateLayer(const data::SlideDataPtr& slide, const std::string& layerName, ShapeViews& views);
     std::vector<data::SlideDataPtr> list(const platform::core::ObservableList& slides) const;
     template <class Match>

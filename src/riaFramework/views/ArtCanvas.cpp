@@ -1,5 +1,6 @@
 #include "riaFramework/views/ArtCanvas.h"
 
+#include "applications/common/gui/controls/animation/control/AnimationManager.h"
 #include "foundation/riaFramework/commands/CommandManager.h"
 #include "platform/display/Sprite.h"
 #include "platform/ui/UIComponent.h"
@@ -1249,8 +1250,15 @@ void ArtCanvas::updateDisplayList(double unscaledWidth, double unscaledHeight)
 void ArtCanvas::displayUpdate()
 {
     if (m_mask) {
-        const double w = width();
-        const double h = height();
+        double w = width();
+        double h = height();
+        // In a player the mask is sized in the canvas's own units.
+        if (applications::common::gui::controls::animation::control::AnimationManager::PLAYER_MODE) {
+            if (scaleX() != 0)
+                w /= scaleX();
+            if (scaleY() != 0)
+                h /= scaleY();
+        }
         if (m_aspectRatio == enums::AspectRatios::NORMAL) {
             placeMask(0, 0, w, h);
         } else if (m_aspectRatio == enums::AspectRatios::WIDE) {

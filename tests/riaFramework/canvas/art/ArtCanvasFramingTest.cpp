@@ -1,3 +1,4 @@
+#include "applications/common/gui/controls/animation/control/AnimationManager.h"
 #include "riaFramework/views/ArtCanvas.h"
 
 #include "support/display/ImageCompare.h"
@@ -87,6 +88,23 @@ protected:
     test::ManualClock clock;
     std::shared_ptr<platform::display::Stage> stage;
 };
+
+// In a player the mask's width and height are the canvas's divided by its scale factors: an 800x600 canvas at
+// half scale takes a 1600x1200 area, and its wide band 1600x900.
+TEST_F(ArtCanvasFramingTest, InAPlayerTheMaskTakesTheCanvasSizeDividedByItsScale)
+{
+    using applications::common::gui::controls::animation::control::AnimationManager;
+    auto canvas = shown();
+    canvas->setScaleX(0.5);
+    canvas->setScaleY(0.5);
+    Rectangle reported;
+    auto onChange = canvas->addEventListener(TransformTool::Events::TransformContextEvent::ASPECT_RATIO_CHANGE,
+        [&](platform::core::Event& e) { reported = static_cast<TransformTool::Events::TransformContextEvent&>(e).maskRectangle; });
+    AnimationManager::PLAYER_MODE = true;
+    canvas->setAspectRatio("wide");
+    AnimationManager::PLAYER_MODE = false;
+    EXPECT_EQ(reported, (Rectangle{0, 150, 1600, 900}));
+}
 
 TEST_F(ArtCanvasFramingTest, AWideCanvasShowsItsBandAndTheDefaultGridAtItsCrossings)
 {

@@ -9,7 +9,10 @@
 #include "applications/common/gui/controls/animation/control/IAnimationManager.h"
 #include "foundation/riaFramework/commands/CommandManager.h"
 #include "foundation/riaFramework/events/CommandEvent.h"
+#include "applications/common/gui/controls/animation/data/Animation.h"
+#include "applications/common/gui/controls/animation/data/AnimationRegistry.h"
 #include "applications/common/gui/controls/animation/data/AnimationTimeline.h"
+#include "applications/common/gui/controls/animation/data/IAnimationGroup.h"
 #include "riaFramework/commands/CommandBaseVisual.h"
 #include "riaFramework/interaction/Action.h"
 #include "riaFramework/commands/CreateShapeCommands.h"
@@ -487,7 +490,7 @@ TEST_F(SlideManagerTest, EnteringAThemeSlideUnlocksItsViews)
 
 // What a slide's animation group is made of: the timelines its own actions start, then those of the shapes on its
 // content layer in layer order, twice when met twice; other targets and other layers give none.
-TEST_F(SlideManagerTest, ListsTheAnimationTimelinesOfASlideThenOfItsContentLayer)
+TEST_F(SlideManagerTest, BuildsASlidesAnimationGroupFromItsTimelinesThenThoseOfItsContentLayer)
 {
     using applications::common::gui::controls::animation::data::AnimationTimeline;
     using riaFramework::interaction::Action;
@@ -507,11 +510,46 @@ TEST_F(SlideManagerTest, ListsTheAnimationTimelinesOfASlideThenOfItsContentLayer
     withActions(s, riaFramework::enums::SlideLayerTypes::CONTENT, {starting(second), starting(first)});
     withActions(s, riaFramework::enums::SlideLayerTypes::FOREGROUND, {starting(elsewhere)});
     withActions(s, riaFramework::enums::SlideLayerTypes::CONTENT, {starting(second)});
-    const SlideManager::AnimationTimelines expected{first, second, first, second};
-    EXPECT_EQ(manager->animationTimelines(s), expected);
+    using Timelines = std::vector<applications::common::gui::controls::animation::data::IAnimationTimelinePtr>;
+    EXPECT_EQ(manager->createAnimationGroup(s)->children(), (Timelines{first, second, first, second}));
 
     auto bare = slide();
     bare->setActions({starting(second)});
-    EXPECT_EQ(manager->animationTimelines(bare), SlideManager::AnimationTimelines{second});
-    EXPECT_TRUE(manager->animationTimelines(nullptr).empty());
+    EXPECT_EQ(manager->createAnimationGroup(bare)->children(), Timelines{second});
+    EXPECT_TRUE(manager->createAnimationGroup(nullptr)->children().empty());
+}
+
+// "navigationMode" shows every animated shape again and hides it when the last of its animations met is an enter
+// animation and none of them up to there is excluded from hiding; shapes without animations keep their state.
+TEST_F(SlideManagerTest, NavigationModeResetsTheVisibilityOfAnimatedShapes)
+{
+    namespace animation = applications::common::gui::controls::animation::data;
+    const auto& registry = animation::AnimationRegistry::instance();
+    auto timeline = std::make_shared<animation::AnimationTimeline>();
+    auto shape = [](bool visible) {
+        auto made = std::make_shared<riaFramework::data::ShapeRectangle>(0, 0, 10, 10);
+        made->setIsVisible(visible);
+        return made;
+    };
+    auto enterOnly = shape(true), enterThenExcluded = shape(true), excludedThenEnter = shape(true),
+         enterThenExit = shape(false), still = shape(false);
+    auto play = [&](const std::shared_ptr<riaFramework::data::ShapeRectangle>& target, const std::string& type) {
+        timeline->addAnimation(animation::Animation::createAnimation(nullptr, target, registry->getModelByType(type)));
+    };
+    play(enterOnly, animation::AnimationRegistry::FADE_IN);
+    play(enterThenExcluded, animation::AnimationRegistry::FADE_IN);
+    play(enterThenExcluded, animation::AnimationRegistry::ROTATE_IN);
+    play(excludedThenEnter, animation::AnimationRegistry::ROTATE_IN);
+    play(excludedThenEnter, animation::AnimationRegistry::FADE_IN);
+    play(enterThenExit, animation::AnimationRegistry::FADE_IN);
+    play(enterThenExit, animation::AnimationRegistry::FLY_OUT_TO_LEFT);
+    auto s = added(1)[0];
+    s->setActions({std::make_shared<riaFramework::interaction::Action>(1, 0, timeline)});
+
+    manager->dispatchEvent(std::make_shared<platform::core::Event>(SlideManager::NAVIGATION_MODE));
+    EXPECT_FALSE(enterOnly->isVisible());
+    EXPECT_TRUE(enterThenExcluded->isVisible());
+    EXPECT_TRUE(excludedThenEnter->isVisible());
+    EXPECT_TRUE(enterThenExit->isVisible());
+    EXPECT_FALSE(still->isVisible());
 }
