@@ -63,6 +63,7 @@ void LoadManager::checkModels(const Clips& clips)
 void LoadManager::checkDrawings(const Clips& clips)
 {
     const bool canCreate = m_bridge && m_bridge->currentSlide() && m_bridge->currentSlide()->view();
+    int skipped = 0;
     for (const auto& clip : clips) {
         if (!clip)
             continue;
@@ -71,7 +72,7 @@ void LoadManager::checkDrawings(const Clips& clips)
         if (!drawing || hasCanvasLayer(clip->uid()))
             continue;
         if (!canCreate) {
-            CustomLogger::getInstance(this).error("No movie slide for the drawing clip " + clip->uid());
+            ++skipped;
             continue;
         }
         // Every clip of a drawing gets its own layer; a uid listed twice gets one.
@@ -82,6 +83,9 @@ void LoadManager::checkDrawings(const Clips& clips)
             m_drawings.emplace_back(drawing, Clips{});
         m_drawings[at->second].second.push_back(clip);
     }
+    if (skipped > 0)
+        CustomLogger::getInstance(this).error(
+            "No movie slide for the layers of " + std::to_string(skipped) + " drawing clips");
     m_drawingsChecked = true;
 }
 

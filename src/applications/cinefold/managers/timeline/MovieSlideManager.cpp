@@ -2,6 +2,7 @@
 
 #include "applications/cinefold/managers/SMILManagerRegistry.h"
 #include "applications/cinefold/serialization/SerializationEvent.h"
+#include "applications/cinefold/timeline/CinefoldController.h"
 #include "foundation/utils/BasicEvent.h"
 #include "foundation/utils/logging/CustomLogger.h"
 #include "kernel/contentModels/ImageModel.h"
@@ -218,11 +219,17 @@ void MovieSlideManager::addPlaceholderBackground(const std::string& layerName)
 void MovieSlideManager::centre(IShape& shape)
 {
     auto slide = currentSlide();
-    auto art = canvas();
-    auto editor = std::dynamic_pointer_cast<riaFramework::controllers::EditorController>(
-        slide ? slide->controller() : nullptr);
     auto* basic = dynamic_cast<riaFramework::data::ShapeBasic*>(&shape);
-    if (!editor || !art || !basic)
+    if (!slide || !basic)
+        return;
+    if (auto movie = std::dynamic_pointer_cast<timeline::CinefoldController>(slide->controller())) {
+        movie->centerShape(*basic);
+        return;
+    }
+    // Another editing controller places it as a drop on the middle of the canvas.
+    auto editor = std::dynamic_pointer_cast<riaFramework::controllers::EditorController>(slide->controller());
+    auto art = canvas();
+    if (!editor || !art)
         return;
     editor->setDropPoint(riaFramework::controllers::EditorController::Point{art->width() / 2, art->height() / 2});
     editor->correctDropPosition(*basic);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "applications/cinefold/factory/CinefoldFactory.h"
 #include "applications/cinefold/managers/SMILManagerBase.h"
 #include "applications/cinefold/managers/SMILManagerRegistry.h"
 #include "applications/cinefold/managers/timeline/MovieSlideManager.h"
@@ -11,18 +12,12 @@
 #include "kernel/dataModel/ObjectFactory.h"
 #include "platform/core/Listener.h"
 #include "platform/display/DisplayObject.h"
-#include "platform/ui/UIComponent.h"
-#include "riaFramework/controllers/Controller.h"
 #include "riaFramework/controllers/EditorController.h"
 #include "riaFramework/data/LayerObject.h"
 #include "riaFramework/data/SlideData.h"
-#include "riaFramework/factories/EditorFrameworkFactory.h"
 #include "riaFramework/factories/Visitor.h"
 #include "riaFramework/loaders/ContentDrawingLoader.h"
-#include "riaFramework/managers/DrawingManager.h"
 #include "riaFramework/managers/FontManager.h"
-#include "riaFramework/managers/SelectionManager.h"
-#include "riaFramework/serialization/Deserializer.h"
 #include "riaFramework/views/ArtCanvas.h"
 #include "riaFramework/views/shapes/IShapeView.h"
 #include "services/rpc/enums/ContentTypeConstants.h"
@@ -36,65 +31,11 @@
 
 namespace bridgetest {
 
+using applications::cinefold::factory::CinefoldFactory;
 using applications::cinefold::managers::MovieSlideManager;
 using kernel::content::MediaClip;
 using kernel::content::MediaClipPtr;
 using riaFramework::views::ArtCanvas;
-
-// The drawing loader as the movie editor has it: every view it makes starts hidden, each layer keeps its own
-// backgrounds.
-class HiddenViewsLoader : public riaFramework::loaders::ContentDrawingLoader {
-public:
-    using ContentDrawingLoader::ContentDrawingLoader;
-
-protected:
-    void updateShapeView(const std::shared_ptr<riaFramework::views::shapes::IShapeView>& view) override
-    {
-        auto display = std::dynamic_pointer_cast<platform::display::DisplayObject>(view);
-        if (auto component = std::dynamic_pointer_cast<platform::ui::UIComponent>(display))
-            component->setVisible(false);
-        else if (display)
-            display->setVisible(false);
-    }
-    bool onlyOneBackground() const override { return false; }
-    int32_t defaultBackgroundIndex() const override { return -1; }
-};
-
-// An editing factory whose slide manager is the movie slide manager.
-class BridgeFactory : public riaFramework::factories::EditorFrameworkFactory {
-protected:
-    using FrameworkFactory = riaFramework::factories::FrameworkFactory;
-
-    std::shared_ptr<riaFramework::serialization::Deserializer> createDeserializer(FrameworkFactory&) override
-    {
-        return std::make_shared<riaFramework::serialization::Deserializer>();
-    }
-    std::shared_ptr<riaFramework::managers::SlideManager> createSlideManager(
-        FrameworkFactory& factory, const std::shared_ptr<CommandManager>& commandManager) override
-    {
-        return std::make_shared<MovieSlideManager>(&factory, commandManager);
-    }
-    std::shared_ptr<riaFramework::managers::IDrawingManager> createDrawingManager(FrameworkFactory& factory) override
-    {
-        auto manager = std::make_shared<riaFramework::managers::DrawingManager>(factory);
-        manager->setCurrentDrawingMode("selection");
-        return manager;
-    }
-    std::shared_ptr<riaFramework::loaders::ContentDrawingLoader> createSlideLoader(FrameworkFactory& factory) override
-    {
-        return std::make_shared<HiddenViewsLoader>(factory);
-    }
-    std::shared_ptr<riaFramework::controllers::Controller> createEditorController(
-        const std::shared_ptr<ArtCanvas>& canvas, const std::shared_ptr<FrameworkFactory>& factory) override
-    {
-        return riaFramework::controllers::Controller::create<riaFramework::controllers::EditorController>(canvas, factory);
-    }
-    std::shared_ptr<riaFramework::managers::ISelectionManager> createSelection(
-        const std::shared_ptr<ArtCanvas>& canvas, bool supportsAccessibility) override
-    {
-        return std::make_shared<riaFramework::managers::SelectionManager>(canvas, supportsAccessibility);
-    }
-};
 
 // A sequence manager that notes every filter it is given.
 class RecordingSMIL : public applications::cinefold::managers::SMILManagerBase {
@@ -153,7 +94,7 @@ inline bool isVisible(const std::shared_ptr<riaFramework::views::shapes::IShapeV
     return display && display->visible();
 }
 
-// The movie slide of a real editing factory, with a sequence manager registered first.
+// The movie slide of the movie editor's factory, with a sequence manager registered first, as a host builds it.
 class BridgeTest : public testing::Test {
 protected:
     BridgeTest()
@@ -161,7 +102,8 @@ protected:
         riaFramework::managers::FontManager::resetInstance();
         applications::cinefold::managers::SMILManagerRegistry::instance().setSmil(smil);
         smil->setDataProvider(std::make_shared<applications::cinefold::data::MediaClipCollection>());
-        factory = riaFramework::factories::FrameworkFactory::create<BridgeFactory>();
+        factory = CinefoldFactory::create();
+        smil->setFactory(factory);
         bridge = std::dynamic_pointer_cast<MovieSlideManager>(factory->slideManager());
         bridge->createNewSlide();
         canvas = bridge->currentSlide()->view();
@@ -176,6 +118,8 @@ protected:
         applications::cinefold::timeline::UsedClipsManager::getInstance().setFactory(nullptr);
         bridge->removeAllLayers();
         bridge->clear();
+        smil->setFactory(nullptr);
+        factory->dispose();
         applications::cinefold::managers::SMILManagerRegistry::instance().setSmil(nullptr);
         riaFramework::factories::Visitor::setInstance(nullptr);
         riaFramework::managers::FontManager::resetInstance();
@@ -218,7 +162,7 @@ protected:
 
     test::ManualClock clock;
     std::shared_ptr<RecordingSMIL> smil = std::make_shared<RecordingSMIL>();
-    std::shared_ptr<BridgeFactory> factory;
+    std::shared_ptr<CinefoldFactory> factory;
     std::shared_ptr<MovieSlideManager> bridge;
     std::shared_ptr<ArtCanvas> canvas;
     std::vector<std::string> populated;

@@ -1,6 +1,9 @@
 #include "applications/cinefold/timeline/bridge/BridgeFixture.h"
 
+#include "foundation/utils/logging/CustomLogger.h"
 #include "platform/display/BitmapData.h"
+#include "platform/logging/ILogTarget.h"
+#include "platform/logging/LogEvent.h"
 #include "riaFramework/data/LayerObject.h"
 #include "riaFramework/data/ShapeBackground.h"
 #include "riaFramework/data/ShapeImage.h"
@@ -29,7 +32,7 @@ using Owners = std::map<std::string, std::pair<uint32_t, int32_t>>;
 TEST_F(BridgeTest, TheOneSlideIsCurrentWithoutRubberBandOrFiltersAndRaisesNoAddEvent)
 {
     // A second bridge of the same kind, watched from before its slide exists.
-    auto other = riaFramework::factories::FrameworkFactory::create<BridgeFactory>();
+    auto other = CinefoldFactory::create();
     auto slides = std::dynamic_pointer_cast<MovieSlideManager>(other->slideManager());
     int added = 0;
     auto handle = slides->addEventListener(riaFramework::events::SlideEvent::SLIDE_ADD, [&](platform::core::Event&) { ++added; });
@@ -47,6 +50,7 @@ TEST_F(BridgeTest, TheOneSlideIsCurrentWithoutRubberBandOrFiltersAndRaisesNoAddE
     EXPECT_EQ(slide->view()->layerHierarchy()->count("L"), 1u);
     slides->removeEventListener(riaFramework::events::SlideEvent::SLIDE_ADD, handle);
     slides->clear();  // the slide's canvas holds the factory
+    other->dispose();
 }
 
 TEST_F(BridgeTest, OwnersTakeTheirPlaceAndCountTheViewsOfTheirLayers)
@@ -178,15 +182,34 @@ TEST_F(BridgeTest, AnExistingLayerKeepsItsOwnerAndAMissingModelOrNoFillingLeaves
     EXPECT_EQ(populated, std::vector<std::string>{"layer"});
 }
 
-TEST_F(BridgeTest, ARefusedDrawingStillAnnouncesItsEmptyLayer)
+// The error lines logged while it lives.
+class ErrorLines : public platform::logging::ILogTarget {
+public:
+    void logEvent(const platform::logging::LogEvent& event) override
+    {
+        if (event.level >= platform::logging::LogLevel::ERROR)
+            lines.push_back(event.message);
+    }
+    std::vector<std::string> lines;
+};
+
+TEST_F(BridgeTest, ARefusedDrawingStillAnnouncesItsEmptyLayersWithOneErrorLine)
 {
+    using foundation::utils::logging::CustomLogger;
+    CustomLogger::setInstance(nullptr);
+    auto errors = std::make_shared<ErrorLines>();
+    CustomLogger::getInstance().addTarget(errors);
     auto model = kernel::dataModel::ObjectFactory::create<kernel::contentModels::SVGModel>("", "broken");
     const std::string text = "<svg><rect";
     model->setData(platform::core::Variant::bytes(platform::core::Variant::Bytes(text.begin(), text.end())));
     models.push_back(model);
     bridge->createLayer("broken", "layer", "L1", false);
-    EXPECT_EQ(populated, std::vector<std::string>{"layer"});
+    bridge->createLayer("broken", "second", "L1", false);  // read once: the second layer logs nothing
+    EXPECT_EQ(populated, (std::vector<std::string>{"layer", "second"}));
     EXPECT_TRUE(canvas->layers().at("layer")->shapes().empty());
+    EXPECT_TRUE(canvas->layers().at("second")->shapes().empty());
+    EXPECT_EQ(errors->lines.size(), 1u);
+    CustomLogger::setInstance(nullptr);
 }
 
 TEST_F(BridgeTest, AThumbnailShowsTheOneLayerAndLeavesTheShownLayersAsTheyWere)

@@ -19,13 +19,6 @@ namespace {
 using applications::cinefold::managers::SVGVideoManager;
 using test::media::TestMedia;
 
-// The host's sequence manager shows the movie slide.
-class SlideSMIL : public RecordingSMIL {
-public:
-    std::shared_ptr<riaFramework::data::SlideData> graphicsSlide() const override { return slide; }
-    std::shared_ptr<riaFramework::data::SlideData> slide;
-};
-
 // Video shapes on a graphics layer that shows thumbnails, their media and thumbnails on the loopback server.
 class VideoLoadingTest : public BridgeTest {
 protected:
@@ -34,9 +27,6 @@ protected:
         kernel::contentModels::ContentModelLoader::setHostName(server.baseUrl());
         auto png = platform::display::BitmapData::create(8, 8, true, 0xFF336699)->encodePNG();
         server.answer("GET", "/thumb.png", test::Response::text(200, std::string(png.begin(), png.end()), "image/png"));
-        hostSmil->slide = bridge->currentSlide();
-        hostSmil->setDataProvider(smil->dataProvider());
-        applications::cinefold::managers::SMILManagerRegistry::instance().setSmil(hostSmil);
         SVGVideoManager::setInstance(nullptr);
         auto& videos = SVGVideoManager::getInstance();
         for (const auto* type : {&SVGVideoManager::SVG_VIDEOS_START_LOADING, &SVGVideoManager::SVG_VIDEOS_LOADED})
@@ -97,7 +87,6 @@ protected:
     platform::runtime::Services::Scoped<platform::net::IPictureDecoder> decoder{
         std::make_shared<platform::display::PictureDecoder>()};
     test::LoopbackServer server;
-    std::shared_ptr<SlideSMIL> hostSmil = std::make_shared<SlideSMIL>();
     std::vector<std::string> events;
     std::vector<double> progress;
 };
