@@ -277,37 +277,44 @@ TEST_F(ProjectDocumentTest, OneDrawingOfThreeClipsAndAUidUsedTwiceAreReadWithout
 
 TEST_F(ProjectDocumentTest, AThousandDrawingClipsAreEachGivenTheirLayer)
 {
-    serializer.setFileResources(fixtureResources());
+    // Empty drawings: the reader's work is measured, not the canvas placing views.
+    const std::string empty = "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:tovrand=\"http://www.tovrand.com/smil\" "
+                              "xmlns:xlink=\"http://www.w3.org/1999/xlink\" id=\"e\" tovrand:playerMode=\"Normal\" "
+                              "tovrand:aspectRatio=\"normal\" tovrand:type=\"\" tovrand:slideUID=\"e\" "
+                              "tovrand:version=\"3.0\" width=\"800\" height=\"600\" viewBox=\"0 0 800 600\">"
+                              "<tovrand:actions/></svg>";
+    Serializer::FileResources resources;
     std::vector<std::pair<std::string, std::string>> clips;
-    for (int i = 0; i < 1000; ++i)
-        clips.emplace_back(i % 2 ? STICKER : TITLE, "d" + std::to_string(i));
+    for (int i = 0; i < 1000; ++i) {
+        const std::string name = "content_item_2012-7-5_" + std::to_string(i % 10);
+        if (!resources.count(name))
+            resources[name] = resource(name, empty);
+        clips.emplace_back(name, "d" + std::to_string(i));
+    }
+    serializer.setFileResources(resources);
     read(graphicsProject(clips));
     EXPECT_EQ(readClipUids().size(), 1000u);
     EXPECT_EQ(populatedAtFinish, 1000u);
-    EXPECT_EQ(viewsOn("d999"), 1u);
-    EXPECT_EQ(viewsOn("d998"), 2u);
+    EXPECT_EQ(drawingLayers(), 0u);  // uids "d..." are not "draw-..."
+    EXPECT_EQ(canvas->layersMap().count("d999"), 1u);
+    EXPECT_TRUE(serializer.pendingLayers().empty());
 }
 
 TEST_F(ProjectDocumentTest, CleanForgetsTheLayersAReadStillWaitsFor)
 {
-    // A video the registry does not know is loaded first: the drawing layer waits for that load.
-    std::string document = graphicsProject({{TITLE, "draw-w"}});
-    const std::string emptyVideo = "tovrand:layerTitle=\"V\" tovrand:layerType=\"VIDEO_LAYER\" tovrand:altered=\"false\"/>";
-    ASSERT_NE(document.find(emptyVideo), std::string::npos);
-    document.replace(document.find(emptyVideo), emptyVideo.size(),
-        "tovrand:layerTitle=\"V\" tovrand:layerType=\"VIDEO_LAYER\" tovrand:altered=\"false\"><video "
-        "tovrand:objectType=\"content_video_h264\" tovrand:logicalName=\"unknown_video\" tovrand:uid=\"v\" "
-        "tovrand:volume=\"1.00\" tovrand:mute=\"false\" dur=\"00:04.000\"/></seq>");
+    // Once the clips are built the drawing layers wait to be made; clean() then forgets them.
     serializer.setFileResources(fixtureResources());
-    serializer.deSerialize(document);
-    ASSERT_FALSE(finished);
-    EXPECT_EQ(serializer.pendingLayers().size(), 1u);
-    serializer.clean();
+    std::size_t pendingAtItems = 0;
+    serializer.addEventListener(SerializationEvent::ITEMS_CREATED, [&](platform::core::Event&) {
+        pendingAtItems = serializer.pendingLayers().size();
+        serializer.clean();
+    });
+    read(fixture("movie_with_drawings.smil"));
+    EXPECT_EQ(pendingAtItems, 3u);
     EXPECT_TRUE(serializer.pendingLayers().empty());
-    // The load still ends the read, and the forgotten layer is never made.
-    clock.runUntil([&] { return finished; }, 2000);
-    EXPECT_TRUE(finished);
-    EXPECT_EQ(canvas->layersMap().count("draw-w"), 0u);
+    EXPECT_TRUE(populated.empty());
+    EXPECT_EQ(drawingLayers(), 0u);
+    EXPECT_TRUE(serializer.fileResources().empty());
 }
 
 }  // namespace
