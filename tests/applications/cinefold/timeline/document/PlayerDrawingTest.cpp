@@ -2,6 +2,7 @@
 #include "../bridge/BridgeFixture.h"
 
 #include "applications/cinefold/data/ModelLocator.h"
+#include "applications/cinefold/factory/CinefoldFactory.h"
 #include "applications/cinefold/managers/ImageManager.h"
 #include "applications/cinefold/timeline/CinefoldController.h"
 #include "applications/cinefold/views/CompositeMediaContainer.h"
@@ -230,6 +231,73 @@ TEST_F(PlayerDrawingTest, ABorderChangeRunsThroughTheHistoryAndAnnouncesTheDrawi
     run(MediaPlayerCommands::UPDATE_BORDER, true);
     EXPECT_GT(updates, before);
     EXPECT_TRUE(factory->commandManager()->undo());
+}
+
+// A movie canvas that notes where its layers are sought to.
+class SeekingCanvas : public riaFramework::views::ArtCanvas {
+public:
+    using ArtCanvas::ArtCanvas;
+    void updateClipPosition(const std::string& layer, double time) override
+    {
+        seeks.emplace_back(layer, time);
+        ArtCanvas::updateClipPosition(layer, time);
+    }
+    void startClipPlayback(const std::string& layer) override
+    {
+        started.push_back(layer);
+        ArtCanvas::startClipPlayback(layer);
+    }
+    std::vector<std::pair<std::string, double>> seeks;
+    std::vector<std::string> started;
+};
+
+class SeekingFactory : public applications::cinefold::factory::CinefoldFactory {
+public:
+    std::shared_ptr<riaFramework::views::ArtCanvas> createArtCanvas(double width, double height) override
+    {
+        return std::make_shared<SeekingCanvas>(width, height);
+    }
+};
+
+TEST_F(PlayerDrawingTest, WhileTheDrawingStreamPausesItsLayerIsSoughtToThePositionInTheClip)
+{
+    // A player of its own on a factory whose canvas notes the seeks.
+    auto seekingFactory = riaFramework::factories::FrameworkFactory::create<SeekingFactory>();
+    auto own = std::make_shared<LayeredCompositePlayer>();
+    stage->addChild(own);
+    own->validateNow();
+    auto& seeking = dynamic_cast<CompositeMediaPlayerController&>(*own->controller());
+    seeking.setFactory(seekingFactory);
+    auto slides = std::dynamic_pointer_cast<applications::cinefold::managers::MovieSlideManager>(seekingFactory->slideManager());
+    auto art = std::dynamic_pointer_cast<SeekingCanvas>(slides->currentSlide()->view());
+    ASSERT_TRUE(art);
+
+    auto model = drawing("seek", {{0, 0, 100, 100, "#ff0000"}});
+    auto drawn = clip("seek", "L1", 0, 6000);
+    drawn->setDuration(10000);
+    drawn->setInPoint(2000);
+    seeking.initPlayer(model, drawn);
+    auto graphic = seeking.previewGraphic();
+    ASSERT_TRUE(graphic);
+    ASSERT_EQ(art->seeks.back(), (std::pair<std::string, double>{drawn->uid(), 0}));  // shown at 0 ms
+
+    art->seeks.clear();
+    graphic->setPosition(3500);  // paused: 1500 ms into the clip
+    graphic->setPosition(1000);  // before the in point: never below 0
+    EXPECT_EQ(art->seeks, (std::vector<std::pair<std::string, double>>{{drawn->uid(), 1500}, {drawn->uid(), 0}}));
+
+    art->seeks.clear();
+    graphic->play(2500);
+    EXPECT_EQ(art->started, std::vector<std::string>{drawn->uid()});
+    graphic->setPosition(3000);  // playing: the views run on their own
+    EXPECT_TRUE(art->seeks.empty());
+
+    seeking.clean();
+    stage->removeChild(own);
+    own.reset();
+    slides->removeAllLayers();
+    slides->clear();
+    seekingFactory->dispose();
 }
 
 }  // namespace
