@@ -9,6 +9,6 @@ app_layer(applications_cinefold_player
         controllers/PlayPauseImageController.cpp controllers/PlayPauseImageController.h
         controllers/ThemesControllerBase.cpp controllers/ThemesControllerBase.h
         events/TransitionEvent.h events/UpdateableFilterEvent.h
-    DEPS applications_cinefold_themes applications_cinefold_images applications_cinefold_movie
+    DEPS applications_cinefold_document applications_cinefold_themes applications_cinefold_images applications_cinefold_movie
         applications_mobile_controls riaFramework applications_cms gui kernel foundation platform_ui platform_display
         platform_media platform_runtime platform_core)

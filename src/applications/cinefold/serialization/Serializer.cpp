@@ -11,6 +11,8 @@
 #include "applications/cinefold/managers/SMILManagerConstants.h"
 #include "applications/cinefold/managers/SMILManagerRegistry.h"
 #include "applications/cinefold/managers/ThemesManager.h"
+#include "applications/cinefold/timeline/CinefoldFactory.h"
+#include "applications/cinefold/timeline/MovieSlideManager.h"
 #include "applications/cinefold/timeline/UsedClipsManager.h"
 #include "applications/cinefold/transitions/TransitionRegistry.h"
 #include "foundation/utils/TimeFormatter.h"
@@ -37,6 +39,10 @@
 #include "platform/xml/XMLWriter.h"
 #include "riaFramework/filters/FilterRegistry.h"
 #include "riaFramework/filters/IColorFilter.h"
+#include "riaFramework/data/SlideData.h"
+#include "riaFramework/loaders/ContentDrawingLoader.h"
+#include "riaFramework/serialization/Deserializer.h"
+#include "riaFramework/serialization/Serializer.h"
 
 #include <algorithm>
 #include <array>
@@ -49,6 +55,7 @@
 #include <deque>
 #include <limits>
 #include <optional>
+#include <set>
 
 namespace applications::cinefold::serialization {
 
@@ -646,6 +653,7 @@ Serializer::Serializer()
 
 Serializer::~Serializer()
 {
+    stopWaitingForLayers();
     m_loader.reset();
 }
 
@@ -664,6 +672,22 @@ void Serializer::clean()
         m_fileResources.clear();
         m_clipNames.clear();
     }
+    stopWaitingForLayers();
+}
+
+std::shared_ptr<timeline::MovieSlideManager> Serializer::slideManager() const
+{
+    auto factory = m_factory.lock();
+    return factory ? std::dynamic_pointer_cast<timeline::MovieSlideManager>(factory->slideManager()) : nullptr;
+}
+
+void Serializer::stopWaitingForLayers()
+{
+    if (auto slides = m_populating.lock())
+        slides->removeEventListener(SerializationEvent::POPULATE_FINISHED, this, &Serializer::onLayerPopulated);
+    m_populating.reset();
+    m_layersToPopulate.clear();
+    m_layerOrder.clear();
 }
 
 std::string Serializer::serialize()
@@ -927,11 +951,31 @@ std::string Serializer::updateFileResources(Write& write, const MediaClip& clip)
     }
     model->setTitle(clip.label());
     model->setContentType(contentType);
-    if (contentType != CT_DRAWING)
-        if (auto picture = ComiqoImports::getImage(clip.logicalName()); picture && picture->bitmapData()) {
-            model->setData(core::Variant::bytes(picture->bitmapData()->encodePNG()));
-            model->setExtension("png");
+    if (contentType == CT_DRAWING) {
+        // The drawing document of the canvas layer named by the clip's uid.
+        auto factory = m_factory.lock();
+        auto slides = slideManager();
+        auto slide = slides ? slides->currentSlide() : nullptr;
+        auto writer = factory ? factory->serializer() : nullptr;
+        if (slide && writer) {
+            const std::string document = writer->serialize(slide, clip.uid());
+            core::Variant::Bytes bytes(document.begin(), document.end());
+            // Clips that share a drawing each have their own canvas layer: a clip whose resource another clip
+            // of this write has filled already gets one of its own, so that no layer's drawing is lost.
+            if (auto taken = write.fileResources.find(model->logicalName());
+                taken != write.fileResources.end() && taken->second == model) {
+                model = ObjectFactory::create<SVGModel>(
+                    "", "content_item_" + dateText() + "_" + platform::runtime::UID::create(), "", "", contentType);
+                model->setTitle(clip.label());
+            }
+            model->setData(core::Variant::bytes(std::move(bytes)));
+        } else {
+            CustomLogger::getInstance(this).warn("No drawing canvas to write the drawing of " + clip.uid());
         }
+    } else if (auto picture = ComiqoImports::getImage(clip.logicalName()); picture && picture->bitmapData()) {
+        model->setData(core::Variant::bytes(picture->bitmapData()->encodePNG()));
+        model->setExtension("png");
+    }
     write.fileResources[model->logicalName()] = model;
     write.clipNames[clip.uid()] = model->logicalName();
     return model->logicalName();
@@ -1248,6 +1292,8 @@ struct Serializer::Read {
     std::optional<bool> layerLock;
     ModelsByName models;
     std::vector<PropertyGraph::Point> pointValues;  // of the envelope being read
+    int graphicsLayers = 0;  // graphics layers recorded as owners so far
+    std::set<const SVGModel*> drawingsRead;  // drawings read into shapes by this read
 };
 
 void Serializer::deSerialize(const std::string& text)
@@ -1260,6 +1306,7 @@ void Serializer::deSerialize(const std::string& text)
     if (!parsed)
         throw platform::Error("{SMIL_PARSE_ERROR} " + parsed.error());
     m_smilManager = managers::SMILManagerRegistry::instance().smil();
+    stopWaitingForLayers();
     const XMLNode root = parsed.document().root();
 
     Read read;
@@ -1365,7 +1412,83 @@ void Serializer::deSerialize(const std::string& text)
     if (!read.modelsToLoad.empty())
         loadResources(read);
     else
+        createPendingLayers();
+}
+
+void Serializer::prepareDrawingLayer(
+    Read& read, const std::shared_ptr<SVGModel>& model, const MediaClip& clip, const Layer& layer)
+{
+    auto factory = m_factory.lock();
+    auto loader = factory ? factory->slideLoader() : nullptr;
+    if (!loader) {
+        CustomLogger::getInstance(this).warn("No drawing canvas for the clip " + clip.uid());
+        return;
+    }
+    // The canvas finds the drawing by its name.
+    if (!ObjectFactory::getObjectByLogicalName(model->logicalName()))
+        ObjectFactory::addObject(model);
+    m_layersToPopulate[clip.uid()] =
+        LayerInfo(clip.logicalName(), clip.uid(), layer.id(), gui::Settings::MODE == gui::Settings::EDITOR);
+    m_layerOrder.push_back(clip.uid());
+    // A drawing that several clips show is read once; its layers copy the same shapes.
+    if (!read.drawingsRead.insert(model.get()).second)
+        return;
+    const double limit = gui::Settings::MODE == gui::Settings::PLAYER ? static_cast<double>(clip.totalDuration()) : 0;
+    loader->deserializeSVGModel(model, limit);
+    auto reader = factory->deserializer();
+    if (!reader)
+        return;
+    riaFramework::serialization::DocumentEntries entries;
+    for (const auto& shape : riaFramework::loaders::ContentDrawingLoader::modelShapes(*model))
+        entries.push_back({shape, nullptr});
+    for (auto& needed : reader->getModelsToLoad(entries))
+        if (needed)
+            read.modelsToLoad.push_back(std::move(needed));
+}
+
+void Serializer::createPendingLayers()
+{
+    auto slides = slideManager();
+    if (m_layersToPopulate.empty() || !slides || !slides->currentSlide()) {
+        if (!m_layersToPopulate.empty())
+            CustomLogger::getInstance(this).error("No drawing canvas: " + std::to_string(m_layersToPopulate.size()) +
+                                                  " drawing layers are not made");
+        stopWaitingForLayers();
         finishRead();
+        return;
+    }
+    m_populating = slides;
+    slides->addEventListener(SerializationEvent::POPULATE_FINISHED, this, &Serializer::onLayerPopulated);
+    // A layer may be populated while it is made: the read finishes once every layer has been asked for.
+    m_creatingLayers = true;
+    const std::vector<std::string> order = std::move(m_layerOrder);
+    m_layerOrder.clear();
+    std::set<std::string> asked;
+    for (const auto& uid : order) {
+        auto pending = m_layersToPopulate.find(uid);
+        if (pending == m_layersToPopulate.end() || !asked.insert(uid).second)
+            continue;
+        const LayerInfo info = pending->second;
+        slides->createLayer(info.logicalName, info.name, info.owner, info.useThumbnails);
+    }
+    m_creatingLayers = false;
+    if (m_layersToPopulate.empty() && !m_populating.expired()) {
+        CustomLogger::getInstance(this).debug("Layers populated.");
+        stopWaitingForLayers();
+        finishRead();
+    }
+}
+
+void Serializer::onLayerPopulated(platform::core::Event& event)
+{
+    auto* populated = dynamic_cast<SerializationEvent*>(&event);
+    if (!populated || !m_layersToPopulate.erase(populated->layer))
+        return;
+    if (!m_layersToPopulate.empty() || m_creatingLayers)
+        return;
+    CustomLogger::getInstance(this).debug("Layers populated.");
+    stopWaitingForLayers();
+    finishRead();
 }
 
 void Serializer::readLayer(Read& read, const XMLNode& element, Layer& layer)
@@ -1416,6 +1539,12 @@ void Serializer::readLayer(Read& read, const XMLNode& element, Layer& layer)
         layer.setAltered(*altered == "true");
     if (attributes.isTrue("isThemeMusic"))
         layer.setPreciseType(Constants::THEME_AUDIO_LAYER);
+    // Graphics layers own the canvas layers of their drawing clips, in document order.
+    if (layer.type() == Constants::SVG_LAYER) {
+        if (auto slides = slideManager())
+            slides->addLayerOwnerToHierarchy(layer.id(), read.graphicsLayers);
+        ++read.graphicsLayers;
+    }
 
     std::size_t index = 0;
     element.forEachChild([&](const XMLNode& child) {
@@ -1591,14 +1720,17 @@ void Serializer::readClip(Read& read, const XMLNode& element, std::size_t index,
     }
     if (isRef && objectType == CT_DRAWING) {
         auto drawing = m_fileResources.find(logicalName);
-        if (drawing == m_fileResources.end() || !drawing->second)
+        auto drawingModel = drawing == m_fileResources.end() ? nullptr : std::dynamic_pointer_cast<SVGModel>(drawing->second);
+        if (!drawingModel) {
+            CustomLogger::getInstance(this).warn("No drawing for the clip " + clip->uid() + ": " + logicalName);
             return;
-        auto& drawingModel = *drawing->second;
-        if (!drawingModel.data().isUndefined() && !drawingModel.data().isNull()) {
-            m_clipNames[clip->uid()] = drawingModel.logicalName();
-            const std::string& title = drawingModel.title();
+        }
+        if (!drawingModel->data().isUndefined() && !drawingModel->data().isNull()) {
+            m_clipNames[clip->uid()] = drawingModel->logicalName();
+            const std::string& title = drawingModel->title();
             if (auto cut = title.find("__"); cut != std::string::npos)
-                drawingModel.setTitle(title.substr(0, cut));
+                drawingModel->setTitle(title.substr(0, cut));
+            prepareDrawingLayer(read, drawingModel, *clip, layer);
         }
     }
 
@@ -1634,7 +1766,7 @@ void Serializer::onResourcesLoaded(platform::core::Event&)
     if (m_loader)
         m_loader->removeEventListener(ContentModelLoader::RESOURCES_LOADED, this, &Serializer::onResourcesLoaded);
     CustomLogger::getInstance(this).debug("Resources loaded.");
-    finishRead();
+    createPendingLayers();
 }
 
 void Serializer::finishRead()

@@ -2,6 +2,7 @@
 
 #include "applications/cinefold/enums/SMILNamespaces.h"
 #include "applications/cinefold/managers/ISMILManager.h"
+#include "applications/cinefold/serialization/LayerInfo.h"
 #include "kernel/content/MediaClip.h"
 #include "kernel/contentModels/AbstractMediaModel.h"
 #include "platform/core/EventDispatcher.h"
@@ -23,6 +24,13 @@ class LayerData;
 }
 namespace applications::cinefold::managers {
 class ThemesManager;
+}
+namespace applications::cinefold::timeline {
+class CinefoldFactory;
+class MovieSlideManager;
+}
+namespace kernel::contentModels {
+class SVGModel;
 }
 
 namespace applications::cinefold::serialization {
@@ -61,8 +69,15 @@ public:
     const FileResources& fileResources() const { return m_fileResources; }
     // Forgets the current ones first.
     void setFileResources(FileResources resources);
-    // Drops the file resources from the registry.
+    // Drops the file resources from the registry and forgets the drawing layers a read still waits for.
     void clean();
+
+    // The movie editor's factory: its slide canvas holds the drawing layers that are written and read. Held
+    // weakly: the host that made it keeps it.
+    std::shared_ptr<timeline::CinefoldFactory> factory() const { return m_factory.lock(); }
+    void setFactory(const std::shared_ptr<timeline::CinefoldFactory>& value) { m_factory = value; }
+    // The drawing layers of the running read still to be populated, by clip uid.
+    const std::map<std::string, LayerInfo>& pendingLayers() const { return m_layersToPopulate; }
 
     // Reads a document: "itemsCreated" once the clips are built, "serializationFinished" at the end.
     void deSerialize(const std::string& text);
@@ -87,8 +102,17 @@ private:
 
     void readLayer(Read& read, const platform::xml::XMLNode& element, Layer& layer);
     void readClip(Read& read, const platform::xml::XMLNode& element, std::size_t index, Layer& layer);
+    // Reads the drawing into shapes (once per read), records the clip's layer and adds the media its shapes need.
+    void prepareDrawingLayer(Read& read, const std::shared_ptr<kernel::contentModels::SVGModel>& model,
+        const kernel::content::MediaClip& clip, const Layer& layer);
     void loadResources(Read& read);
     void onResourcesLoaded(platform::core::Event& event);
+    // Has the slide manager create each pending layer and waits for their "populatingFinished"; finishes the
+    // read when none is pending.
+    void createPendingLayers();
+    void onLayerPopulated(platform::core::Event& event);
+    void stopWaitingForLayers();
+    std::shared_ptr<timeline::MovieSlideManager> slideManager() const;
     void finishRead();
 
     FileResources m_fileResources;
@@ -101,6 +125,11 @@ private:
     RestrictionCheck m_checkRestriction;
     std::string m_defaultTransition = "transition_cross_fade";
     bool m_busy = false;
+    std::weak_ptr<timeline::CinefoldFactory> m_factory;
+    std::map<std::string, LayerInfo> m_layersToPopulate;  // clip uid -> layer
+    std::vector<std::string> m_layerOrder;  // the pending layers' uids in document order
+    std::weak_ptr<timeline::MovieSlideManager> m_populating;  // listened to for "populatingFinished"
+    bool m_creatingLayers = false;
 };
 
 }  // namespace applications::cinefold::serialization

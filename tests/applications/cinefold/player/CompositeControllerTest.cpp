@@ -9,6 +9,8 @@
 #include "kernel/assets/AssetManager.h"
 #include "kernel/content/MediaClip.h"
 #include "kernel/contentModels/ImageModel.h"
+#include "kernel/contentModels/SVGModel.h"
+#include "gui/controls/MediaPlayerCommands.h"
 #include "kernel/dataModel/ObjectFactory.h"
 #include "kernel/transitions/TransitionMediaClip.h"
 #include "platform/display/BitmapData.h"
@@ -201,3 +203,26 @@ TEST_F(CompositeControllerTest, AnImagePreviewedTwiceKeepsItsSequenceElementAndA
 }
 
 }  // namespace
+
+// The application hands no factory: a drawing shows nothing and the canvas commands do nothing.
+TEST_F(CompositeControllerTest, WithoutAFactoryDrawingsAndCanvasCommandsDoNothing)
+{
+    int updates = 0;
+    auto heard = context().addEventListener(
+        gui::controls::MediaPlayerEvent::UPDATE_SVG, [&](platform::core::Event&) { ++updates; });
+    auto drawing = kernel::dataModel::ObjectFactory::create<kernel::contentModels::SVGModel>("", "sketch");
+    controller().initPlayer(drawing);
+    EXPECT_FALSE(controller().previewGraphic());
+    EXPECT_FALSE(controller().hasSVGVideo());
+    using Commands = gui::controls::MediaPlayerCommands;
+    auto& commands = context().commandManager();
+    for (const auto* name : {&Commands::BRING_FORWARD, &Commands::SEND_BACKWARD, &Commands::FLIP_VERTICAL,
+             &Commands::FLIP_HORIZONTAL})
+        commands.execute(*name);
+    for (const auto* name : {&Commands::UPDATE_BORDER, &Commands::UPDATE_DROP_SHADOW, &Commands::SNAP_TO_GRID,
+             &Commands::UPDATE_GRID_LINE})
+        commands.execute(*name, true);
+    commands.execute(Commands::GRID_LINE_TYPE, std::string("default"));
+    EXPECT_EQ(updates, 0);
+    context().removeEventListener(gui::controls::MediaPlayerEvent::UPDATE_SVG, heard);
+}
