@@ -5,8 +5,6 @@
 #include "applications/cinefold/enums/SMILNamespaces.h"
 #include "applications/cinefold/managers/ProxyConstants.h"
 #include "applications/cms/session/StageSessionManager.h"
-#include "camera/LumacutCamera.h"
-#include "camera/controllers/LumacutCameraController.h"
 #include "foundation/utils/StringTools.h"
 #include "kernel/text/tlf/parsers/ContentSectionImporter.h"
 
@@ -176,11 +174,6 @@ AppSettings AppSettings::parse(const std::string& source, const std::string& ori
 
 void AppSettings::apply() const
 {
-    using camera::controllers::LumacutCameraController;
-    LumacutCameraController::HOST = contentHost;
-    LumacutCameraController::THEMES_BASE = themesBase;
-    LumacutCameraController::CLIPART_BASE = clipartBase;
-    LumacutCameraController::ANALYTICS_ACCOUNT_ID = analyticsAccountId;
     applications::cms::session::StageSessionManager::HOSTNAME = contentHost;
 
     using application::fileUploader::enums::FileUploadServer;
@@ -214,8 +207,6 @@ void AppSettings::apply() const
     if (trimLimitSeconds)
         platform::device::DesktopExtensionHost::TRIM_LIMIT_SECONDS = *trimLimitSeconds;
     platform::device::DensityClass::setOverride(densityOverride);
-    if (!resourceFolder.empty())
-        camera::LumacutCamera::RESOURCE_FOLDER = resourceFolder;
     if (!localeFolder.empty()) {
         auto loaded = platform::resources::ResourceManager::getInstance().loadBundles(localeFolder);
         if (!loaded.ok())

@@ -44,7 +44,8 @@ struct AppSettings {
     static AppSettings readFile(const std::string& path);
     static AppSettings parse(const std::string& text, const std::string& origin = "settings");
 
-    // Puts the values where the system reads them.
+    // Puts the values where the framework and the services read them; what only one program reads, that
+    // program puts in place itself.
     void apply() const;
 };
 

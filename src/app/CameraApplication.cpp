@@ -1,8 +1,9 @@
 #include "app/CameraApplication.h"
 
 #include "app/AppSettings.h"
+#include "app/HostServices.h"
 #include "camera/LumacutCamera.h"
-#include "kernel/contentModels/ContentRevisionLookup.h"
+#include "camera/controllers/LumacutCameraController.h"
 #include "projects/cinefoldMobile/skins/ShellStyles.h"
 
 #include "platform/device/Capabilities.h"
@@ -13,19 +14,11 @@
 #include "platform/display/PictureDecoder.h"
 #include "platform/display/Stage.h"
 #include "platform/display/StageWindow.h"
-#include "platform/media/FFmpegMediaFactory.h"
-#include "platform/media/IMediaFactory.h"
-#include "platform/media/MovieDecoder.h"
-#include "platform/net/IHTTPClient.h"
-#include "platform/net/QtHTTPClient.h"
 #include "platform/runtime/CallHandle.h"
 #include "platform/runtime/Driver.h"
 #include "platform/runtime/EventLoop.h"
-#include "platform/runtime/QtDriver.h"
 #include "platform/runtime/Scheduler.h"
 #include "platform/runtime/Services.h"
-#include "platform/store/ISecureStore.h"
-#include "platform/store/KeyringSecureStore.h"
 
 #include <chrono>
 #include <cstdio>
@@ -76,15 +69,22 @@ Options readOptions(int argc, char** argv)
 
 void installServices()
 {
-    Services::set<platform::runtime::Driver>(platform::runtime::QtDriver::create());
-    Services::set<platform::net::IHTTPClient>(std::make_shared<platform::net::QtHTTPClient>());
-    platform::media::MovieDecoder::install();
-    Services::set<platform::media::IMediaFactory>(std::make_shared<platform::media::FFmpegMediaFactory>());
-    kernel::contentModels::ContentRevisionLookup::install();
-    Services::set<platform::store::ISecureStore>(std::make_shared<platform::store::KeyringSecureStore>());
+    installHostServices();
     // The web engine starts only when a page is first asked for.
     Services::set<platform::device::IWebViewFactory>(std::make_shared<platform::device::ModuleWebViewFactory>());
     Services::set<platform::device::IExtensionHost>(std::make_shared<platform::device::DesktopExtensionHost>());
+}
+
+// The settings only the application reads.
+void applyApplicationSettings(const AppSettings& settings)
+{
+    using camera::controllers::LumacutCameraController;
+    LumacutCameraController::HOST = settings.contentHost;
+    LumacutCameraController::THEMES_BASE = settings.themesBase;
+    LumacutCameraController::CLIPART_BASE = settings.clipartBase;
+    LumacutCameraController::ANALYTICS_ACCOUNT_ID = settings.analyticsAccountId;
+    if (!settings.resourceFolder.empty())
+        camera::LumacutCamera::RESOURCE_FOLDER = settings.resourceFolder;
 }
 
 // How long the window must stay unchanged after a paint for that paint to count as the one that
@@ -151,7 +151,9 @@ int runCameraApplication(int argc, char** argv)
     platform::runtime::EventLoop loop(argc, argv);
     installServices();
     try {
-        AppSettings::readFile(options.settingsFile).apply();
+        const auto settings = AppSettings::readFile(options.settingsFile);
+        applyApplicationSettings(settings);
+        settings.apply();
     } catch (const SettingsError& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 2;

@@ -29,21 +29,6 @@ const std::string PRODUCTION = "content_xml_structure_cinefold";
 const std::string EXPORT = "content_video_h264";
 const std::string SESSION_EXPIRED = "Session has expired";
 
-std::string xmlEscape(const std::string& text)
-{
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
-
 void log(const std::string& line)
 {
     std::cerr << "sandbox: " << line << std::endl;
@@ -109,6 +94,7 @@ bool SandboxServer::start()
     routeUpload();
     routeCdn();
     routeSocial();
+    routeReaders();
     for (std::size_t i = 0; i < m_servers.size(); ++i) {
         const int wanted = m_options.ports[i];
         const int port = wanted ? (m_servers[i]->bind_to_port("127.0.0.1", wanted) ? wanted : -1)
@@ -372,7 +358,7 @@ void SandboxServer::routeContent()
             response.set_content("<html><body>Not signed in</body></html>", "text/html");
             return;
         }
-        response.set_content("<html><body><div id=\"sessionKey\">" + xmlEscape(user->resumeKey) + "</div></body></html>",
+        response.set_content("<html><body><div id=\"sessionKey\">" + V::xmlEscape(user->resumeKey) + "</div></body></html>",
             "text/html");
     });
     server.Post(AMF_PATH, [this](const httplib::Request& request, httplib::Response& response) {
@@ -388,7 +374,7 @@ void SandboxServer::routeContent()
         std::lock_guard lock(m_mutex);
         out << "\"sessions\":" << m_sessions.size() << ",\"unknownOperations\":[";
         for (std::size_t i = 0; i < m_unknownOperations.size(); ++i)
-            out << (i ? "," : "") << "\"" << xmlEscape(m_unknownOperations[i]) << "\"";
+            out << (i ? "," : "") << "\"" << V::xmlEscape(m_unknownOperations[i]) << "\"";
         out << "],\"faults\":{\"expireSession\":" << std::boolalpha << m_faults.expireSession
             << ",\"cutNextUpload\":" << m_faults.cutNextUpload << ",\"refuseSignIn\":" << m_faults.refuseSignIn
             << ",\"failExport\":" << m_faults.failExport << ",\"holdContext\":" << m_faults.holdContext << "},\"usageEvents\":"

@@ -77,6 +77,11 @@ public:
     {
         return filesFolder() / ("thumbnail_" + std::to_string(itemId));
     }
+    // The waveform picture made for a seeded sound.
+    std::filesystem::path waveformPath(std::int64_t itemId) const
+    {
+        return filesFolder() / ("waveform_" + std::to_string(itemId));
+    }
     // The demo device library and address book that --reset seeds.
     std::filesystem::path deviceLibraryFolder() const { return m_options.dataFolder / "device-library"; }
     std::filesystem::path contactsFile() const { return m_options.dataFolder / "contacts.json"; }
@@ -107,6 +112,12 @@ private:
     void routeCdn();
     // Test controls that show what was stored: the items, and an item's text.
     void routeInspection(httplib::Server& server);
+    // The addresses the client's readers build (SandboxServerReaders.cpp).
+    void routeReaders();
+    std::optional<SandboxStore::Item> itemByName(const std::string& logicalName);
+    // The item a request names by "contentItemId" or "logicalName".
+    std::optional<SandboxStore::Item> requestedItem(const httplib::Request& request);
+    std::string contentXml(const SandboxStore::Item& item, const std::string& logicalName);
     // The services' link pages (SandboxServerSocial.cpp).
     void routeSocial();
     void resumeSessionWithUrl(const httplib::Request& request, httplib::Response& response);

@@ -32,15 +32,6 @@ std::string extensionOf(const std::string& fileName)
     return dot == std::string::npos ? std::string() : fileName.substr(dot + 1);
 }
 
-std::string mimeOf(const std::string& extension)
-{
-    static const std::map<std::string, std::string> types = {{"png", "image/png"}, {"jpg", "image/jpeg"},
-        {"jpeg", "image/jpeg"}, {"mp4", "video/mp4"}, {"mov", "video/quicktime"}, {"zip", "application/zip"},
-        {"xml", "text/xml"}};
-    auto it = types.find(extension);
-    return it == types.end() ? "application/octet-stream" : it->second;
-}
-
 // The content type the server gives a stored upload, by its extension.
 std::string contentTypeOf(std::string extension)
 {
@@ -261,7 +252,7 @@ void SandboxServer::routeCdn()
             return;
         }
         std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        response.set_content(bytes, mimeOf(item->extension));
+        response.set_content(bytes, V::mimeOf(item->extension));
     });
 }
 
