@@ -764,7 +764,7 @@ void EditorController::onShapeAdded(CanvasEvent& event)
     if (!dynamic_cast<data::ShapeBackground*>(shape.get())) {
         ++m_indexingCounter;
         if (!event.deserializeShape)
-            shape->setTabIndex(std::max(0, m_indexingCounter));
+            numberAddedShape(view);
         if (auto* group = dynamic_cast<views::shapes::ShapeViewGroup*>(view.get()))
             group->updateGroupedShapes();
         if (shape->isLocked() && m_canvas)
@@ -782,6 +782,34 @@ void EditorController::onShapeAdded(CanvasEvent& event)
         controller->setCommandManager(m_commandManager);
     if (dynamic_cast<data::IShapeAsset*>(shape.get()))
         shape->addListener(events::ShapeEvent::SHAPE_ASSET_ADDED, guarded(&EditorController::onShapeAssetAdded));
+}
+
+void EditorController::numberAddedShape(const ShapeViewPtr& view)
+{
+    // A view that comes back (an undone delete, a redone creation) takes its number again and the ones from
+    // there on move up, as its removal moved them down; a new view is numbered last.
+    std::optional<int32_t> previous;
+    for (auto it = m_removedTabIndexes.begin(); it != m_removedTabIndexes.end();) {
+        auto removed = it->first.lock();
+        if (removed == view)
+            previous = it->second;
+        if (!removed || removed == view)
+            it = m_removedTabIndexes.erase(it);
+        else
+            ++it;
+    }
+    if (!previous || !m_canvas) {
+        view->shape()->setTabIndex(std::max(0, m_indexingCounter));
+        return;
+    }
+    for (const auto& child : m_canvas->shapeViewList()) {
+        auto other = child ? child->shape() : nullptr;
+        if (!other || child == view || dynamic_cast<data::ShapeBackground*>(other.get()))
+            continue;
+        if (other->tabIndex() >= *previous)
+            other->setTabIndex(other->tabIndex() + 1);
+    }
+    view->shape()->setTabIndex(*previous);
 }
 
 void EditorController::onShapeAssetAdded(Event& event)
@@ -805,6 +833,7 @@ void EditorController::onShapeRemoved(CanvasEvent& event)
         auto slide = m_slideManager && m_canvas ? m_slideManager->getSlideByView(m_canvas) : nullptr;
         if (slide) {
             int32_t removed = shape->tabIndex();
+            m_removedTabIndexes.emplace_back(view, removed);
             for (const auto& child : m_canvas->shapeViewList()) {
                 auto other = child ? child->shape() : nullptr;
                 if (!other || child == view || dynamic_cast<data::ShapeBackground*>(other.get()))
@@ -1241,7 +1270,8 @@ EditorController::Rectangle EditorController::fitDropped(
 
 void EditorController::correctDropPosition(data::ShapeBasic& shape)
 {
-    if (!m_canvas)
+    // A shape that replaces another takes its place from the hand-over.
+    if (!m_canvas || m_replacing)
         return;
     Point drop = m_dropPoint.value_or(Point{0, 0});
     if (const auto& cursor = m_canvas->mouseCursor())

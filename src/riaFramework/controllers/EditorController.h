@@ -213,7 +213,6 @@ protected:
 private:
     void loadAddedMedia(const std::string& logicalName);
     void onAssetLoaded(platform::core::Event& event);
-    void onStreamFailed(platform::core::Event& event);
     void stopWaitingFor(const std::string& logicalName);
     // One log line saying why nothing is added.
     void refuseMedia(const std::string& logicalName, const std::string& why);
@@ -250,6 +249,7 @@ private:
     void onDrawingModeEvent(platform::core::Event& event);
     void onStageRelease(PointerEvent& event);
     bool creating() const;
+    void numberAddedShape(const ShapeViewPtr& view);
     static void showButtonFrame(const ShapeViewPtr& view, int frame);
     managers::DrawingManager* drawing() const;
     ShapeViewPtr pressedView(platform::display::DisplayObject* target, const PointerEvent& event) const;
@@ -292,8 +292,11 @@ private:
     std::unique_ptr<platform::runtime::Timer> m_replaceTimer;
     // Items asked for and not yet arrived, with the view marked for replacement when they were asked for.
     std::map<std::string, ShapeViewPtr> m_pendingLoads;
-    std::map<std::string, platform::core::IEventDispatcher*> m_pendingStreams;
+    std::map<std::string, std::pair<platform::core::IEventDispatcher*, platform::core::Listener>> m_pendingStreams;
     ShapeViewPtr m_replacementTarget;
+    bool m_replacing = false;
+    // The numbers removed views had, for their return.
+    std::vector<std::pair<std::weak_ptr<views::shapes::IShapeView>, int32_t>> m_removedTabIndexes;
     std::optional<VisibilityValues> m_oldVisibilityValues;
     bool m_slideInitilizedBeforPlayerMode = false;
     std::vector<std::pair<std::string, platform::core::Listener>> m_canvasListeners;

@@ -82,6 +82,35 @@ std::shared_ptr<platform::display::DisplayObjectContainer> containerOf(const pla
     return kernel::assets::AssetContent::displayAs<platform::display::DisplayObjectContainer>(detail);
 }
 
+// The deletion of a shape and the creation of the one that takes its place in the z-order, as one step.
+class ReplaceShapeCommand : public foundation::riaFramework::commands::MacroCommand {
+    PLATFORM_CLASS_NAME("riaFramework.controllers::ReplaceShapeCommand", foundation::riaFramework::commands::MacroCommand)
+public:
+    ReplaceShapeCommand(std::shared_ptr<commands::DeleteCommand> deletion,
+        std::shared_ptr<commands::CommandBaseSingle> creation, std::weak_ptr<views::ArtCanvas> canvas, int index)
+        : MacroCommand({deletion, creation}), m_creation(std::move(creation)), m_canvas(std::move(canvas)),
+          m_index(index)
+    {
+    }
+
+    bool execute() override
+    {
+        if (!MacroCommand::execute())
+            return false;
+        auto canvas = m_canvas.lock();
+        if (canvas && m_creation->shapeView() && canvas->indexOf(m_creation->shapeView()) >= 0) {
+            canvas->setItemIndex(m_creation->shapeView(), m_index);
+            canvas->arrangeCollection();
+        }
+        return true;
+    }
+
+private:
+    std::shared_ptr<commands::CommandBaseSingle> m_creation;
+    std::weak_ptr<views::ArtCanvas> m_canvas;
+    int m_index;
+};
+
 }  // namespace
 
 void EditorController::addBackground(const std::string& logicalName)
@@ -141,9 +170,17 @@ void EditorController::loadMedia(const std::string& logicalName)
             refuseMedia(logicalName, "its stream could not be opened");
             return;
         }
-        m_pendingStreams[logicalName] = stream;
-        stream->addListener(platform::core::ErrorEvent::IO_FAILURE, guarded(&EditorController::onStreamFailed));
-        stream->addListener(platform::core::ErrorEvent::SECURITY_FAILURE, guarded(&EditorController::onStreamFailed));
+        auto alive = std::weak_ptr<bool>(m_alive);
+        auto failed = platform::core::Listener::of([this, alive, logicalName](Event&) {
+            if (!alive.lock())
+                return;
+            stopWaitingFor(logicalName);
+            m_pendingLoads.erase(logicalName);
+            refuseMedia(logicalName, "its stream failed to load");
+        });
+        m_pendingStreams[logicalName] = {stream, failed};
+        stream->addListener(platform::core::ErrorEvent::IO_FAILURE, failed);
+        stream->addListener(platform::core::ErrorEvent::SECURITY_FAILURE, failed);
     }
 }
 
@@ -152,25 +189,12 @@ void EditorController::stopWaitingFor(const std::string& logicalName)
     auto& assets = AssetManager::getInstance();
     assets.removeListener(AssetManager::eventLoadedName(logicalName), guarded(&EditorController::onAssetLoaded));
     if (auto found = m_pendingStreams.find(logicalName); found != m_pendingStreams.end()) {
-        found->second->removeListener(platform::core::ErrorEvent::IO_FAILURE, guarded(&EditorController::onStreamFailed));
-        found->second->removeListener(
-            platform::core::ErrorEvent::SECURITY_FAILURE, guarded(&EditorController::onStreamFailed));
+        auto [stream, listener] = found->second;
         m_pendingStreams.erase(found);
+        stream->removeListener(platform::core::ErrorEvent::IO_FAILURE, listener);
+        stream->removeListener(platform::core::ErrorEvent::SECURITY_FAILURE, listener);
     }
     platform::ui::CursorManager::instance().removeBusyCursor();
-}
-
-void EditorController::onStreamFailed(Event& event)
-{
-    for (const auto& [name, stream] : m_pendingStreams) {
-        if (static_cast<platform::core::IEventDispatcher*>(stream) != event.currentTarget())
-            continue;
-        const std::string logicalName = name;
-        stopWaitingFor(logicalName);
-        m_pendingLoads.erase(logicalName);
-        refuseMedia(logicalName, "its stream failed to load");
-        return;
-    }
 }
 
 void EditorController::onAssetLoaded(Event& event)
@@ -185,6 +209,17 @@ void EditorController::onAssetLoaded(Event& event)
         return;
     }
     auto* detail = dynamic_cast<foundation::utils::BasicEvent*>(&event);
+    if (isStream(*asset)) {
+        // A stream that downloaded but never told its length is no media.
+        auto stream = detail ? kernel::assets::AssetContent::stream(detail->detail()) : nullptr;
+        if (!stream || !(stream->length() > 0)) {
+            m_pendingLoads.erase(logicalName);
+            refuseMedia(logicalName, "it holds no playable media");
+            return;
+        }
+        showMedia(logicalName);
+        return;
+    }
     auto container = detail ? containerOf(detail->detail()) : nullptr;
     if (container && container->numChildren() > 0)
         if (auto gif = std::dynamic_pointer_cast<kernel::assets::GIFSprite>(container->getChildAt(0))) {
@@ -231,12 +266,12 @@ EditorController::ShapeViewPtr EditorController::showMedia(
         return nullptr;
     auto view = makeShape(logicalName, container);
     m_replacementTarget.reset();
-    if (!view)
-        return nullptr;
-    if (auto* shape = dynamic_cast<data::ShapeBasic*>(view->shape().get())) {
-        setMinimumSizeForContent(*shape);
-        correctDropPosition(*shape);
-    }
+    if (view)
+        if (auto* shape = dynamic_cast<data::ShapeBasic*>(view->shape().get())) {
+            setMinimumSizeForContent(*shape);
+            correctDropPosition(*shape);
+        }
+    m_replacing = false;
     return view;
 }
 
@@ -292,11 +327,8 @@ EditorController::ShapeViewPtr EditorController::makeShape(
     auto command = commandForContent(logicalName, container, child);
     if (!command)
         return nullptr;
-    auto asset = AssetManager::getInstance().getAssetFromCache(logicalName);
-    if (auto* assetCommand = dynamic_cast<commands::ICreateAssetCommand*>(command.get()); assetCommand && child
-        && asset && containerOf(asset->content()) == container)
-        assetCommand->setTempContent(container);
-    else if (assetCommand && container)
+    // The new shape shows the content already loaded.
+    if (auto* assetCommand = dynamic_cast<commands::ICreateAssetCommand*>(command.get()); assetCommand && child)
         assetCommand->setTempContent(container);
     if (!invokeCreation(command, logicalName, !contains(logicalName, "_background")))
         return nullptr;
@@ -320,11 +352,12 @@ bool EditorController::invokeCreation(
     if (!old) {
         invoke(command);
     } else {
+        m_replacing = true;
         m_oldItemIndex = m_canvas ? m_canvas->getItemIndex(old) : 0;
         unmarkShapeUnderDropPoint();
-        invoke(std::make_shared<foundation::riaFramework::commands::MacroCommand>(
-            std::vector<std::shared_ptr<foundation::riaFramework::commands::CommandBase>>{
-                std::make_shared<commands::DeleteCommand>(commands::DeleteCommand::Views{old}), command}));
+        invoke(std::make_shared<ReplaceShapeCommand>(
+            std::make_shared<commands::DeleteCommand>(commands::DeleteCommand::Views{old}), command, m_canvas,
+            m_oldItemIndex));
         gui::utils::AdvancedCursorManager::instance().removeMode(gui::utils::AdvancedCursorManager::DRAGGING_COPY);
     }
     if (!command->shapeView()) {
@@ -349,6 +382,7 @@ EditorController::ShapeViewPtr EditorController::showGIFMedia(
     bool made = invokeCreation(command, logicalName, true);
     auto old = m_replacementTarget;
     m_replacementTarget.reset();
+    m_replacing = false;
     if (!made)
         return nullptr;
     auto view = command->shapeView();
@@ -362,10 +396,11 @@ EditorController::ShapeViewPtr EditorController::showGIFMedia(
             auto loaded = weakView.lock();
             if (!alive.lock() || !loaded)
                 return;
-            if (auto* shape = dynamic_cast<data::ShapeBasic*>(loaded->shape().get()))
-                correctDropPosition(*shape);
-            if (old)
+            if (old) {
                 transferPropertiesIterate(old, loaded);
+            } else if (auto* shape = dynamic_cast<data::ShapeBasic*>(loaded->shape().get())) {
+                correctDropPosition(*shape);
+            }
             if (auto* manager = drawing(); manager && manager->autoSelectShape() && m_selectionManager)
                 m_selectionManager->processSelection(managers::SelectionManager::ShapeViews{loaded});
         });

@@ -1,6 +1,8 @@
 #include "applications/cinefold/timeline/factory/FactoryFixture.h"
 
 #include "support/display/InputInjector.h"
+#include "support/media/TestMedia.h"
+#include "support/server/Files.h"
 
 #include "applications/cinefold/controllers/timeline/CinefoldController.h"
 #include "foundation/riaFramework/commands/CommandBase.h"
@@ -12,7 +14,11 @@
 #include "kernel/contentModels/SoundModel.h"
 #include "kernel/contentModels/VideoModel.h"
 #include "kernel/dataModel/ObjectFactory.h"
+#include "platform/display/PointerEvent.h"
 #include "platform/display/Stage.h"
+#include "platform/ui/DragManager.h"
+#include "platform/ui/DragSource.h"
+#include "gui/controls/media/MediaInfo.h"
 #include "platform/media/MovieClip.h"
 #include "platform/runtime/KeyboardEvent.h"
 #include "platform/vector/SolidFill.h"
@@ -21,6 +27,7 @@
 #include "riaFramework/data/ShapeRectangle.h"
 #include "riaFramework/data/ShapeVideo.h"
 #include "riaFramework/events/CanvasEvent.h"
+#include "riaFramework/events/SelectionEvent.h"
 #include "riaFramework/events/ShapeEvent.h"
 #include "riaFramework/managers/DrawingManager.h"
 #include "riaFramework/managers/SelectionManager.h"
@@ -28,6 +35,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -258,6 +266,134 @@ TEST_F(CinefoldControllerTest, OnlyPicturesAndVideosMayBeDroppedWhileADrawingCli
     locator.setActiveClip(graphics);
     canvas->hideAllLayers();
     EXPECT_FALSE(controller->isDraggingAllowed("pic"));
+}
+
+// A media list beside the canvas: a drag from it carries a MediaInfo under "items".
+class CanvasDropTest : public CinefoldControllerTest {
+protected:
+    void SetUp() override
+    {
+        CinefoldControllerTest::SetUp();
+        list->graphics().beginFill(0x808080);
+        list->graphics().drawRect(0, 0, 50, 50);
+        list->graphics().endFill();
+        list->setX(900);
+        list->setY(700);
+        stage->addChild(list);
+        list->addEventListener(platform::display::PointerEvent::POINTER_MOVE, [this](platform::display::PointerEvent& e) {
+            if (!e.buttonDown() || platform::ui::DragManager::instance().isDragging())
+                return;
+            auto data = std::make_shared<platform::ui::DragSource>();
+            data->addData(platform::core::Variant::array({platform::core::Variant::native(
+                              std::make_shared<gui::controls::media::MediaInfo>(dragged, "Title"))}),
+                "items");
+            platform::ui::DragManager::instance().doDrag(list, data, e);
+        });
+        picture = kernel::dataModel::ObjectFactory::create<kernel::contentModels::ImageModel>("", "pic", "", "", "content_image");
+        picture->setContentParsed(true);
+        serve("pic", "/pics/pic.png", assetviews::toText(assetviews::pngBytes(40, 30, 0xFF00FF00)), "image/png");
+        sound = kernel::dataModel::ObjectFactory::create<kernel::contentModels::SoundModel>("", "snd", "", "", "content_sound");
+        graphics = drawingClip("clip-1", 0, 0, 4000);
+        applications::cinefold::data::ModelLocator::getInstance().setActiveClip(graphics);
+    }
+    void TearDown() override
+    {
+        platform::ui::DragManager::instance().cancelDrag();
+        stage->removeChild(list);
+        CinefoldControllerTest::TearDown();
+    }
+
+    // Drags the medium from the list onto the canvas, hovers there and lets go; whether the canvas took the drop.
+    bool dropAt(const std::string& name, double x, double y, double hoverMs = 0)
+    {
+        dragged = name;
+        input.press(910, 710).move(912, 712).move(x, y);
+        clock.advance(hoverMs);
+        input.move(x + 1, y);
+        const bool accepted = platform::ui::DragManager::instance().dropTarget() == std::static_pointer_cast<platform::display::InteractiveObject>(canvas);
+        input.release(x + 1, y);
+        return accepted;
+    }
+    // Pumps the network while frames pass, as a stream decodes in real time, until `done` or the time runs out.
+    bool pumpFrames(const std::function<bool()>& done, int ms = 8000)
+    {
+        for (int waited = 0; waited < ms && !done(); waited += 50) {
+            clock.runUntil(done, 50);
+            if (!done())
+                clock.advanceFrames(1);
+        }
+        return done();
+    }
+    std::size_t layerCount() const { return canvas->getViewsForLayer("clip-1").value_or(ArtCanvas::ShapeViews{}).size(); }
+
+    std::shared_ptr<platform::display::Sprite> list = std::make_shared<platform::display::Sprite>();
+    std::string dragged;
+    std::shared_ptr<kernel::contentModels::ImageModel> picture;
+    std::shared_ptr<kernel::contentModels::SoundModel> sound;
+    std::shared_ptr<kernel::content::MediaClip> graphics;
+};
+
+TEST_F(CanvasDropTest, APictureDroppedOnAShapeIsAddedBesideItHoweverLongTheDragHovers)
+{
+    auto existing = added(box(200, 200, 200, 200));
+    EXPECT_TRUE(dropAt("pic", 300, 300, 2500));
+    runUntil([&] { return layerCount() == 2; });
+    EXPECT_NE(canvas->indexOf(existing), -1);
+    const auto views = canvas->getViewsForLayer("clip-1").value();
+    auto made = views.back() == existing ? views.front() : views.back();
+    auto shape = std::dynamic_pointer_cast<riaFramework::data::ShapeImage>(made->shape());
+    ASSERT_TRUE(shape);
+    EXPECT_EQ(shape->logicalName(), "pic");
+    // Centred on the drop point, and selected.
+    EXPECT_NEAR(shape->x() + shape->width() / 2, 301, 1);
+    EXPECT_EQ(controller->selection()->selectedShapeViews(), std::vector<ViewPtr>{made});
+}
+
+TEST_F(CanvasDropTest, ADroppedVideoShowsNoPlayerAndIsSelectedOnceItsVideoIsIn)
+{
+    auto movie = kernel::dataModel::ObjectFactory::create<kernel::contentModels::VideoModel>("", "vid", "", "", "content_video_h264");
+    movie->setContentParsed(true);
+    movie->setDuration(test::media::TestMedia::DURATION_MS);
+    movie->floatObstacleModel().setOrgWidth(test::media::TestMedia::WIDTH);
+    movie->floatObstacleModel().setOrgHeight(test::media::TestMedia::HEIGHT);
+    movie->setMediaURL(server().url("/vid.mp4"));
+    server().answer("GET", "/vid.mp4", test::fileResponse(test::media::TestMedia::mp4(), "video/mp4"));
+    manager->addAssetWithParams("vid", server().url("/vid.mp4"), "content_video_h264");
+    // Whether the video was still loading when the selection took it.
+    std::vector<bool> loadingWhenSelected;
+    auto selections = controller->selection()->addEventListener(
+        riaFramework::events::SelectionEvent::AFTER_SELECTION_CHANGE, [&](platform::core::Event&) {
+            for (const auto& view : controller->selection()->selectedShapeViews())
+                if (auto asset = std::dynamic_pointer_cast<riaFramework::data::ShapeVideo>(view->shape()))
+                    loadingWhenSelected.push_back(asset->isLoadingAsset());
+        });
+
+    EXPECT_TRUE(dropAt("vid", 300, 300));
+    ASSERT_TRUE(pumpFrames([&] { return layerCount() == 1; }));
+    auto video = std::dynamic_pointer_cast<riaFramework::data::ShapeVideo>(canvas->getViewsForLayer("clip-1")->front()->shape());
+    ASSERT_TRUE(video);
+    EXPECT_FALSE(video->showPlayer());
+    ASSERT_TRUE(pumpFrames([&] { return !loadingWhenSelected.empty(); }));
+    EXPECT_EQ(loadingWhenSelected, std::vector<bool>{false});
+    EXPECT_EQ(controller->selection()->selectedShapeViews().size(), 1u);
+}
+
+TEST_F(CanvasDropTest, TheCanvasRefusesSoundsAndAnythingWhileTheActiveClipIsNoDrawing)
+{
+    struct Case {
+        std::string name;
+        std::string medium;
+        bool videoActive;
+    };
+    for (const auto& c : std::vector<Case>{{"a sound", "snd", false}, {"a picture over a video clip", "pic", true}}) {
+        SCOPED_TRACE(c.name);
+        auto footage = std::make_shared<kernel::content::MediaClip>("vid", "video-clip", 0, 4000, nullptr);
+        footage->setContentType(std::string("content_video_h264"));
+        applications::cinefold::data::ModelLocator::getInstance().setActiveClip(c.videoActive ? footage : graphics);
+        EXPECT_FALSE(dropAt(c.medium, 300, 300));
+        clock.runUntil([] { return false; }, 100);
+        EXPECT_EQ(layerCount(), 0u);
+    }
 }
 
 }  // namespace
