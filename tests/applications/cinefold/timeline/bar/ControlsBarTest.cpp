@@ -313,8 +313,9 @@ TEST_F(ControlsBarTest, InThePlayerStateOnlyThePlaybackButtonsChange)
         b->setEnabled(false);
     show(TimelineControllerViewerBase::PLAYER);
     // Creation complete outside the editor states enables the transport.
-    for (const auto& b : {bar->playButton(), bar->gotoStartButton(), bar->gotoEndButton(), bar->fullScreenButton()})
-        EXPECT_TRUE(std::static_pointer_cast<TimelineButton>(b)->enabled());
+    for (const auto& b : std::vector<std::shared_ptr<TimelineButton>>{
+             bar->playButton(), bar->gotoStartButton(), bar->gotoEndButton(), bar->fullScreenButton()})
+        EXPECT_TRUE(b->enabled());
     activate(clip(0, 4000), 2000);
     for (const auto& b : bar->editButtons())
         EXPECT_FALSE(b->enabled());
