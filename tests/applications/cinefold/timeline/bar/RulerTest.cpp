@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -213,6 +215,13 @@ TEST_F(RulerTest, DrawsTicksAndCentredLabelsOfTheVisibleStretchOnly)
     EXPECT_FALSE(label->selectable());
 
     auto frame = stage->render();
+    if (const char* path = std::getenv("RULER_PNG")) {  // a picture to look at
+        const auto png = frame->encodePNG();
+        if (std::FILE* file = std::fopen(path, "wb")) {
+            std::fwrite(png.data(), 1, png.size(), file);
+            std::fclose(file);
+        }
+    }
     const int bottom = static_cast<int>(TOP + Settings::RULER_HEIGHT + Settings::MARKER_LAYER_HEIGHT);  // 77
     // Whole-pixel ticks through pixel centres: 9 px big ones and 4 px small ones up from the bottom.
     for (int big = 0; big < 16; ++big) {
