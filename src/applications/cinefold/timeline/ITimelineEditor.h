@@ -13,6 +13,9 @@ class MediaClip;
 namespace kernel::transitions {
 class ITransitionManager;
 }
+namespace foundation::riaFramework::commands {
+class CommandManager;
+}
 
 namespace gui::controls::media {
 class MediaInfo;
@@ -32,6 +35,13 @@ public:
     virtual ~ITimelineResourceViewer() = default;
 
     virtual std::shared_ptr<kernel::transitions::ITransitionManager> transitionManager() const = 0;
+    // The undo history that the tracks view runs its commands on, or null.
+    virtual std::shared_ptr<foundation::riaFramework::commands::CommandManager> commandManager() const
+    {
+        return nullptr;
+    }
+    // Whether the canvas layer of the graphics clip holds text.
+    virtual bool isTextGraphic(const MediaClipPtr& clip) const { return false; }
 
     // The width in pixels over which the tracks show numMiliSeconds of ModelLocator.
     virtual double viewerWidth() const { return 0; }
