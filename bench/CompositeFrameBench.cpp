@@ -1,9 +1,15 @@
 // One frame of the themed preview at 1280 x 720: the layered player's surface with a decoded video frame in its
 // sequence, the theme's colour matrix on the sequence and media holders, two full-size translucent overlays in
-// the themes holder and the surface's mask, beside one memcpy of a frame's pixels, in alternating rounds. Prints
-// the median frame time and the median of the rounds' ratios; exits 2 over 5 ms or over 25 times the memcpy.
+// the themes holder and the surface's mask, beside one memcpy of a frame's pixels, in alternating rounds. Then the
+// same frame with a drawing layer over the video: a slide canvas of 50 shapes, 10 of them flying in by the
+// animation player, one animation step per frame. Prints each median frame time and the median of the rounds'
+// ratios; exits 2 over 5 ms for the themed frame, over 8 ms with the drawing layer, or over 25 times the memcpy.
 
 #include "applications/cinefold/views/CompositeMediaContainer.h"
+#include "applications/common/gui/controls/animation/control/AnimationManager.h"
+#include "applications/common/gui/controls/animation/data/Animation.h"
+#include "applications/common/gui/controls/animation/data/AnimationRegistry.h"
+#include "applications/common/gui/controls/animation/data/TriggerFactory.h"
 #include "kernel/content/ContentVideo.h"
 #include "kernel/content/Stream.h"
 #include "net/StreamConnection.h"
@@ -14,7 +20,14 @@
 #include "platform/runtime/EventLoop.h"
 #include "platform/runtime/ManualDriver.h"
 #include "platform/runtime/Services.h"
+#include "riaFramework/data/ShapeRectangle.h"
+#include "riaFramework/data/SlideData.h"
+#include "riaFramework/factories/FrameworkFactory.h"
+#include "riaFramework/factories/Visitor.h"
 #include "riaFramework/filters/ColorCorrectionFilter.h"
+#include "riaFramework/managers/SlideManager.h"
+#include "riaFramework/utils/FormattingUtils.h"
+#include "riaFramework/views/ArtCanvas.h"
 
 #include "applications/cinefold/player/LayeredPlayer.h"
 #include "support/media/TestMedia.h"
@@ -37,6 +50,9 @@ constexpr int HEIGHT = 720;
 constexpr int ROUNDS = 41;
 constexpr int REPEATS = 5;
 constexpr double BUDGET_MS = 5;
+constexpr double DRAWING_BUDGET_MS = 8;
+constexpr int SHAPES = 50;
+constexpr int ANIMATED = 10;
 constexpr double TARGET_RATIO = 25;
 
 // A full-size overlay picture: a soft vertical gradient of `rgb` whose opacity runs from `fromAlpha` to `toAlpha`.
@@ -115,5 +131,69 @@ int main(int argc, char** argv)
     std::printf("composite preview frame %dx%d (video, colour matrix on 2 holders, 2 RGBA overlays, mask): "
                 "median %.3f ms (budget %.0f ms) %s\n", WIDTH, HEIGHT, composite, BUDGET_MS, fast ? "ok" : "MISSED");
     const bool held = peer_rounds::report("composite frame", "memcpy", outcome, TARGET_RATIO);
-    return fast && held ? 0 : 2;
+
+    // The drawing layer: a framework slide's canvas over the video, its shapes in a grid of coloured boxes.
+    namespace animation = applications::common::gui::controls::animation;
+    auto framework = riaFramework::factories::FrameworkFactory::create<riaFramework::factories::FrameworkFactory>();
+    auto slide = framework->createSlideData("", "", "");
+    framework->slideManager()->addSlide(slide);
+    framework->slideManager()->setCurrentSlide(slide);
+    auto canvas = slide->view();
+    std::vector<std::shared_ptr<riaFramework::data::ShapeRectangle>> shapes;
+    for (int i = 0; i < SHAPES; ++i) {
+        // In the canvas's own 800 x 600 units, which the surface fits to the frame.
+        auto shape = std::make_shared<riaFramework::data::ShapeRectangle>(
+            20 + (i % 10) * 78, 20 + (i / 10) * 115, 60, 90);
+        shape->setFill(riaFramework::utils::FormattingUtils::createFill(0, {0x204080u + 0x030201u * i}, 0.8));
+        shape->setStroke(riaFramework::utils::FormattingUtils::createStroke(0x000000, 1, 2));
+        shape->accept(*riaFramework::factories::Visitor::instance());
+        canvas->addShape(riaFramework::factories::Visitor::instance()->view());
+        shapes.push_back(shape);
+    }
+    surface->addCanvasItem(canvas);
+    shown.player->validateNow();
+    driver->runDeferred();
+    const auto withDrawing = shown.stage->render();
+    int covered = 0;
+    for (int y = 0; y < HEIGHT; y += 16)
+        for (int x = 0; x < WIDTH; x += 16)
+            covered += withDrawing->getPixel32(x, y) != withVideo->getPixel32(x, y);
+    if (covered < (WIDTH / 16) * (HEIGHT / 16) / 5) {
+        std::fprintf(stderr, "the frame does not show the drawing layer (%d samples changed)\n", covered);
+        return 1;
+    }
+    // Ten of them fly in for far longer than the rounds last, so every measured frame moves them.
+    auto player = animation::control::AnimationManager::instance();
+    player->setSlideManager(framework->slideManager());
+    const auto model = animation::data::AnimationRegistry::instance()->getModelByType(
+        animation::data::AnimationRegistry::FLY_IN_FROM_LEFT);
+    for (int i = 0; i < ANIMATED; ++i) {
+        auto flying = animation::data::Animation::createAnimation(
+            animation::data::TriggerFactory::instance().getTrigger(slide, 1), shapes[static_cast<size_t>(i) * 5], model);
+        flying->setDuration(3600000);
+        player->animate(flying);
+    }
+    const auto before = shapes[0]->x();
+    driver->advance(40);
+    if (shapes[0]->x() == before) {
+        std::fprintf(stderr, "the animation player moves no shape\n");
+        return 1;
+    }
+    const auto drawn = peer_rounds::compare(
+        [&] {
+            driver->advance(40);
+            frame = shown.stage->render();
+        },
+        [&] {
+            std::memcpy(to.data(), from.data(), bytes);
+            asm volatile("" : : "r"(to.data()) : "memory");
+        },
+        ROUNDS, REPEATS);
+    const double drawing = drawn.project * 1e3;
+    const bool drawingFast = drawing <= DRAWING_BUDGET_MS;
+    std::printf("composite preview frame %dx%d with a drawing layer (%d shapes, %d flying in, one animation step): "
+                "median %.3f ms (budget %.0f ms) %s\n", WIDTH, HEIGHT, SHAPES, ANIMATED, drawing, DRAWING_BUDGET_MS,
+        drawingFast ? "ok" : "MISSED");
+    player->resetAllTargets();
+    return fast && held && drawingFast ? 0 : 2;
 }
