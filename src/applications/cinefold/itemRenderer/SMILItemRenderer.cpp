@@ -4,11 +4,11 @@
 #include "applications/cinefold/data/ModelLocator.h"
 #include "applications/cinefold/events/ContextEvent.h"
 #include "applications/cinefold/gui/Settings.h"
-#include "applications/cinefold/managers/ProxyConstants.h"
 #include "applications/cinefold/managers/SMILManagerBase.h"
 #include "applications/cinefold/timeline/ITimelineEditor.h"
 #include "applications/cms/CMSApplication.h"
 #include "applications/cms/models/AbstractCMSContext.h"
+#include "applications/common/gui/waveform/PictureAddress.h"
 #include "foundation/utils/BitmapUtils.h"
 #include "foundation/utils/TimeFormatter.h"
 #include "foundation/utils/logging/CustomLogger.h"
@@ -48,90 +48,10 @@ using kernel::transitions::TransitionMediaClip;
 using platform::core::Variant;
 using platform::display::PointerEvent;
 
-namespace {
-
-std::string lower(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
-
-// Scheme, host and port of an http or https address, in lower case ("" when it is neither).
-std::string originOf(const std::string& address)
-{
-    const std::string text = lower(address);
-    std::size_t start = 0;
-    if (text.rfind("http://", 0) == 0)
-        start = 7;
-    else if (text.rfind("https://", 0) == 0)
-        start = 8;
-    else
-        return {};
-    std::size_t end = text.find_first_of("/?#\\", start);
-    if (end == std::string::npos)
-        end = text.size();
-    const std::string authority = text.substr(start, end - start);
-    // Credentials in the address would let "host@elsewhere" pass as host.
-    if (authority.empty() || authority.find('@') != std::string::npos)
-        return {};
-    std::string origin = text.substr(0, end);
-    // The default ports are the same origin.
-    if (start == 7 && origin.size() > 3 && origin.compare(origin.size() - 3, 3, ":80") == 0)
-        origin.resize(origin.size() - 3);
-    else if (start == 8 && origin.size() > 4 && origin.compare(origin.size() - 4, 4, ":443") == 0)
-        origin.resize(origin.size() - 4);
-    return origin;
-}
-
-bool hasParentSegment(const std::string& address)
-{
-    std::string path = lower(address);
-    for (std::size_t at; (at = path.find("%2e")) != std::string::npos;)
-        path.replace(at, 3, ".");
-    std::replace(path.begin(), path.end(), '\\', '/');
-    const std::size_t end = path.find_first_of("?#");
-    if (end != std::string::npos)
-        path.resize(end);
-    std::size_t begin = 0;
-    while (begin <= path.size()) {
-        std::size_t slash = path.find('/', begin);
-        if (slash == std::string::npos)
-            slash = path.size();
-        if (path.compare(begin, slash - begin, "..") == 0 && slash - begin == 2)
-            return true;
-        begin = slash + 1;
-    }
-    return false;
-}
-
-}  // namespace
 
 bool SMILItemRenderer::isAllowedPictureAddress(const std::string& address)
 {
-    const std::string origin = originOf(address);
-    if (origin.empty() || hasParentSegment(address))
-        return false;
-    using managers::ProxyConstants;
-    const std::initializer_list<const std::string*> hosts = {&kernel::contentModels::ContentModelLoader::hostName(),
-        &AbstractItemRenderer::hostName, &ProxyConstants::CONTENT_BUCKET, &ProxyConstants::PROXY_BUCKET_VIDEO,
-        &ProxyConstants::PROXY_BUCKET_IMAGES, &ProxyConstants::PROXY_BUCKET_AUDIO, &ProxyConstants::EXPORT_BUCKET,
-        &ProxyConstants::TEST_PROXY_BUCKET_VIDEO, &ProxyConstants::TEST_PROXY_BUCKET_IMAGES,
-        &ProxyConstants::TEST_PROXY_BUCKET_AUDIO, &ProxyConstants::TEST_EXPORT_BUCKET,
-        &ProxyConstants::PROXY_CLOUDFRONT_CONTENT, &ProxyConstants::PROXY_CLOUDFRONT_VIDEO,
-        &ProxyConstants::PROXY_CLOUDFRONT_IMAGES, &ProxyConstants::PROXY_CLOUDFRONT_AUDIO,
-        &ProxyConstants::EXPORT_CLOUDFRONT, &ProxyConstants::TEST_PROXY_CLOUDFRONT_VIDEO,
-        &ProxyConstants::TEST_PROXY_CLOUDFRONT_IMAGES, &ProxyConstants::TEST_PROXY_CLOUDFRONT_AUDIO,
-        &ProxyConstants::TEST_EXPORT_CLOUDFRONT, &ProxyConstants::PROXY_BUCKET_VIDEO_FLV,
-        &ProxyConstants::TEST_PROXY_BUCKET_VIDEO_FLV, &ProxyConstants::PROXY_CLOUDFRONT_VIDEO_FLV,
-        &ProxyConstants::TEST_PROXY_CLOUDFRONT_VIDEO_FLV, &ProxyConstants::THUMBNAIL_BUCKET,
-        &ProxyConstants::TEST_THUMBNAIL_BUCKET, &ProxyConstants::THUMBNAIL_CLOUDFRONT,
-        &ProxyConstants::TEST_THUMBNAIL_CLOUDFRONT};
-    for (const auto* host : hosts) {
-        const std::string allowed = originOf(*host);
-        if (!allowed.empty() && allowed == origin)
-            return true;
-    }
-    return false;
+    return !applications::common::gui::waveform::PictureAddress::refusal(address).has_value();
 }
 
 SMILItemRenderer::SMILItemRenderer()

@@ -16,6 +16,9 @@
 #include "RendererFixture.h"
 #include "support/display/ImageCompare.h"
 
+#include "applications/common/gui/waveform/PictureAddress.h"
+#include "kernel/contentModels/ContentModelLoader.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -412,14 +415,20 @@ protected:
     {
         SMILItemRendererTest::SetUp();
         kernel::contentModels::ThumbnailManager::setInstance(nullptr);
+        // The renderer joins relative addresses to its host; pictures load from the content host only.
         SMILItemRenderer::hostName = server().baseUrl();
+        m_contentHost = kernel::contentModels::ContentModelLoader::hostName();
+        kernel::contentModels::ContentModelLoader::setHostName(server().baseUrl());
     }
     void TearDown() override
     {
+        kernel::contentModels::ContentModelLoader::setHostName(m_contentHost);
         SMILItemRenderer::hostName.clear();
         kernel::contentModels::ThumbnailManager::setInstance(nullptr);
         SMILItemRendererTest::TearDown();
     }
+    std::string m_contentHost;
+
     std::shared_ptr<renderertest::TrimRenderer> withThumbnail(const std::string& name, const std::string& address)
     {
         auto model = kernel::dataModel::ObjectFactory::create<kernel::contentModels::ImageModel>(
@@ -502,7 +511,12 @@ TEST_F(SMILItemRendererThumbnailTest, RefusesThumbnailAddressesOffTheServiceAndS
     clock.runUntil([] { return false; }, 100);
     EXPECT_EQ(server().requestCount(), 0u);
     EXPECT_TRUE(SMILItemRenderer::isAllowedPictureAddress(host + "/static/a..b/x.png"));
-    EXPECT_TRUE(SMILItemRenderer::isAllowedPictureAddress("HTTP://thumbnails.cdn.example.com:80/x.png"));
+    // The settings' network addresses are trusted beside the content host.
+    using applications::common::gui::waveform::PictureAddress;
+    EXPECT_FALSE(SMILItemRenderer::isAllowedPictureAddress("http://thumbnails.cdn.example.com/x.png"));
+    PictureAddress::setTrustedAddresses([] { return std::vector<std::string>{"http://thumbnails.cdn.example.com"}; });
+    EXPECT_TRUE(SMILItemRenderer::isAllowedPictureAddress("http://thumbnails.cdn.example.com/x.png"));
+    PictureAddress::setTrustedAddresses(nullptr);
 }
 
 TEST_F(SMILItemRendererThumbnailTest, ABadThumbnailLeavesTheClipWithoutOneAndUsable)
