@@ -94,8 +94,9 @@ public:
     static constexpr std::size_t KEPT_BYTES = 16u << 20;
     static constexpr uint64_t MOST_IDLE = 64;
 
-    // A transparent buffer of width x height.
-    PixelBuffer take(int width, int height)
+    // A transparent buffer of width x height; with `cleared`, only the pixels inside it are transparent and
+    // the others hold whatever they held.
+    PixelBuffer take(int width, int height, const std::optional<QRect>& cleared = std::nullopt)
     {
         const std::size_t n = static_cast<std::size_t>(std::max(width, 0)) * static_cast<std::size_t>(std::max(height, 0));
         std::size_t best = m_kept.size();
@@ -110,7 +111,14 @@ public:
         m_bytes -= b.pixels.capacity() * sizeof(uint32_t);
         b.width = std::max(width, 0);
         b.height = std::max(height, 0);
-        b.pixels.assign(n, 0);
+        if (!cleared) {
+            b.pixels.assign(n, 0);
+            return b;
+        }
+        b.pixels.resize(n);
+        const QRect area = cleared->intersected(QRect(0, 0, b.width, b.height));
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            std::fill_n(&b.at(area.left(), y), area.width(), 0u);
         return b;
     }
 
@@ -148,7 +156,10 @@ BufferPool& bufferPool()
 // A buffer from the pool for as long as it is in scope.
 struct PooledBuffer {
     PixelBuffer buffer;
-    PooledBuffer(int width, int height) : buffer(bufferPool().take(width, height)) {}
+    PooledBuffer(int width, int height, const std::optional<QRect>& cleared = std::nullopt)
+        : buffer(bufferPool().take(width, height, cleared))
+    {
+    }
     ~PooledBuffer() { bufferPool().give(std::move(buffer)); }
     PooledBuffer(const PooledBuffer&) = delete;
     PooledBuffer& operator=(const PooledBuffer&) = delete;
@@ -923,7 +934,50 @@ void applyOpacity(const Target& t, const geom::ColorTransform& ct)
         t.painter->setOpacity(std::clamp(ct.alphaMultiplier, 0.0, 1.0));
 }
 
-// The object's own content, then its children, straight into the target.
+// The device area the object and its children may draw on, the reach of their filters included; false when they
+// draw nothing.
+bool reachOf(const DisplayObject& o, const QTransform& toDevice, double& left, double& top, double& right, double& bottom)
+{
+    bool any = false;
+    auto add = [&](double l, double t, double r, double b) {
+        if (!any) {
+            left = l, top = t, right = r, bottom = b;
+            any = true;
+            return;
+        }
+        left = std::min(left, l), top = std::min(top, t), right = std::max(right, r), bottom = std::max(bottom, b);
+    };
+    if (auto own = o.contentBounds(true)) {
+        const QRectF r = toDevice.mapRect(QRectF(own->x, own->y, own->width, own->height));
+        add(r.left(), r.top(), r.right(), r.bottom());
+    }
+    if (const auto* children = o.childList())
+        for (const auto& child : *children) {
+            double l, t, r, b;
+            if (reachOf(*child, toQt(child->matrix()) * toDevice, l, t, r, b))
+                add(l, t, r, b);
+        }
+    if (any && !o.filterList().empty()) {
+        const auto margins = filters::BitmapFilter::totalMargins(o.filterList());
+        left -= margins.left, top -= margins.top, right += margins.right, bottom += margins.bottom;
+    }
+    return any;
+}
+
+// Whether the object may change a pixel inside the target's clip (with room for smoothed edges and pixel snapping).
+bool mayDrawInClip(const Target& t, const DisplayObject& o, const QTransform& toDevice)
+{
+    double left, top, right, bottom;
+    if (!reachOf(o, toDevice, left, top, right, bottom))
+        return false;
+    const QRect clip = t.deviceClip;
+    return std::isnan(left + top + right + bottom)
+           || (right + 2 > clip.left() && left - 2 < clip.right() + 1 && bottom + 2 > clip.top()
+               && top - 2 < clip.bottom() + 1);
+}
+
+// The object's own content, then its children, straight into the target; children that draw nothing inside the
+// clip are passed over.
 void drawTree(const Target& t, const DisplayObject& o, const QTransform& toDevice, const geom::ColorTransform& ct)
 {
     t.painter->setTransform(toDevice);
@@ -931,8 +985,11 @@ void drawTree(const Target& t, const DisplayObject& o, const QTransform& toDevic
     QtContentPainter content(t, ct);
     o.drawContent(content);
     if (const auto* children = o.childList())
-        for (const auto& child : *children)
-            renderObject(t, *child, toQt(child->matrix()) * toDevice, ct, false);
+        for (const auto& child : *children) {
+            const QTransform childToDevice = toQt(child->matrix()) * toDevice;
+            if (mayDrawInClip(t, *child, childToDevice))
+                renderObject(t, *child, childToDevice, ct, false);
+        }
 }
 
 // Whether `mask`, drawn through `toLayer`, is a single box filled once whose sides lie on whole pixels:
@@ -989,18 +1046,19 @@ bool wholePixelMaskBox(const DisplayObject& mask, const QTransform& toLayer, QRe
     return true;
 }
 
-// Clears the pixels of `buffer` outside `keep`.
-void clearOutside(PixelBuffer& buffer, const QRect& keep)
+// Clears the pixels of `buffer` inside `within` and outside `keep`.
+void clearOutside(PixelBuffer& buffer, const QRect& keep, const QRect& within)
 {
-    const QRect inside = keep.intersected(QRect(0, 0, buffer.width, buffer.height));
-    for (int y = 0; y < buffer.height; ++y) {
+    const QRect area = within.intersected(QRect(0, 0, buffer.width, buffer.height));
+    const QRect inside = keep.intersected(area);
+    for (int y = area.top(); y <= area.bottom(); ++y) {
         uint32_t* row = &buffer.at(0, y);
         if (inside.isEmpty() || y < inside.top() || y > inside.bottom()) {
-            std::fill(row, row + buffer.width, 0u);
+            std::fill(row + area.left(), row + area.right() + 1, 0u);
             continue;
         }
-        std::fill(row, row + inside.left(), 0u);
-        std::fill(row + inside.right() + 1, row + buffer.width, 0u);
+        std::fill(row + area.left(), row + inside.left(), 0u);
+        std::fill(row + inside.right() + 1, row + area.right() + 1, 0u);
     }
 }
 
@@ -1027,7 +1085,11 @@ void drawLayer(const Target& t, const DisplayObject& o, const QTransform& toDevi
     if (layerRect.isEmpty() || !layerRect.intersects(t.deviceClip))
         return;
 
-    PooledBuffer layerBuffer(layerRect.width(), layerRect.height());
+    // Masks and blend modes work pixel by pixel: without filters only the layer's pixels the target shows are
+    // drawn, masked and composited (drawn clipped, as the target is: the same pixels as a whole draw gives).
+    const QRect all(0, 0, layerRect.width(), layerRect.height());
+    const QRect shown = o.filterList().empty() ? t.deviceClip.intersected(layerRect).translated(-layerRect.topLeft()) : all;
+    PooledBuffer layerBuffer(layerRect.width(), layerRect.height(), shown == all ? std::nullopt : std::optional(shown));
     PixelBuffer& layer = layerBuffer.buffer;
     const QTransform shift = QTransform::fromTranslate(-layerRect.x(), -layerRect.y());
     geom::ColorTransform inner = ct;
@@ -1037,22 +1099,24 @@ void drawLayer(const Target& t, const DisplayObject& o, const QTransform& toDevi
         QImage image = wrap(layer);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
-        const QRect all(0, 0, layer.width, layer.height);
-        const Target lt{&painter, all, t.smoothing, false, &layer, all};
+        if (shown != all)
+            painter.setClipRect(shown);
+        const Target lt{&painter, shown, t.smoothing, false, &layer, all};
         drawTree(lt, o, toDevice * shift, inner);
     }
     QRect maskBox;
     if (o.mask() && wholePixelMaskBox(*o.mask(), toQt(o.maskToObjectMatrix()) * toDevice * shift, maskBox)) {
-        clearOutside(layer, maskBox);  // what the coverage of such a box gives
+        clearOutside(layer, maskBox, shown);  // what the coverage of such a box gives
     } else if (o.mask()) {
-        PooledBuffer coverageBuffer(layer.width, layer.height);
+        PooledBuffer coverageBuffer(layer.width, layer.height, shown == all ? std::nullopt : std::optional(shown));
         PixelBuffer& coverage = coverageBuffer.buffer;
         {
             QImage image = wrap(coverage);
             QPainter painter(&image);
             painter.setRenderHint(QPainter::Antialiasing);
-            const QRect all(0, 0, layer.width, layer.height);
-            const Target mt{&painter, all, false, true, &coverage, all};
+            if (shown != all)
+                painter.setClipRect(shown);
+            const Target mt{&painter, shown, false, true, &coverage, all};
             renderObject(mt, *o.mask(), toQt(o.maskToObjectMatrix()) * toDevice * shift, geom::ColorTransform(), true);
         }
         auto maskPixel = [&](std::size_t i) {
@@ -1063,20 +1127,23 @@ void drawLayer(const Target& t, const DisplayObject& o, const QTransform& toDevi
             auto ch = [&](int shift) { return ((((p >> shift) & 0xFF) * m + 127) / 255) << shift; };
             layer.pixels[i] = ch(24) | ch(16) | ch(8) | ch(0);
         };
-        std::size_t i = 0;
+        for (int y = shown.top(); y <= shown.bottom(); ++y) {
+            std::size_t i = static_cast<std::size_t>(y) * layer.width + shown.left();
+            const std::size_t end = i + static_cast<std::size_t>(shown.width());
 #if defined(__SSE2__)
-        // Runs of full coverage leave the layer as it is: skip them four pixels at a time.
-        const __m128i full = _mm_set1_epi32(static_cast<int>(0xFF000000u));
-        for (; i + 4 <= layer.pixels.size(); i += 4) {
-            const __m128i m = _mm_loadu_si128(reinterpret_cast<const __m128i*>(coverage.pixels.data() + i));
-            if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(m, full), full)) == 0xFFFF)
-                continue;
-            for (std::size_t j = i; j < i + 4; ++j)
-                maskPixel(j);
-        }
+            // Runs of full coverage leave the layer as it is: skip them four pixels at a time.
+            const __m128i full = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+            for (; i + 4 <= end; i += 4) {
+                const __m128i m = _mm_loadu_si128(reinterpret_cast<const __m128i*>(coverage.pixels.data() + i));
+                if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(m, full), full)) == 0xFFFF)
+                    continue;
+                for (std::size_t j = i; j < i + 4; ++j)
+                    maskPixel(j);
+            }
 #endif
-        for (; i < layer.pixels.size(); ++i)
-            maskPixel(i);
+            for (; i < end; ++i)
+                maskPixel(i);
+        }
     }
     for (const auto& filter : o.filterList())
         filter->apply(layer);

@@ -14,6 +14,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
+#include <set>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace riaFramework::utils {
 
@@ -31,6 +36,154 @@ std::string uniqueInstanceName()
 }
 
 }  // namespace
+
+// Waiting loads in the order they were queued. The manager's queue is first in, first out and every load
+// is queued as its loader joins, so the loads still queued are the latest ones from the first queued load
+// on: a progress event finds that one from the front of the queue, and the loads before it, except the
+// active one, were dropped. Each event costs the dropped loads plus the queue's foreign head.
+class ShapeAssetLoader::Waiting : public std::enable_shared_from_this<Waiting> {
+public:
+    static std::shared_ptr<Waiting> of(const std::shared_ptr<AssetManager>& manager)
+    {
+        auto& known = registry()[manager.get()];
+        auto waiting = known.lock();
+        if (!waiting) {
+            waiting = std::make_shared<Waiting>(manager);
+            known = waiting;
+        }
+        return waiting;
+    }
+
+    explicit Waiting(std::shared_ptr<AssetManager> manager) : m_manager(std::move(manager)) {}
+
+    ~Waiting()
+    {
+        subscribe(false);
+        auto found = registry().find(m_manager.get());
+        if (found != registry().end() && found->second.expired())
+            registry().erase(found);
+    }
+
+    uint64_t join(ShapeAssetLoader& loader)
+    {
+        const uint64_t serial = ++m_serial;
+        const std::string name = loader.m_asset ? loader.m_asset->logicalName() : std::string();
+        m_order.emplace(serial, Entry{&loader, loader.m_content.get(), name});
+        m_byContent[loader.m_content.get()] = serial;
+        m_byName[name].insert(serial);
+        if (m_order.size() == 1)
+            subscribe(true);
+        return serial;
+    }
+
+    void leave(uint64_t serial)
+    {
+        auto found = m_order.find(serial);
+        if (found == m_order.end())
+            return;
+        m_byContent.erase(found->second.content);
+        auto named = m_byName.find(found->second.name);
+        named->second.erase(serial);
+        if (named->second.empty())
+            m_byName.erase(named);
+        m_order.erase(found);
+        if (m_order.empty())
+            subscribe(false);
+    }
+
+private:
+    struct Entry {
+        ShapeAssetLoader* loader;
+        const platform::display::DisplayObject* content;
+        std::string name;
+    };
+
+    static std::map<AssetManager*, std::weak_ptr<Waiting>>& registry()
+    {
+        // Never destroyed: loaders may outlive static destruction.
+        static auto* all = new std::map<AssetManager*, std::weak_ptr<Waiting>>;
+        return *all;
+    }
+
+    void subscribe(bool on)
+    {
+        if (on == m_subscribed)
+            return;
+        m_subscribed = on;
+        auto& manager = *m_manager;
+        if (on) {
+            manager.addEventListener(AssetManager::ASSETS_LOADING_ERROR, this, &Waiting::onLoadingError);
+            manager.addEventListener(AssetManager::ASSETS_LOADING_PROGRESS, this, &Waiting::onManagerProgress);
+            manager.addEventListener(AssetManager::ASSETS_LOADED, this, &Waiting::onManagerProgress);
+            manager.addEventListener(AssetManager::ASSETS_LOADING_STOPPED, this, &Waiting::onManagerProgress);
+        } else {
+            manager.removeEventListener(AssetManager::ASSETS_LOADING_ERROR, this, &Waiting::onLoadingError);
+            manager.removeEventListener(AssetManager::ASSETS_LOADING_PROGRESS, this, &Waiting::onManagerProgress);
+            manager.removeEventListener(AssetManager::ASSETS_LOADED, this, &Waiting::onManagerProgress);
+            manager.removeEventListener(AssetManager::ASSETS_LOADING_STOPPED, this, &Waiting::onManagerProgress);
+        }
+    }
+
+    // The waiting load whose content an entry of the manager fills; 0 for none.
+    uint64_t waitingFor(const kernel::assets::AssetLoaderObjectPtr& entry) const
+    {
+        if (!entry)
+            return 0;
+        auto content = AssetContent::display(entry->target());
+        auto found = m_byContent.find(content.get());
+        return found == m_byContent.end() ? 0 : found->second;
+    }
+
+    // Runs `act` on each of the loads, in order, that still wait as they waited when picked.
+    void reportEach(const std::vector<std::pair<uint64_t, Entry>>& picked, void (ShapeAssetLoader::*act)())
+    {
+        auto keep = shared_from_this();
+        for (const auto& [serial, entry] : picked) {
+            auto found = m_order.find(serial);
+            if (found != m_order.end() && found->second.content == entry.content)
+                (found->second.loader->*act)();
+        }
+    }
+
+    // A failed load ends every waiting load of the active asset's name.
+    void onLoadingError(Event&)
+    {
+        const auto& active = m_manager->activeLoadingObject();
+        if (!active)
+            return;
+        auto named = m_byName.find(active->logicalName());
+        if (named == m_byName.end())
+            return;
+        std::vector<std::pair<uint64_t, Entry>> picked;
+        for (uint64_t serial : named->second)
+            picked.emplace_back(serial, m_order.at(serial));
+        reportEach(picked, &ShapeAssetLoader::report);
+    }
+
+    void onManagerProgress(Event&)
+    {
+        const uint64_t active = m_manager->isLoading() ? waitingFor(m_manager->activeLoaderObject()) : 0;
+        uint64_t firstQueued = 0;
+        for (const auto& entry : AssetManager::queue())
+            if ((firstQueued = waitingFor(entry)))
+                break;
+        std::vector<std::pair<uint64_t, Entry>> picked;
+        for (const auto& [serial, entry] : m_order) {
+            if (serial == firstQueued)
+                break;
+            if (serial != active)
+                picked.emplace_back(serial, entry);
+        }
+        reportEach(picked, &ShapeAssetLoader::abandoned);
+    }
+
+    std::shared_ptr<AssetManager> m_manager;
+    std::map<uint64_t, Entry> m_order;
+    std::unordered_map<const platform::display::DisplayObject*, uint64_t> m_byContent;
+    std::unordered_map<std::string, std::set<uint64_t>> m_byName;
+    uint64_t m_serial = 0;
+    bool m_subscribed = false;
+};
 
 ShapeAssetLoader::ShapeAssetLoader() : m_assetManager(AssetManager::sharedInstance()) {}
 
@@ -132,20 +285,16 @@ void ShapeAssetLoader::listen(bool on)
 {
     if (!m_assetManager || m_loadedType.empty())
         return;
-    auto& manager = *m_assetManager;
     if (on) {
-        manager.addEventListener(m_loadedType, this, &ShapeAssetLoader::onLoaded);
-        manager.addEventListener(AssetManager::ASSETS_LOADING_ERROR, this, &ShapeAssetLoader::onLoadingError);
-        manager.addEventListener(AssetManager::ASSETS_LOADING_PROGRESS, this, &ShapeAssetLoader::onManagerProgress);
-        manager.addEventListener(AssetManager::ASSETS_LOADED, this, &ShapeAssetLoader::onManagerProgress);
-        manager.addEventListener(AssetManager::ASSETS_LOADING_STOPPED, this, &ShapeAssetLoader::onManagerProgress);
+        m_assetManager->addEventListener(m_loadedType, this, &ShapeAssetLoader::onLoaded);
+        m_waiting = Waiting::of(m_assetManager);
+        m_waitingSerial = m_waiting->join(*this);
     } else {
-        manager.removeEventListener(m_loadedType, this, &ShapeAssetLoader::onLoaded);
-        manager.removeEventListener(AssetManager::ASSETS_LOADING_ERROR, this, &ShapeAssetLoader::onLoadingError);
-        manager.removeEventListener(AssetManager::ASSETS_LOADING_PROGRESS, this, &ShapeAssetLoader::onManagerProgress);
-        manager.removeEventListener(AssetManager::ASSETS_LOADED, this, &ShapeAssetLoader::onManagerProgress);
-        manager.removeEventListener(AssetManager::ASSETS_LOADING_STOPPED, this, &ShapeAssetLoader::onManagerProgress);
+        m_assetManager->removeEventListener(m_loadedType, this, &ShapeAssetLoader::onLoaded);
         m_loadedType.clear();
+        // The last waiting load of the manager takes the shared listeners along.
+        if (auto waiting = std::move(m_waiting))
+            waiting->leave(m_waitingSerial);
     }
 }
 
@@ -157,27 +306,9 @@ void ShapeAssetLoader::onLoaded(Event&)
     report();
 }
 
-void ShapeAssetLoader::onLoadingError(Event&)
+void ShapeAssetLoader::abandoned()
 {
-    const auto& active = m_assetManager->activeLoadingObject();
-    if (m_loading && m_asset && active && active->logicalName() == m_asset->logicalName())
-        report();
-}
-
-bool ShapeAssetLoader::loadStillHeld() const
-{
-    auto holds = [this](const kernel::assets::AssetLoaderObjectPtr& entry) {
-        return entry && AssetContent::display(entry->target()) == m_content;
-    };
-    if (m_assetManager->isLoading() && holds(m_assetManager->activeLoaderObject()))
-        return true;
-    const auto& queue = AssetManager::queue();
-    return std::any_of(queue.begin(), queue.end(), holds);
-}
-
-void ShapeAssetLoader::onManagerProgress(Event&)
-{
-    if (!m_loading || loadStillHeld())
+    if (!m_loading)
         return;
     // The manager moved on without a word: its time-out abandoned the load, or its queue was emptied.
     std::string address;

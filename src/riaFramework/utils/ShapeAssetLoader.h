@@ -2,6 +2,7 @@
 
 #include "platform/core/EventDispatcher.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -54,15 +55,18 @@ public:
         const std::shared_ptr<data::IShape>& shape, const std::shared_ptr<views::shapes::IShapeView>& view);
 
 private:
+    // The loads waiting on one asset manager: it hears the manager's shared events once for all of them.
+    class Waiting;
+
     void onLoaded(platform::core::Event& event);
-    void onLoadingError(platform::core::Event& event);
-    // Reports when the asset manager holds the load neither as its active load nor in its queue.
-    void onManagerProgress(platform::core::Event& event);
+    // The asset manager holds the load neither as its active load nor in its queue any more.
+    void abandoned();
     void listen(bool on);
     void report();
-    bool loadStillHeld() const;
 
     std::shared_ptr<kernel::assets::AssetManager> m_assetManager;
+    std::shared_ptr<Waiting> m_waiting;
+    uint64_t m_waitingSerial = 0;
     std::shared_ptr<platform::display::Sprite> m_content;
     std::weak_ptr<views::shapes::IShapeView> m_view;
     std::shared_ptr<data::IShape> m_shape;

@@ -164,10 +164,8 @@ TEST_F(LoaderTest, BadDocumentsLeaveTheirSlideEmptyWithOneErrorLineAndTheOthersL
 
 TEST_F(LoaderTest, ManyPicturesLoadOneAtATimeThroughTheAssetManager)
 {
-    // Every waiting picture hears each progress event of the asset manager and looks through its queue, so the load
-    // costs time in the square of the count: the default stays at a count the sanitized build loads in seconds;
-    // LOADER_PICTURES=10000 runs the full document.
-    const int PICTURES = std::getenv("LOADER_PICTURES") ? std::atoi(std::getenv("LOADER_PICTURES")) : 400;
+    // LOADER_PICTURES=<n> runs another count.
+    const int PICTURES = std::getenv("LOADER_PICTURES") ? std::atoi(std::getenv("LOADER_PICTURES")) : 10000;
     std::string text = fixtureText("slide3_missing.svg");
     const auto start = text.find("  <image tovrand:className");
     const auto end = text.rfind("</svg>");
