@@ -1,5 +1,18 @@
 #include "riaFramework/controllers/EditorController.h"
 
+#include "applications/common/gui/cursorManager/RIACursorManager.h"
+#include "platform/ui/CursorManager.h"
+#include "platform/ui/DragEvent.h"
+#include "riaFramework/controllers/IShapeViewVideoController.h"
+#include "riaFramework/data/IShapeAsset.h"
+#include "riaFramework/events/DrawEvent.h"
+#include "riaFramework/events/ShapeEvent.h"
+#include "riaFramework/views/shapes/IShapeViewButton.h"
+#include "riaFramework/views/shapes/IShapeViewVideo.h"
+#include "riaFramework/views/shapes/ShapeViewGroup.h"
+#include "platform/media/MovieClip.h"
+#include "platform/runtime/Timer.h"
+
 #include "TransformTool/Events/TransformCommandEvent.h"
 #include "TransformTool/Handles/ITransformHandle.h"
 #include "TransformTool/TransformTool.h"
@@ -22,6 +35,10 @@
 #include "riaFramework/data/IShape.h"
 #include "riaFramework/data/ShapeBackground.h"
 #include "riaFramework/data/ShapeBasic.h"
+#include "riaFramework/data/ShapeCurve.h"
+#include "riaFramework/data/ShapeFreehand.h"
+#include "riaFramework/data/ShapeLine.h"
+#include "riaFramework/data/ShapePolyLine.h"
 #include "riaFramework/data/ShapeTextBox.h"
 #include "riaFramework/data/SlideData.h"
 #include "riaFramework/enums/DrawingModes.h"
@@ -33,6 +50,7 @@
 #include "riaFramework/events/SelectionEvent.h"
 #include "riaFramework/factories/EditorFrameworkFactory.h"
 #include "riaFramework/factories/FrameworkFactory.h"
+#include "riaFramework/managers/DrawingManager.h"
 #include "riaFramework/managers/IDrawingManager.h"
 #include "riaFramework/managers/SelectionManager.h"
 #include "riaFramework/managers/SlideManager.h"
@@ -40,6 +58,9 @@
 #include "riaFramework/views/ArtCanvas.h"
 #include "riaFramework/views/MouseCursor.h"
 #include "riaFramework/views/shapes/IShapeView.h"
+#include "riaFramework/views/shapes/IShapeViewCanvas.h"
+#include "riaFramework/views/shapes/IShapeViewGroup.h"
+#include "riaFramework/views/shapes/IShapeViewMultiLineText.h"
 #include "riaFramework/views/shapes/IShapeViewText.h"
 #include "riaFramework/views/shapes/ITextView.h"
 #include "riaFramework/views/shapes/ITextViewGroup.h"
@@ -105,6 +126,8 @@ EditorController::EditorController(
     }
     if (m_slideManager)
         m_slideManager->addEventListener("itemClick", this, &EditorController::onSlideItemClick);
+    if (auto* modes = dynamic_cast<platform::core::IEventDispatcher*>(m_drawingManager.get()))
+        modes->addEventListener(events::DrawEvent::DRAWING_MODE_CHANGE, this, &EditorController::onDrawingModeEvent);
     if (m_selectionManager) {
         m_selectionManager->addEventListener(
             events::SelectionEvent::BEFORE_SELECTION_CHANGE, this, &EditorController::onBeforeSelectionChanged);
@@ -120,6 +143,12 @@ EditorController::~EditorController()
 {
     listenToStage(PointerEvent::POINTER_MOVE, false);
     listenToStage(PointerEvent::POINTER_UP, false);
+    listenToStage(STAGE_RELEASE, false);
+    stopReplaceTimer();
+    if (m_canvas && m_canvas->doubleClickEnabled())
+        m_canvas->removeEventListener(PointerEvent::DOUBLE_CLICK, this, &EditorController::onCanvasDoubleClick);
+    if (auto* modes = dynamic_cast<platform::core::IEventDispatcher*>(m_drawingManager.get()))
+        modes->removeEventListener(events::DrawEvent::DRAWING_MODE_CHANGE, this, &EditorController::onDrawingModeEvent);
     if (m_slideManager)
         m_slideManager->removeEventListener("itemClick", this, &EditorController::onSlideItemClick);
     if (m_selectionManager) {
@@ -148,15 +177,41 @@ std::shared_ptr<managers::ISelectionManager> EditorController::selectionManager(
 void EditorController::subscribeToEvents()
 {
     Controller::subscribeToEvents();
-    if (m_canvas)
-        m_canvas->addEventListener(CanvasEvent::SHAPE_REMOVE, this, &EditorController::onShapeRemoved);
+    subscribeCanvas(true);
 }
 
 void EditorController::unsubscribeFromEvents()
 {
     Controller::unsubscribeFromEvents();
-    if (m_canvas)
-        m_canvas->removeEventListener(CanvasEvent::SHAPE_REMOVE, this, &EditorController::onShapeRemoved);
+    subscribeCanvas(false);
+}
+
+void EditorController::subscribeCanvas(bool on)
+{
+    if (!m_canvas)
+        return;
+    using Handler = void (EditorController::*)(Event&);
+    const std::pair<const std::string*, Handler> table[] = {
+        {&CanvasEvent::SHAPE_REMOVE, &EditorController::onShapeRemovedEvent},
+        {&CanvasEvent::SHAPE_ARRANGE_CHANGE, &EditorController::onShapeArranged},
+        {&CanvasEvent::BACKGROUND_FILL_IMAGE_CHANGED, &EditorController::onRelayedCanvasEvent},
+        {&CanvasEvent::SHOW_HIDE_GRID, &EditorController::onRelayedCanvasEvent},
+        {&CanvasEvent::BACKGROUND_UPDATE, &EditorController::onRelayedCanvasEvent},
+        {&events::ShapeEvent::SHAPE_SIZE_CHANGED, &EditorController::onShapeSizeChanged},
+    };
+    for (const auto& [type, handler] : table) {
+        // One handler relays three kinds: each kind is its own subscription.
+        auto listener = platform::core::Listener::of([this, handler](Event& event) { (this->*handler)(event); });
+        if (on) {
+            m_canvasListeners.push_back({*type, listener});
+            m_canvas->addListener(*type, listener);
+        }
+    }
+    if (!on) {
+        for (const auto& [type, listener] : m_canvasListeners)
+            m_canvas->removeListener(type, listener);
+        m_canvasListeners.clear();
+    }
 }
 
 void EditorController::cleanShapes()
@@ -171,7 +226,9 @@ std::string EditorController::drawingMode() const
 
 void EditorController::listenToStage(const std::string& type, bool on)
 {
-    bool& flag = type == PointerEvent::POINTER_MOVE ? m_listensMoves : m_listensUps;
+    bool& flag = type == PointerEvent::POINTER_MOVE ? m_listensMoves
+        : type == PointerEvent::POINTER_UP             ? m_listensUps
+                                                       : m_listensRelease;
     if (on == flag)
         return;
     std::shared_ptr<platform::core::EventDispatcher> stage;
@@ -188,11 +245,13 @@ void EditorController::listenToStage(const std::string& type, bool on)
     if (!stage)
         return;
     auto handler = type == PointerEvent::POINTER_MOVE ? &EditorController::onStageMouseMove
-                                                     : &EditorController::onStageMouseUp;
+        : type == PointerEvent::POINTER_UP             ? &EditorController::onStageMouseUp
+                                                       : &EditorController::onStageRelease;
+    const std::string& event = type == STAGE_RELEASE ? PointerEvent::POINTER_UP : type;
     if (on)
-        stage->addEventListener(type, this, handler);
+        stage->addEventListener(event, this, handler);
     else
-        stage->removeEventListener(type, this, handler);
+        stage->removeEventListener(event, this, handler);
 }
 
 EditorController::Point EditorController::pointerPosition(const PointerEvent& event, bool atPress) const
@@ -239,11 +298,26 @@ bool EditorController::isTextSelected() const
     return controller && controller->selectable();
 }
 
+bool EditorController::isCreationMode(const std::string& mode)
+{
+    static const std::string* modes[] = {&DrawingModes::CURVE, &DrawingModes::ELLIPSE, &DrawingModes::LINE,
+        &DrawingModes::RECTANGLE, &DrawingModes::SCREAM_BUBBLE, &DrawingModes::SPEAK_BUBBLE, &DrawingModes::TEXTBOX,
+        &DrawingModes::THOUGHT_BUBBLE, &DrawingModes::TLFBOX, &DrawingModes::BUTTON, &DrawingModes::SHAPE_CANVAS,
+        &DrawingModes::SHAPE_RANDOMIZING};
+    return std::any_of(std::begin(modes), std::end(modes), [&](const std::string* m) { return *m == mode; });
+}
+
+managers::DrawingManager* EditorController::drawing() const
+{
+    return dynamic_cast<managers::DrawingManager*>(m_drawingManager.get());
+}
+
 void EditorController::onCanvasMouseDown(PointerEvent& event)
 {
     if (m_isMouseDown) {
-        if (m_enableMultipleSelection && m_selectionManager)
+        if (m_enableMultipleSelection && m_selectionManager && m_bandStarted)
             m_selectionManager->endMultipleSelection();
+        m_bandStarted = false;
         listenToStage(PointerEvent::POINTER_MOVE, false);
         m_isMouseDown = false;
         return;
@@ -263,21 +337,66 @@ void EditorController::onCanvasMouseDown(PointerEvent& event)
     m_dragStartPosition = pointerPosition(event, true);
     m_startedMoveShape = false;
     m_shouldStartEditing = false;
+    if (auto* manager = drawing(); manager && manager->zoomEnable() && event.shiftKey())
+        return;
 
     auto* target = dynamic_cast<platform::display::DisplayObject*>(event.target());
-    m_clickedShape = ownerView(getShapeView(target, &event));
+    m_clickedShape = pressedView(target, event);
     finishEditingSelectedText();
 
-    if (drawingMode() != DrawingModes::SELECTION || !m_selectionManager)
+    const std::string mode = drawingMode();
+    if (mode == DrawingModes::POLY_LINE) {
+        auto* manager = drawing();
+        if (m_shapeUnderCreation) {
+            // A further corner: the trailing point is fixed where the press is, and a new one follows the
+            // pointer from there. A press on the last corner (the double click that ends the line) adds none.
+            m_endPoint = pointerPosition(event, false);
+            auto* line = manager ? dynamic_cast<data::ShapePolyLine*>(manager->getCurrentShape().get()) : nullptr;
+            if (line && line->points().size() >= 2 && line->points()[line->points().size() - 2] == *m_endPoint)
+                return;
+            if (manager) {
+                manager->modifyShape(*m_endPoint, true);
+                manager->modifyShape(*m_endPoint);
+            }
+            return;
+        }
+        m_shapeUnderCreation = true;
+        if (m_canvas && !m_canvas->doubleClickEnabled()) {
+            m_canvas->setDoubleClickEnabled(true);
+            m_canvas->addEventListener(PointerEvent::DOUBLE_CLICK, this, &EditorController::onCanvasDoubleClick);
+        }
+        beginShapeCreation();
+        // The press is the first corner, and the trailing point starts there.
+        if (manager && manager->shapeUnderCreation()) {
+            manager->modifyShape(m_dragStartPosition);
+            manager->modifyShape(m_dragStartPosition);
+        }
+        return;
+    }
+    if (mode == DrawingModes::FREEHAND) {
+        if (m_shapeUnderCreation)
+            return;
+        m_shapeUnderCreation = true;
+        beginShapeCreation();
+        return;
+    }
+    if (isCreationMode(mode)) {
+        beginShapeCreation();
+        return;
+    }
+    if (mode != DrawingModes::SELECTION || !m_selectionManager)
         return;
     listenToStage(PointerEvent::POINTER_MOVE, true);
     if (isBackgroundOrLocked(m_clickedShape)) {
         if (!event.shiftKey())
             m_selectionManager->clearSelection();
-        if (m_enableMultipleSelection)
+        if (m_enableMultipleSelection) {
             m_selectionManager->beginMultipleSelection(m_dragStartPosition);
+            m_bandStarted = true;
+        }
         return;
     }
+    gui::utils::AdvancedCursorManager::instance().addMode(gui::utils::AdvancedCursorManager::DRAGGING);
     const auto& selected = m_selectionManager->selectedShapeViews();
     bool holds = std::find(selected.begin(), selected.end(), m_clickedShape) != selected.end();
     if (holds) {
@@ -288,32 +407,97 @@ void EditorController::onCanvasMouseDown(PointerEvent& event)
             m_shouldStartEditing = true;
     } else {
         m_selectionManager->processSelection(managers::SelectionManager::ShapeViews{m_clickedShape});
+        if (dynamic_cast<ITextView*>(m_clickedShape.get()))
+            listenToTextFormat(m_clickedShape);
     }
+}
+
+EditorController::ShapeViewPtr EditorController::pressedView(
+    platform::display::DisplayObject* target, const PointerEvent& event) const
+{
+    ShapeViewPtr view;
+    if (auto* canvasView = hasCanvasShapeAsParent(target)) {
+        auto top = getShapeView(dynamic_cast<platform::display::DisplayObject*>(canvasView), &event);
+        view = std::dynamic_pointer_cast<views::shapes::IShapeViewGroup>(top)
+            ? top
+            : std::dynamic_pointer_cast<IShapeView>(
+                dynamic_cast<platform::display::DisplayObject*>(canvasView)->shared_from_this());
+    } else {
+        view = getShapeView(target, &event);
+    }
+    view = ownerView(view);
+    // A flow-text frame of a multi-line container stands for the container.
+    if (auto* editor = dynamic_cast<views::shapes::ShapeViewTLFEditor*>(view.get())) {
+        if (const auto& container = editor->multiLineTextShape()) {
+            view = container;
+            auto* parent = container->displayObject() ? container->displayObject()->parent() : nullptr;
+            if (dynamic_cast<views::shapes::IShapeViewGroup*>(parent))
+                view = getShapeView(parent, &event);
+        }
+    }
+    return view;
+}
+
+views::shapes::IShapeViewCanvas* EditorController::hasCanvasShapeAsParent(platform::display::DisplayObject* object)
+{
+    for (auto* current = object; current; current = current->parent())
+        if (auto* canvasView = dynamic_cast<views::shapes::IShapeViewCanvas*>(current))
+            return canvasView;
+    return nullptr;
+}
+
+void EditorController::beginShapeCreation()
+{
+    if (m_selectionManager)
+        m_selectionManager->clearSelection();
+    if (auto* manager = drawing())
+        manager->beginShapeCreation(m_dragStartPosition);
+    listenToStage(PointerEvent::POINTER_MOVE, true);
 }
 
 void EditorController::onCanvasMouseMove(PointerEvent& event)
 {
-    if (drawingMode() != DrawingModes::SELECTION || !m_selectionManager || !m_isMouseDown)
+    if (!m_isMouseDown && !(m_shapeUnderCreation && drawingMode() == DrawingModes::POLY_LINE))
         return;
-    if (!isBackgroundOrLocked(m_clickedShape)) {
-        if (m_startedMoveShape)
+    const std::string mode = drawingMode();
+    if (mode == DrawingModes::SELECTION) {
+        if (!m_selectionManager)
             return;
-        auto point = pointerPosition(event, false);
-        double distance = std::hypot(point.x - m_dragStartPosition.x, point.y - m_dragStartPosition.y);
-        if (distance >= m_startEditingThreshold) {
-            auto tool = m_selectionManager->tool();
-            auto transformable = std::dynamic_pointer_cast<TransformTool::ITransformable>(m_clickedShape->shape());
-            if (tool && transformable)
-                tool->startDrag(transformable);
-            m_startedMoveShape = true;
-            m_shouldStartEditing = false;
+        if (!isBackgroundOrLocked(m_clickedShape)) {
+            if (m_startedMoveShape)
+                return;
+            auto point = pointerPosition(event, false);
+            double distance = std::hypot(point.x - m_dragStartPosition.x, point.y - m_dragStartPosition.y);
+            if (distance >= m_startEditingThreshold) {
+                auto tool = m_selectionManager->tool();
+                auto transformable =
+                    std::dynamic_pointer_cast<TransformTool::ITransformable>(m_clickedShape->shape());
+                if (tool && transformable)
+                    tool->startDrag(transformable);
+                m_startedMoveShape = true;
+                m_shouldStartEditing = false;
+            }
+            return;
+        }
+        if (m_enableMultipleSelection) {
+            m_endPoint = pointerPosition(event, false);
+            m_selectionManager->modifySelectionRectangle(*m_endPoint);
         }
         return;
     }
-    if (m_enableMultipleSelection) {
-        m_endPoint = pointerPosition(event, false);
-        m_selectionManager->modifySelectionRectangle(*m_endPoint);
-    }
+    const bool path = mode == DrawingModes::POLY_LINE || mode == DrawingModes::FREEHAND;
+    if (!path && !isCreationMode(mode))
+        return;
+    auto* manager = drawing();
+    if (!manager)
+        return;
+    if (path)
+        verifyIfShapeCouldBeEnclosed(false);
+    m_endPoint = pointerPosition(event, false);
+    if (mode == DrawingModes::POLY_LINE)
+        manager->modifyShape(*m_endPoint, true);
+    else
+        manager->modifyShape(*m_endPoint, false, event.shiftKey());
 }
 
 void EditorController::onCanvasMouseUp(PointerEvent& event)
@@ -328,8 +512,33 @@ void EditorController::onCanvasMouseUp(PointerEvent& event)
     m_isMouseDown = false;
     m_shapeIsResizing = false;
     listenToStage(PointerEvent::POINTER_UP, false);
-    listenToStage(PointerEvent::POINTER_MOVE, false);
-    if (!wasDown || drawingMode() != DrawingModes::SELECTION || !m_selectionManager)
+    const std::string mode = drawingMode();
+    if (!(m_shapeUnderCreation && mode == DrawingModes::POLY_LINE))
+        listenToStage(PointerEvent::POINTER_MOVE, false);
+    if (!wasDown)
+        return;
+    if (mode == DrawingModes::FREEHAND) {
+        if (m_supportsEnclosedShapes && m_shapeUnderCreation) {
+            if (!verifyIfShapeCouldBeEnclosed())
+                forceEndShapeCreation();
+            return;
+        }
+        m_shapeUnderCreation = false;
+    }
+    if (mode == DrawingModes::FREEHAND || isCreationMode(mode)) {
+        if (onHandle)
+            return;
+        auto* manager = drawing();
+        if (!manager)
+            return;
+        auto view = manager->endShapeCreation();
+        m_shapeUnderCreation = false;
+        m_endPoint.reset();
+        if (view && manager->autoSelectShape())
+            selectNewShape(view);
+        return;
+    }
+    if (mode != DrawingModes::SELECTION || !m_selectionManager)
         return;
     if (!onHandle && !isBackgroundOrLocked(m_clickedShape)) {
         auto controller = textControllerOf(m_clickedShape);
@@ -337,21 +546,133 @@ void EditorController::onCanvasMouseUp(PointerEvent& event)
             auto point = pointerPosition(event, false);
             double distance = std::hypot(point.x - m_dragStartPosition.x, point.y - m_dragStartPosition.y);
             const auto& selected = m_selectionManager->selectedShapeViews();
-            if (distance < m_startEditingThreshold && selected.size() == 1 && selected.front() == m_clickedShape) {
+            if (distance < m_startEditingThreshold && selected.size() == 1 && countsAsSelected(selected.front())) {
                 m_shouldStartEditing = false;
                 if (!controller->isFeedback()) {
                     controller->startEditing(static_cast<int32_t>(event.localX()),
                         static_cast<int32_t>(event.localY()),
                         std::static_pointer_cast<PointerEvent>(event.clone()));
                     controller->raiseTextFormatChange();
+                    gui::utils::AdvancedCursorManager::instance().removeMode(gui::utils::AdvancedCursorManager::HOVER);
                 }
             }
         }
         m_startedMoveShape = false;
         return;
     }
-    if (m_enableMultipleSelection && !onHandle)
+    // Only a band this gesture began ends here (a press in another mode began none).
+    if (m_enableMultipleSelection && !onHandle && m_bandStarted)
         m_selectionManager->endMultipleSelection();
+    m_bandStarted = false;
+}
+
+bool EditorController::countsAsSelected(const ShapeViewPtr& first) const
+{
+    if (first == m_clickedShape)
+        return true;
+    auto* container = dynamic_cast<views::shapes::IShapeViewMultiLineText*>(first.get());
+    return container && dynamic_cast<views::shapes::ShapeViewTLFEditor*>(m_clickedShape.get())
+        && container->textView() == m_clickedShape;
+}
+
+void EditorController::selectNewShape(const ShapeViewPtr& view)
+{
+    if (!m_selectionManager || !view)
+        return;
+    // A new line or curve snaps to the grid as it is selected the first time.
+    auto setSnap = [&](bool value) {
+        if (auto* line = dynamic_cast<data::ShapeLine*>(view->shape().get()))
+            line->setSnapToGridWhenIsCreated(value);
+        else if (auto* curve = dynamic_cast<data::ShapeCurve*>(view->shape().get()))
+            curve->setSnapToGridWhenIsCreated(value);
+    };
+    setSnap(true);
+    m_selectionManager->processSelection(managers::SelectionManager::ShapeViews{view});
+    setSnap(false);
+}
+
+void EditorController::onCanvasDoubleClick(PointerEvent&)
+{
+    endShapePolyLineCreation();
+}
+
+bool EditorController::endShapePolyLineCreation()
+{
+    if (!m_shapeUnderCreation || drawingMode() != DrawingModes::POLY_LINE)
+        return false;
+    if (!verifyIfShapeCouldBeEnclosed())
+        forceEndShapeCreation(true);
+    return true;
+}
+
+void EditorController::forceEndShapeCreation(bool removeTrailingPoint)
+{
+    auto* manager = drawing();
+    if (!manager || !dynamic_cast<data::ShapeFreehand*>(manager->getCurrentShape().get()))
+        return;
+    if (m_canvas && m_canvas->doubleClickEnabled()) {
+        m_canvas->setDoubleClickEnabled(false);
+        m_canvas->removeEventListener(PointerEvent::DOUBLE_CLICK, this, &EditorController::onCanvasDoubleClick);
+    }
+    if (m_shapeIsResizing || !m_shapeUnderCreation)
+        return;
+    if (removeTrailingPoint)
+        manager->modifyShape();
+    auto view = manager->endShapeCreation();
+    listenToStage(PointerEvent::POINTER_MOVE, false);
+    m_shapeUnderCreation = false;
+    m_shapeRangeOut = false;
+    m_endPoint.reset();
+    if (view && manager->autoSelectShape())
+        selectNewShape(view);
+}
+
+bool EditorController::verifyIfShapeCouldBeEnclosed(bool askQuestion)
+{
+    auto* manager = drawing();
+    if (!manager || !m_shapeUnderCreation || !m_supportsEnclosedShapes || !m_endPoint || !manager->startPosition()
+        || !dynamic_cast<data::ShapeFreehand*>(manager->getCurrentShape().get()))
+        return false;
+    const auto& start = *manager->startPosition();
+    double d = std::hypot(start.x - m_endPoint->x, start.y - m_endPoint->y);
+    if (d <= ENCLOSE_DISTANCE) {
+        if (m_shapeRangeOut && askQuestion) {
+            listenToStage(PointerEvent::POINTER_MOVE, false);
+            auto alive = std::weak_ptr<bool>(m_alive);
+            utils::DeleteAlert::instance().show(CaptionManager::getCaption("CreateEnclosedShapeAlertDialog"),
+                CaptionManager::getCaption("CreateEnclosedShapeAlertTitle"),
+                [this, alive] {
+                    if (alive.lock())
+                        createEnclosedShape();
+                },
+                [this, alive] {
+                    if (alive.lock())
+                        forceEndShapeCreation(true);
+                });
+            return true;
+        }
+        return false;
+    }
+    m_shapeRangeOut = true;
+    return false;
+}
+
+void EditorController::createEnclosedShape()
+{
+    auto* manager = drawing();
+    if (!manager)
+        return;
+    auto* shape = dynamic_cast<data::ShapeFreehand*>(manager->getCurrentShape().get());
+    if (!shape)
+        return;
+    if (!shape->points().empty()) {
+        Point first = shape->points().front();
+        if (dynamic_cast<data::ShapePolyLine*>(shape))
+            manager->modifyShape(first, true);
+        else
+            manager->modifyShape(first);
+    }
+    forceEndShapeCreation(false);
 }
 
 void EditorController::finishEditingSelectedText()
@@ -361,12 +682,33 @@ void EditorController::finishEditingSelectedText()
     const auto& selected = m_selectionManager->selectedShapeViews();
     if (selected.size() != 1)
         return;
-    auto controller = textControllerOf(selected.front());
-    if (!controller || !controller->selectable())
+    ShapeViewPtr view = selected.front();
+    if (auto* container = dynamic_cast<views::shapes::IShapeViewMultiLineText*>(view.get()))
+        view = container->textView();
+    auto controller = textControllerOf(view);
+    if (!controller)
         return;
-    if (!controller->commandManager())
-        controller->setCommandManager(m_commandManager);
-    controller->finishEditing();
+    if (controller->selectable()) {
+        if (!controller->commandManager())
+            controller->setCommandManager(m_commandManager);
+        controller->finishEditing();
+        if (m_canvas)
+            if (auto* stage = m_canvas->stage())
+                stage->setFocus(std::dynamic_pointer_cast<platform::display::InteractiveObject>(m_canvas));
+    }
+    listenToTextFormat(view);
+}
+
+void EditorController::listenToTextFormat(const ShapeViewPtr& view)
+{
+    auto* source = view ? dynamic_cast<platform::core::EventDispatcher*>(view->displayObject()) : nullptr;
+    if (source && !source->hasEventListener(events::TextFormatEvent::TEXT_FORMAT_CHANGE))
+        source->addEventListener(events::TextFormatEvent::TEXT_FORMAT_CHANGE, this, &EditorController::onTextFormatChange);
+}
+
+void EditorController::onTextFormatChange(Event& event)
+{
+    dispatchEvent(event.clone());
 }
 
 void EditorController::onBeforeSelectionChanged(Event&)
@@ -418,15 +760,35 @@ void EditorController::onShapeAdded(CanvasEvent& event)
     m_clickedShape = view;
     if (!view || !view->shape())
         return;
-    if (!dynamic_cast<data::ShapeBackground*>(view->shape().get())) {
+    auto shape = view->shape();
+    if (!dynamic_cast<data::ShapeBackground*>(shape.get())) {
         ++m_indexingCounter;
         if (!event.deserializeShape)
-            view->shape()->setTabIndex(std::max(0, m_indexingCounter));
-        if (view->shape()->isLocked() && m_canvas)
+            shape->setTabIndex(std::max(0, m_indexingCounter));
+        if (auto* group = dynamic_cast<views::shapes::ShapeViewGroup*>(view.get()))
+            group->updateGroupedShapes();
+        if (shape->isLocked() && m_canvas)
             m_canvas->lockShape(view);
+        auto owner = factory();
+        if (owner && owner->supportsAccessibility())
+            if (auto* interactive = dynamic_cast<platform::display::InteractiveObject*>(view->displayObject())) {
+                interactive->setTabEnabled(true);
+                view->setFocusEnabled(true);
+            }
+        if (auto* source = dynamic_cast<platform::core::IEventDispatcher*>(view->displayObject()))
+            source->addListener(platform::ui::DragEvent::DRAG_ENTER, guarded(&EditorController::onDragEnterEvent));
     }
     if (auto controller = textControllerOf(view))
         controller->setCommandManager(m_commandManager);
+    if (dynamic_cast<data::IShapeAsset*>(shape.get()))
+        shape->addListener(events::ShapeEvent::SHAPE_ASSET_ADDED, guarded(&EditorController::onShapeAssetAdded));
+}
+
+void EditorController::onShapeAssetAdded(Event& event)
+{
+    if (auto* shape = dynamic_cast<platform::core::IEventDispatcher*>(event.currentTarget()))
+        shape->removeListener(events::ShapeEvent::SHAPE_ASSET_ADDED, guarded(&EditorController::onShapeAssetAdded));
+    dispatchEvent(std::make_shared<events::SlideEvent>(events::SlideEvent::SLIDE_UPDATE_PROPERTIES));
 }
 
 void EditorController::onShapeRemoved(CanvasEvent& event)
@@ -434,22 +796,33 @@ void EditorController::onShapeRemoved(CanvasEvent& event)
     if (m_selectionManager)
         m_selectionManager->clearSelection();
     auto view = event.shapeView;
+    if (!view)
+        return;
+    auto shape = view->shape();
+    if (shape && !dynamic_cast<data::ShapeBackground*>(shape.get())) {
+        --m_indexingCounter;
+        // The numbering closes the gap the removed shape leaves.
+        auto slide = m_slideManager && m_canvas ? m_slideManager->getSlideByView(m_canvas) : nullptr;
+        if (slide) {
+            int32_t removed = shape->tabIndex();
+            for (const auto& child : m_canvas->shapeViewList()) {
+                auto other = child ? child->shape() : nullptr;
+                if (!other || child == view || dynamic_cast<data::ShapeBackground*>(other.get()))
+                    continue;
+                if (other->tabIndex() > removed)
+                    other->setTabIndex(other->tabIndex() - 1);
+            }
+        }
+    }
+    if (auto* video = dynamic_cast<views::shapes::IShapeViewVideo*>(view.get()))
+        if (auto controller = video->controller())
+            controller->stop();
+    if (auto* source = dynamic_cast<platform::core::IEventDispatcher*>(view->displayObject()))
+        source->removeListener(platform::ui::DragEvent::DRAG_ENTER, guarded(&EditorController::onDragEnterEvent));
     if (view == m_clickedShape)
         m_clickedShape.reset();
-    if (!view || !view->shape() || dynamic_cast<data::ShapeBackground*>(view->shape().get()))
-        return;
-    --m_indexingCounter;
-    if (!m_canvas)
-        return;
-    // The numbering closes the gap the removed shape leaves.
-    int32_t removed = view->shape()->tabIndex();
-    for (const auto& child : m_canvas->shapeViewList()) {
-        auto shape = child ? child->shape() : nullptr;
-        if (!shape || child == view || dynamic_cast<data::ShapeBackground*>(shape.get()))
-            continue;
-        if (shape->tabIndex() > removed)
-            shape->setTabIndex(shape->tabIndex() - 1);
-    }
+    if (!isCursorLocked())
+        platform::ui::CursorManager::instance().removeAllCursors();
 }
 
 bool EditorController::isSelected(const ShapeViewPtr& view) const
@@ -460,14 +833,35 @@ bool EditorController::isSelected(const ShapeViewPtr& view) const
     return std::find(selected.begin(), selected.end(), view) != selected.end();
 }
 
+bool EditorController::creating() const
+{
+    auto* manager = drawing();
+    return manager && manager->shapeUnderCreation();
+}
+
+void EditorController::showButtonFrame(const ShapeViewPtr& view, int frame)
+{
+    auto* button = dynamic_cast<views::shapes::IShapeViewButton*>(view.get());
+    if (auto clip = button ? button->customButton() : nullptr)
+        clip->gotoAndStop(frame);
+}
+
 void EditorController::onShapeMouseDown(CanvasEvent& event)
 {
     auto view = ownerView(event.shapeView);
     if (view && m_selectionManager && m_selectionManager->tool())
         if (auto transformable = std::dynamic_pointer_cast<TransformTool::ITransformable>(view->shape()))
             m_selectionManager->tool()->showTransformInfoForTransformable(transformable, true);
+    listenToStage(STAGE_RELEASE, true);
     if (m_clickedShape && m_clickedShape->shape() && !m_clickedShape->shape()->isLocked())
         gui::utils::AdvancedCursorManager::instance().addMode(gui::utils::AdvancedCursorManager::DRAGGING);
+    showButtonFrame(view, 3);
+}
+
+void EditorController::onStageRelease(PointerEvent&)
+{
+    listenToStage(STAGE_RELEASE, false);
+    gui::utils::AdvancedCursorManager::instance().removeMode(gui::utils::AdvancedCursorManager::DRAGGING);
 }
 
 void EditorController::onShapeMouseUp(CanvasEvent& event)
@@ -483,8 +877,9 @@ void EditorController::onShapeMouseUp(CanvasEvent& event)
         return;
     auto& cursors = gui::utils::AdvancedCursorManager::instance();
     cursors.removeMode(gui::utils::AdvancedCursorManager::DRAGGING);
-    if (!m_shapeIsResizing && view->shape() && !view->shape()->isLocked())
+    if (!m_shapeIsResizing && !creating() && view->shape() && !view->shape()->isLocked())
         cursors.addMode(gui::utils::AdvancedCursorManager::HOVER);
+    showButtonFrame(view, 2);
 }
 
 void EditorController::onShapeRollOver(CanvasEvent& event)
@@ -499,14 +894,95 @@ void EditorController::onShapeRollOver(CanvasEvent& event)
         }
     }
     // The hover cursor shows only over selected, unlocked views.
-    if (view && !m_shapeIsResizing && view->shape() && !view->shape()->isLocked() && isSelected(view))
+    if (view && !m_shapeIsResizing && !creating() && view->shape() && !view->shape()->isLocked() && isSelected(view))
         cursors.addMode(gui::utils::AdvancedCursorManager::HOVER);
+    showButtonFrame(view, 2);
 }
 
-void EditorController::onShapeRollOut(CanvasEvent&)
+void EditorController::onShapeRollOut(CanvasEvent& event)
 {
-    if (!m_shapeIsResizing)
-        gui::utils::AdvancedCursorManager::instance().removeMode(gui::utils::AdvancedCursorManager::HOVER);
+    auto view = ownerView(event.shapeView);
+    stopReplaceTimer();
+    unmarkShapeUnderDropPoint();
+    if (!m_shapeIsResizing && !creating()) {
+        auto& cursors = gui::utils::AdvancedCursorManager::instance();
+        cursors.removeMode(applications::common::gui::cursorManager::RIACursorManager::REPLACE);
+        cursors.removeMode(gui::utils::AdvancedCursorManager::HOVER);
+    }
+    showButtonFrame(view, 1);
+}
+
+void EditorController::setViewsVisibility(bool showAll)
+{
+    if (!m_canvas)
+        return;
+    for (const auto& view : m_canvas->shapeViewList()) {
+        auto* object = view ? view->displayObject() : nullptr;
+        if (object && view->shape())
+            object->setVisible(showAll || view->shape()->isVisible());
+    }
+}
+
+void EditorController::onDrawingModeChanged(events::DrawEvent& event)
+{
+    if (m_selectionManager)
+        m_selectionManager->clearSelection();
+    const std::string mode = event.drawingMode.value_or(std::string());
+    auto slide = m_slideManager && m_canvas ? m_slideManager->getSlideByView(m_canvas) : nullptr;
+    if (mode == DrawingModes::NAVIGATION_MODE) {
+        if (slide && slide->initialized())
+            m_slideInitilizedBeforPlayerMode = true;
+        m_oldVisibilityValues.emplace();
+        if (m_canvas)
+            for (const auto& view : m_canvas->shapeViewList()) {
+                auto shape = view ? view->shape() : nullptr;
+                if (shape && !dynamic_cast<data::ShapeBackground*>(shape.get()))
+                    (*m_oldVisibilityValues)[shape->uid()] = shape->isVisible();
+            }
+        setViewsVisibility(false);
+        dispatchEvent(std::make_shared<events::SlideEvent>(events::SlideEvent::SLIDE_UPDATE_PROPERTIES));
+    } else if (mode == DrawingModes::SELECTION) {
+        if (!m_slideInitilizedBeforPlayerMode && slide)
+            m_oldVisibilityValues = VisibilityValues(slide->initialVisibilityValues().begin(),
+                slide->initialVisibilityValues().end());
+        if (m_oldVisibilityValues && m_canvas)
+            for (const auto& [uid, visible] : *m_oldVisibilityValues) {
+                auto shape = m_canvas->getShapeByUID(uid);
+                if (shape && !dynamic_cast<data::ShapeBackground*>(shape.get()))
+                    shape->setIsVisible(visible);
+            }
+        setViewsVisibility(true);
+        dispatchEvent(std::make_shared<events::SlideEvent>(events::SlideEvent::SLIDE_UPDATE_PROPERTIES));
+    }
+    if (auto player = m_playerController)
+        player->setCanvas(mode == DrawingModes::NAVIGATION_MODE ? m_canvas : nullptr);
+}
+
+void EditorController::onShapeRemovedEvent(Event& event)
+{
+    onShapeRemoved(static_cast<CanvasEvent&>(event));
+}
+
+void EditorController::onDrawingModeEvent(Event& event)
+{
+    onDrawingModeChanged(static_cast<events::DrawEvent&>(event));
+}
+
+void EditorController::onShapeArranged(Event&)
+{
+    if (m_selectionManager && m_selectionManager->tool())
+        m_selectionManager->tool()->bringToFront();
+}
+
+void EditorController::onRelayedCanvasEvent(Event& event)
+{
+    dispatchEvent(event.clone());
+}
+
+void EditorController::onShapeSizeChanged(Event&)
+{
+    if (m_transformTool)
+        m_transformTool->updatePositions();
 }
 
 void EditorController::onAfterCommandInvoke(CommandEvent& event)
@@ -608,7 +1084,7 @@ void EditorController::onCanvasKeyDown(KeyboardEvent& event)
         }
         return;
     case KEY_ESCAPE:
-        if (enabled(Shortcuts::ESCAPE) && !m_isMouseDown)
+        if (enabled(Shortcuts::ESCAPE) && !endShapePolyLineCreation() && !m_isMouseDown)
             m_selectionManager->clearSelection();
         return;
     case KEY_LEFT:

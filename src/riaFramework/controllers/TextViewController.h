@@ -36,8 +36,8 @@ public:
     void raiseTextStartEditing() override;
     void raiseTextFinishEditing() override;
 
-    std::shared_ptr<CommandManager> commandManager() const override { return m_commandManager; }
-    void setCommandManager(std::shared_ptr<CommandManager> value) override { m_commandManager = std::move(value); }
+    std::shared_ptr<CommandManager> commandManager() const override { return m_commandManager.lock(); }
+    void setCommandManager(std::shared_ptr<CommandManager> value) override { m_commandManager = value; }
 
     bool selectable() const override { return false; }
     std::optional<platform::text::TextFormat> textFormat() const override { return std::nullopt; }
@@ -70,7 +70,8 @@ private:
     void announceRollOver();
 
     views::shapes::ITextView* m_view;
-    std::shared_ptr<CommandManager> m_commandManager;
+    // The factory's manager, whose history may hold this controller's view: held weakly.
+    std::weak_ptr<CommandManager> m_commandManager;
     bool m_overText = false;
     bool m_overView = false;
     bool m_isFeedback = false;

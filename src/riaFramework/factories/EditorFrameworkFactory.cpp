@@ -2,6 +2,7 @@
 
 #include "foundation/utils/logging/CustomLogger.h"
 #include "riaFramework/controllers/Controller.h"
+#include "riaFramework/controllers/EditorController.h"
 #include "riaFramework/enums/EditorMode.h"
 #include "riaFramework/managers/IDrawingManager.h"
 #include "riaFramework/managers/ISelectionManager.h"
@@ -36,9 +37,9 @@ std::shared_ptr<managers::ISelectionManager> EditorFrameworkFactory::createSelec
 }
 
 std::shared_ptr<controllers::Controller> EditorFrameworkFactory::createEditorController(
-    const std::shared_ptr<views::ArtCanvas>&, const std::shared_ptr<FrameworkFactory>&)
+    const std::shared_ptr<views::ArtCanvas>& canvas, const std::shared_ptr<FrameworkFactory>& factory)
 {
-    return nullptr;
+    return controllers::Controller::create<controllers::EditorController>(canvas, factory);
 }
 
 std::shared_ptr<managers::ISelectionManager> EditorFrameworkFactory::createSelection(

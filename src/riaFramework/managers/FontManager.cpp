@@ -192,6 +192,11 @@ void FontManager::setInstance(std::shared_ptr<FontManager> manager)
     instanceSlot() = std::move(manager);
 }
 
+std::shared_ptr<FontManager> FontManager::existingInstance()
+{
+    return instanceSlot();
+}
+
 FontManager& FontManager::instance()
 {
     return *sharedInstance();

@@ -81,6 +81,10 @@ public:
     static std::shared_ptr<FontManager> sharedInstance();
     // Forgets the instance (tests).
     static void resetInstance() { setInstance(nullptr); }
+    // The instance when there is one; nothing is made.
+    static std::shared_ptr<FontManager> existingInstance();
+    // Makes `manager` the instance (a factory gives back the one it replaced); none forgets it.
+    static void setInstance(std::shared_ptr<FontManager> manager);
 
     ~FontManager() override;
 
@@ -138,8 +142,6 @@ protected:
     void onError(platform::core::Event& event);
 
 private:
-    static void setInstance(std::shared_ptr<FontManager> manager);
-
     bool isFontValid(const std::string& family) const;
     std::string getFontReplacement(const std::string& family) const;
     const FontFamilyEntry* findEntry(const std::string& family) const;

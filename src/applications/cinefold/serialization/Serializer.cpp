@@ -1609,7 +1609,7 @@ void Serializer::readClip(Read& read, const XMLNode& element, std::size_t index,
     if (!model && !isRef) {
         const std::string address = "/content/xml?" + (read.contentItemId > 0
                                                            ? "contentItemId=" + core::numberToString(read.contentItemId)
-                                                           : "logicalName=" + logicalName);
+                                                           : "logicalName=" + core::encodeURIComponent(logicalName));
         if (auto proxy = ContentModelLoader::createMediaModel(
                 clip->contentType(), logicalName, "", address, "", false, read.contentItemId)) {
             read.modelsToLoad.push_back(proxy);

@@ -24,6 +24,15 @@ public:
     // "populatingFinished" with the layer name.
     virtual void createLayer(const std::string& logicalName, const std::string& layerName, const std::string& owner,
         bool useThumbnails) = 0;
+
+protected:
+    MovieSlideManager() = default;
+    // `factory` owns the manager.
+    MovieSlideManager(riaFramework::factories::FrameworkFactory* factory,
+        std::shared_ptr<foundation::riaFramework::commands::CommandManager> commandManager)
+        : SlideManager(factory, std::move(commandManager))
+    {
+    }
 };
 
 }  // namespace applications::cinefold::timeline

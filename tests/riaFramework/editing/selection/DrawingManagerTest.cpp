@@ -102,24 +102,12 @@ struct Drawing : ::testing::Test {
         manager = std::dynamic_pointer_cast<DrawingManager>(factory->drawingManager());
         canvas = slide->view();
         stage->addChild(canvas);
-        // Press, drag and release on the canvas drive the drawing as the editor does.
-        canvas->addEventListener(PointerEvent::POINTER_DOWN, [this](PointerEvent& event) {
-            manager->beginShapeCreation(local(event));
-        });
-        stage->addEventListener(PointerEvent::POINTER_MOVE, [this](PointerEvent& event) {
-            if (manager->shapeUnderCreation())
-                manager->modifyShape(local(event), false, event.shiftKey());
-        });
-        stage->addEventListener(PointerEvent::POINTER_UP, [this](PointerEvent&) {
-            if (manager->shapeUnderCreation())
-                made = manager->endShapeCreation();
-        });
+        // The slide's editor controller drives the drawing from press, drag and release.
         manager->addEventListener(riaFramework::events::DrawEvent::DRAWING_MODE_CHANGE,
             [this](riaFramework::events::DrawEvent& event) { modes.push_back(*event.drawingMode); });
     }
     ~Drawing() override { factory->slideManager()->clear(); }
 
-    Point local(PointerEvent& event) const { return canvas->globalToLocal(Point(event.stageX(), event.stageY())); }
     std::shared_ptr<foundation::riaFramework::commands::CommandManager> commands() const
     {
         return factory->commandManager();
@@ -130,9 +118,18 @@ struct Drawing : ::testing::Test {
     }
     void draw(const std::string& mode, Point from, Point to, uint32_t modifiers = 0)
     {
-        made.reset();
         manager->setCurrentDrawingMode(mode);
+        drag(from, to, modifiers);
+    }
+    // The view of the shape the gesture kept, else none.
+    void drag(Point from, Point to, uint32_t modifiers = 0)
+    {
+        made.reset();
+        const auto before = commands()->getLastCommand();
         input.drag(from.x, from.y, to.x, to.y, 4, modifiers);
+        if (auto last = std::dynamic_pointer_cast<riaFramework::commands::CreateShapeCommand>(commands()->getLastCommand());
+            last && last != before)
+            made = last->shapeView();
     }
 
     PathViewsInstalled views;
@@ -177,8 +174,7 @@ TEST_F(Drawing, ASmallDragLeavesNothingALargerOneOneHistoryEntry)
     // A press and release without a move leaves no shape.
     const auto before = commands()->getLastCommand();
     manager->setCurrentDrawingMode(DrawingModes::RECTANGLE);
-    made.reset();
-    input.click(300, 300);
+    drag(Point(300, 300), Point(300, 300));
     EXPECT_EQ(made, nullptr);
     EXPECT_EQ(commands()->getLastCommand(), before);
 }
@@ -242,8 +238,7 @@ TEST_F(Drawing, FreehandKeepsTheModeAndItsRememberedAutoResetIsClearedOnLeaving)
     manager->setCurrentDrawingMode(DrawingModes::FREEHAND);
     EXPECT_FALSE(manager->autoResetDrawingMode());
     for (double y : {100, 200}) {
-        made.reset();
-        input.drag(100, y, 180, y + 50);
+        drag(Point(100, y), Point(180, y + 50));
         ASSERT_NE(made, nullptr);
         EXPECT_EQ(manager->currentDrawingMode(), DrawingModes::FREEHAND);
     }
