@@ -268,6 +268,8 @@ void TimelineContainer::removeItemAt(int index)
 
 void TimelineContainer::addEventsToRenderer(const UIComponentPtr& renderer)
 {
+    // Double clicks reach the track from whatever part of the renderer is hit.
+    renderer->setDoubleClickEnabled(true);
     renderer->addEventListener(EDIT_SMILCLIP_CONTEXT_MENU, this, &TimelineContainer::onEditClipContextMenu);
     renderer->addEventListener(DELETE_SMILCLIP_CONTEXT_MENU, this, &TimelineContainer::onDeleteClipContextMenu);
 }
@@ -890,7 +892,8 @@ void TimelineContainer::dragStart(PointerEvent& event)
         _dragImage = tile->createProxy();
     else
         _dragImage = createDragProxyImage(renderer);
-    m_proxyWidth = _dragImage ? std::min<double>(_dragImage->width(), DragManager::MAX_PROXY_SIDE) : 0;
+    const auto pixels = _dragImage ? _dragImage->bitmapData() : nullptr;
+    m_proxyWidth = pixels ? std::min<double>(pixels->width(), DragManager::MAX_PROXY_SIDE) : 0;
     _dragMouseStart = p;
     _dragPosStart = globalToLocal(renderer->localToGlobal(Point(0, 0)));
     m_startDragRaised = false;

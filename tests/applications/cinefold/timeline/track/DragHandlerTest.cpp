@@ -50,7 +50,7 @@ TEST_F(DragHandler, SnapsToNearbyClipStartsInVideoSync)
     tracksView->sync = "videoSync";
     auto clip = mediaClip("video", 10000, 3000, "VIDEO_LAYER");
     clip->setContentType(std::string("content_video"));
-    kernel::syncronization::BufferChannels::getInstance().rebuild({clip}, 20000);
+    kernel::syncronization::BufferChannels::getInstance().rebuild({kernel::syncronization::ISyncronizedElementPtr(clip)}, 20000);
     const struct {
         double t;
         std::optional<double> snapped;
@@ -84,7 +84,7 @@ TEST_F(DragHandler, AVideoWinsOverANearerPicture)
     film->setContentType(std::string("content_video"));
     auto picture = mediaClip("picture", 10100, 2000, "SVG_LAYER");
     picture->setContentType(std::string("content_image"));
-    kernel::syncronization::BufferChannels::getInstance().rebuild({picture, film}, 20000);
+    kernel::syncronization::BufferChannels::getInstance().rebuild({kernel::syncronization::ISyncronizedElementPtr(picture), kernel::syncronization::ISyncronizedElementPtr(film)}, 20000);
     dragTo(graphics, 10000);
     EXPECT_EQ(handler.snapping(), 10400.0);
     EXPECT_EQ(playhead(), 10400);

@@ -1,5 +1,6 @@
 #include "TrackFixture.h"
 
+#include "applications/cinefold/events/ContextEvent.h"
 #include "applications/cinefold/timeline/UsedClipsManager.h"
 #include "gui/utils/AdvancedCursorManager.h"
 #include "kernel/transitions/TransitionMediaClip.h"
@@ -171,8 +172,10 @@ TEST_F(TrackDrop, TransitionsAreRefusedNextToShortNeighbours)
 
 TEST_F(TrackDrop, ATransitionNextToATransitionIsAllowedAndAnEmptyTrackRefusesOne)
 {
-    auto fade = mediaClip("fade", 0, 300, "VIDEO_LAYER", true);
-    addTrack(videoLayer(), {mediaClip("video", 0, 500, "VIDEO_LAYER"), fade});
+    auto fade = mediaClip("fade", 500, 300, "VIDEO_LAYER", true);
+    auto before = mediaClip("video", 0, 500, "VIDEO_LAYER");
+    before->setRightClip(fade);
+    addTrack(videoLayer(), {before, fade});
     dragMedia(mediaInfo("fade"), 70, 25);
     input.move(71, 25);
     EXPECT_EQ(DragManager::instance().getFeedback(), DragManager::MOVE);

@@ -11,6 +11,7 @@
 #include "kernel/contentModels/SoundModel.h"
 #include "kernel/contentModels/VideoModel.h"
 #include "kernel/dataModel/ObjectFactory.h"
+#include "kernel/transitions/TransitionMediaClip.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/PointerEvent.h"
 #include "platform/display/Shape.h"
@@ -31,6 +32,8 @@ namespace tracktest {
 using applications::cinefold::data::LayerData;
 using applications::cinefold::timeline::TimelineContainer;
 using gui::events::ItemEvent;
+using kernel::content::MediaClipPtr;
+using renderertest::ModelLocator;
 using platform::ui::DragManager;
 
 // The tracks view as tracks and the drag handler read it: the recording view with a snapped time, the
@@ -65,7 +68,7 @@ class UsageEvents : public foundation::applications::cms::logging::IEventTracker
 public:
     void track(const std::string& category, const std::string& eventType, const platform::core::Variant& details) override
     {
-        events.push_back(category + "/" + eventType + " " + details.toString());
+        events.push_back(category + "/" + eventType + " " + details.toDebugString());
     }
     std::vector<std::string> events;
 };
@@ -131,7 +134,7 @@ protected:
     MediaClipPtr mediaClip(const std::string& name, uint32_t start, uint32_t length, const std::string& layerType,
         bool transition = false)
     {
-        MediaClipPtr c = transition ? std::make_shared<kernel::transitions::TransitionMediaClip>(name)
+        MediaClipPtr c = transition ? MediaClipPtr(std::make_shared<kernel::transitions::TransitionMediaClip>(name))
                                     : std::make_shared<kernel::content::MediaClip>(name);
         c->setDuration(60000);
         c->setLayerType(layerType);

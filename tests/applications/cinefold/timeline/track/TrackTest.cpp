@@ -47,6 +47,7 @@ TEST_F(Track, AddsAndRemovesRenderersAndCountsTheirMedia)
     auto renderer = std::dynamic_pointer_cast<renderertest::TrimRenderer>(track->rendererForItem(0));
     ASSERT_TRUE(renderer);
     EXPECT_EQ(renderer->height(), 50);
+    track->updateTotalSize();
     EXPECT_DOUBLE_EQ(track->finalWidth(), 500);
     // The highlighter stays the topmost child.
     EXPECT_EQ(track->getChildIndex(track->highlighter().get()), track->numChildren() - 1);
