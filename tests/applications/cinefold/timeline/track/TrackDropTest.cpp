@@ -1,6 +1,8 @@
 #include "TrackFixture.h"
 
 #include "applications/cinefold/events/ContextEvent.h"
+#include "applications/cms/models/DashboardState.h"
+#include "services/rpc/RPCConnection.h"
 #include "applications/cinefold/timeline/UsedClipsManager.h"
 #include "gui/utils/AdvancedCursorManager.h"
 #include "kernel/transitions/TransitionMediaClip.h"
@@ -260,6 +262,31 @@ TEST_F(TrackDrop, ClipsFromOtherTracksFollowTheirLayerType)
     EXPECT_EQ(dropped[0].oldIndex, 0);
     EXPECT_EQ(dropped[0].dragPos, 0);
     EXPECT_TRUE(dropped[0].detail.asNative<kernel::dataModel::DataItem>());
+}
+
+// Drops of new media set the workspace's help flags by the kind of medium.
+TEST_F(TrackDrop, DropsOfNewMediaSetTheHelpFlags)
+{
+    services::rpc::RPCConnection connection;
+    auto state = std::make_shared<applications::cms::models::DashboardState>(connection);
+    context->setDashboardState(state);
+    auto sound = addTrack(layer("AUDIO_LAYER", true, {"content_sound"}), {});
+    auto video = addTrack(videoLayer(), {mediaClip("video", 0, 1000, "VIDEO_LAYER")}, 1);
+    const struct {
+        std::string name;
+        double y;
+        std::string flag;
+    } cases[] = {{"video", ROW + 25, "addVideoToTimeline"}, {"video", ROW + 25, "addAnotherVideoToTimeline"},
+        {"sound", 25, "addAudioToTimeline"}, {"fade", ROW + 25, "addTransitionToTimeline"}};
+    for (const auto& c : cases) {
+        EXPECT_FALSE(state->getFlag(c.flag)) << c.flag;
+        dragMedia(mediaInfo(c.name), 150, c.y);
+        input.release(151, c.y);
+        EXPECT_TRUE(state->getFlag(c.flag)) << c.flag;
+    }
+    context->setDashboardState(nullptr);
+    (void)sound;
+    (void)video;
 }
 
 // Press, double click, lock and the drag states on the workspace context.

@@ -114,6 +114,9 @@ protected:
     void TearDown() override
     {
         DragManager::instance().cancelDrag();
+        // Lets the layout animations end, so that the shared engine leaves the frames.
+        clock.advance(2000);
+        settle();
         for (auto& track : tracksView->tracks)
             track->cleanup();
         foundation::applications::cms::logging::EventTrackerFactory::setInstance(nullptr);
