@@ -100,6 +100,29 @@ TEST_F(Track, SelectionEnablesTheMenuEntries)
     EXPECT_EQ(edits, 1);
 }
 
+// Only the renderers that meet the scrolled range stay on the display; placeholders keep the child order.
+TEST_F(Track, VirtualLayoutKeepsTheVisibleRenderers)
+{
+    std::vector<MediaClipPtr> clips;
+    for (uint32_t i = 0; i < 4; ++i)
+        clips.push_back(mediaClip("video", i * 3000, 3000, "VIDEO_LAYER"));  // 300 px each
+    auto track = addTrack(layer("VIDEO_LAYER", false, {"content_video"}), clips);
+    track->updateTotalSize();
+    const auto shown = [&] {
+        std::vector<bool> out;
+        for (int i = 0; i < track->numRenderers(); ++i)
+            out.push_back(track->rendererForItem(i)->parent() == track.get());
+        return out;
+    };
+    track->adjustVirtualLayout(650, 200);
+    EXPECT_EQ(shown(), (std::vector<bool>{false, false, true, false}));
+    EXPECT_EQ(track->getChildIndex(track->rendererForItem(2).get()), 2);
+    track->adjustVirtualLayout(0, 350);
+    EXPECT_EQ(shown(), (std::vector<bool>{true, true, false, false}));
+    EXPECT_EQ(track->getChildIndex(track->rendererForItem(1).get()), 1);
+    EXPECT_EQ(track->getChildIndex(track->highlighter().get()), track->numChildren() - 1);
+}
+
 TEST_F(Track, CleanupLeavesNoListenerOnTheLayer)
 {
     auto data = layer("VIDEO_LAYER", false, {"content_video"});
