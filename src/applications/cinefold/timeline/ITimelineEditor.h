@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,15 @@ class ITransitionManager;
 }
 namespace foundation::riaFramework::commands {
 class CommandManager;
+}
+namespace platform::core {
+class Event;
+}
+namespace platform::display {
+class Shape;
+}
+namespace applications::cinefold::views {
+class ITimelineMarker;
 }
 
 namespace gui::controls::media {
@@ -76,6 +86,23 @@ public:
     virtual void refreshMediaPlayer(TimelineContainer* track, const MediaClipPtr& clip) {}
     // Re-applies the current clip's effects in the preview.
     virtual void applyEffects() {}
+
+    // What the tracks and the drag handler read during a drag.
+    // The clip start the last drag event snapped to, if it snapped.
+    virtual std::optional<double> snapping() const { return std::nullopt; }
+    // The clip at an item index of a track; null outside the track.
+    virtual MediaClipPtr getClipAt(const TimelineContainer& track, int index) const { return nullptr; }
+    // "videoSync" or "timeSync".
+    virtual std::string syncType() const { return {}; }
+    virtual uint32_t totalTimelineDuration() const { return 0; }
+    // The playhead, or null.
+    virtual views::ITimelineMarker* timelineMarker() const { return nullptr; }
+    // The tracks in layer order.
+    virtual std::vector<std::shared_ptr<TimelineContainer>> timelines() const { return {}; }
+    // The shape over the tracks on which layer highlights are painted, or null.
+    virtual std::shared_ptr<platform::display::Shape> timelineHighlight() const { return nullptr; }
+    // Called on every pointer move of a drag: starts or stops scrolling near the edges.
+    virtual void autoScrollTheTimeline(platform::core::Event* event) {}
 };
 
 // The timeline editor as commands see it.

@@ -7,7 +7,7 @@
 #include "applications/cinefold/commands/timeline/UpdateGraphPointsCommand.h"
 
 #include "applications/cinefold/timeline/ITimelineEditor.h"
-#include "applications/cinefold/timeline/TimelineContainer.h"
+#include "applications/cinefold/controls/timeline/TimelineContainer.h"
 #include "foundation/applications/cms/logging/EventTrackerFactory.h"
 #include "foundation/applications/cms/logging/Events.h"
 #include "kernel/content/IContentVideo.h"
@@ -114,8 +114,8 @@ bool TrimClipCommand::execute()
             updateThumb();
     }
     updateTrackBar();
-    if (m_timeline)
-        m_timeline->updateItems();
+    if (m_timeline && m_timeline->updateItems)
+        m_timeline->updateItems(*m_timeline);
     updateTrackBar();
     return true;
 }
@@ -128,8 +128,8 @@ bool TrimClipCommand::unExecute()
     if (m_oldOwnPoints && hasEnvelope(m_mediaClip))
         m_mediaClip->setGraphPoints(copiedPoints(*m_oldOwnPoints));
     updateTrackBar();
-    if (m_timeline)
-        m_timeline->updateItems();
+    if (m_timeline && m_timeline->updateItems)
+        m_timeline->updateItems(*m_timeline);
     updateTrackBar();
     return true;
 }

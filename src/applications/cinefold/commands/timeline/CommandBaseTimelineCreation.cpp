@@ -5,11 +5,12 @@
 #include "applications/cinefold/managers/LayerManager.h"
 #include "applications/cinefold/managers/timeline/MovieSlideManager.h"
 #include "applications/cinefold/timeline/ITimelineEditor.h"
-#include "applications/cinefold/timeline/TimelineContainer.h"
+#include "applications/cinefold/controls/timeline/TimelineContainer.h"
 #include "kernel/contentModels/AbstractMediaModel.h"
 #include "kernel/contentModels/SoundModel.h"
 #include "kernel/dataModel/DataItem.h"
 #include "kernel/dataModel/ObjectFactory.h"
+#include "platform/core/Variant.h"
 #include "riaFramework/data/LayerObject.h"
 #include "riaFramework/data/SlideData.h"
 #include "riaFramework/factories/FrameworkFactory.h"
@@ -55,7 +56,7 @@ void CommandBaseTimelineCreation::setFactory(FrameworkFactory* factory)
 }
 
 void CommandBaseTimelineCreation::addMediaClipAt(const MediaClipPtr& clip, int32_t index, const Bitmap& thumbnail,
-    const std::optional<std::vector<uint8_t>>& waveform, const std::string& waveformURL)
+    const std::optional<platform::codecs::Bytes>& waveform, const std::string& waveformURL)
 {
     if (!m_timeline || !clip)
         return;
@@ -63,7 +64,8 @@ void CommandBaseTimelineCreation::addMediaClipAt(const MediaClipPtr& clip, int32
         clip->setIsLocked(layer->lock());
     auto* owner = dynamic_cast<platform::core::IEventDispatcher*>(m_timeline->resourceViewer());
     const auto item = std::make_shared<kernel::dataModel::DataItem>(owner, clip);
-    m_timeline->addItemAt(item, index, thumbnail, waveform, waveformURL);
+    m_timeline->addItemAt(
+        platform::core::Variant::native(item), index, thumbnail, waveform.value_or(platform::codecs::Bytes{}), waveformURL);
 }
 
 void CommandBaseTimelineCreation::removeMediaClipAt(const MediaClipPtr& clip, int32_t index)
@@ -83,13 +85,9 @@ void CommandBaseTimelineCreation::removeMediaClip(const MediaClipPtr& clip)
 {
     if (!m_timeline || !clip)
         return;
-    const auto items = m_timeline->dataProvider();
-    for (auto i = static_cast<int32_t>(items.size()) - 1; i >= 0; --i) {
-        if (items[static_cast<std::size_t>(i)] && items[static_cast<std::size_t>(i)]->data() == clip) {
-            removeMediaClipAt(clip, i);
-            return;
-        }
-    }
+    const int32_t index = indexOf(clip);
+    if (index >= 0)
+        removeMediaClipAt(clip, index);
 }
 
 void CommandBaseTimelineCreation::insertByThumbnailRule(const MediaClipPtr& clip, int32_t index,

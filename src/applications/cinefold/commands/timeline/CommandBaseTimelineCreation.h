@@ -2,6 +2,7 @@
 
 #include "applications/cinefold/commands/timeline/CommandBaseVisual.h"
 #include "kernel/content/MediaClip.h"
+#include "platform/codecs/Bytes.h"
 
 #include <cstdint>
 #include <memory>
@@ -39,7 +40,7 @@ public:
 protected:
     // Takes the lock of the clip's layer, wraps the clip for the tracks view and inserts it.
     void addMediaClipAt(const kernel::content::MediaClipPtr& clip, int32_t index, const Bitmap& thumbnail = nullptr,
-        const std::optional<std::vector<uint8_t>>& waveform = std::nullopt, const std::string& waveformURL = {});
+        const std::optional<platform::codecs::Bytes>& waveform = std::nullopt, const std::string& waveformURL = {});
     // Removes the item at the index; an active clip stops being active, and the preview forgets what it shows
     // of a clip that is not a graphics clip.
     void removeMediaClipAt(const kernel::content::MediaClipPtr& clip, int32_t index);

@@ -34,6 +34,10 @@ protected:
     timeline::ITimelineResourceViewer* resourceViewer() const;
     // Sets both neighbours of the clip to none; a transition gives its neighbours their points back.
     static void clearNeighbours(kernel::content::MediaClip& clip);
+    // The clip of the track's item at the index; none outside the track or without a track.
+    std::shared_ptr<kernel::content::MediaClip> clipAt(int32_t index) const;
+    // The index of the clip's item, searching from the last one; -1 when it is not on the track.
+    int32_t indexOf(const std::shared_ptr<kernel::content::MediaClip>& clip) const;
 
     Track m_timeline;
 };

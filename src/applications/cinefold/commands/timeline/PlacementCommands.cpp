@@ -7,7 +7,7 @@
 
 #include "applications/cinefold/managers/timeline/MovieSlideManager.h"
 #include "applications/cinefold/timeline/ITimelineEditor.h"
-#include "applications/cinefold/timeline/TimelineContainer.h"
+#include "applications/cinefold/controls/timeline/TimelineContainer.h"
 #include "applications/cms/CMSApplication.h"
 #include "applications/cms/ICMSContext.h"
 #include "foundation/applications/cms/logging/EventTrackerFactory.h"

@@ -6,7 +6,7 @@
 #include "applications/cinefold/data/ModelLocator.h"
 #include "applications/cinefold/managers/timeline/MovieSlideManager.h"
 #include "applications/cinefold/timeline/ITimelineEditor.h"
-#include "applications/cinefold/timeline/TimelineContainer.h"
+#include "applications/cinefold/controls/timeline/TimelineContainer.h"
 #include "gui/controls/media/MediaInfo.h"
 #include "kernel/contentModels/AbstractMediaModel.h"
 #include "kernel/contentModels/SoundModel.h"
@@ -144,11 +144,7 @@ bool SwapCommand::execute()
             = kernel::dataModel::ObjectFactory::getObjectByLogicalNameAs<kernel::contentModels::AbstractMediaModel>(
                 m_newLogicalName);
         const ::gui::controls::media::MediaInfo media(m_newLogicalName, model ? model->title() : std::string{});
-        std::shared_ptr<TransitionMediaClip> following;
-        const auto items = m_timeline->dataProvider();
-        if (static_cast<std::size_t>(index) + 1 < items.size() && items[static_cast<std::size_t>(index) + 1])
-            following
-                = std::dynamic_pointer_cast<TransitionMediaClip>(items[static_cast<std::size_t>(index) + 1]->data());
+        const auto following = std::dynamic_pointer_cast<TransitionMediaClip>(clipAt(index + 1));
 
         m_resourceViewer->deleteClip(m_mediaClip, false, m_timeline.get());
         m_newClip = m_resourceViewer->createClip(
@@ -200,10 +196,7 @@ bool SwapCommand::unExecute()
 
 bool SwapCommand::onTrack(const MediaClipPtr& clip) const
 {
-    for (const auto& item : m_timeline->dataProvider())
-        if (item && item->data() == clip)
-            return true;
-    return false;
+    return indexOf(clip) >= 0;
 }
 
 }  // namespace applications::cinefold::commands

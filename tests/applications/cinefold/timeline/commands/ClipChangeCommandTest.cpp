@@ -117,11 +117,11 @@ TEST_F(ClipChanges, AFilterChangeRefreshesThePreviewAndUndoSetsTheOldList)
     auto colour = std::make_shared<riaFramework::filters::ColorCorrectionFilter>(10, -20, 0.75, 30);
     colour->setPosition(0);
     colour->setDuration(2500);
-    viewer->calls.clear();
+    viewer->notes.clear();
     expectByteExact(std::make_shared<ChangeFiltersCommand>(videoTrack, picture, kernel::filters::Filters{colour}, nullptr,
         kernel::filters::Filters{}));
     EXPECT_TRUE(picture->filters().empty());
-    EXPECT_EQ(std::count(viewer->calls.begin(), viewer->calls.end(), "refreshMediaPlayer pic_a-uid"), 4);
+    EXPECT_EQ(std::count(viewer->notes.begin(), viewer->notes.end(), "refreshMediaPlayer pic_a-uid"), 4);
 }
 
 TEST_F(ClipChanges, AnEnvelopeEditIsInstalledAtOnceRecordedAndReportedOnlyOnRedo)

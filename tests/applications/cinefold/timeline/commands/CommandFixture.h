@@ -4,22 +4,24 @@
 
 #include "applications/cinefold/commands/timeline/DeleteItemCommand.h"
 #include "applications/cinefold/commands/timeline/NewItemCommand.h"
+#include "applications/cinefold/controls/timeline/TimelineContainer.h"
 #include "applications/cinefold/data/LayerData.h"
 #include "applications/cinefold/data/MediaClipCollection.h"
 #include "applications/cinefold/data/ModelLocator.h"
 #include "applications/cinefold/managers/LayerManager.h"
 #include "applications/cinefold/serialization/Serializer.h"
 #include "applications/cinefold/timeline/ITimelineEditor.h"
-#include "applications/cinefold/timeline/TimelineContainer.h"
 #include "foundation/applications/cms/logging/EventTrackerFactory.h"
 #include "foundation/applications/cms/logging/IEventTracker.h"
 #include "foundation/riaFramework/commands/CommandManager.h"
 #include "gui/controls/media/MediaInfo.h"
 #include "kernel/dataModel/DataItem.h"
 #include "kernel/transitions/TransitionMediaClip.h"
-#include "platform/core/EventDispatcher.h"
 #include "platform/core/Variant.h"
+#include "platform/display/Bitmap.h"
+#include "platform/ui/ClassFactory.h"
 
+#include "../renderers/RendererFixture.h"
 #include "kernel/support/RegistryScope.h"
 
 #include <gtest/gtest.h>
@@ -43,76 +45,65 @@ using kernel::dataModel::DataItem;
 
 class Viewer;
 
-// A layer's track: its items in index order; every change is re-laid by the tracks view.
+// The real track of a layer, with the editor's clip renderers; it notes the picture and the waveform address
+// each renderer is handed, and counts the re-layouts of the tracks view.
 class Track : public TimelineContainer {
 public:
-    Track(Viewer* viewer, std::shared_ptr<LayerData> layer) : m_viewer(viewer), m_layer(std::move(layer)) {}
-
-    std::vector<Item> dataProvider() const override { return items; }
-    std::string resourceId() const override { return m_layer->id(); }
-    bool overlapping() const override { return m_layer->overlapping(); }
-    std::shared_ptr<LayerData> layerData() const override { return m_layer; }
-    applications::cinefold::timeline::ITimelineResourceViewer* resourceViewer() const override;
-
-    void addItemAt(const Item& item, int32_t index, const Bitmap& thumbnail, const std::optional<Bytes>& waveform,
-        const std::string& waveformURL) override
+    Track()
     {
-        const auto at = std::clamp<int32_t>(index, 0, static_cast<int32_t>(items.size()));
-        items.insert(items.begin() + at, item);
-        thumbnails.push_back(thumbnail);
+        setItemRenderer(std::make_shared<platform::ui::ClassFactory>(
+            "TrimRenderer", [] { return std::make_shared<renderertest::TrimRenderer>(); }));
+        setWidth(800);
+        setHeight(50);
+    }
+
+    void updateThumb(int index, const BitmapDataPtr& picture = nullptr, const platform::codecs::Bytes& bytes = {},
+        const std::string& waveformURL = "") override
+    {
+        thumbnails.push_back(picture);
         waveformURLs.push_back(waveformURL);
-        updateItems();
+        TimelineContainer::updateThumb(index, picture, bytes, waveformURL);
     }
-    void removeItemAt(int32_t index) override
-    {
-        if (index < 0 || index >= static_cast<int32_t>(items.size()))
-            return;
-        items.erase(items.begin() + index);
-        updateItems();
-    }
-    void moveItem(int32_t from, int32_t to) override
-    {
-        if (from < 0 || from >= static_cast<int32_t>(items.size()))
-            return;
-        auto item = items[static_cast<std::size_t>(from)];
-        items.erase(items.begin() + from);
-        items.insert(items.begin() + std::clamp<int32_t>(to, 0, static_cast<int32_t>(items.size())), item);
-        updateItems();
-    }
-    void updateItems() override;
-    void inPointThumbnail(int32_t index, const Bitmap& bitmap) override { inPointThumbnails.push_back({index, bitmap}); }
 
-    MediaClipPtr clipAt(std::size_t index) const { return std::dynamic_pointer_cast<MediaClip>(items.at(index)->data()); }
+    std::size_t size() const { return dataProvider() ? dataProvider()->length() : 0; }
+    MediaClipPtr clipAt(std::size_t index) const
+    {
+        const auto item = dataProvider()->getItemAt(static_cast<int32_t>(index)).asNative<DataItem>();
+        return item ? std::dynamic_pointer_cast<MediaClip>(item->data()) : nullptr;
+    }
     std::vector<std::string> uids() const
     {
         std::vector<std::string> out;
-        for (const auto& item : items)
-            out.push_back(item->uid());
+        for (std::size_t i = 0; i < size(); ++i)
+            out.push_back(clipAt(i)->uid());
         return out;
     }
+    // The picture the renderer at the index shows; none before one is handed to it.
+    std::shared_ptr<platform::display::BitmapData> shownThumbnail(int index) const
+    {
+        auto* renderer = dynamic_cast<renderertest::SMILItemRenderer*>(rendererForItem(index).get());
+        if (!renderer || !renderer->thumbSprite() || renderer->thumbSprite()->numChildren() == 0)
+            return nullptr;
+        const auto* bitmap = dynamic_cast<platform::display::Bitmap*>(renderer->thumbSprite()->getChildAt(0).get());
+        return bitmap ? bitmap->bitmapData() : nullptr;
+    }
 
-    std::vector<Item> items;
-    std::vector<Bitmap> thumbnails;
+    std::vector<BitmapDataPtr> thumbnails;
     std::vector<std::string> waveformURLs;
-    std::vector<std::pair<int32_t, Bitmap>> inPointThumbnails;
     int relayouts = 0;
-
-private:
-    Viewer* m_viewer;
-    std::shared_ptr<LayerData> m_layer;
 };
 
-// The tracks view as the commands call it: every call is noted; the re-layout numbers the clips, packs a
-// sequence track end to end, links the neighbours on the video layer and hands all clips to the sequence
-// manager; deletion and creation go through unrecorded or recorded commands on the command manager.
-class Viewer : public platform::core::EventDispatcher,
-               public applications::cinefold::timeline::ITimelineResourceViewer {
+// The recording tracks view as the commands call it, over a content component holding the tracks: every call
+// is noted; the re-layout numbers the clips, packs a sequence track end to end, links the neighbours on the
+// video layer and hands all clips to the sequence manager; deletion and creation go through unrecorded or
+// recorded commands on the command manager.
+class Viewer : public renderertest::RecordingTracksView {
 public:
-    std::shared_ptr<kernel::transitions::ITransitionManager> transitionManager() const override { return nullptr; }
+    Viewer() { content->setWidth(800); }
 
     void updateTrackBar(const MediaClipPtr& clip, int32_t position, int32_t direction) override
     {
-        calls.push_back("updateTrackBar " + std::to_string(position) + " " + std::to_string(direction));
+        notes.push_back("updateTrackBar " + std::to_string(position) + " " + std::to_string(direction));
         if (direction < 0)
             clip->setInPoint(static_cast<uint32_t>(position));
         else
@@ -120,22 +111,22 @@ public:
     }
     void updateItems() override
     {
-        calls.push_back("updateItems");
-        for (auto* track : tracks)
+        notes.push_back("updateItems");
+        for (const auto& track : tracks)
             relayout(*track);
     }
-    void removeMediaElement(const std::string& logicalName) override { calls.push_back("removeElement " + logicalName); }
+    void removeMediaElement(const std::string& logicalName) override { notes.push_back("removeElement " + logicalName); }
     void deleteClip(const MediaClipPtr& clip, bool record, TimelineContainer* container) override
     {
         auto* track = static_cast<Track*>(container);
-        calls.push_back("deleteClip " + clip->uid());
+        notes.push_back("deleteClip " + clip->uid());
         int32_t index = -1;
-        for (std::size_t i = 0; i < track->items.size(); ++i)
-            if (track->items[i]->data() == clip)
+        for (std::size_t i = 0; i < track->size(); ++i)
+            if (track->clipAt(i) == clip)
                 index = static_cast<int32_t>(i);
         if (index < 0)
             return;
-        if (track->layerData()->type() == "VIDEO_LAYER" && static_cast<std::size_t>(index) + 1 < track->items.size()) {
+        if (track->layerData()->type() == "VIDEO_LAYER" && static_cast<std::size_t>(index) + 1 < track->size()) {
             const auto next = track->clipAt(static_cast<std::size_t>(index) + 1);
             if (std::dynamic_pointer_cast<kernel::transitions::TransitionMediaClip>(next))
                 manager->invokeCommand(std::make_shared<applications::cinefold::commands::DeleteItemCommand>(
@@ -148,9 +139,9 @@ public:
     MediaClipPtr createClip(const ::gui::controls::media::MediaInfo& media, uint32_t startTime,
         const std::string& layerId, double duration, int32_t index, bool record) override
     {
-        calls.push_back("createClip " + media.logicalName);
-        Track* track = nullptr;
-        for (auto* candidate : tracks)
+        notes.push_back("createClip " + media.logicalName);
+        std::shared_ptr<Track> track;
+        for (const auto& candidate : tracks)
             if (candidate->resourceId() == layerId)
                 track = candidate;
         if (!track)
@@ -166,22 +157,44 @@ public:
         clip->setOutPoint(transition ? kernel::transitions::TransitionMediaClip::DEFAULT_DURATION
                                      : static_cast<uint32_t>(duration));
         manager->invokeCommand(
-            std::make_shared<applications::cinefold::commands::NewItemCommand>(shared(*track), clip, index), true, true,
-            record);
+            std::make_shared<applications::cinefold::commands::NewItemCommand>(track, clip, index), true, true, record);
         return clip;
     }
     void refreshMediaPlayer(TimelineContainer*, const MediaClipPtr& clip) override
     {
-        calls.push_back("refreshMediaPlayer " + clip->uid());
+        notes.push_back("refreshMediaPlayer " + clip->uid());
     }
-    void applyEffects() override { calls.push_back("applyEffects"); }
+    void applyEffects() override { notes.push_back("applyEffects"); }
+
+    // A track of the layer in the content component, re-laid by this view after every change.
+    std::shared_ptr<Track> addTrack(const std::shared_ptr<LayerData>& layer)
+    {
+        auto track = std::make_shared<Track>();
+        track->setDataProvider(std::make_shared<TimelineContainer::DataProvider>());
+        track->setLayerData(layer);
+        track->updateItems = [this](::gui::controls::containers::SequenceContainer& changed) {
+            relayout(static_cast<Track&>(changed));
+        };
+        content->addChild(track);
+        tracks.push_back(track);
+        return track;
+    }
+    void removeTracks()
+    {
+        for (const auto& track : tracks) {
+            track->updateItems = nullptr;
+            track->cleanup();
+            content->removeChild(track);
+        }
+        tracks.clear();
+    }
 
     void relayout(Track& track)
     {
         ++track.relayouts;
         uint32_t start = 0;
         std::vector<MediaClipPtr> clips;
-        for (std::size_t i = 0; i < track.items.size(); ++i) {
+        for (std::size_t i = 0; i < track.size(); ++i) {
             const auto clip = track.clipAt(i);
             clip->setIndex(static_cast<uint32_t>(i));
             clips.push_back(clip);
@@ -204,28 +217,25 @@ public:
     void publish()
     {
         std::vector<MediaClipPtr> all;
-        for (auto* track : tracks)
-            for (std::size_t i = 0; i < track->items.size(); ++i)
+        for (const auto& track : tracks)
+            for (std::size_t i = 0; i < track->size(); ++i)
                 all.push_back(track->clipAt(i));
         sequence->setDataProvider(std::make_shared<applications::cinefold::data::MediaClipCollection>(all));
     }
     std::shared_ptr<TimelineContainer> shared(Track& track)
     {
-        for (const auto& owned : owners)
+        for (const auto& owned : tracks)
             if (owned.get() == &track)
                 return owned;
         return nullptr;
     }
 
-    std::vector<Track*> tracks;
-    std::vector<std::shared_ptr<TimelineContainer>> owners;
+    std::shared_ptr<platform::ui::UIComponent> content = std::make_shared<platform::ui::UIComponent>();
+    std::vector<std::shared_ptr<Track>> tracks;
     std::shared_ptr<applications::cinefold::managers::ISMILManager> sequence;
     CommandManager* manager = nullptr;
-    std::vector<std::string> calls;
+    std::vector<std::string> notes;
 };
-
-inline applications::cinefold::timeline::ITimelineResourceViewer* Track::resourceViewer() const { return m_viewer; }
-inline void Track::updateItems() { m_viewer->relayout(*this); }
 
 // Keeps the usage events.
 class Tracker : public foundation::applications::cms::logging::IEventTracker {
@@ -250,6 +260,7 @@ protected:
         LayerManager::getInstance().setLayers({video, graphics, sound});
         viewer->sequence = smil;
         viewer->manager = factory->commandManager().get();
+        viewer->addChild(viewer->content);
         videoTrack = addTrack(video);
         graphicsTrack = addTrack(graphics);
         soundTrack = addTrack(sound);
@@ -259,19 +270,17 @@ protected:
     }
     ~CommandTest() override
     {
+        // Lets the tracks' layout animations end before the tracks go.
+        clock.advance(2000);
+        clock.runDeferred();
+        viewer->removeTracks();
         MediaClip::CORRECT_POSITION = true;
         applications::cinefold::data::ModelLocator::getInstance().setActiveClip(nullptr);
         foundation::applications::cms::logging::EventTrackerFactory::setInstance(nullptr);
         applications::cinefold::managers::LayerManager::getInstance().setLayers({});
     }
 
-    std::shared_ptr<Track> addTrack(const std::shared_ptr<LayerData>& layer)
-    {
-        auto track = std::make_shared<Track>(viewer.get(), layer);
-        viewer->tracks.push_back(track.get());
-        viewer->owners.push_back(track);
-        return track;
-    }
+    std::shared_ptr<Track> addTrack(const std::shared_ptr<LayerData>& layer) { return viewer->addTrack(layer); }
     // A clip of the content type placed on the track without a command.
     MediaClipPtr place(const std::shared_ptr<Track>& track, const std::string& name, const std::string& contentType,
         uint32_t start, uint32_t in, uint32_t out, const std::string& uid = {})
@@ -288,8 +297,7 @@ protected:
         made->setStartTime(start);
         made->setInPoint(in);
         made->setOutPoint(out);
-        track->items.push_back(std::make_shared<DataItem>(viewer.get(), made));
-        viewer->relayout(*track);
+        track->addItemAt(platform::core::Variant::native(std::make_shared<DataItem>(viewer.get(), made)));
         return made;
     }
     // The writer names a drawing's file resource afresh when the drawing was missing from its last write:

@@ -67,11 +67,11 @@ TEST_F(GraphicsCommands, UndoingANewGraphicsClipTakesItsLayerAndRedoPutsTheSameV
 TEST_F(GraphicsCommands, DeletingKeepsThePreviewElementAndUndoRebuildsTheLayerFromTheSameViews)
 {
     const auto own = views("shown-uid");
-    viewer->calls.clear();
+    viewer->notes.clear();
     expectByteExact(std::make_shared<DeleteItemCommand>(graphicsTrack, shown, 0), [&] {
         EXPECT_FALSE(hasLayer("shown-uid"));
     });
-    EXPECT_EQ(std::count(viewer->calls.begin(), viewer->calls.end(), "removeElement boxes"), 0);
+    EXPECT_EQ(std::count(viewer->notes.begin(), viewer->notes.end(), "removeElement boxes"), 0);
     ASSERT_TRUE(hasLayer("shown-uid"));
     EXPECT_EQ(views("shown-uid"), own);
 }

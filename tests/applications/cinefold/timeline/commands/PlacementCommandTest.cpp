@@ -89,7 +89,7 @@ TEST_F(PlacementCommands, DeletingDropsTheActiveClipAndThePreviewElementAndUndoT
     ModelLocator::getInstance().setActiveClip(b);
     manager().invokeCommand(std::make_shared<DeleteItemCommand>(videoTrack, b, 1));
     EXPECT_EQ(ModelLocator::getInstance().activeClip(), nullptr);
-    EXPECT_EQ(std::count(viewer->calls.begin(), viewer->calls.end(), "removeElement vid_b"), 1);
+    EXPECT_EQ(std::count(viewer->notes.begin(), viewer->notes.end(), "removeElement vid_b"), 1);
     EXPECT_EQ(c->startTime(), 4000u);  // packed again behind a
 
     video->setLock(true);
@@ -144,14 +144,14 @@ TEST_F(PlacementCommands, AMacroRunsItsChildrenInOrderAndTakesThemBackInReverseK
         std::make_shared<Step>("C", log)};
     auto macro = std::make_shared<AdvancedMacroCommand>(children);
     macro->setResourceViewer(viewer.get());
-    viewer->calls.clear();
+    viewer->notes.clear();
     manager().invokeCommand(macro);
-    EXPECT_EQ(viewer->calls, std::vector<std::string>{"updateItems"});
+    EXPECT_EQ(viewer->notes, std::vector<std::string>{"updateItems"});
     manager().undo();
     EXPECT_EQ(macro->commands(), children);
     manager().redo();
     EXPECT_EQ(log, (std::vector<std::string>{"do A", "do B", "do C", "undo C", "undo B", "undo A", "do A", "do B", "do C"}));
-    EXPECT_EQ(viewer->calls, (std::vector<std::string>{"updateItems", "updateItems"}));  // none on undo
+    EXPECT_EQ(viewer->notes, (std::vector<std::string>{"updateItems", "updateItems"}));  // none on undo
 
     // A clip deleted with its transition, as the tracks view composes it.
     auto fade = std::make_shared<kernel::transitions::TransitionMediaClip>("transition_fade", "fade-uid");
@@ -159,8 +159,7 @@ TEST_F(PlacementCommands, AMacroRunsItsChildrenInOrderAndTakesThemBackInReverseK
     fade->setLayerId(videoTrack->resourceId());
     fade->setLayerType("VIDEO_LAYER");
     fade->setOutPoint(1000);
-    videoTrack->items.insert(videoTrack->items.begin() + 1, std::make_shared<DataItem>(viewer.get(), fade));
-    viewer->relayout(*videoTrack);
+    videoTrack->addItemAt(platform::core::Variant::native(std::make_shared<DataItem>(viewer.get(), fade)), 1);
     auto both = std::make_shared<AdvancedMacroCommand>(std::vector<std::shared_ptr<CommandBase>>{
         std::make_shared<DeleteItemCommand>(videoTrack, fade, 1), std::make_shared<DeleteItemCommand>(videoTrack, a, 0)});
     expectByteExact(both);

@@ -1,6 +1,8 @@
 // First: the player headers name the toolkit's gui::controls unqualified.
 #include "applications/cinefold/views/CompositeMediaContainer.h"
 
+#include "../../player/LayeredPlayer.h"
+
 #include "CommandFixture.h"
 
 #include "applications/cinefold/commands/timeline/ChangeFiltersCommand.h"
@@ -16,7 +18,6 @@
 #include "platform/files/File.h"
 #include "riaFramework/filters/ColorCorrectionFilter.h"
 
-#include "../../player/LayeredPlayer.h"
 #include "support/media/TestMedia.h"
 
 using namespace commandtest;
@@ -61,15 +62,14 @@ TEST_F(PreviewThumbnails, AnInPointTrimOfAVideoTakesItsThumbnailOnlyOnceTheVideo
         std::vector<std::shared_ptr<CommandBase>>{
             std::make_shared<ChangeInPointCommand>(videoTrack, clip, 2000, 0, surface.get())}));
     EXPECT_EQ(clip->inPoint(), 2000u);
-    EXPECT_TRUE(videoTrack->inPointThumbnails.empty());
+    EXPECT_EQ(videoTrack->shownThumbnail(0), nullptr);
 
     video->setPolicyCheck(true);
     clock.advance(250);
-    ASSERT_EQ(videoTrack->inPointThumbnails.size(), 1u);
-    EXPECT_EQ(videoTrack->inPointThumbnails[0].first, 0);
-    ASSERT_NE(videoTrack->inPointThumbnails[0].second, nullptr);
-    EXPECT_EQ(videoTrack->inPointThumbnails[0].second->width(), 72);
-    EXPECT_EQ(videoTrack->inPointThumbnails[0].second->height(), 54);
+    const auto thumb = videoTrack->shownThumbnail(0);
+    ASSERT_NE(thumb, nullptr);
+    EXPECT_EQ(thumb->width(), 72);
+    EXPECT_EQ(thumb->height(), 54);
 }
 
 TEST_F(PreviewThumbnails, AFilterChangeFitsThePreviewPictureAndAVideoSplitFillsTheThumbnail)
@@ -80,8 +80,7 @@ TEST_F(PreviewThumbnails, AFilterChangeFitsThePreviewPictureAndAVideoSplitFillsT
     auto change = std::make_shared<ChangeFiltersCommand>(
         videoTrack, picture, kernel::filters::Filters{colour}, surface.get(), kernel::filters::Filters{});
     manager().invokeCommand(change);
-    ASSERT_EQ(videoTrack->inPointThumbnails.size(), 1u);
-    const auto fitted = videoTrack->inPointThumbnails[0].second;
+    const auto fitted = videoTrack->shownThumbnail(0);
     ASSERT_NE(fitted, nullptr);
     EXPECT_EQ(fitted->width(), 72);
     EXPECT_LE(fitted->height(), 41);
@@ -90,7 +89,7 @@ TEST_F(PreviewThumbnails, AFilterChangeFitsThePreviewPictureAndAVideoSplitFillsT
     manager().invokeCommand(std::make_shared<ChangeFiltersCommand>(videoTrack, picture, picture->filters(),
                                 surface.get(), kernel::filters::Filters{}, false),
         true, true, false);
-    EXPECT_EQ(videoTrack->inPointThumbnails.size(), 1u);
+    EXPECT_EQ(videoTrack->shownThumbnail(0), fitted);
     EXPECT_EQ(manager().getLastCommand(), change);
     EXPECT_EQ(picture->filters(), kernel::filters::Filters{colour});
 

@@ -50,7 +50,7 @@ TEST_F(SplitSwap, ASplitCutsTheClipAndItsRedoPutsTheSameCloneBack)
     manager().undo();
     EXPECT_EQ(before, document());
     EXPECT_EQ(clip->outPoint(), 12000u);
-    EXPECT_EQ(videoTrack->items.size(), 2u);
+    EXPECT_EQ(videoTrack->size(), 2u);
     manager().redo();
     EXPECT_EQ(executed, document());
     EXPECT_EQ(videoTrack->clipAt(2), clone);
@@ -142,5 +142,5 @@ TEST_F(SplitSwap, ASwappedClipHandsOnItsFiltersAndTheTransitionAfterItComesBackO
     });
     EXPECT_EQ(videoTrack->clipAt(0), picture);
     EXPECT_EQ(videoTrack->clipAt(1), fade);
-    EXPECT_EQ(videoTrack->items.size(), 3u);
+    EXPECT_EQ(videoTrack->size(), 3u);
 }

@@ -47,9 +47,10 @@ public:
     std::vector<std::string> lines;
 };
 
-// The tracks view as a clip renderer calls it: each call is recorded, and a trim candidate is applied to
+// The tracks view as a clip renderer calls it (a display container, so that tracks find it as their owner's
+// owner): each call is recorded, and a trim candidate is applied to
 // the clip and the renderer placed again, as the tracks view does (left: in point and start time).
-class RecordingTracksView : public platform::core::EventDispatcher,
+class RecordingTracksView : public platform::display::Sprite,
                             public applications::cinefold::timeline::ITimelineResourceViewer {
 public:
     struct Call {

@@ -1,0 +1,182 @@
+#pragma once
+
+#include "applications/cinefold/controls/timeline/ITimelineContainer.h"
+#include "gui/controls/containers/SequenceContainer.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform::display {
+class DisplayObject;
+class Shape;
+}  // namespace platform::display
+namespace kernel::content {
+class MediaClip;
+}
+namespace applications::cinefold::data {
+class LayerData;
+}
+namespace applications::cinefold::itemRenderer {
+class SMILItemRenderer;
+}
+
+namespace applications::cinefold::timeline {
+
+class ITimelineResourceViewer;
+
+// The track of one layer: one clip renderer per clip, placed from the clip's start time and sized from its
+// length. It admits or refuses drags by the layer's rules, shows the drag feedback of one track (insertion
+// gap, highlighter, cursor modes, the drag proxy) and reports each gesture as an item event; the tracks view
+// turns those into commands, which call back into the track to add, remove and move renderers.
+class TimelineContainer : public ::gui::controls::containers::SequenceContainer, public ITimelineContainer {
+    PLATFORM_CLASS_NAME(
+        "applications.cinefold.timeline::TimelineContainer", ::gui::controls::containers::SequenceContainer)
+public:
+    using MediaClipPtr = std::shared_ptr<kernel::content::MediaClip>;
+    using DisplayObjectPtr = std::shared_ptr<platform::display::DisplayObject>;
+
+    static inline const std::string EDIT_TimelineCLIP_CONTEXT_MENU = "editTimelineClipContextMenu";
+    static inline const std::string DELETE_TimelineCLIP_CONTEXT_MENU = "deleteTimelineClipContextMenu";
+    // Raised by the clip renderers' menu entries.
+    static inline const std::string EDIT_SMILCLIP_CONTEXT_MENU = "editSMILClipContextMenu";
+    static inline const std::string DELETE_SMILCLIP_CONTEXT_MENU = "deleteSMILClipContextMenu";
+    static inline const std::string APPLICATION_STATE = "Editor";
+    static inline const std::string OWNER_TYPE = "timeline";
+    static inline const std::string ADDING_ITEM = "Adding item ";
+    static constexpr uint32_t HIGHLIGHTER_COLOR = 0xDDDDDD;
+    static constexpr double HIGHLIGHTER_ALPHA = 0.5;
+    static constexpr int32_t NO_MINIMUM = -1;
+
+    TimelineContainer();
+    ~TimelineContainer() override;
+
+    const std::shared_ptr<data::LayerData>& layerData() const override { return m_layerData; }
+    // Listens to the layer's property changes and takes its colour for the renderers.
+    void setLayerData(std::shared_ptr<data::LayerData> value);
+    std::string resourceId() const;
+    std::string type() const;
+    bool overlapping() const;
+    uint32_t rendererBackgroundColor() const { return m_rendererBackgroundColor; }
+    // Also recolours every renderer.
+    void setRendererBackgroundColor(uint32_t value);
+
+    void addItemAt(const platform::core::Variant& item, int index = -1, const BitmapDataPtr& picture = nullptr,
+        const platform::codecs::Bytes& bytes = {}, const std::string& waveformURL = "") override;
+    void createRendererAndInvalidate(const platform::core::Variant& item, int index,
+        const BitmapDataPtr& picture = nullptr, const platform::codecs::Bytes& bytes = {},
+        const std::string& waveformURL = "") override;
+    // Raises no selection event and keeps the selected index.
+    void removeItemAt(int index) override;
+    // Places the renderer at once, without animation, from its clip's start time and length.
+    void updateSize(int index);
+    void updateTotalSize();
+    // Measures every renderer again and lays them out; the animation starts unless deferred.
+    void updateDisplay(bool defer = false) override;
+    // Lays out without the insertion gap, deferred.
+    void updateDisplayWithoutRendererDisplacement();
+    // The right edge of the last renderer; 0 for an empty track.
+    double finalWidth() const;
+    // Keeps on the display only the renderers that meet the scrolled range; placeholders keep the order.
+    void adjustVirtualLayout(double horizontalScrollPosition, double viewportWidth);
+    // A non-empty waveform address makes the renderer load it; else a picture becomes its thumbnail.
+    void updateThumb(int index, const BitmapDataPtr& picture = nullptr, const platform::codecs::Bytes& bytes = {},
+        const std::string& waveformURL = "") override;
+    void inPointThumbnail(int index, const BitmapDataPtr& picture);
+    void updateTitle(const std::string& title, int index) override {}
+    // Shows or clears the selection of the clip's renderer and enables its menu entries.
+    void selectClip(const MediaClipPtr& clip, bool selected);
+    // While this track's drag proxy shows, moves it to the global vertical position.
+    void snapToTimeline(double globalY);
+    // Whether the layer takes the medium; the two switches do not change the answer.
+    bool isDraggingAllowed(const std::string& logicalName, bool = false, bool = false) const;
+    // For the drag highlights: not the recording layer, and the medium is admitted.
+    bool layerSupports(const std::string& logicalName) const;
+    void addProxyView(const DisplayObjectPtr& view);
+    const std::vector<std::weak_ptr<platform::display::DisplayObject>>& proxyViews() const
+    {
+        return m_dragProxyViews;
+    }
+    bool alwaysShowDragThumbnail() const { return m_alwaysShowDragThumbnail; }
+    void setAlwaysShowDragThumbnail(bool value) { m_alwaysShowDragThumbnail = value; }
+    // Stores the index only: the drag-start event reports the item at it.
+    void setSelectedRendererIndex(int index) override;
+    platform::ui::UIComponentPtr selectedRenderer() const;
+    // The tracks view: the owner of the track's owner.
+    ITimelineResourceViewer* resourceViewer() const;
+    void cleanup() override;
+
+    int32_t minDropDuration() const { return m_minDropDuration; }
+    bool isDragging() const { return m_dragging; }
+    const std::shared_ptr<platform::display::Shape>& highlighter() const { return m_highlighter; }
+    // Half the drag proxy's width, from the pointer to the proxy's left edge.
+    double dragCorrection() const override;
+
+protected:
+    virtual uint32_t getBackgroundColorFor(const platform::core::Variant& item) const;
+    virtual void addEventsToRenderer(const platform::ui::UIComponentPtr& renderer);
+    virtual void onEditClipContextMenu(platform::core::Event& event);
+    virtual void onDeleteClipContextMenu(platform::core::Event& event);
+    virtual void onLayerPropertyChange(platform::core::Event& event) {}
+    virtual void updateMinDropDuration(platform::ui::DragEvent& event);
+    virtual void processLayoutAnimation(platform::ui::DragEvent& event, bool sameTarget);
+    virtual void prepareDrag(platform::display::PointerEvent& event);
+    // The neighbours at the last pointer position are long enough for the dragged transition.
+    virtual bool isDropAllowed() const;
+
+    int findItemAt(double x, double y, bool insertion = false) override;
+    void onPress(platform::display::PointerEvent& event) override;
+    void onDoubleClick(platform::display::PointerEvent& event) override;
+    void dragStart(platform::display::PointerEvent& event) override;
+    void dragEnter(platform::ui::DragEvent& event) override;
+    void allowDrag(platform::ui::DragEvent& event, const std::string& action = "move") override;
+    void dragOver(platform::ui::DragEvent& event) override;
+    void showDragFeedback(platform::ui::DragEvent& event, const std::string& action = "move") override;
+    void dragOut(platform::ui::DragEvent& event) override;
+    void dragDrop(platform::ui::DragEvent& event) override;
+    void dragComplete(platform::ui::DragEvent& event) override;
+
+    void commitProperties() override;
+    void drawBackground(double width, double height) override;
+    void layoutContents(double width, double height) override;
+
+    // The logical name of the dragged thing; empty when the track cannot take it.
+    std::string getLogicalNameForDrag(const platform::ui::DragEvent& event) const;
+    // The clips on either side of x that a dropped transition would touch.
+    std::vector<MediaClipPtr> findNeighborsAt(double x) const;
+    // Pixels per millisecond at the present zoom; 0 without a tracks view.
+    double pixelsPerMs() const;
+    int32_t timeAt(double pixels) const;
+
+    int32_t m_minDropDuration = NO_MINIMUM;
+
+private:
+    void onStageMouseMove(platform::display::PointerEvent& event);
+    void onStageMouseUp(platform::display::PointerEvent& event);
+    void onRelease(platform::display::PointerEvent& event);
+    void listenOnStage(bool on);
+    void raiseHighlighter();
+    void showThumbnailFor(const platform::ui::UIComponentPtr& renderer);
+    void setHelpFlags(const std::string& logicalName) const;
+    bool startedHere(const platform::ui::DragEvent& event) const;
+    itemRenderer::SMILItemRenderer* clipRendererAt(int index) const;
+    MediaClipPtr clipAt(int index) const;
+
+    std::shared_ptr<data::LayerData> m_layerData;
+    uint32_t m_rendererBackgroundColor = 0;
+    std::shared_ptr<platform::display::Shape> m_highlighter;
+    std::vector<std::weak_ptr<platform::display::DisplayObject>> m_dragProxyViews;
+    std::vector<DisplayObjectPtr> m_placeholders;
+    bool m_alwaysShowDragThumbnail = false;
+    bool m_dragging = false;
+    bool m_startDragRaised = false;
+    bool m_firstProxyViewAdded = false;
+    double m_proxyWidth = 0;
+    std::weak_ptr<platform::display::DisplayObject> m_pressedPart;
+    std::weak_ptr<platform::display::DisplayObject> m_listenedStage;
+};
+
+using TimelineContainerPtr = std::shared_ptr<TimelineContainer>;
+
+}  // namespace applications::cinefold::timeline
