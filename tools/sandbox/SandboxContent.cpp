@@ -123,6 +123,50 @@ void SandboxContent::seedDeviceLibrary(const std::filesystem::path& library)
         std::filesystem::copy_file(file, library / file.filename(), std::filesystem::copy_options::overwrite_existing);
 }
 
+SandboxContent::MovieMedia SandboxContent::makeMovieMedia()
+{
+    auto picture = [this](const std::string& name, int width, int height, int index) {
+        const auto path = generated(name);
+        if (!std::filesystem::exists(path))
+            MediaEncoder::jpeg(path.string(), width, height, index);
+        return path;
+    };
+    auto video = [this](const std::string& name, int ms, int firstFrame) {
+        MediaEncoder::Clip clip;
+        clip.path = generated(name).string();
+        clip.format = "mp4";
+        clip.muxerOptions = {{"movflags", "+faststart"}};
+        clip.width = 640;
+        clip.height = 360;
+        clip.seconds = ms / 1000.0;
+        clip.firstFrame = firstFrame;
+        MediaEncoder::make(clip);
+        return std::filesystem::path(clip.path);
+    };
+    MovieMedia media;
+    media.firstVideo = {"Waves.mp4", "content_video_h264", video("movie_waves.mp4", MOVIE_FIRST_VIDEO_MS, 0),
+        picture("movie_waves_thumbnail.jpg", 128, 72, 3), {}};
+    media.secondVideo = {"Harbour.mp4", "content_video_h264", video("movie_harbour.mp4", MOVIE_SECOND_VIDEO_MS, 200),
+        picture("movie_harbour_thumbnail.jpg", 128, 72, 4), {}};
+
+    MediaEncoder::Clip sound;
+    sound.path = generated("movie_gulls.mp3").string();
+    sound.format = "mp3";
+    sound.seconds = MOVIE_SOUND_MS / 1000.0;
+    sound.audioCodec = "libmp3lame";
+    MediaEncoder::make(sound);
+    const auto waveform = generated("movie_gulls_waveform.png");
+    if (!std::filesystem::exists(waveform))
+        MediaEncoder::overlayPng(waveform.string(), 600, 60, 0xFF3C9A5A, 0.6);
+    media.sound = {"Gulls.mp3", "content_sound", sound.path, picture("movie_gulls_thumbnail.jpg", 128, 72, 5), waveform};
+
+    const auto beach = picture("movie_beach.jpg", 1280, 720, 6);
+    media.picture = {"Beach.jpg", "content_image", beach, picture("movie_beach_thumbnail.jpg", 128, 72, 6), {}};
+    const auto dissolve = picture("movie_dissolve.jpg", 128, 72, 7);
+    media.transition = {"Dissolve", "content_image_transition", dissolve, dissolve, {}};
+    return media;
+}
+
 void SandboxContent::writeContacts(const std::filesystem::path& file)
 {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);

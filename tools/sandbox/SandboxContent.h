@@ -31,6 +31,23 @@ public:
 
     // Fills `library` anew with two pictures, a 10 s video and a 12 MiB video.
     void seedDeviceLibrary(const std::filesystem::path& library);
+    // The media of the seeded movie project, made once: two videos, a sound, a picture, a transition
+    // picture, and the sound's waveform and each one's thumbnail.
+    struct MovieMedia {
+        struct Medium {
+            std::string title;
+            std::string contentType;
+            std::filesystem::path file;
+            std::filesystem::path thumbnail;
+            std::filesystem::path waveform;  // sounds only
+        };
+        Medium firstVideo, secondVideo, sound, picture, transition;
+    };
+    static constexpr int MOVIE_FIRST_VIDEO_MS = 4000;
+    static constexpr int MOVIE_SECOND_VIDEO_MS = 6000;
+    static constexpr int MOVIE_SOUND_MS = 8000;
+    MovieMedia makeMovieMedia();
+
     // Writes the address book: the seeded users and people who are not users, one of them hidden.
     static void writeContacts(const std::filesystem::path& file);
 

@@ -56,6 +56,8 @@ SandboxServer::SandboxServer(Options options) : m_options(std::move(options))
         seed();
         m_content->seedDeviceLibrary(deviceLibraryFolder());
         SandboxContent::writeContacts(contactsFile());
+    } else {
+        seedMovieIfMissing();
     }
 }
 
@@ -210,7 +212,7 @@ void SandboxServer::seed()
     const auto projects = namedFolder(demo.rootFolderId, demo.id, "projects");
     namedFolder(demo.rootFolderId, demo.id, "device library");
     (void)media;
-    createProject(demo.id, projects, "Holiday", "Summer by the sea");
+    seedMovie(demo.id, createProject(demo.id, projects, MOVIE_PROJECT, "Summer by the sea"));
     createProject(demo.id, projects, "Birthday", "");
     const auto annProjects = namedFolder(ann.rootFolderId, ann.id, "projects");
     const auto shared = createProject(ann.id, annProjects, "Team film", "Shared with the demo user");

@@ -42,6 +42,10 @@ public:
     // The demo account that --reset seeds; its password is a setting.
     static inline const std::string DEMO_USER = "demo";
     static inline const std::string DEFAULT_DEMO_PASSWORD = "demo";
+    // The demo user's movie: in this project's "productions" folder, its media in the project's "media".
+    static inline const std::string MOVIE_PROJECT = "Holiday";
+    static inline const std::string MOVIE_TITLE = "Seaside";
+    static inline const std::string MOVIE_DRAWING = "seaside_drawing";
 
     struct Options {
         std::filesystem::path dataFolder;
@@ -107,6 +111,17 @@ private:
     };
 
     void seed();
+    // The seeded movie (SandboxServerMovie.cpp): its media and the movie in the project, unless the
+    // movie is there already; the movie's id, none for a project without its folders.
+    struct MovieIds {
+        std::int64_t firstVideo = -1, transition = -1, secondVideo = -1, picture = -1, sound = -1;
+    };
+    std::optional<std::int64_t> seedMovie(std::int64_t ownerId, std::int64_t projectId);
+    // A data folder seeded before the movie existed gets it.
+    void seedMovieIfMissing();
+    static std::string movieSmil(const MovieIds& ids);
+    static std::string movieSvg();
+    static std::string movieStructure(const MovieIds& ids);
     void routeContent();
     void routeUpload();
     void routeCdn();

@@ -17,8 +17,9 @@ int usage()
                  "  ports of 0 (the default) are picked free; the line \"sandbox content=... upload=... cdn=...\"\n"
                  "  on standard output names them. The demo password may also come from SANDBOX_DEMO_PASSWORD.\n"
                  "  --reset also seeds DIR/device-library (two pictures, a 10 s and a 12 MiB video) and the address\n"
-                 "  book DIR/contacts.json; generated media are kept in DIR/generated unless --generated names\n"
-                 "  another folder.\n";
+                 "  book DIR/contacts.json, and the demo user's movie \"Seaside\" in the project \"Holiday\" (a data\n"
+                 "  folder seeded without it gets it at its next start); generated media are kept in DIR/generated\n"
+                 "  unless --generated names another folder.\n";
     return 2;
 }
 

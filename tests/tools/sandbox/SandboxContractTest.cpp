@@ -93,7 +93,12 @@ TEST_F(SandboxContractTest, TheMainRoadFromTheContextToASharedUpload)
     EXPECT_TRUE(keepAlive);
     auto space = answer<RPCFileUploadEvent>(RPCFileUploadEvent::USER_SPACE, [&] { connection().getUserUsedSpace(); });
     ASSERT_TRUE(space);
-    EXPECT_EQ(space->tokent()->result().toNumber(), 0);
+    // What the reset seeded for the demo user: the movie's media and its document.
+    std::int64_t seeded = 0;
+    for (const auto& item : sandbox->store().descendants(std::int64_t(context->userRootFolderId())))
+        seeded += item.size;
+    EXPECT_GT(seeded, 100000);
+    EXPECT_EQ(space->tokent()->result().toNumber(), double(seeded));
     auto social = answer<ConnectionEvent>(ConnectionEvent::CONNECTION_DATA_RECEIVED,
         [&] { connection().getSocialDelegationUserInfo(context->userId(), "YOUTUBE"); });
     ASSERT_TRUE(social);

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <thread>
 #include <regex>
+#include <set>
 
 using platform::core::Variant;
 using namespace services::rpc::events;
@@ -82,6 +83,10 @@ protected:
 TEST_F(SandboxStateTest, AnUploadIsStoredUnderAGeneratedNameAndKeptWithTheProjectsAcrossARestart)
 {
     signInAndOpen();
+    // The files the reset seeded (the demo movie's media, thumbnails and waveform).
+    std::set<std::string> seeded;
+    for (auto& entry : std::filesystem::directory_iterator(sandbox->filesFolder()))
+        seeded.insert(entry.path().filename().string());
     const std::string clientName = "../../escape attempt.png";
     const std::string bytes = std::string("\x89PNG\r\n\x1a\n", 8) + std::string(3000, '\x7f');
     const std::string issued = ticket();
@@ -102,7 +107,8 @@ TEST_F(SandboxStateTest, AnUploadIsStoredUnderAGeneratedNameAndKeptWithTheProjec
     // One stored file, under a name of the sandbox's own, and nothing outside the data folder.
     std::vector<std::string> stored;
     for (auto& entry : std::filesystem::directory_iterator(sandbox->filesFolder()))
-        stored.push_back(entry.path().filename().string());
+        if (!seeded.count(entry.path().filename().string()))
+            stored.push_back(entry.path().filename().string());
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_TRUE(std::regex_match(stored[0], std::regex("f[0-9a-f]+\\.png"))) << stored[0];
     EXPECT_FALSE(std::filesystem::exists(data.parent_path() / "escape attempt.png"));
