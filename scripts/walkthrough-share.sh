@@ -70,14 +70,14 @@ share_road_themes() {
     grep -F "Upload row IMG_0002.jpg:" "$work/app.log" | tail -n1 | sed 's/^/walkthrough: /'
 }
 
-# The movie project the publish stored: in the project's productions folder, its SMIL document equal
-# to the golden one (clip uids numbered), its thumbnail a 128x72 JPEG.
+# The movie project the publish stored (beside the movie "Seaside" the sandbox seeds): in the project's
+# productions folder, its SMIL document equal to the golden one (clip uids numbered), its thumbnail a 128x72 JPEG.
 check_movie_project() {
     local found id parent
     found="$(curl -fsS "$sandbox_content/sandbox/items" | python3 -c '
 import json, sys
 for item in json.load(sys.stdin):
-    if item["contentType"] == "content_xml_structure_cinefold":
+    if item["contentType"] == "content_xml_structure_cinefold" and item["title"] != "Seaside":
         print(int(item["id"]), item["parentTitle"], item["hasThumbnail"])
 ')"
     [[ "$(grep -c . <<<"$found")" -eq 1 ]] || fail "expected one stored movie project, the sandbox has: $found"
@@ -97,7 +97,15 @@ def number(match):
     numbers.setdefault(match.group(1), len(numbers) + 1)
     return 'tovrand:uid="uid-%d"' % numbers[match.group(1)]
 document = re.sub(r'tovrand:uid="([^"]*)"', number, document)
-sys.exit(0 if document == open(sys.argv[3], encoding="utf-8").read() else 1)
+# Content item ids depend on what the sandbox seeded before: numbered in order of appearance in both.
+def items(text):
+    ids = {}
+    def item(match):
+        ids.setdefault(match.group(2), len(ids) + 1)
+        return match.group(1) + "ID%d" % ids[match.group(2)] + match.group(3)
+    return re.sub(r'(logicalName="item|/media/|tovrand:contentItemId=")(\d+)(["/])', item, text)
+golden = open(sys.argv[3], encoding="utf-8").read()
+sys.exit(0 if items(document) == items(golden) else 1)
 PY
     echo "walkthrough: the stored SMIL document equals the golden themed_picture_sandbox.smil"
     curl -fsS "$sandbox_content/sandbox/thumbnail?id=$id" > "$out/movie-thumbnail.jpg" \
