@@ -199,7 +199,9 @@ void EditorController::subscribeCanvas(bool on)
         {&CanvasEvent::BACKGROUND_UPDATE, &EditorController::onRelayedCanvasEvent},
         {&events::ShapeEvent::SHAPE_SIZE_CHANGED, &EditorController::onShapeSizeChanged},
     };
-    for (const auto& [type, handler] : table) {
+    for (const auto& entry : table) {
+        const auto* type = entry.first;
+        const auto handler = entry.second;
         // One handler relays three kinds: each kind is its own subscription.
         auto listener = platform::core::Listener::of([this, handler](Event& event) { (this->*handler)(event); });
         if (on) {
