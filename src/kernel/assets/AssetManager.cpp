@@ -47,37 +47,9 @@ using platform::display::DisplayObjectContainer;
 
 namespace {
 
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-// The address with its escapes decoded, except those of the characters that would change what it names:
-// an encoded "&", "#", "?", "=", "+", "/" or "%" inside a name stays encoded.
-std::string decodedAddress(const std::string& url)
-{
-    static const std::string kept = "&#?=+/%";
-    std::string out;
-    std::size_t from = 0;
-    for (std::size_t i = 0; i + 2 < url.size(); ++i) {
-        if (url[i] != '%' || hexValue(url[i + 1]) < 0 || hexValue(url[i + 2]) < 0)
-            continue;
-        const char decoded = static_cast<char>(hexValue(url[i + 1]) * 16 + hexValue(url[i + 2]));
-        if (kept.find(decoded) == std::string::npos)
-            continue;
-        out += platform::core::unescape(std::string_view(url).substr(from, i - from));
-        out += url.substr(i, 3);
-        from = i + 3;
-        i += 2;
-    }
-    return out + platform::core::unescape(std::string_view(url).substr(from));
-}
+// An encoded "&", "#", "?", "=", "+", "/" or "%" inside a name stays encoded: decoded, it would change what
+// the address names.
+const std::string KEPT_ENCODED = "&#?=+/%";
 
 std::shared_ptr<AssetManager>& installed()
 {
@@ -194,7 +166,8 @@ void AssetManager::addAssetWithParams(const std::string& logicalName, const std:
     auto& table = m_assets();
     auto it = table.find(logicalName);
     if (it == table.end()) {
-        table[logicalName] = std::make_shared<AssetObject>(logicalName, decodedAddress(url), contentType);
+        table[logicalName] =
+            std::make_shared<AssetObject>(logicalName, platform::core::unescape(url, KEPT_ENCODED), contentType);
         ++m_unloadedAssets;
         return;
     }

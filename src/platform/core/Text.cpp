@@ -457,7 +457,7 @@ std::string escape(std::string_view text)
     return out;
 }
 
-std::string unescape(std::string_view text)
+std::string unescape(std::string_view text, std::string_view keptEncoded)
 {
     std::u16string units = toUtf16(text);
     std::u16string out;
@@ -475,7 +475,7 @@ std::string unescape(std::string_view text)
             }
             if (i + 2 < units.size()) {
                 int a = hexAt(i + 1), b = hexAt(i + 2);
-                if (a >= 0 && b >= 0) {
+                if (a >= 0 && b >= 0 && keptEncoded.find(static_cast<char>((a << 4) | b)) == std::string_view::npos) {
                     out += static_cast<char16_t>((a << 4) | b);
                     i += 2;
                     continue;

@@ -20,8 +20,8 @@ std::string toFixed(double value, int digits);
 // The runtime's escape(): A-Z a-z 0-9 @*_+-./ kept, other code units below 256 as %XX, others as %uXXXX.
 std::string escape(std::string_view text);
 // Every %XX and %uXXXX becomes its code unit; a % that begins neither stays. A lone surrogate
-// becomes U+FFFD, a pair the character it encodes.
-std::string unescape(std::string_view text);
+// becomes U+FFFD, a pair the character it encodes. A %XX that encodes one of `keptEncoded` stays as it is.
+std::string unescape(std::string_view text, std::string_view keptEncoded = {});
 // The text's bytes; all but A-Z a-z 0-9 - _ . ! ~ * ' ( ) as %XX.
 std::string encodeURIComponent(std::string_view text);
 // %XX sequences decoded as UTF-8 ("+" stays). Malformed sequences stay as written.

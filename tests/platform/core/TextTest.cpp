@@ -155,6 +155,12 @@ TEST(TextUnescape, LeavesIncompleteEscapesAsWritten)
         EXPECT_EQ(unescape(text), expected) << "unescape(\"" << text << "\")";
 }
 
+TEST(TextUnescape, LeavesTheEscapesOfKeptCharactersEncoded)
+{
+    EXPECT_EQ(unescape("a%26b%20%23c%2Fd%41", "&#/"), "a%26b %23c%2FdA");
+    EXPECT_EQ(unescape("%25%2525", "%"), "%25%2525");
+}
+
 TEST(TextURIComponent, EncodesUtf8AndDecodesWhatIsWellFormed)
 {
     const std::vector<std::pair<std::string, std::string>> roundTrip = {
