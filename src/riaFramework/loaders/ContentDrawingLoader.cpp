@@ -650,6 +650,8 @@ void ContentDrawingLoader::populateFinished(const LoadDataPtr& record)
             m_pendingFinishes.push_back(record);
         return;
     }
+    // Finished now: a deferred finish of it would pin its slide, and through it the canvas and the factory.
+    m_pendingFinishes.erase(std::remove(m_pendingFinishes.begin(), m_pendingFinishes.end(), record), m_pendingFinishes.end());
     if (record->loaded())
         return;
     forgetAssets(record);

@@ -8,7 +8,10 @@
 #include "riaFramework/data/ShapeBackground.h"
 #include "riaFramework/data/ShapeImage.h"
 #include "riaFramework/data/ShapeVideo.h"
+#include "kernel/assets/AssetManager.h"
 #include "kernel/contentModels/VideoModel.h"
+#include "platform/resources/ResourceManager.h"
+#include "support/riaFramework/ShippedCaptions.h"
 #include "riaFramework/events/SlideEvent.h"
 #include "riaFramework/managers/ISelectionManager.h"
 
@@ -222,6 +225,39 @@ TEST_F(BridgeTest, ARefusedDrawingStillAnnouncesItsEmptyLayersWithOneErrorLine)
     EXPECT_TRUE(canvas->layers().at("second")->shapes().empty());
     EXPECT_EQ(errors->lines.size(), 1u);
     CustomLogger::setInstance(nullptr);
+}
+
+// A drawing naming a picture that is nowhere: the layer still fills, one error line says why, and the canvas
+// with its views is freed with the factory (leak checks in the sanitizer build).
+TEST_F(BridgeTest, ADrawingNamingAMissingPictureFillsItsLayerWithOneErrorLine)
+{
+    using foundation::utils::logging::CustomLogger;
+    CustomLogger::setInstance(nullptr);
+    auto errors = std::make_shared<ErrorLines>();
+    CustomLogger::getInstance().addTarget(errors);
+    // The shipped placeholder picture, as the application has it, on a manager that has not looked for it yet.
+    platform::resources::ResourceManager::setInstance(nullptr);
+    test::ShippedCaptions::load();
+    kernel::assets::AssetManager::setInstance(std::make_shared<kernel::assets::AssetManager>());
+    auto model = kernel::dataModel::ObjectFactory::create<kernel::contentModels::SVGModel>("", "withPicture");
+    std::string text = drawingDocument({{10, 10, 50, 50, "#ff0000"}});
+    text.insert(text.rfind("</svg>"),
+        "  <image tovrand:className=\"Image\" tovrand:logicalName=\"gone\" tovrand:imageType=\"image\" id=\"image1\" "
+        "x=\"0.00\" y=\"0.00\" width=\"10.00\" height=\"10.00\" xlink:href=\"file:///nowhere/gone.png\" "
+        "tovrand:uid=\"i1\" tovrand:shapeName=\"i1\" tovrand:tabIndex=\"1\" tovrand:Z=\"1\" "
+        "tovrand:isInBackground=\"false\" tovrand:filters=\"0\" fill=\"none\" stroke=\"none\"><tovrand:actions/></image>\n");
+    model->setData(platform::core::Variant::bytes(platform::core::Variant::Bytes(text.begin(), text.end())));
+    models.push_back(model);
+    bridge->createLayer("withPicture", "layer", "L1", false);
+    for (int i = 0; i < 50 && populated.empty(); ++i)
+        clock.advance(100);
+    EXPECT_EQ(populated, std::vector<std::string>{"layer"});
+    EXPECT_EQ(canvas->layers().at("layer")->shapes().size(), 2u);
+    ASSERT_EQ(errors->lines.size(), 1u) << testing::PrintToString(errors->lines);
+    EXPECT_NE(errors->lines[0].find("{ASSET_LOAD_ERROR}"), std::string::npos);
+    CustomLogger::setInstance(nullptr);
+    kernel::assets::AssetManager::setInstance(nullptr);
+    platform::resources::ResourceManager::setInstance(nullptr);
 }
 
 TEST_F(BridgeTest, AThumbnailShowsTheOneLayerAndLeavesTheShownLayersAsTheyWere)
