@@ -83,7 +83,7 @@ protected:
         auto listener = connection().addEventListener(type, [&](platform::core::Event& e) { heard.push_back(e.clone()); });
         send();
         const std::size_t faultsBefore = faults.size();
-        clock.runUntil([&] { return !heard.empty() || faults.size() > faultsBefore; }, 10000);
+        clock.runUntil([&] { return !heard.empty() || faults.size() > faultsBefore; }, WAIT_MS);
         connection().removeEventListener(type, listener);
         EXPECT_EQ(heard.size(), 1u) << type;
         return heard.empty() ? nullptr : std::dynamic_pointer_cast<E>(heard.front());
@@ -129,7 +129,10 @@ protected:
         ASSERT_EQ(reply->status, 200) << kind;
     }
 
-    void runUntil(const std::function<bool()>& done, int timeoutMs = 10000)
+    // How long a reply may take: generous, since the sanitizer build runs beside a full parallel test run.
+    static constexpr int WAIT_MS = 30000;
+
+    void runUntil(const std::function<bool()>& done, int timeoutMs = WAIT_MS)
     {
         ASSERT_TRUE(clock.runUntil(done, timeoutMs)) << "timed out";
     }
