@@ -1,6 +1,7 @@
 #include "TracksViewFixture.h"
 
 #include "foundation/riaFramework/commands/CommandManager.h"
+#include "applications/cinefold/views/timeline/ITimelineMarker.h"
 #include "platform/core/Error.h"
 #include "riaFramework/events/ScrollEvent.h"
 
@@ -252,6 +253,10 @@ TEST_F(TracksLayoutTest, ZoomAndWidthKeepClipsRulerAndPlayheadInStep)
     EXPECT_DOUBLE_EQ(rendererOf("V", 1)->x(), 1200);
     EXPECT_DOUBLE_EQ(view->maxHorizontalScrollPosition(), 1400);
 
+    model.setMarkerPosition(12000);
+    auto* marker = view->timelineMarker();
+    ASSERT_NE(marker, nullptr);
+    EXPECT_DOUBLE_EQ(marker->x(), 1200);
     model.setZoom(50);
     view->onZoom();
     settleAll();
@@ -261,6 +266,8 @@ TEST_F(TracksLayoutTest, ZoomAndWidthKeepClipsRulerAndPlayheadInStep)
     EXPECT_DOUBLE_EQ(view->getTimelineWidth(), 1000);
     EXPECT_EQ(model.totalInterval(), 20000u);
     EXPECT_DOUBLE_EQ(view->maxHorizontalScrollPosition(), 400);
+    // The playhead stays on its time: still at the second clip's start.
+    EXPECT_DOUBLE_EQ(marker->x(), 600);
     model.setZoom(100);
 }
 

@@ -250,7 +250,7 @@ TEST_F(TracksNavigationTest, PlayerPositionsMoveThePlayheadWithinTheShownClip)
     EXPECT_EQ(playhead(), 3220);
 }
 
-TEST_F(TracksNavigationTest, EditClipIsPushedOnlyWithAnActiveClip)
+TEST_F(TracksNavigationTest, EditClipIsPushedOnlyWithAnActiveClipAndEndsWhenTheActiveClipChanges)
 {
     build();
     request(TimelineEvent::EDIT_CLIP);
@@ -258,7 +258,11 @@ TEST_F(TracksNavigationTest, EditClipIsPushedOnlyWithAnActiveClip)
     ModelLocator::getInstance().setActiveClip(film);
     request(TimelineEvent::EDIT_CLIP);
     EXPECT_EQ(workspace->state(), applications::cinefold::data::CinefoldStates::EDIT_CLIP);
-    workspace->popState(applications::cinefold::data::CinefoldStates::EDIT_CLIP);
+    // Another active clip ends the editing state.
+    ModelLocator::getInstance().setActiveClip(picture);
+    EXPECT_NE(workspace->state(), applications::cinefold::data::CinefoldStates::EDIT_CLIP);
+    ModelLocator::getInstance().setActiveClip(nullptr);
+    EXPECT_NE(workspace->state(), applications::cinefold::data::CinefoldStates::EDIT_CLIP);
 }
 
 }  // namespace
