@@ -32,6 +32,7 @@
 #include "platform/display/BitmapData.h"
 #include "platform/runtime/Scheduler.h"
 #include "platform/runtime/UID.h"
+#include "platform/ui/UIComponent.h"
 #include "riaFramework/commands/CommandBaseVisual.h"
 #include "riaFramework/controllers/IEditorController.h"
 #include "riaFramework/data/SlideData.h"
@@ -490,10 +491,11 @@ void BaseResourceViewer::recordStream()
 std::shared_ptr<platform::display::BitmapData> BaseResourceViewer::bitmapThumb()
 {
     using foundation::utils::BitmapUtils;
-    auto container = m_player ? std::dynamic_pointer_cast<platform::display::DisplayObject>(m_player->mediaContainer())
+    auto container = m_player ? std::dynamic_pointer_cast<platform::ui::UIComponent>(m_player->mediaContainer())
                               : nullptr;
     if (!container)
         return BitmapUtils::createBitmapData(this, 128, 96, false, 0x000000);
+    // The container's laid-out size, not the bounds of what it draws.
     auto bitmap = BitmapUtils::createBitmapData(this, container->width(), container->height(), true, 0x00FFFFFF);
     try {
         bitmap->draw(*container);

@@ -2,6 +2,7 @@
 
 // The player and controller headers name ::gui unqualified: they come before the fixtures that open
 // applications::cinefold::gui.
+#include "../controller/ControllerFixture.h"
 #include "applications/cinefold/controllers/timeline/TimelineController.h"
 #include "applications/cinefold/events/TimelineEvent.h"
 #include "applications/cinefold/views/CompositeMediaContainer.h"
@@ -75,9 +76,10 @@ protected:
     }
 };
 
-// The tracks view with the editor's clip renderers.
+// The tracks view with the editor's clip renderers, on tracks that note the thumbnails they are handed.
 class TracksView : public BaseResourceViewer {
 protected:
+    TimelineContainerPtr createTimelineContainer() override { return std::make_shared<commandtest::Track>(); }
     std::shared_ptr<platform::ui::ClassFactory> itemRenderer() const override
     {
         return std::make_shared<platform::ui::ClassFactory>(
@@ -219,7 +221,8 @@ protected:
         = std::make_shared<applications::cinefold::controllers::TimelineController>();
     std::shared_ptr<TracksView> view = std::make_shared<TracksView>();
     std::shared_ptr<cmstest::TestCMSRoot> root = std::make_shared<cmstest::TestCMSRoot>();
-    std::shared_ptr<cmstest::Workspace> workspace = std::make_shared<cmstest::Workspace>();
+    // Notes each "loadCompleteContent" request.
+    std::shared_ptr<controllertest::Workspace> workspace = std::make_shared<controllertest::Workspace>();
     applications::cms::ICMSApplicationPtr previousRoot;
 };
 
