@@ -320,3 +320,26 @@ TEST_F(Gestures, AnOutPointTrimAtThePlayheadTakesThePlayheadBack)
     settle();
     EXPECT_EQ(b->outPoint(), 4000u);
 }
+
+// Undoing a filter change gives the clip back the filters it had, not an empty list.
+TEST_F(Gestures, UndoingAFilterChangeGivesBackTheFiltersTheClipHad)
+{
+    auto a = video("vid_a", 3000);
+    const kernel::filters::Filters warm{std::make_shared<riaFramework::filters::ColorCorrectionFilter>(10, 0, 1, 0)};
+    a->setFilters(warm);
+    open({a});
+    view->changeFilters(a, kernel::filters::Filters{std::make_shared<riaFramework::filters::ColorCorrectionFilter>(0, -20, 0.5, 30)});
+    settle();
+    ASSERT_EQ(a->filters().size(), 1u);
+    EXPECT_NE(a->filters().front(), warm.front());
+    ASSERT_TRUE(manager().undo());
+    settle();
+    ASSERT_EQ(a->filters().size(), 1u);
+    EXPECT_EQ(a->filters().front(), warm.front());
+
+    // Unrecorded, the change leaves no undo step.
+    manager().reset();
+    view->changeFilters(a, {}, true, false);
+    EXPECT_TRUE(a->filters().empty());
+    EXPECT_FALSE(manager().isUndoable());
+}
