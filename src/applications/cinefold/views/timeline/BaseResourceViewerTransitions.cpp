@@ -63,12 +63,27 @@ struct HeldListener {
     }
     HeldListener(const HeldListener&) = delete;
     HeldListener& operator=(const HeldListener&) = delete;
-    ~HeldListener()
+    ~HeldListener() { remove(); }
+    void remove()
     {
         if (auto on = target.lock())
             on->removeEventListener(type, listener);
+        target.reset();
     }
 };
+
+namespace {
+
+// Stops the listener at once; the record itself goes after the event being handled, whose handler it holds.
+void retire(std::unique_ptr<HeldListener> held)
+{
+    if (!held)
+        return;
+    held->remove();
+    platform::runtime::Scheduler::callLater([done = std::shared_ptr<HeldListener>(std::move(held))] {});
+}
+
+}  // namespace
 
 struct BaseResourceViewer::EditState {
     // Clips prepared again once their video model has loaded.
@@ -343,10 +358,8 @@ void BaseResourceViewer::onVideoModelLoaded(const std::string& logicalName)
     state.waitingClips.erase(std::remove_if(state.waitingClips.begin(), state.waitingClips.end(),
                                  [&](const MediaClipPtr& clip) { return clip->logicalName() == logicalName; }),
         state.waitingClips.end());
-    // The listener that called here goes once this call is over.
-    auto finished = std::move(state.waitingModels[logicalName]);
+    retire(std::move(state.waitingModels[logicalName]));
     state.waitingModels.erase(logicalName);
-    platform::runtime::Scheduler::callLater([held = std::shared_ptr<HeldListener>(std::move(finished))] {});
     for (const auto& clip : ready)
         updatePropertyGraph(clip);
 }
@@ -378,9 +391,7 @@ void BaseResourceViewer::onPopulateFinished(platform::core::Event& event)
 {
     auto& state = editState();
     if (!state.populating.empty()) {
-        // The listener that called here goes once this call is over.
-        platform::runtime::Scheduler::callLater(
-            [held = std::shared_ptr<HeldListener>(std::move(state.populating.front()))] {});
+        retire(std::move(state.populating.front()));
         state.populating.erase(state.populating.begin());
     }
     auto* populated = dynamic_cast<serialization::SerializationEvent*>(&event);
