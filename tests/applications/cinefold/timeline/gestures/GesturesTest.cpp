@@ -191,7 +191,10 @@ TEST_F(Gestures, ASplitAtThePlayheadCutsAtTheMediaTimeUnderIt)
         EXPECT_FALSE(manager().isUndoable()) << refused;
         EXPECT_EQ(view->getTimelineClips(commandtest::CommandTest::video->id()).size(), 2u);
     }
+    tracker->events.clear();
     expectUndoable([&] { split(5000); });
+    ASSERT_FALSE(tracker->events.empty());
+    EXPECT_EQ(tracker->events.front().first, "Timeline/SplitClip");
     const auto clips = view->getTimelineClips(commandtest::CommandTest::video->id());
     ASSERT_EQ(clips.size(), 3u);
     EXPECT_EQ(clip->outPoint(), 4000u);
@@ -231,15 +234,18 @@ TEST_F(Gestures, EveryEditOfTheTracksViewUndoesAndRedoesByteForByte)
     struct Case {
         std::string name;
         std::function<void()> run;
+        // The usage event the gesture reports itself, with the layer it names.
+        std::string usage = {};
     };
     const std::vector<Case> cases = {
         {"new", [&] { gesture(commandtest::CommandTest::video, ItemEvent::ITEM_NEW, 3, -1, 0, media("vid_new", "Surf")); }},
-        {"delete", [&] { view->deleteClip(c, true, nullptr); }},
+        {"delete", [&] { view->deleteClip(c, true, nullptr); }, "DeleteClip"},
         {"copy",
             [&] {
                 activate(c);
                 gesture(commandtest::CommandTest::video, ItemEvent::ITEM_COPY, 0, 3);
-            }},
+            },
+            "CopyClip"},
         {"relocate",
             [&] {
                 activate(music);
@@ -250,10 +256,11 @@ TEST_F(Gestures, EveryEditOfTheTracksViewUndoesAndRedoesByteForByte)
             [&] {
                 activate(c);
                 gesture(commandtest::CommandTest::video, ItemEvent::ITEM_MOVE, 0, 3, -1);
-            }},
+            },
+            "MoveClip"},
         {"swap", [&] { gesture(commandtest::CommandTest::video, ItemEvent::ITEM_NEW, 2, -1, 0, media("transition_wipe", "Wipe")); }},
-        {"trim in", [&] { view->trimIn(b, 1400, b->inPoint(), false); }},
-        {"trim out", [&] { view->trimOut(b, 2000, b->outPoint(), false); }},
+        {"trim in", [&] { view->trimIn(b, 1400, b->inPoint(), false); }, "TrimClip"},
+        {"trim out", [&] { view->trimOut(b, 2000, b->outPoint(), false); }, "TrimClip"},
         {"filters",
             [&] {
                 view->changeFilters(c, kernel::filters::Filters{
@@ -273,7 +280,14 @@ TEST_F(Gestures, EveryEditOfTheTracksViewUndoesAndRedoesByteForByte)
         open({a, t, b, c, music});
         model.setMarkerPosition(0);
         const std::size_t items = names(commandtest::CommandTest::video).size();
+        tracker->events.clear();
         expectUndoable(edit.run);
+        if (!edit.usage.empty()) {
+            const auto reported = std::find_if(tracker->events.begin(), tracker->events.end(),
+                [&](const auto& event) { return event.first == "Timeline/" + edit.usage; });
+            ASSERT_NE(reported, tracker->events.end());
+            EXPECT_EQ(reported->second.get("layer").asString(), "VIDEO_LAYER");
+        }
         if (edit.name == "swap") {
             EXPECT_EQ(names(commandtest::CommandTest::video).size(), items);
             EXPECT_EQ(names(commandtest::CommandTest::video)[1], "transition_wipe");
