@@ -26,9 +26,13 @@ public:
 
     const kernel::content::MediaClipPtr& newMediaClip() const { return m_newMediaClip; }
 
+    // Refuses a cut less than MINIMUM_DURATION of MediaClip from either point of the clip.
     bool initialize() override;
     bool execute() override;
     bool unExecute() override;
+
+    // Whether a cut at the media time leaves both parts at least MINIMUM_DURATION long.
+    static bool cutsFarFromEnds(const kernel::content::MediaClip& clip, int32_t splitPoint);
 
 private:
     // Gives the clip back the out point that a transition after it took.

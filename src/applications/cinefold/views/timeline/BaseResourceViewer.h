@@ -3,6 +3,7 @@
 #include "applications/cinefold/controls/timeline/TimelineContainer.h"
 #include "applications/cinefold/timeline/ITimelineEditor.h"
 #include "gui/forms/IForm.h"
+#include "kernel/filters/IFilter.h"
 #include "platform/ui/Scroller.h"
 
 #include <cstdint>
@@ -199,18 +200,44 @@ public:
 
     // Edit gestures, transitions and graphics clips.
 public:
+    // The length of a new picture or drawing clip.
+    static constexpr int32_t DEFAULT_SVG_CLIP_DURATION = 5000;
+    // The scale at which the graphics canvas is grabbed for thumbnails.
+    static constexpr double THUMBNAIL_SCALE = 0.09;
+    // A video clip shorter than this keeps no transition beside it.
+    static constexpr uint32_t TRANSITION_THRESHOLD = 800;
+    static inline const std::string MODULE_RECORD = "module_record";
+
     void updateTrackBar(const MediaClipPtr& clip, int32_t position, int32_t direction) override;
+    // The live trim feedback on the given track, else on the active track.
+    void updateTrackBar(const MediaClipPtr& clip, int32_t position, int32_t direction, timeline::TimelineContainer* track);
     void trimIn(const MediaClipPtr& clip, int32_t position, uint32_t oldInPoint, bool ctrlKey) override;
     void trimOut(const MediaClipPtr& clip, int32_t position, uint32_t oldOutPoint, bool ctrlKey) override;
     void updateControlPoints(const MediaClipPtr& clip,
         const std::vector<std::shared_ptr<platform::display::geom::Point>>& newPoints,
         const std::vector<std::shared_ptr<platform::display::geom::Point>>& oldPoints) override;
     void removeMediaElement(const std::string& logicalName) override;
+    // Deletes the clip with the transitions the delete rules take along, as one undo step.
     void deleteClip(const MediaClipPtr& clip, bool record, timeline::TimelineContainer* track) override;
     MediaClipPtr createClip(const ::gui::controls::media::MediaInfo& media, uint32_t startTime,
         const std::string& layerId, double duration, int32_t index, bool record) override;
+    // Makes the clip of the media on the layer's track, at the index (-1: at the end); a length of -1 takes the
+    // media's own. Not full: the clip is made but not inserted.
+    MediaClipPtr createClip(const ::gui::controls::media::MediaInfo& media, uint32_t startTime,
+        const std::string& layerId, int32_t length, int32_t index, bool record, bool full);
     void refreshMediaPlayer(timeline::TimelineContainer* track, const MediaClipPtr& clip) override;
+    void refreshMediaPlayer(
+        timeline::TimelineContainer* track, const MediaClipPtr& clip, bool useGivenClip, bool clearActiveClip = false);
     void applyEffects() override;
+    // Gives the clip new filters; undo gives back the ones it had.
+    void changeFilters(const MediaClipPtr& clip, kernel::filters::Filters filters, bool updateThumbnail = true,
+        bool record = true);
+    // Grabs the thumbnails of the canvas layers of those names (clip uids), or of every graphics clip.
+    void updateThumbnails(std::optional<std::vector<std::string>> names = std::nullopt);
+    // Asks the host to record ("module_record" on the view).
+    void recordStream();
+    // A snapshot of the player's media container, or a 128 x 96 black picture without one.
+    std::shared_ptr<platform::display::BitmapData> bitmapThumb();
 
 protected:
     // The track's gestures.
@@ -226,6 +253,38 @@ protected:
     void onSlideUpdateProperties(platform::core::Event& event);
     // Prepares a clip's envelope and media as it is read.
     void updatePropertyGraph(const MediaClipPtr& clip);
+    // Builds and invokes the trim command; true when the playhead was moved.
+    bool trimClip(const MediaClipPtr& clip, const std::string& type, double newPoint,
+        double startBeforeTrim = std::numeric_limits<double>::quiet_NaN(), bool flag = false);
+    void seekOnTrim(int32_t point);
+
+private:
+    // What the gestures keep between events: listeners that go with the view, clips waiting for their model.
+    struct EditState;
+
+    MediaClipPtr createNewMediaClip(const ::gui::controls::media::MediaInfo& media, int64_t startTime,
+        const TimelineContainerPtr& track, int32_t index, int32_t length = -1, bool record = true, bool full = true);
+    MediaClipPtr createMediaClipFromSVGModel(bool picture, const std::string& logicalName);
+    // The transition beside the index that the named transition would replace (a swap), or none.
+    MediaClipPtr handleNeighbourTransitions(int32_t index, const TimelineContainerPtr& track,
+        const std::string& logicalName, bool moving = false, int32_t oldIndex = 0) const;
+    // Deletes the transition beside the index; the index the caller now uses, or none when none was deleted.
+    std::optional<int32_t> deleteTransitionNeighbours(
+        int32_t index, const TimelineContainerPtr& track, bool moving = false, int32_t oldIndex = 0);
+    std::vector<MediaClipPtr> getSVGTimelinesData() const;
+    MediaClipPtr getClipByLayer(const std::string& layerName) const;
+    void grabImages(std::vector<std::string> names);
+    std::shared_ptr<platform::display::BitmapData> grabAndScale(double scale = THUMBNAIL_SCALE);
+    void onPopulateFinished(platform::core::Event& event);
+    void onVideoModelLoaded(const std::string& logicalName);
+    TimelineContainerPtr sharedTrack(const timeline::TimelineContainer* track) const;
+    void takeFocus();
+    // Runs on the next frame while the view lives.
+    void callNextFrame(std::function<void(BaseResourceViewer&)> call);
+    EditState& editState();
+
+    int32_t m_lastTrimPlayhead = -1;
+    std::shared_ptr<EditState> m_editState;
     // End of edit gestures.
 
 protected:
