@@ -103,7 +103,10 @@ void BaseResourceChart::initializeStyles()
 void BaseResourceChart::commitProperties()
 {
     UIComponent::commitProperties();
-    // The header column lowest, the ruler viewer above it, the controls bar on top, whenever each arrives.
+    // The header column lowest, the ruler viewer above it, the controls bar on top, whenever each arrives; a
+    // part that arrives is laid out even at the laid-out size.
+    const bool adding = (m_timelineViewer && m_timelineViewerToAdd) || (m_rulerViewer && m_rulerViewerToAdd)
+        || (m_timelineController && m_timelineControllerToAdd);
     int below = 0;
     if (m_timelineViewer) {
         if (m_timelineViewerToAdd) {
@@ -127,6 +130,8 @@ void BaseResourceChart::commitProperties()
         addChildAt(m_timelineController, below);
         m_timelineControllerToAdd = false;
     }
+    if (adding)
+        relayout();
     invalidateSize();
 }
 
