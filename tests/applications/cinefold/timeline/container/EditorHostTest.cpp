@@ -399,6 +399,9 @@ TEST_F(EditorHostTest, TheHostsStepsBuildThePartsInOrderAndShowingTheContainerWi
     EXPECT_EQ(editor->getElementAt(0), chart);
     EXPECT_EQ(editor->resourceViewer(), std::static_pointer_cast<applications::cinefold::timeline::ITimelineResourceViewer>(tracks));
     // What the host handed over, where it went.
+    auto bridge = std::dynamic_pointer_cast<applications::cinefold::managers::MovieSlideManager>(factory->slideManager());
+    ASSERT_TRUE(bridge && bridge->currentSlide());
+    EXPECT_EQ(smil->graphicsSlide(), bridge->currentSlide());
     EXPECT_EQ(tracks->mediaPlayer(), player);
     EXPECT_EQ(tracks->factory(), factory);
     EXPECT_EQ(tracks->commandManager(), factory->commandManager());
@@ -534,7 +537,15 @@ TEST_F(EditorHostTest, TheBaseContainerMakesTheBasePartsAndShowsAnEmptyMovie)
     EXPECT_EQ(plain->rulerViewer()->x(), 225);
     EXPECT_EQ(plain->rulerViewer()->y(), 45);
     EXPECT_EQ(boxOf(*plain->timelineViewer()), (Box{0, 103, 800, 197}));
+
+    // The tracks view does not keep the container alive, and forgets it when the container goes first.
+    auto tracks = plain->baseResourceViewer();
+    EXPECT_EQ(tracks->timelineEditor().get(), static_cast<platform::ui::UIComponent*>(plain.get()));
     root->display->removeChild(plain);
+    std::weak_ptr<TimelineEditorBase> gone = plain;
+    plain.reset();
+    EXPECT_TRUE(gone.expired());
+    EXPECT_FALSE(tracks->timelineEditor());
 }
 
 TEST(PluginModuleEvent, ACloneKeepsTheContentItemAndTheData)
