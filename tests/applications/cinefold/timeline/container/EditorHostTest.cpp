@@ -30,11 +30,16 @@
 #include "kernel/dataModel/ObjectFactory.h"
 #include "kernel/plugin/events/PluginModuleEvent.h"
 #include "kernel/support/RegistryScope.h"
+#include "platform/display/BitmapData.h"
 #include "platform/display/Stage.h"
 #include "platform/ui/ClassFactory.h"
 
+#include "support/display/ImageCompare.h"
+
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -225,7 +230,9 @@ protected:
         previousRoot = applications::cms::CMSApplication::setRoot(root);
         stage->addChild(root->display);
         platform::ui::PopUpManager::instance().setApplicationRoot(root->display);
+        // The preview below the editor's 400 rows.
         root->display->addChild(player);
+        player->setY(420);
         player->setWidth(400);
         player->setHeight(225);
         player->validateNow();
@@ -314,6 +321,19 @@ protected:
         editor->setHeight(400);
         settle();
     }
+    // The stage drawn; with EDITOR_LAYOUT_PNG set, also written to that prefix + name + ".png" to look at.
+    std::shared_ptr<platform::display::BitmapData> snapshot(const std::string& name)
+    {
+        auto frame = stage->render();
+        if (const char* prefix = std::getenv("EDITOR_LAYOUT_PNG")) {
+            const auto png = frame->encodePNG();
+            if (std::FILE* file = std::fopen((prefix + name + ".png").c_str(), "wb")) {
+                std::fwrite(png.data(), 1, png.size(), file);
+                std::fclose(file);
+            }
+        }
+        return frame;
+    }
     void settle()
     {
         for (int i = 0; i < 4; ++i) {
@@ -327,7 +347,7 @@ protected:
     test::ManualClock clock;
     test::RegistryScope registry;
     Calls calls;
-    std::shared_ptr<platform::display::Stage> stage = std::make_shared<platform::display::Stage>(1000, 500);
+    std::shared_ptr<platform::display::Stage> stage = std::make_shared<platform::display::Stage>(1000, 650);
     std::shared_ptr<cmstest::TestCMSRoot> root = std::make_shared<cmstest::TestCMSRoot>();
     std::shared_ptr<controllertest::Workspace> workspace = std::make_shared<controllertest::Workspace>();
     applications::cms::ICMSApplicationPtr previousRoot;
@@ -451,9 +471,15 @@ TEST_F(EditorHostTest, TheChartLaysThePartsOutInsideTheContainerAlsoCollapsed)
     EXPECT_EQ(ruler->y(), 45);
     EXPECT_EQ(boxOf(*headers), (Box{0, 103, 1000, 297}));
     rulerOverTracks();
+    // The first label of the ruler, "0:00.0", stands centred on the tracks' left edge.
+    auto frame = snapshot("expanded");
+    EXPECT_TRUE(test::regionIs(*frame, 10, 45, 60, 20, 0xFFFFFFFF));
+    EXPECT_FALSE(test::regionIs(*frame, 205, 45, 40, 20, 0xFFFFFFFF));
 
     headers->onAllChangedHorizontal();
     settle();
+    frame = snapshot("collapsed");
+    EXPECT_FALSE(test::regionIs(*frame, 18, 45, 40, 20, 0xFFFFFFFF));
     EXPECT_EQ(ruler->x(), 38);
     EXPECT_EQ(ruler->y(), 45);
     EXPECT_EQ(boxOf(*headers), (Box{0, 103, 1000, 297}));
