@@ -425,6 +425,8 @@ TEST_F(EditorHostTest, TheHostsStepsBuildThePartsInOrderAndShowingTheContainerWi
     EXPECT_EQ(tracks->mediaPlayer(), player);
     EXPECT_EQ(tracks->factory(), factory);
     EXPECT_EQ(tracks->commandManager(), factory->commandManager());
+    // A theme change reaches the factory's transitions through the editor.
+    EXPECT_EQ(editor->resourceViewer()->transitionManager(), factory->transitionManager());
     EXPECT_EQ(std::dynamic_pointer_cast<controllertest::TimelineController>(controller)->mediaContainer(), player->surface());
     EXPECT_EQ(bar->mediaContainer(), player->surface());
     EXPECT_EQ(editor->mediaContainer(), player->surface());
