@@ -151,7 +151,7 @@ class HostBar : public TimelineControllerViewerBase {
 public:
     HostBar()
     {
-        setStates({{EDITOR}});
+        setStates({{EDITOR, {}, {}}});
         setPlayButton(std::make_shared<applications::cinefold::views::TimelinePlayPauseButton>());
         setUndoButton(std::make_shared<applications::cinefold::views::TimelineButton>());
         setRedoButton(std::make_shared<applications::cinefold::views::TimelineButton>());
