@@ -851,8 +851,11 @@ void BaseResourceViewer::updateRulerAndMarker(double w)
     if (!m_rulerViewer)
         return;
     m_rulerViewer->setMaximumWidth(width());
-    if (auto* marker = timelineMarker())
+    // The playhead follows a new zoom or width as the clips do.
+    if (auto* marker = timelineMarker()) {
         marker->controller().setMaxMs(m_totalTimelineDuration);
+        marker->controller().updatePosition();
+    }
     auto* header = headerColumn();
     const double scrollBar = header ? header->getVerticalScrollBarWidth() : 0;
     w += scrollBar;

@@ -1,6 +1,8 @@
 #include "TracksViewFixture.h"
 
+#include "applications/cinefold/controls/layerSoundControl/ILayerSoundControl.h"
 #include "foundation/riaFramework/commands/CommandManager.h"
+#include "applications/cinefold/views/timeline/ITimelineMarker.h"
 #include "platform/core/Error.h"
 #include "riaFramework/events/ScrollEvent.h"
 
@@ -252,6 +254,10 @@ TEST_F(TracksLayoutTest, ZoomAndWidthKeepClipsRulerAndPlayheadInStep)
     EXPECT_DOUBLE_EQ(rendererOf("V", 1)->x(), 1200);
     EXPECT_DOUBLE_EQ(view->maxHorizontalScrollPosition(), 1400);
 
+    model.setMarkerPosition(12000);
+    auto* marker = view->timelineMarker();
+    ASSERT_NE(marker, nullptr);
+    EXPECT_DOUBLE_EQ(marker->x(), 1200);
     model.setZoom(50);
     view->onZoom();
     settleAll();
@@ -261,6 +267,8 @@ TEST_F(TracksLayoutTest, ZoomAndWidthKeepClipsRulerAndPlayheadInStep)
     EXPECT_DOUBLE_EQ(view->getTimelineWidth(), 1000);
     EXPECT_EQ(model.totalInterval(), 20000u);
     EXPECT_DOUBLE_EQ(view->maxHorizontalScrollPosition(), 400);
+    // The playhead stays on its time: still at the second clip's start.
+    EXPECT_DOUBLE_EQ(marker->x(), 600);
     model.setZoom(100);
 }
 
@@ -309,6 +317,56 @@ TEST(ViewportGroup, RaisesUpdateScrollOnlyWhenTheHorizontalPositionChanges)
     EXPECT_FALSE(bubbles);
     group->setHorizontalScrollPosition(0);
     EXPECT_EQ(raised.size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace tracksviewtest;
+
+// A layer header as the column hands it over: its component id is its layer's id.
+class Header : public applications::cinefold::controls::ILayerSoundControl {
+public:
+    int32_t index() const override { return 0; }
+    void setIndex(int32_t) override {}
+    void setIsCollapsedOnHorizontal(bool) override {}
+    std::shared_ptr<TimelineContainer> timelineContainer() const override { return nullptr; }
+    void setTimelineContainer(std::shared_ptr<TimelineContainer>) override {}
+    std::shared_ptr<LayerData> layerData() const override { return nullptr; }
+    void setLayerData(std::shared_ptr<LayerData>) override {}
+    std::string title() const override { return {}; }
+    void setTitle(const std::string&) override {}
+    uint32_t layerColor() const override { return 0; }
+    void setLayerColor(uint32_t) override {}
+    bool selected() const override { return false; }
+    void setSelected(bool) override {}
+    void cleanup() override {}
+};
+
+class TrackHeightTest : public TracksViewFixture {};
+
+TEST_F(TrackHeightTest, EachTrackTakesTheHeightAndPlaceOfItsLayersHeader)
+{
+    auto video = layer("V", "VIDEO_LAYER");
+    auto sound = layer("A", "AUDIO_LAYER", true);
+    show({video, sound}, {clip("a", "content_video", video, 0, 2000)});
+    auto header = [](const std::string& id, double y, double height) {
+        auto made = std::make_shared<Header>();
+        made->setId(id);
+        made->setY(y);
+        made->setHeight(height);
+        return std::static_pointer_cast<applications::cinefold::controls::ILayerSoundControl>(made);
+    };
+    view->changeTimelineHeight({header("A", 0, 40), header("X", 10, 10), header("V", 41, 90)});
+    EXPECT_DOUBLE_EQ(view->getTimeline("A")->y(), 0);
+    EXPECT_DOUBLE_EQ(view->getTimeline("A")->height(), 40);
+    EXPECT_DOUBLE_EQ(view->getTimeline("V")->y(), 41);
+    EXPECT_DOUBLE_EQ(view->getTimeline("V")->height(), 90);
+    // A renderer of the track follows its height.
+    settleAll();
+    ASSERT_NE(rendererOf("V", 0), nullptr);
+    EXPECT_DOUBLE_EQ(rendererOf("V", 0)->height(), 90);
 }
 
 }  // namespace

@@ -1,4 +1,10 @@
 #include "TracksViewFixture.h"
+#include "../bridge/BridgeFixture.h"
+#include "kernel/contentModels/SVGModel.h"
+#include "riaFramework/data/LayerObject.h"
+#include "riaFramework/data/SlideData.h"
+#include "riaFramework/events/CanvasEvent.h"
+#include "riaFramework/views/ArtCanvas.h"
 
 #include "applications/cinefold/data/CinefoldStates.h"
 #include "applications/cinefold/events/TimelineEvent.h"
@@ -250,7 +256,7 @@ TEST_F(TracksNavigationTest, PlayerPositionsMoveThePlayheadWithinTheShownClip)
     EXPECT_EQ(playhead(), 3220);
 }
 
-TEST_F(TracksNavigationTest, EditClipIsPushedOnlyWithAnActiveClip)
+TEST_F(TracksNavigationTest, EditClipIsPushedOnlyWithAnActiveClipAndEndsWhenTheActiveClipChanges)
 {
     build();
     request(TimelineEvent::EDIT_CLIP);
@@ -258,7 +264,61 @@ TEST_F(TracksNavigationTest, EditClipIsPushedOnlyWithAnActiveClip)
     ModelLocator::getInstance().setActiveClip(film);
     request(TimelineEvent::EDIT_CLIP);
     EXPECT_EQ(workspace->state(), applications::cinefold::data::CinefoldStates::EDIT_CLIP);
-    workspace->popState(applications::cinefold::data::CinefoldStates::EDIT_CLIP);
+    // Another active clip ends the editing state.
+    ModelLocator::getInstance().setActiveClip(picture);
+    EXPECT_NE(workspace->state(), applications::cinefold::data::CinefoldStates::EDIT_CLIP);
+    ModelLocator::getInstance().setActiveClip(nullptr);
+    EXPECT_NE(workspace->state(), applications::cinefold::data::CinefoldStates::EDIT_CLIP);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace tracksviewtest;
+
+class TracksCanvasTest : public TracksViewFixture {};
+
+// A press on a shape of the graphics canvas activates the graphics clip whose layer holds the shape.
+TEST_F(TracksCanvasTest, PressingACanvasShapeActivatesItsGraphicsClip)
+{
+    auto graphics = layer("G", "SVG_LAYER", true);
+    auto video = layer("V", "VIDEO_LAYER");
+    auto model = kernel::dataModel::ObjectFactory::create<kernel::contentModels::SVGModel>("", "boxes");
+    const std::string text = bridgetest::drawingDocument({{10, 10, 50, 50, "#ff0000"}});
+    model->setData(platform::core::Variant::bytes(platform::core::Variant::Bytes(text.begin(), text.end())));
+    models.push_back(model);
+    auto drawn = clip("boxes", "content_drawing", graphics, 1000, 2000);
+    auto film = clip("film", "content_video", video, 0, 3000);
+    smil->dataProvider()->addItem(drawn);
+    smil->dataProvider()->addItem(film);
+    show({graphics, video}, {drawn, film});
+    bridge->createLayer("boxes", drawn->uid(), "G", false);
+    auto canvas = bridge->currentSlide()->view();
+    ASSERT_NE(canvas, nullptr);
+    const auto shapes = canvas->layers().at(drawn->uid())->shapes();
+    ASSERT_FALSE(shapes.empty());
+    auto controller = std::dynamic_pointer_cast<platform::core::EventDispatcher>(bridge->currentSlide()->controller());
+    ASSERT_NE(controller, nullptr);
+    auto pressShape = [&] {
+        auto event = std::make_shared<riaFramework::events::CanvasEvent>(riaFramework::events::CanvasEvent::SHAPE_MOUSE_DOWN);
+        event->shapeView = shapes.front();
+        controller->dispatchEvent(event);
+    };
+
+    ModelLocator::getInstance().setActiveClip(film);
+    ModelLocator::getInstance().setCurrentVideo(film);
+    pressShape();
+    EXPECT_EQ(ModelLocator::getInstance().activeClip(), drawn);
+    EXPECT_EQ(ModelLocator::getInstance().currentVideo(), nullptr);
+    EXPECT_EQ(view->activeTimeline(), view->getTimeline("G"));
+    EXPECT_EQ(player->controller()->context()->model(), drawn);
+
+    // The active graphics clip's shape pressed again changes nothing.
+    player->controller()->context()->setModel(nullptr);
+    pressShape();
+    EXPECT_EQ(ModelLocator::getInstance().activeClip(), drawn);
+    EXPECT_EQ(player->controller()->context()->model(), nullptr);
 }
 
 }  // namespace
