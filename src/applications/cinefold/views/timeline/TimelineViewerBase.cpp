@@ -541,8 +541,9 @@ void TimelineViewerBase::drawBackground(double width, double height)
 {
     auto& g = graphics();
     g.clear();
-    // A box turned a quarter about its centre: its first side runs down the height.
-    const double left = Settings::LAYER_CONTROL_WIDTH;
+    // Behind the tracks, which move left with the collapse. A box turned a quarter about its centre: its first
+    // side runs down the height.
+    const double left = Settings::LAYER_CONTROL_WIDTH - m_differenceOnHorizontal;
     platform::display::geom::Matrix matrix;
     matrix.createGradientBox(height, width, std::numbers::pi / 2, left + (width - height) / 2, -1 + (height - width) / 2);
     g.lineStyle();

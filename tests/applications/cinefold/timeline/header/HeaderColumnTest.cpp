@@ -332,6 +332,8 @@ TEST_F(HeaderTest, DrawsTheGridTheLineBeforeTheTracksAndTheBackground)
     frame = stage->render();
     EXPECT_TRUE(near(frame->getPixel32(38, 100), GRID));
     EXPECT_FALSE(near(frame->getPixel32(225, 100), GRID));
+    // The background follows the tracks left.
+    EXPECT_TRUE(near(frame->getPixel32(100, 280), 0xFF585858, 10));
 }
 
 TEST_F(HeaderTest, RowsFollowTheThumbnailHeightAndAZeroGridDrawsNoSeparator)
