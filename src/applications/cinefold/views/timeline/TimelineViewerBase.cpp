@@ -373,7 +373,10 @@ void TimelineViewerBase::addLayer(const HeaderPtr& header)
     updateScrollBar();
     invalidateDisplayList();
     if (m_resourceViewer) {
-        if (const auto track = header->timelineContainer())
+        // A tracks view that kept the track when the layer went must not list it twice.
+        const auto track = header->timelineContainer();
+        const auto kept = m_resourceViewer->timelines();
+        if (track && std::find(kept.begin(), kept.end(), track) == kept.end())
             m_resourceViewer->addTimeline(track);
         updateResourceViewerHeight();
     }
@@ -507,7 +510,8 @@ void TimelineViewerBase::updateDisplayList(double unscaledWidth, double unscaled
 
     auto& grid = m_content->graphics();
     grid.clear();
-    grid.lineStyle(t, m_gridLineColor, m_gridLineAlpha);
+    // Hinted, so that each line fills the gap row below its row whole.
+    grid.lineStyle(t, m_gridLineColor, m_gridLineAlpha, true);
     grid.moveTo(0, -1);
     grid.lineTo(unscaledWidth, -1);
     const auto n = static_cast<int32_t>(m_layerControllers.size());
@@ -528,7 +532,7 @@ void TimelineViewerBase::drawVerticalLine(double length)
 {
     auto& grid = m_content->graphics();
     const double x = Settings::LAYER_CONTROL_WIDTH + m_gridLineThickness / 2 - m_differenceOnHorizontal;
-    grid.lineStyle(m_gridLineThickness, m_gridLineColor, m_gridLineAlpha);
+    grid.lineStyle(m_gridLineThickness, m_gridLineColor, m_gridLineAlpha, true);
     grid.moveTo(x, 0);
     grid.lineTo(x, length);
 }
@@ -537,11 +541,14 @@ void TimelineViewerBase::drawBackground(double width, double height)
 {
     auto& g = graphics();
     g.clear();
+    // Behind the tracks, which move left with the collapse. A box turned a quarter about its centre: its first
+    // side runs down the height.
+    const double left = Settings::LAYER_CONTROL_WIDTH - m_differenceOnHorizontal;
     platform::display::geom::Matrix matrix;
-    matrix.createGradientBox(width, height, std::numbers::pi / 2, Settings::LAYER_CONTROL_WIDTH, -1);
+    matrix.createGradientBox(height, width, std::numbers::pi / 2, left + (width - height) / 2, -1 + (height - width) / 2);
     g.lineStyle();
     g.beginGradientFill(platform::display::GradientFill::LINEAR, m_fillColors, m_fillAlphas, m_gradientRatios, matrix);
-    g.drawRect(Settings::LAYER_CONTROL_WIDTH, -1, width, height);
+    g.drawRect(left, -1, width, height);
     g.endFill();
 }
 
