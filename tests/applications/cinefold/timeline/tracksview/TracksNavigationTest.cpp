@@ -4,6 +4,11 @@
 #include "riaFramework/data/LayerObject.h"
 #include "riaFramework/data/SlideData.h"
 #include "riaFramework/events/CanvasEvent.h"
+#include "riaFramework/events/TextFormatEvent.h"
+#include "riaFramework/data/ShapeTLFBox.h"
+#include "riaFramework/factories/Visitor.h"
+#include "riaFramework/controllers/IEditorController.h"
+#include "riaFramework/managers/ISelectionManager.h"
 #include "riaFramework/views/ArtCanvas.h"
 
 #include "applications/cinefold/data/CinefoldStates.h"
@@ -319,6 +324,45 @@ TEST_F(TracksCanvasTest, PressingACanvasShapeActivatesItsGraphicsClip)
     pressShape();
     EXPECT_EQ(ModelLocator::getInstance().activeClip(), drawn);
     EXPECT_EQ(player->controller()->context()->model(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace tracksviewtest;
+
+class TracksTextTest : public TracksViewFixture {};
+
+// A press on a graphics clip that holds text selects its first text box for editing.
+TEST_F(TracksTextTest, PressingAGraphicsClipWithTextStartsEditingItsText)
+{
+    auto graphics = layer("G", "SVG_LAYER", true);
+    auto model = kernel::dataModel::ObjectFactory::create<kernel::contentModels::SVGModel>("", "boxes");
+    const std::string text = bridgetest::drawingDocument({{10, 10, 50, 50, "#ff0000"}});
+    model->setData(platform::core::Variant::bytes(platform::core::Variant::Bytes(text.begin(), text.end())));
+    models.push_back(model);
+    auto drawn = clip("boxes", "content_drawing", graphics, 0, 3000);
+    smil->dataProvider()->addItem(drawn);
+    show({graphics}, {drawn});
+    bridge->createLayer("boxes", drawn->uid(), "G", false);
+    auto canvas = bridge->currentSlide()->view();
+    auto box = std::make_shared<riaFramework::data::ShapeTLFBox>(100, 100, 300, 120);
+    box->accept(*riaFramework::factories::Visitor::instance());
+    auto textView = riaFramework::factories::Visitor::instance()->view();
+    canvas->addShapeToLayer(drawn->uid(), textView, -1, true);
+    ASSERT_TRUE(view->isTextGraphic(drawn));
+    int editing = 0;
+    std::dynamic_pointer_cast<platform::core::EventDispatcher>(textView)->addEventListener(
+        riaFramework::events::TextFormatEvent::START_EDITING, [&](platform::core::Event&) { ++editing; });
+
+    viewInput.click(stageX(100), stageY(30));
+    settle();
+    EXPECT_EQ(ModelLocator::getInstance().activeClip(), drawn);
+    auto selection = bridge->currentSlide()->controller()->selectionManager();
+    ASSERT_NE(selection, nullptr);
+    EXPECT_EQ(selection->selectedViews().size(), 1u);
+    EXPECT_EQ(editing, 1);
 }
 
 }  // namespace
