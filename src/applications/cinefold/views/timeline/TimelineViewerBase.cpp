@@ -127,6 +127,8 @@ void TimelineViewerBase::setResourceViewer(std::shared_ptr<BaseResourceViewer> v
     if (!m_resourceViewer)
         return;
     m_resourceViewer->setOwner(this);
+    // The column scrolls the tracks up and down with the headers; the tracks view scrolls only sideways.
+    m_resourceViewer->setVerticalScrollPolicy(platform::ui::ScrollPolicy::OFF);
     if (!m_layerManager.layers().empty()) {
         m_renderersDirty = true;
         invalidateProperties();

@@ -362,3 +362,28 @@ TEST_F(HeaderTest, ANewSoundLayerGoesBelowTheLastVideoLayer)
     for (std::size_t n = 0; n < 4; ++n)
         EXPECT_EQ(header(n)->index(), static_cast<int32_t>(n));
 }
+
+TEST_F(HeaderTest, HeadersAndTracksScrollUpAndDownTogether)
+{
+    std::vector<std::shared_ptr<LayerData>> layers;
+    for (int n = 0; n < 8; ++n)
+        layers.push_back(layer("SVG_LAYER", "g" + std::to_string(n), "Layer " + std::to_string(n), -1));
+    LayerManager::getInstance().setLayers(layers);
+    rebuild();
+    // Every row, and the tracks view's horizontal scroll bar while it shows.
+    const auto& bar = tracks->horizontalScrollBar();
+    EXPECT_EQ(column->content()->height(), 8 * (ROW + GAP) + (bar->visible() ? bar->height() : 0));
+    ASSERT_GT(column->getVerticalScrollBarWidth(), 0);
+    EXPECT_EQ(tracks->width(), 1000 - tracks->x() - column->getVerticalScrollBarWidth());
+    EXPECT_EQ(tracks->height(), 300);
+
+    column->setVerticalScrollPosition(100);
+    settle();
+    // The tracks view reaches down to the bottom of the visible area, its rows beside their headers.
+    EXPECT_EQ(tracks->height(), 300 + 100);
+    EXPECT_EQ(tracks->timelines()[3]->y(), header(3)->y());
+    const auto frame = stage->render();
+    const int headerTop = static_cast<int>(header(3)->y()) - 100;
+    EXPECT_TRUE(near(frame->getPixel32(3, headerTop + 30), 0xFF000000 | 0x399FD0, 2));
+    EXPECT_EQ(gridRows(*frame, 950, headerTop - 2, headerTop + 70), (std::vector<int>{headerTop - 1, headerTop + 68}));
+}
