@@ -206,7 +206,6 @@ public:
     static constexpr double THUMBNAIL_SCALE = 0.09;
     // A video clip shorter than this keeps no transition beside it.
     static constexpr uint32_t TRANSITION_THRESHOLD = 800;
-    static inline const std::string MODULE_RECORD = "module_record";
 
     void updateTrackBar(const MediaClipPtr& clip, int32_t position, int32_t direction) override;
     // The live trim feedback on the given track, else on the active track.

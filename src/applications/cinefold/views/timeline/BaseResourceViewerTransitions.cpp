@@ -1,4 +1,5 @@
 #include "applications/cinefold/views/timeline/BaseResourceViewer.h"
+#include "kernel/plugin/events/PluginModuleEvent.h"
 
 #include "applications/cinefold/commands/timeline/NewItemCommand.h"
 #include "applications/cinefold/commands/timeline/SwapCommand.h"
@@ -496,7 +497,7 @@ void BaseResourceViewer::onSlideUpdateProperties(platform::core::Event&)
 
 void BaseResourceViewer::recordStream()
 {
-    dispatchEvent(platform::core::Event::make(MODULE_RECORD));
+    dispatchEvent(std::make_shared<kernel::plugin::events::PluginModuleEvent>(kernel::plugin::events::PluginModuleEvent::MODULE_RECORD));
 }
 
 std::shared_ptr<platform::display::BitmapData> BaseResourceViewer::bitmapThumb()

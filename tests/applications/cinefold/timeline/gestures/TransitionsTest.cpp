@@ -1,4 +1,5 @@
 #include "GestureFixture.h"
+#include "kernel/plugin/events/PluginModuleEvent.h"
 
 #include "gui/controls/media/MediaInfo.h"
 #include "kernel/content/TransitionTypes.h"
@@ -189,10 +190,16 @@ TEST_F(Transitions, GraphicsThumbnailsFollowDrawingEditsAndTheirUndo)
 TEST_F(Transitions, TheRecordRequestAndThePlayerSnapshot)
 {
     int requests = 0;
-    auto heard = view->addEventListener(BaseResourceViewer::MODULE_RECORD, [&](platform::core::Event&) { ++requests; });
+    using kernel::plugin::events::PluginModuleEvent;
+    auto heard = view->addEventListener(PluginModuleEvent::MODULE_RECORD, [&](platform::core::Event& event) {
+        auto* request = dynamic_cast<PluginModuleEvent*>(&event);
+        ASSERT_NE(request, nullptr);
+        EXPECT_FALSE(request->contentItemId.has_value());
+        ++requests;
+    });
     view->recordStream();
     EXPECT_EQ(requests, 1);
-    view->removeEventListener(BaseResourceViewer::MODULE_RECORD, heard);
+    view->removeEventListener(PluginModuleEvent::MODULE_RECORD, heard);
 
     const auto shot = view->bitmapThumb();
     auto surface = player->surface();
