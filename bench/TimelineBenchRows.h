@@ -58,9 +58,11 @@ constexpr int PICTURES = 12;          // distinct thumbnails; the clips take the
 constexpr int PICTURE_WIDTH = 96;
 constexpr int PICTURE_HEIGHT = 54;
 
-// One clip of the bench: a video medium of its own (name), on layer `layer`, from `start` for `length` ms.
+// One clip of the bench: a medium of its own (name), on layer `layer`, from `start` for `length` ms: a video with
+// a thumbnail on layer 0, a sound on the others.
 struct Clip {
     std::string name;
+    bool video = true;
     std::string label;
     int layer = 0;
     uint32_t start = 0;
@@ -75,7 +77,7 @@ uint32_t layerColor(int layer);
 // The thumbnails, as the project holds them and as the peer draws them.
 const std::vector<std::shared_ptr<platform::display::BitmapData>>& pictures();
 const std::vector<QImage>& peerPictures();
-// Registers a video medium per clip, with its thumbnail already loaded.
+// Registers a medium per clip, a video's thumbnail already loaded.
 void registerMedia(const std::vector<Clip>& clips);
 // The length text the renderers show: two digits of minutes, a colon, the seconds with three decimals.
 std::string lengthText(uint32_t ms);

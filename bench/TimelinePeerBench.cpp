@@ -14,6 +14,8 @@
 #include "applications/cinefold/timeline/ITimelineEditor.h"
 #include "applications/cms/CMSApplication.h"
 #include "foundation/utils/logging/CustomLogger.h"
+#include "gui/controls/layout/LayoutEngine.h"
+#include "kernel/contentModels/SoundModel.h"
 #include "kernel/contentModels/VideoModel.h"
 #include "kernel/dataModel/DataItem.h"
 #include "kernel/dataModel/ObjectFactory.h"
@@ -66,7 +68,8 @@ std::vector<Clip> clipsOn(int count, int layers)
     std::vector<uint32_t> ends(static_cast<std::size_t>(layers), 0);
     for (int i = 0; i < count; ++i) {
         Clip c;
-        c.name = "bench_video_" + std::to_string(i);
+        c.video = i % layers == 0;
+        c.name = (c.video ? "bench_video_" : "bench_sound_") + std::to_string(i);
         c.label = "Clip " + std::to_string(i);
         c.layer = i % layers;
         c.length = 1000 + static_cast<uint32_t>(i * 7 % 21) * 100;  // 1 to 3 s, on the 40 ms grid
@@ -125,8 +128,17 @@ const std::vector<QImage>& peerPictures()
 void registerMedia(const std::vector<Clip>& clips)
 {
     for (const auto& clip : clips) {
-        auto model = kernel::dataModel::ObjectFactory::create<kernel::contentModels::VideoModel>("", clip.name);
-        model->setContentType("content_video");
+        if (!clip.video) {
+            auto sound = kernel::dataModel::ObjectFactory::create<kernel::contentModels::SoundModel>(
+                "", clip.name, "", "", "content_sound");
+            sound->setDuration(60000);
+            sound->setProxy(false);
+            continue;
+        }
+        auto model = kernel::dataModel::ObjectFactory::create<kernel::contentModels::VideoModel>(
+            "", clip.name, "", "", "content_video");
+        model->setDuration(60000);
+        model->setProxy(false);
         model->setThumbnailURL("thumbs/" + clip.name + ".png");
         model->setThumbnailBitmapData(pictures()[static_cast<std::size_t>(clip.picture)]);
     }
@@ -179,7 +191,8 @@ void PeerTracks::draw(QImage& frame, double scroll, double zoom) const
         fill.setAlphaF(m_labels ? 0.75 : 0.5);
         painter.fillRect(QRectF(x, y, w, h), fill);
         const double th = h - 4, tw = th * PICTURE_WIDTH / PICTURE_HEIGHT;
-        painter.drawImage(QRectF(x + std::floor((w - tw) / 2), y + std::floor((h - th) / 2), tw, th),
+        if (clip.video)
+            painter.drawImage(QRectF(x + std::floor((w - tw) / 2), y + std::floor((h - th) / 2), tw, th),
             images[static_cast<std::size_t>(clip.picture)]);
         if (m_labels) {
             const Texts& t = m_texts[i];
@@ -253,15 +266,18 @@ public:
 constexpr double TRACK_TOP = 10;
 constexpr double TRACK_HEIGHT = 60;
 
-// How many pixels of the frame look like text on a dark band: light pixels within the clips' text area.
+// How many pixels of the area look like light text on a dark band: none unless the band covers a third of it.
 template <class Pixel>
 int lightPixels(Pixel pixel, int x0, int y0, int x1, int y1)
 {
-    int light = 0;
+    int light = 0, dark = 0;
     for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x)
-            light += (pixel(x, y) & 0xFF) > 0xB0 && ((pixel(x, y) >> 8) & 0xFF) > 0xB0;
-    return light;
+        for (int x = x0; x < x1; ++x) {
+            const uint32_t p = pixel(x, y);
+            light += (p & 0xFF) > 0xB0 && ((p >> 8) & 0xFF) > 0xB0;
+            dark += (p & 0xFF) < 0x40 && ((p >> 8) & 0xFF) < 0x40 && ((p >> 16) & 0xFF) < 0x40;
+        }
+    return dark * 3 >= (x1 - x0) * (y1 - y0) ? light : 0;
 }
 
 bool trackScrollStep()
@@ -275,7 +291,7 @@ bool trackScrollStep()
     auto stage = std::make_shared<platform::display::Stage>(VIEW_WIDTH, static_cast<int>(TRACK_HEIGHT + 2 * TRACK_TOP));
     auto view = std::make_shared<LoneTracksView>();
     auto viewport = std::make_shared<platform::ui::Group>();
-    viewport->setClipAndEnableScrolling(true);
+    viewport->setClipAndEnableScrolling(!std::getenv("TIMELINE_BENCH_NOCLIP"));
     viewport->setWidth(VIEW_WIDTH);
     viewport->setHeight(TRACK_HEIGHT);
     viewport->setY(TRACK_TOP);
@@ -307,6 +323,9 @@ bool trackScrollStep()
     track->setHeight(TRACK_HEIGHT);
     viewport->addElement(track);
     settle();
+    // The tracks view starts the layout tween after laying its tracks out for the zoom; the renderers draw at its end.
+    gui::controls::layout::LayoutEngine::getInstance().start();
+    settle();
     track->updateTotalSize();
     track->setWidth(std::max<double>(VIEW_WIDTH, track->finalWidth()));
     // Every clip shows its label and length, as a selected clip does.
@@ -319,6 +338,32 @@ bool trackScrollStep()
         return false;
     }
 
+    if (std::getenv("TIMELINE_BENCH_DEBUG")) {
+        auto r = track->rendererForItem(170);
+        std::printf("track x %.1f w %.1f h %.1f visible %d parent %p; viewport w %.1f h %.1f; renderer x %.1f w %.1f h %.1f "
+                    "visible %d alpha %.2f children %d\n",
+            track->x(), track->width(), track->height(), track->visible(), (void*)track->parent(), viewport->width(),
+            viewport->height(), r->x(), r->width(), r->height(), r->visible(), r->alpha(), r->numChildren());
+    }
+    if (std::getenv("TIMELINE_BENCH_DEBUG")) {
+        std::function<void(const platform::display::DisplayObject&, int)> dump = [&](const platform::display::DisplayObject& o, int depth) {
+            if (depth > 6)
+                return;
+            const auto b = o.getBounds(stage.get());
+            std::printf("%*s%s '%s' vis %d alpha %.2f mask %d bounds %.1f,%.1f %.1fx%.1f\n", depth * 2, "", std::string(o.className()).c_str(),
+                o.name().c_str(), o.visible(), o.alpha(), o.mask() != nullptr, b.x, b.y, b.width, b.height);
+            if (const auto* children = o.childList()) {
+                int n = 0;
+                for (const auto& child : *children)
+                    if (n++ < 4)
+                        dump(*child, depth + 1);
+            }
+        };
+        dump(*stage, 0);
+        stage->render();
+        const auto png = stage->frame()->encodePNG();
+        QImage::fromData(png.data(), static_cast<int>(png.size()), "PNG").save("timeline-project-at0.png");
+    }
     const double start = track->finalWidth() / 3, span = 2000;
     double scroll = start;
     int steps = 0;
@@ -355,7 +400,7 @@ bool trackScrollStep()
     const auto shown = std::find_if(clips.begin(), clips.end(),
         [&](const Clip& c) { return c.start * 0.1 <= middle && middle < (c.start + c.length) * 0.1; });
     const int cx = static_cast<int>((shown->start + shown->length / 2.0) * 0.1 - scroll) - 25;
-    const int cy = static_cast<int>(TRACK_TOP + TRACK_HEIGHT / 2);
+    const int cy = static_cast<int>(TRACK_TOP + TRACK_HEIGHT - 8);  // below the text bands
     const uint32_t color = pictureColor(shown->picture);
     const auto& frame = *stage->frame();
     const int x0 = static_cast<int>(shown->start * 0.1 - scroll) + 49;
@@ -363,12 +408,20 @@ bool trackScrollStep()
     const auto imagePixel = [&](int x, int y) { return static_cast<uint32_t>(image.pixel(x, y)); };
     const int inkProject = lightPixels(framePixel, x0, int(TRACK_TOP) + 4, x0 + 30, int(TRACK_TOP) + 16);
     const int inkPeer = lightPixels(imagePixel, x0, int(TRACK_TOP) + 4, x0 + 30, int(TRACK_TOP) + 16);
+    if (std::getenv("TIMELINE_BENCH_DEBUG")) {
+        auto r = track->rendererForItem(static_cast<int>(shown - clips.begin()));
+        const auto g = r->localToGlobal({0, 0});
+        std::printf("scroll %.1f: shown renderer at %.1f, %.1f (w %.1f) on the stage; track at %.1f; mask %p\n", scroll,
+            g.x, g.y, r->width(), track->DisplayObject::x(), (void*)viewport->mask().get());
+    }
     if (std::getenv("TIMELINE_BENCH_SHOTS")) {
         image.save("timeline-peer-track.png");
         const auto png = frame.encodePNG();
         QImage::fromData(png.data(), static_cast<int>(png.size()), "PNG").save("timeline-project-track.png");
     }
     if (!showsClip(frame, cx, cy, color) || !showsClip(image, cx, cy, color) || inkProject < 10 || inkPeer < 10) {
+        std::printf("at %d,%d want %08x: project %08x peer %08x (clip %s)\n", cx, cy, color, frame.getPixel32(cx, cy),
+            static_cast<uint32_t>(image.pixel(cx, cy)), shown->label.c_str());
         std::printf("the track was not drawn: thumbnail %d peer %d, label ink %d peer %d\n",
             showsClip(frame, cx, cy, color), showsClip(image, cx, cy, color), inkProject, inkPeer);
         return false;
