@@ -368,6 +368,7 @@ bool trackScrollStep()
     double scroll = start;
     int steps = 0;
     viewport->setHorizontalScrollPosition(scroll);
+    track->adjustVirtualLayout(scroll, VIEW_WIDTH);
     driver().runDeferred();
     stage->render();
     // Ten-pixel steps forward over a span, then back, so that every step shows other clips.
@@ -376,9 +377,11 @@ bool trackScrollStep()
         const int k = steps++ % (2 * n);
         return start + 10.0 * (k < n ? k + 1 : 2 * n - k - 1);
     };
+    // The tracks view with its virtual layout on: after a scroll only the renderers in view stay on the display.
     auto project = [&] {
         scroll = next();
         viewport->setHorizontalScrollPosition(scroll);
+        track->adjustVirtualLayout(scroll, VIEW_WIDTH);
         driver().runDeferred();
         g_sink = stage->renderChanges().size();
     };

@@ -104,6 +104,8 @@ struct Scene {
         view->setHorizontalScrollPolicy("off");
         view->setVerticalScrollPolicy("off");
         view->setSyncType("timeSync");
+        // Off-screen renderers leave the display, as the editor's host sets it.
+        view->setUseVirtualLayout(!std::getenv("TIMELINE_BENCH_NO_VIRTUAL"));
         view->setWidth(VIEW_WIDTH);
         view->setHeight(LAYERS * ROW);
         view->addEventListener(BaseResourceViewer::RENDERERS_CREATED, [this](platform::core::Event&) { ++renderersCreated; });
