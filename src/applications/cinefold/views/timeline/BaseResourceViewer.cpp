@@ -3,6 +3,7 @@
 #include "applications/cinefold/controllers/timeline/ITimelineController.h"
 #include "applications/cinefold/controllers/timeline/TimelineController.h"
 #include "applications/cinefold/controls/layerSoundControl/ILayerSoundControl.h"
+#include "applications/cinefold/controls/timeline/ISimpleTimelineContainer.h"
 #include "applications/cinefold/controls/timeline/SimpleDragHandler.h"
 #include "applications/cinefold/data/LayerData.h"
 #include "applications/cinefold/data/MediaClipCollection.h"
@@ -453,8 +454,7 @@ void BaseResourceViewer::initializeTimeline(const std::shared_ptr<data::LayerDat
         updateItems(dynamic_cast<TimelineContainer*>(&changed));
     };
     addTimelineListeners(*track);
-    if (m_content)
-        m_content->addChild(track);
+    addToContent(track);
     if (inserted) {
         insertTimeline(track);
     } else {
@@ -462,6 +462,8 @@ void BaseResourceViewer::initializeTimeline(const std::shared_ptr<data::LayerDat
         m_timelines.insert(m_timelines.begin() + static_cast<std::ptrdiff_t>(position), track);
         (*m_timelineIndexes)[layer->id()] = static_cast<int32_t>(position);
     }
+    if (auto* simple = dynamic_cast<timeline::ISimpleTimelineContainer*>(track.get()))
+        simple->setUsePreciseDrop(m_usePreciseDrop);
 }
 
 void BaseResourceViewer::insertTimeline(const TimelineContainerPtr& track)
@@ -471,13 +473,63 @@ void BaseResourceViewer::insertTimeline(const TimelineContainerPtr& track)
     const auto& layer = track->layerData();
     const auto position = std::min<std::size_t>(layer ? layer->index() : m_timelines.size(), m_timelines.size());
     m_timelines.insert(m_timelines.begin() + static_cast<std::ptrdiff_t>(position), track);
-    for (std::size_t q = position; q < m_timelines.size(); ++q) {
+    renumberTimelines(position);
+}
+
+void BaseResourceViewer::addToContent(const TimelineContainerPtr& track)
+{
+    if (!m_content)
+        return;
+    // The highlight shape stays above the tracks.
+    const bool highlighted = m_timelineHighlight && m_timelineHighlight->parent() == m_content.get();
+    if (highlighted)
+        m_content->addChildAt(track, m_content->getChildIndex(m_timelineHighlight.get()));
+    else
+        m_content->addChild(track);
+}
+
+void BaseResourceViewer::renumberTimelines(std::size_t from)
+{
+    for (std::size_t q = from; q < m_timelines.size(); ++q) {
         const auto& data = m_timelines[q]->layerData();
         if (!data)
             continue;
         data->setIndex(static_cast<uint32_t>(q));
         (*m_timelineIndexes)[data->id()] = static_cast<int32_t>(q);
     }
+}
+
+std::vector<std::string> BaseResourceViewer::usedNamesOf(const TimelineContainer& track) const
+{
+    std::vector<std::string> names;
+    const bool graphics = track.type() == "SVG_LAYER";
+    auto shown = graphics ? canvas() : nullptr;
+    for (const auto& clip : getTimelineClips(track.resourceId())) {
+        if (shown)
+            for (const auto& name : shown->getShapesLogicalNameFromLayer(clip->uid()))
+                names.push_back(name);
+        names.push_back(clip->logicalName());
+    }
+    return names;
+}
+
+void BaseResourceViewer::removeTimeline(const std::string& layerId)
+{
+    auto track = getTimeline(layerId);
+    if (!track)
+        return;
+    timeline::UsedClipsManager::getInstance().deleteClips(usedNamesOf(*track));
+    const auto position = static_cast<std::size_t>(m_timelineIndexes->at(layerId));
+    m_timelines.erase(m_timelines.begin() + static_cast<std::ptrdiff_t>(position));
+    m_timelineIndexes->erase(layerId);
+    if (m_content && track->parent() == m_content.get())
+        m_content->removeChild(track);
+    if (m_activeTimeline == track)
+        m_activeTimeline = nullptr;
+    renumberTimelines(position);
+    if (m_content)
+        m_content->invalidateSize();
+    updateItems(nullptr);
 }
 
 void BaseResourceViewer::addNewTimelineAt(int32_t index)
@@ -498,18 +550,8 @@ void BaseResourceViewer::addTimeline(const TimelineContainerPtr& track)
     if (!track)
         return;
     insertTimeline(track);
-    if (m_content)
-        m_content->addChild(track);
-    std::vector<std::string> names;
-    const bool graphics = track->type() == "SVG_LAYER";
-    for (const auto& clip : getTimelineClips(track->resourceId())) {
-        if (graphics && m_slideManager) {
-            if (auto canvas = this->canvas())
-                for (const auto& name : canvas->getShapesLogicalNameFromLayer(clip->uid()))
-                    names.push_back(name);
-        }
-        names.push_back(clip->logicalName());
-    }
+    addToContent(track);
+    const auto names = usedNamesOf(*track);
     timeline::UsedClipsManager::getInstance().addClips(names);
     if (m_content)
         m_content->invalidateSize();
@@ -809,8 +851,11 @@ void BaseResourceViewer::updateRulerAndMarker(double w)
     if (!m_rulerViewer)
         return;
     m_rulerViewer->setMaximumWidth(width());
-    if (auto* marker = timelineMarker())
+    // The playhead follows a new zoom or width as the clips do.
+    if (auto* marker = timelineMarker()) {
         marker->controller().setMaxMs(m_totalTimelineDuration);
+        marker->controller().updatePosition();
+    }
     auto* header = headerColumn();
     const double scrollBar = header ? header->getVerticalScrollBarWidth() : 0;
     w += scrollBar;

@@ -157,7 +157,9 @@ public:
     void addNewTimelineAt(int32_t index);
     // Puts a track back that was removed with its layer.
     void addTimeline(const TimelineContainerPtr& track);
-    virtual void removeTimeline(const std::string& layerId) {}
+    // Takes the track of the layer out of the view (its renderers go with it; it keeps its listeners, so that
+    // addTimeline can put it back) and no longer counts its media as used.
+    virtual void removeTimeline(const std::string& layerId);
     virtual void lockTimeline(const std::string& layerId, bool locked) {}
     virtual void changeColor(const std::string& layerId, uint32_t color) {}
     // None before the first rebuild and for a layer without a track.
@@ -323,6 +325,9 @@ private:
 
     void initializeTimeline(const std::shared_ptr<data::LayerData>& layer, bool inserted);
     void insertTimeline(const TimelineContainerPtr& track);
+    void renumberTimelines(std::size_t from);
+    void addToContent(const TimelineContainerPtr& track);
+    std::vector<std::string> usedNamesOf(const timeline::TimelineContainer& track) const;
     void destroyTimeline(timeline::TimelineContainer& track);
     void rebuildTimelines();
     std::shared_ptr<timeline::TimelineContainer::DataProvider> getResourceItems(const std::string& layerId);

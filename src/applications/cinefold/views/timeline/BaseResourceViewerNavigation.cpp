@@ -166,6 +166,9 @@ void BaseResourceViewer::onActiveClipChanged(platform::core::Event& event)
         header->selectLayer(newClip ? newClip->layerId() : "");
     if (m_timelineController)
         m_timelineController->handleActiveClip();
+    // The clip editing surface shows the active clip: another clip, or none, ends its state.
+    if (auto workspace = context(); workspace && oldClip != newClip && workspace->state() == data::CinefoldStates::EDIT_CLIP)
+        workspace->popState(data::CinefoldStates::EDIT_CLIP);
     if (!newClip) {
         if (auto transitions = transitionManager())
             transitions->removeTransition();

@@ -1,0 +1,321 @@
+#include "TracksViewFixture.h"
+
+#include "foundation/riaFramework/commands/CommandManager.h"
+#include "applications/cinefold/views/timeline/ITimelineMarker.h"
+#include "platform/core/Error.h"
+#include "riaFramework/events/ScrollEvent.h"
+
+#include <cmath>
+
+namespace {
+
+using namespace tracksviewtest;
+
+class TracksLayoutTest : public TracksViewFixture {};
+
+TEST_F(TracksLayoutTest, RebuildMakesOneTrackPerLayerInLayerOrderWithTheClipsHandedOverBefore)
+{
+    auto video = layer("V", "VIDEO_LAYER");
+    auto sound = layer("A", "AUDIO_LAYER", true);
+    auto graphics = layer("G", "SVG_LAYER", true);
+    video->setIndex(7);
+    sound->setIndex(0);
+    graphics->setIndex(3);
+    auto first = clip("beach", "content_video", video, 0, 3000);
+    auto second = clip("waves", "content_video", video, 3000, 2000);
+    auto music = clip("song", "content_sound", sound, 1000, 4000);
+    auto stray = clip("lost", "content_video", layer("X", "VIDEO_LAYER"), 0, 1000);
+    show({video, sound, graphics}, {first, music, second, stray});
+
+    EXPECT_EQ(rebuilds, 1);
+    EXPECT_TRUE(view->renderesCreated());
+    EXPECT_EQ(column->bindings, 1);
+    EXPECT_EQ(log->containing("Creating 3 timelines."), 1u);
+    ASSERT_EQ(view->timelines().size(), 3u);
+    const std::vector<std::shared_ptr<LayerData>> layers = {video, sound, graphics};
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        EXPECT_EQ(layers[i]->index(), i);
+        EXPECT_EQ(view->timelines()[i]->layerData(), layers[i]);
+        EXPECT_EQ(view->getTimeline(layers[i]->id()), view->timelines()[i]);
+        // The track reaches the view through its owner's owner, as the commands and renderers do.
+        EXPECT_EQ(view->timelines()[i]->resourceViewer(), view.get());
+    }
+    EXPECT_EQ(view->getTimeline("X"), nullptr);
+    EXPECT_EQ(view->getTimelineClips("V"), (std::vector<MediaClipPtr>{first, second}));
+    EXPECT_EQ(view->getTimelineClips("A"), (std::vector<MediaClipPtr>{music}));
+    EXPECT_TRUE(view->getTimelineClips("G").empty());
+    // The clip of a layer that does not exist is left out of the movie.
+    EXPECT_EQ(view->dataProvider()->length(), 3);
+    EXPECT_EQ(first->label(), "beach title");
+    auto item = view->getTimeline("V")->dataProvider()->getItemAt(1).asNative<kernel::dataModel::DataItem>();
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->owner(), view.get());
+    EXPECT_NE(rendererOf("V", 1), nullptr);
+    EXPECT_EQ(view->getClipAt(*view->timelines()[0], 1), second);
+    EXPECT_EQ(view->getClipAt(*view->timelines()[0], 2), nullptr);
+    EXPECT_EQ(view->getClipAt(*view->timelines()[0], -1), nullptr);
+
+    // A second rebuild destroys the tracks and makes new ones over the same items.
+    auto old = view->timelines()[0];
+    view->invalidateData();
+    EXPECT_FALSE(view->renderesCreated());
+    settleAll();
+    EXPECT_EQ(rebuilds, 2);
+    EXPECT_NE(view->timelines()[0], old);
+    EXPECT_EQ(old->dataProvider(), nullptr);
+    EXPECT_EQ(view->getTimelineClips("V"), (std::vector<MediaClipPtr>{first, second}));
+}
+
+TEST_F(TracksLayoutTest, WithoutLayersTheRebuildRaisesRenderersCreatedAndNeedsNoRenderer)
+{
+    show({});
+    EXPECT_EQ(rebuilds, 1);
+    EXPECT_TRUE(view->timelines().empty());
+    EXPECT_EQ(view->getTimeline("V"), nullptr);
+
+    // The base view cannot show a layer.
+    LayerManager::getInstance().setLayers({layer("V", "VIDEO_LAYER")});
+    auto bare = std::make_shared<BareView>();
+    bare->setWidth(400);
+    bare->setHeight(100);
+    viewStage->addChild(bare);
+    bare->validateNow();
+    bare->invalidateData();
+    try {
+        bare->validateNow();
+        ADD_FAILURE() << "no error";
+    } catch (const platform::Error& error) {
+        EXPECT_STREQ(error.what(), "This should be overriden!");
+    }
+    viewStage->removeChild(bare);
+}
+
+TEST_F(TracksLayoutTest, UpdateItemsLaysTheGivenSequenceTrackEndToEndAndRebuildsTheClipList)
+{
+    auto video = layer("V", "VIDEO_LAYER");
+    auto sound = layer("A", "AUDIO_LAYER", true);
+    auto a = clip("a", "content_video", video, 500, 3000, 1000);
+    auto b = clip("b", "content_video", video, 0, 5000);
+    auto c = clip("c", "content_image", video, 0, 2000);
+    auto music = clip("song", "content_sound", sound, 12000, 4000);
+    show({video, sound}, {a, b, c, music});
+    changes.clear();
+
+    view->updateItems(view->getTimeline("V").get());
+    EXPECT_EQ(starts("V"), (std::vector<uint32_t>{0, 3000, 8000}));
+    EXPECT_EQ(starts("A"), (std::vector<uint32_t>{12000}));  // another track keeps its start times
+    EXPECT_EQ(view->totalTimelineDuration(), 16000u);
+    EXPECT_EQ(a->rightClip(), b);
+    EXPECT_EQ(b->leftClip(), a);
+    EXPECT_EQ(c->rightClip(), nullptr);
+    EXPECT_EQ(music->leftClip(), nullptr);  // only video layers are linked
+    ASSERT_EQ(changes.size(), 1u);
+    auto list = changes[0].get("dataProvider").asNative<applications::cinefold::data::MediaClipCollection>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list, view->dataProvider());
+    EXPECT_EQ(list->toArray(), (std::vector<MediaClipPtr>{a, b, c, music}));
+    EXPECT_EQ(changes[0].get("layerData").asNative<LayerData>(), video);
+    EXPECT_EQ(log->containing("Items updated"), 1u);
+    // The synchronisation channels hold the clips at their times.
+    auto& channels = kernel::syncronization::BufferChannels::getInstance();
+    auto at = channels.getClipsAtTime(9000, "content_image");
+    ASSERT_NE(at, nullptr);
+    ASSERT_EQ(at->size(), 1u);
+
+    // Without a track and without an active track no start time changes, the links and the list do.
+    b->setStartTime(40);
+    view->updateItems(nullptr);
+    EXPECT_EQ(starts("V"), (std::vector<uint32_t>{0, 40, 8000}));
+    ASSERT_EQ(changes.size(), 2u);
+    EXPECT_TRUE(changes[1].get("layerData").isNull());
+    EXPECT_NE(changes[1].get("dataProvider").asNative<applications::cinefold::data::MediaClipCollection>(), list);
+}
+
+TEST_F(TracksLayoutTest, ATransitionIsLinkedBeforeItsSequenceIsLaidEndToEnd)
+{
+    auto video = layer("V", "VIDEO_LAYER");
+    auto a = clip("a", "content_video", video, 0, 4000);
+    auto fade = clip("fade", "content_image_transition", video, 0, 1000);
+    auto b = clip("b", "content_video", video, 0, 4000);
+    show({video}, {a, fade, b});
+    view->updateItems(view->getTimeline("V").get());
+    EXPECT_EQ(a->totalDuration(), 3000u);
+    EXPECT_EQ(b->inPoint(), 1000u);
+    EXPECT_EQ(starts("V"), (std::vector<uint32_t>{0, 3000, 4000}));
+    EXPECT_EQ(view->totalTimelineDuration(), 7000u);
+}
+
+TEST_F(TracksLayoutTest, ATrackCallsBackIntoTheViewAfterItsItemsChange)
+{
+    auto video = layer("V", "VIDEO_LAYER");
+    auto a = clip("a", "content_video", video, 0, 2000);
+    auto b = clip("b", "content_video", video, 2000, 3000);
+    show({video}, {a, b});
+    changes.clear();
+    auto track = view->getTimeline("V");
+    track->moveItem(1, 0);
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(view->getTimelineClips("V"), (std::vector<MediaClipPtr>{b, a}));
+    EXPECT_EQ(starts("V"), (std::vector<uint32_t>{0, 3000}));
+}
+
+TEST_F(TracksLayoutTest, ClearEmptiesTheMovieButKeepsTheTracksUntilTheNextRebuild)
+{
+    auto video = layer("V", "VIDEO_LAYER");
+    auto a = clip("a", "content_video", video, 0, 2000);
+    show({video}, {a});
+    view->updateItems(view->getTimeline("V").get());
+    ModelLocator::getInstance().setMarkerPosition(1500);
+    auto manager = factory->commandManager();
+    manager->addToHistory(std::make_shared<foundation::riaFramework::commands::CommandBase>());
+    ASSERT_TRUE(manager->isUndoable());
+
+    view->clear();
+    EXPECT_EQ(ModelLocator::getInstance().markerPosition(), 0);
+    EXPECT_FALSE(manager->isUndoable());
+    EXPECT_EQ(view->dataProvider()->length(), 0);
+    EXPECT_EQ(view->totalTimelineDuration(), 0u);
+    ASSERT_EQ(view->timelines().size(), 1u);
+    EXPECT_EQ(view->getTimelineClips("V"), (std::vector<MediaClipPtr>{a}));
+
+    // Clips handed over now wait for the next rebuild.
+    auto b = clip("b", "content_video", video, 0, 1000);
+    view->createInstances(b);
+    EXPECT_EQ(view->getTimelineClips("V"), (std::vector<MediaClipPtr>{a}));
+    view->invalidateData();
+    settleAll();
+    EXPECT_EQ(view->getTimelineClips("V"), (std::vector<MediaClipPtr>{b}));
+}
+
+TEST_F(TracksLayoutTest, NewAndReturningTracksAreInsertedAndTheLayersRenumbered)
+{
+    auto video = layer("V", "VIDEO_LAYER");
+    auto sound = layer("A", "AUDIO_LAYER", true);
+    auto a = clip("a", "content_video", video, 0, 2000);
+    auto music = clip("song", "content_sound", sound, 0, 3000);
+    show({video, sound}, {a, music});
+
+    auto graphics = layer("G", "SVG_LAYER", true);
+    LayerManager::getInstance().addItemAt(graphics, 1);
+    view->addNewTimelineAt(1);
+    ASSERT_EQ(view->timelines().size(), 3u);
+    EXPECT_EQ(view->timelines()[1]->layerData(), graphics);
+    EXPECT_EQ(sound->index(), 2u);
+    EXPECT_EQ(view->getTimeline("A"), view->timelines()[2]);
+    EXPECT_EQ(view->timelines()[1]->resourceViewer(), view.get());
+
+    // A layer removed by the header column takes its track with it; on undo the same track comes back, and
+    // its media count as used again.
+    auto& used = applications::cinefold::timeline::UsedClipsManager::getInstance();
+    used.addClip("song");
+    auto track = view->timelines()[2];
+    LayerManager::getInstance().removeItemAt(2);
+    view->removeTimeline("A");
+    EXPECT_EQ(view->timelines().size(), 2u);
+    EXPECT_EQ(view->getTimeline("A"), nullptr);
+    EXPECT_EQ(track->parent(), nullptr);
+    EXPECT_EQ(used.count("song"), 0);
+    EXPECT_EQ(view->dataProvider()->toArray(), (std::vector<MediaClipPtr>{a}));
+
+    LayerManager::getInstance().addItemAt(sound, 2);
+    view->addTimeline(track);
+    ASSERT_EQ(view->timelines().size(), 3u);
+    EXPECT_EQ(view->timelines()[2], track);
+    EXPECT_EQ(view->getTimeline("A"), track);
+    EXPECT_EQ(track->parent(), view->content().get());
+    EXPECT_EQ(used.count("song"), 1);
+    EXPECT_EQ(view->dataProvider()->toArray(), (std::vector<MediaClipPtr>{a, music}));
+    // The highlight shape stays above the tracks.
+    EXPECT_EQ(view->content()->getChildIndex(view->timelineHighlight().get()), view->content()->numChildren() - 1);
+}
+
+TEST_F(TracksLayoutTest, ZoomAndWidthKeepClipsRulerAndPlayheadInStep)
+{
+    auto video = layer("V", "VIDEO_LAYER");
+    auto a = clip("a", "content_video", video, 0, 12000);
+    auto b = clip("b", "content_video", video, 12000, 8000);
+    show({video}, {a, b});
+    view->updateItems(view->getTimeline("V").get());
+    settleAll();
+    auto& model = ModelLocator::getInstance();
+    EXPECT_EQ(model.numMiliSeconds(), 800000u);
+    // 100 px a second at zoom 100, whatever the view's width.
+    EXPECT_DOUBLE_EQ(rendererOf("V", 1)->x(), 1200);
+    EXPECT_DOUBLE_EQ(view->getTimelineWidth(), 2000);
+    EXPECT_DOUBLE_EQ(view->maxHorizontalScrollPosition(), 1200);
+    EXPECT_EQ(model.totalInterval(), 20000u);
+    EXPECT_DOUBLE_EQ(rulerViewer->width(), 2000);
+    EXPECT_DOUBLE_EQ(rulerViewer->height(), VIEW_HEIGHT + 57);
+
+    view->setWidth(600);
+    settleAll();
+    EXPECT_EQ(model.numMiliSeconds(), 600000u);
+    EXPECT_DOUBLE_EQ(rendererOf("V", 1)->x(), 1200);
+    EXPECT_DOUBLE_EQ(view->maxHorizontalScrollPosition(), 1400);
+
+    model.setMarkerPosition(12000);
+    auto* marker = view->timelineMarker();
+    ASSERT_NE(marker, nullptr);
+    EXPECT_DOUBLE_EQ(marker->x(), 1200);
+    model.setZoom(50);
+    view->onZoom();
+    settleAll();
+    clock.advance(3000);
+    settleAll();
+    EXPECT_DOUBLE_EQ(rendererOf("V", 1)->x(), 600);
+    EXPECT_DOUBLE_EQ(view->getTimelineWidth(), 1000);
+    EXPECT_EQ(model.totalInterval(), 20000u);
+    EXPECT_DOUBLE_EQ(view->maxHorizontalScrollPosition(), 400);
+    // The playhead stays on its time: still at the second clip's start.
+    EXPECT_DOUBLE_EQ(marker->x(), 600);
+    model.setZoom(100);
+}
+
+TEST_F(TracksLayoutTest, TheScrollPositionIsClampedAndMovesTheRulerAndTheHighlights)
+{
+    auto video = layer("V", "VIDEO_LAYER");
+    show({video}, {clip("a", "content_video", video, 0, 20000)});
+    view->updateItems(view->getTimeline("V").get());
+    settleAll();
+    int scrolls = 0;
+    view->contentGroup()->addEventListener(
+        riaFramework::events::ScrollEvent::UPDATE_SCROLL, [&](platform::core::Event&) { ++scrolls; });
+    struct Case {
+        double asked, scrolled;
+        int raised;
+    } cases[] = {{-50, 0, 0}, {300, 300, 1}, {300, 300, 1}, {5000, 1200, 2}, {1200, 1200, 2}};
+    for (const auto& k : cases) {
+        view->setHorizontalScrollPosition(k.asked);
+        EXPECT_DOUBLE_EQ(view->horizontalScrollPosition(), k.scrolled) << k.asked;
+        EXPECT_DOUBLE_EQ(view->timelineHighlight()->x(), k.scrolled) << k.asked;
+        EXPECT_EQ(scrolls, k.raised) << k.asked;
+    }
+    // The ruler follows: its content is shifted by the scroll position.
+    EXPECT_DOUBLE_EQ(rulerViewer->moveOffset(), -1200);
+
+    // Scrolling to the playhead, 100 px from the left edge.
+    ModelLocator::getInstance().setMarkerPosition(9000);
+    view->updateViewAndScrollBar(true, 100);
+    EXPECT_DOUBLE_EQ(view->horizontalScrollPosition(), 800);
+}
+
+TEST(ViewportGroup, RaisesUpdateScrollOnlyWhenTheHorizontalPositionChanges)
+{
+    auto group = std::make_shared<applications::cinefold::views::ViewportGroup>();
+    std::vector<std::pair<double, double>> raised;
+    bool bubbles = true;
+    group->addEventListener(riaFramework::events::ScrollEvent::UPDATE_SCROLL, [&](platform::core::Event& event) {
+        auto& scroll = static_cast<riaFramework::events::ScrollEvent&>(event);
+        raised.emplace_back(scroll.minValue, scroll.maxValue);
+        bubbles = event.bubbles();
+    });
+    group->setHorizontalScrollPosition(120);
+    group->setHorizontalScrollPosition(120);
+    group->setVerticalScrollPosition(40);
+    EXPECT_EQ(raised, (std::vector<std::pair<double, double>>{{0, 0}}));
+    EXPECT_FALSE(bubbles);
+    group->setHorizontalScrollPosition(0);
+    EXPECT_EQ(raised.size(), 2u);
+}
+
+}  // namespace
