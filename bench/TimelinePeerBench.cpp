@@ -291,7 +291,7 @@ bool trackScrollStep()
     auto stage = std::make_shared<platform::display::Stage>(VIEW_WIDTH, static_cast<int>(TRACK_HEIGHT + 2 * TRACK_TOP));
     auto view = std::make_shared<LoneTracksView>();
     auto viewport = std::make_shared<platform::ui::Group>();
-    viewport->setClipAndEnableScrolling(!std::getenv("TIMELINE_BENCH_NOCLIP"));
+    viewport->setClipAndEnableScrolling(true);
     viewport->setWidth(VIEW_WIDTH);
     viewport->setHeight(TRACK_HEIGHT);
     viewport->setY(TRACK_TOP);
@@ -338,32 +338,6 @@ bool trackScrollStep()
         return false;
     }
 
-    if (std::getenv("TIMELINE_BENCH_DEBUG")) {
-        auto r = track->rendererForItem(170);
-        std::printf("track x %.1f w %.1f h %.1f visible %d parent %p; viewport w %.1f h %.1f; renderer x %.1f w %.1f h %.1f "
-                    "visible %d alpha %.2f children %d\n",
-            track->x(), track->width(), track->height(), track->visible(), (void*)track->parent(), viewport->width(),
-            viewport->height(), r->x(), r->width(), r->height(), r->visible(), r->alpha(), r->numChildren());
-    }
-    if (std::getenv("TIMELINE_BENCH_DEBUG")) {
-        std::function<void(const platform::display::DisplayObject&, int)> dump = [&](const platform::display::DisplayObject& o, int depth) {
-            if (depth > 6)
-                return;
-            const auto b = o.getBounds(stage.get());
-            std::printf("%*s%s '%s' vis %d alpha %.2f mask %d bounds %.1f,%.1f %.1fx%.1f\n", depth * 2, "", std::string(o.className()).c_str(),
-                o.name().c_str(), o.visible(), o.alpha(), o.mask() != nullptr, b.x, b.y, b.width, b.height);
-            if (const auto* children = o.childList()) {
-                int n = 0;
-                for (const auto& child : *children)
-                    if (n++ < 4)
-                        dump(*child, depth + 1);
-            }
-        };
-        dump(*stage, 0);
-        stage->render();
-        const auto png = stage->frame()->encodePNG();
-        QImage::fromData(png.data(), static_cast<int>(png.size()), "PNG").save("timeline-project-at0.png");
-    }
     const double start = track->finalWidth() / 3, span = 2000;
     double scroll = start;
     int steps = 0;
@@ -411,20 +385,12 @@ bool trackScrollStep()
     const auto imagePixel = [&](int x, int y) { return static_cast<uint32_t>(image.pixel(x, y)); };
     const int inkProject = lightPixels(framePixel, x0, int(TRACK_TOP) + 4, x0 + 30, int(TRACK_TOP) + 16);
     const int inkPeer = lightPixels(imagePixel, x0, int(TRACK_TOP) + 4, x0 + 30, int(TRACK_TOP) + 16);
-    if (std::getenv("TIMELINE_BENCH_DEBUG")) {
-        auto r = track->rendererForItem(static_cast<int>(shown - clips.begin()));
-        const auto g = r->localToGlobal({0, 0});
-        std::printf("scroll %.1f: shown renderer at %.1f, %.1f (w %.1f) on the stage; track at %.1f; mask %p\n", scroll,
-            g.x, g.y, r->width(), track->DisplayObject::x(), (void*)viewport->mask().get());
-    }
     if (std::getenv("TIMELINE_BENCH_SHOTS")) {
         image.save("timeline-peer-track.png");
         const auto png = frame.encodePNG();
         QImage::fromData(png.data(), static_cast<int>(png.size()), "PNG").save("timeline-project-track.png");
     }
     if (!showsClip(frame, cx, cy, color) || !showsClip(image, cx, cy, color) || inkProject < 10 || inkPeer < 10) {
-        std::printf("at %d,%d want %08x: project %08x peer %08x (clip %s)\n", cx, cy, color, frame.getPixel32(cx, cy),
-            static_cast<uint32_t>(image.pixel(cx, cy)), shown->label.c_str());
         std::printf("the track was not drawn: thumbnail %d peer %d, label ink %d peer %d\n",
             showsClip(frame, cx, cy, color), showsClip(image, cx, cy, color), inkProject, inkPeer);
         return false;
