@@ -201,9 +201,15 @@ void SMILItemRenderer::layoutContents(double width, double height)
             sizeText(*m_label);
             m_textDirty = false;
         }
-        m_duration->setText(foundation::utils::TimeFormatter::decimalFormater(
-            static_cast<double>(m_clip->endTime()) - static_cast<double>(m_clip->startTime())));
-        sizeText(*m_duration);
+        // A zoom or a move redraws every renderer: the length text is laid out again only when it changes.
+        const std::string length = foundation::utils::TimeFormatter::decimalFormater(
+            static_cast<double>(m_clip->endTime()) - static_cast<double>(m_clip->startTime()));
+        if (!m_durationSized || length != m_durationText) {
+            m_duration->setText(length);
+            sizeText(*m_duration);
+            m_durationText = length;
+            m_durationSized = true;
+        }
     }
     if (m_layoutEngine->animating() && !m_registeredToAnimation) {
         m_registeredToAnimation = true;

@@ -141,6 +141,9 @@ protected:
     bool m_isOver = false;
 
     bool m_textDirty = false;
+    // The length text last laid out, once it has been.
+    std::string m_durationText;
+    bool m_durationSized = false;
     bool m_arrowsDirty = false;
     bool m_preventUpdate = false;
     bool m_registeredToAnimation = false;

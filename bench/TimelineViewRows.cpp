@@ -1,0 +1,421 @@
+// Rows of timeline_peer_bench on the tracks view (`BaseResourceViewer` naming `ClipItemRenderer`), one project of
+// 500 clips on 20 layers (a video layer of thumbnailed videos, 19 sound layers), opened from its project document
+// with the media models already registered:
+//  (2) a clip dragged across the 20 tracks with injected pointer moves (the drag manager, the tracks' feedback,
+//      the drag handler): every frame (one move, one frame, one redraw) under 16.7 ms;
+//  (3) a zoom step (zoom, `onZoom`, the layout tween to its end, one redraw) within 16 ms median and a 10 px scroll
+//      step within 8 ms median, each at most 2x the bare QPainter peer drawing the same clips at the new zoom or
+//      scroll position;
+//  (4) the project opened to "renderersCreated" (the document read with the view's `createInstances` as its hook,
+//      the rebuild and the renderers made) within 1.5 s, printed beside the plain document read of the same text.
+
+#include "TimelineBenchRows.h"
+
+#include "applications/cinefold/controls/timeline/TimelineContainer.h"
+#include "applications/cinefold/data/LayerData.h"
+#include "applications/cinefold/data/MediaClipCollection.h"
+#include "applications/cinefold/data/ModelLocator.h"
+#include "applications/cinefold/itemRenderer/ClipItemRenderer.h"
+#include "applications/cinefold/managers/LayerManager.h"
+#include "applications/cinefold/managers/SMILManagerBase.h"
+#include "applications/cinefold/managers/SMILManagerRegistry.h"
+#include "applications/cinefold/serialization/Serializer.h"
+#include "applications/cinefold/views/timeline/BaseResourceViewer.h"
+#include "gui/controls/layout/LayoutEngine.h"
+#include "kernel/content/MediaClip.h"
+#include "kernel/contentModels/SoundModel.h"
+#include "kernel/contentModels/VideoModel.h"
+#include "kernel/dataModel/ObjectFactory.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/Stage.h"
+#include "platform/ui/ClassFactory.h"
+#include "platform/ui/DragManager.h"
+
+#include "support/display/InputInjector.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace timeline_bench;
+using applications::cinefold::data::LayerData;
+using applications::cinefold::data::ModelLocator;
+using applications::cinefold::itemRenderer::ClipItemRenderer;
+using applications::cinefold::itemRenderer::SMILItemRenderer;
+using applications::cinefold::managers::LayerManager;
+using applications::cinefold::timeline::TimelineContainer;
+using applications::cinefold::views::BaseResourceViewer;
+
+volatile std::size_t g_sink;
+
+constexpr int LAYERS = 20;
+constexpr int CLIPS = 500;
+constexpr double ROW = 50;           // the header column's rows
+constexpr double TRACK_HEIGHT = 48;
+
+// The host's tracks view: its clip renderer class.
+class BenchTracksView : public BaseResourceViewer {
+protected:
+    std::shared_ptr<platform::ui::ClassFactory> itemRenderer() const override
+    {
+        static const auto factory = std::make_shared<platform::ui::ClassFactory>(
+            "ClipItemRenderer", [] { return std::make_shared<ClipItemRenderer>(); });
+        return factory;
+    }
+};
+
+double elapsedMs(std::chrono::steady_clock::time_point since)
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since).count();
+}
+
+// The project on its stage, opened once and shared by the rows.
+struct Scene {
+    std::vector<Clip> clips = clipsOn(CLIPS, LAYERS);
+    std::shared_ptr<applications::cinefold::managers::SMILManagerBase> sequence =
+        std::make_shared<applications::cinefold::managers::SMILManagerBase>();
+    std::string text;
+    std::shared_ptr<platform::display::Stage> stage =
+        std::make_shared<platform::display::Stage>(VIEW_WIDTH, static_cast<int>(LAYERS * ROW));
+    std::shared_ptr<BenchTracksView> view;
+    applications::cinefold::serialization::Serializer reader;
+    applications::cinefold::serialization::Serializer plainReader;
+    int renderersCreated = 0;
+
+    Scene()
+    {
+        applications::cinefold::managers::SMILManagerRegistry::instance().setSmil(sequence);
+        registerMedia(clips);
+        for (const auto& clip : clips)
+            if (auto model = kernel::dataModel::ObjectFactory::getObjectByLogicalName(clip.name))
+                if (auto media = std::dynamic_pointer_cast<kernel::dataModel::AbstractModel>(model))
+                    media->setTitle(clip.label);
+        text = documentOf(clips);
+        view = std::make_shared<BenchTracksView>();
+        view->setHorizontalScrollPolicy("off");
+        view->setVerticalScrollPolicy("off");
+        view->setSyncType("timeSync");
+        // Off-screen renderers leave the display, as the editor's host sets it.
+        view->setUseVirtualLayout(!std::getenv("TIMELINE_BENCH_NO_VIRTUAL"));
+        view->setWidth(VIEW_WIDTH);
+        view->setHeight(LAYERS * ROW);
+        view->addEventListener(BaseResourceViewer::RENDERERS_CREATED, [this](platform::core::Event&) { ++renderersCreated; });
+        stage->addChild(view);
+        auto& locator = ModelLocator::getInstance();
+        locator.setZoom(100);
+        driver().runDeferred();
+        reader.createInstances = [this](const kernel::content::MediaClipPtr& clip) { view->createInstances(clip); };
+    }
+
+    // The document of the clips as the writer gives it: layer 0 the videos, the others the sounds.
+    std::string documentOf(const std::vector<Clip>& list)
+    {
+        kernel::content::MediaClip::CORRECT_POSITION = false;
+        std::vector<std::shared_ptr<LayerData>> layers;
+        for (int l = 0; l < LAYERS; ++l) {
+            const bool video = l == 0;
+            auto layer = std::make_shared<LayerData>(video ? "VIDEO_LAYER" : "AUDIO_LAYER",
+                video ? "Video" : "Sound " + std::to_string(l), !video && l % 2 == 1, true, std::vector<std::string>{},
+                layerColor(l), false);
+            layers.push_back(layer);
+        }
+        LayerManager::getInstance().setLayers(layers);
+        std::vector<kernel::content::MediaClipPtr> made;
+        for (const auto& c : list) {
+            auto clip = std::make_shared<kernel::content::MediaClip>(c.name);
+            clip->setDuration(60000);
+            clip->setOutPoint(c.length);
+            clip->setInPoint(0);
+            clip->setStartTime(c.start);
+            clip->setLayerId(layers[static_cast<std::size_t>(c.layer)]->id());
+            clip->setLayerType(layers[static_cast<std::size_t>(c.layer)]->type());
+            made.push_back(clip);
+        }
+        sequence->setDataProvider(std::make_shared<applications::cinefold::data::MediaClipCollection>(made));
+        applications::cinefold::serialization::Serializer writer;
+        return writer.serialize();
+    }
+
+    // Reads the document into the view and lets it rebuild its tracks; the renderers made.
+    void open()
+    {
+        view->clear();
+        reader.deSerialize(text);
+        view->invalidateData();
+        driver().runDeferred();
+    }
+
+    int renderers() const
+    {
+        int n = 0;
+        for (const auto& track : view->timelines())
+            n += track->numRenderers();
+        return n;
+    }
+
+    // After an open: the tracks at the header column's rows, every clip showing its label, the layout at rest.
+    void arrange()
+    {
+        const auto tracks = view->timelines();
+        for (std::size_t i = 0; i < tracks.size(); ++i) {
+            tracks[i]->setHeight(TRACK_HEIGHT);
+            tracks[i]->setY(static_cast<double>(i) * ROW);
+        }
+        view->onZoom();
+        settle();
+        for (const auto& track : tracks)
+            for (int i = 0; i < track->numRenderers(); ++i)
+                if (auto* renderer = dynamic_cast<SMILItemRenderer*>(track->rendererForItem(i).get()))
+                    renderer->setSelected(true);
+        settle();
+        stage->render();
+    }
+};
+
+Scene& scene()
+{
+    static Scene* made = [] {
+        auto* s = new Scene;
+        s->open();
+        s->arrange();
+        return s;
+    }();
+    return *made;
+}
+
+PeerTracks peerOf(const Scene& s)
+{
+    return PeerTracks(s.clips, 0, ROW, TRACK_HEIGHT, true);
+}
+
+bool drawnAlike(Scene& s, const QImage& image, const char* what)
+{
+    // The first video clip in view shows its thumbnail in both frames, and the tracks hold every clip.
+    const double scroll = s.view->horizontalScrollPosition();
+    const double perMs = ModelLocator::getInstance().zoom() / 1000.0;
+    for (const auto& clip : s.clips) {
+        if (clip.layer != 0)
+            continue;
+        const double left = clip.start * perMs - scroll, width = clip.length * perMs;
+        if (left < 0 || left + width > VIEW_WIDTH || width < 120)
+            continue;
+        const int x = static_cast<int>(left + width / 2) - 25, y = static_cast<int>(TRACK_HEIGHT - 5);  // below the texts
+        const uint32_t color = pictureColor(clip.picture);
+        const bool project = showsClip(*s.stage->frame(), x, y, color), peer = showsClip(image, x, y, color);
+        if (std::getenv("TIMELINE_BENCH_SHOTS")) {
+            image.save(QString::fromStdString(std::string("timeline-peer-") + what + ".png"));
+            const auto png = s.stage->frame()->encodePNG();
+            QImage::fromData(png.data(), static_cast<int>(png.size()), "PNG")
+                .save(QString::fromStdString(std::string("timeline-project-") + what + ".png"));
+        }
+        if (!project || !peer || s.renderers() != CLIPS) {
+            std::printf("%s: the tracks were not drawn: thumbnail %d peer %d, %d renderers\n", what, project, peer,
+                s.renderers());
+            return false;
+        }
+        return true;
+    }
+    std::printf("%s: no video clip in view\n", what);
+    return false;
+}
+
+bool dragAcrossTracks()
+{
+    Scene& s = scene();
+    s.view->setHorizontalScrollPosition(0);
+    settle();
+    s.stage->renderChanges();
+    test::InputInjector input(s.stage);
+    // A sound clip of layer 1 in the middle of the view.
+    const auto tracks = s.view->timelines();
+    const auto& track = tracks[1];
+    double grabX = 0;
+    for (int i = 0; i < track->numRenderers(); ++i) {
+        auto renderer = track->rendererForItem(i);
+        if (renderer->x() > 400) {
+            grabX = renderer->x() + renderer->width() / 2;
+            break;
+        }
+    }
+    const double grabY = ROW + TRACK_HEIGHT / 2;
+    input.move(grabX, grabY);
+    driver().advanceFrames(1);
+    s.stage->renderChanges();
+    // The press selects the clip (and takes the selection from the others): a frame of its own.
+    const auto press = std::chrono::steady_clock::now();
+    input.press(grabX, grabY);
+    driver().advanceFrames(1);
+    g_sink = s.stage->renderChanges().size();
+    const double pressMs = elapsedMs(press);
+    std::vector<double> frames;
+    int proxyFrames = 0;
+    // Down across the tracks and back up, swaying left and right; one pointer move a frame.
+    const int steps = 240;
+    for (int k = 0; k <= steps; ++k) {
+        const double t = static_cast<double>(k) / steps;
+        const double down = t < 0.5 ? 2 * t : 2 - 2 * t;
+        const double y = grabY + down * (LAYERS - 1.5) * ROW;
+        const double x = grabX + 300 * std::sin(t * 6 * M_PI);
+        const auto start = std::chrono::steady_clock::now();
+        input.move(x, y);
+        driver().advanceFrames(1);
+        g_sink = s.stage->renderChanges().size();
+        frames.push_back(elapsedMs(start));
+        proxyFrames += platform::ui::DragManager::instance().isDragging() ? 1 : 0;
+    }
+    const auto release = std::chrono::steady_clock::now();
+    input.release(grabX, grabY + ROW);
+    driver().advanceFrames(1);
+    g_sink = s.stage->renderChanges().size();
+    const double releaseMs = elapsedMs(release);
+    settle();
+    s.stage->renderChanges();
+    if (proxyFrames < steps / 2) {
+        std::printf("the clip was not dragged: %d of %d frames dragging\n", proxyFrames, steps);
+        return false;
+    }
+    // The peer's frame: the same tracks and the dragged clip's picture following the pointer.
+    auto peerTracks = peerOf(s);
+    QImage image(s.stage->stageWidth(), s.stage->stageHeight(), QImage::Format_ARGB32_Premultiplied);
+    const double peerMs = 1e3 * peer_rounds::secondsOf([&] {
+        peerTracks.draw(image, 0, 100);
+        QPainter painter(&image);
+        painter.setOpacity(0.6);
+        painter.fillRect(QRectF(grabX - 100, grabY + 300, 200, TRACK_HEIGHT), QColor(0x70, 0xB0, 0x5C));
+    }, 50);
+    if (std::getenv("TIMELINE_BENCH_DEBUG"))
+        for (std::size_t k = 0; k < frames.size(); ++k)
+            if (frames[k] > 16.7)
+                std::printf("  frame %zu: %.3f ms\n", k, frames[k]);
+    std::vector<double> sorted = frames;
+    std::sort(sorted.begin(), sorted.end());
+    const double worst = std::max(sorted.back(), releaseMs);
+    const double median = peer_rounds::median(frames);
+    const bool held = worst < 16.7;
+    std::printf("%-40s median %9.3f ms  slowest move %6.3f ms, drop %6.3f ms over %zu frames (press %.3f ms); "
+                "QPainter frame %6.3f ms, median ratio %.2fx (target every frame < 16.7 ms) %s\n",
+        "Tracks: drag a clip across 20 tracks", median, sorted.back(), releaseMs, frames.size(), pressMs, peerMs,
+        median / peerMs, held ? "ok" : "MISSED");
+    std::fflush(stdout);
+    return held;
+}
+const bool dragAdded = addRow("Tracks: drag across 20 tracks", dragAcrossTracks);
+
+bool zoomStep()
+{
+    Scene& s = scene();
+    auto& locator = ModelLocator::getInstance();
+    s.view->setHorizontalScrollPosition(0);
+    settle();
+    s.stage->renderChanges();
+    auto& engine = gui::controls::layout::LayoutEngine::getInstance();
+    const double zooms[] = {100, 125};
+    int step = 0, frames = 0, peerStep = 0;
+    auto project = [&] {
+        locator.setZoom(zooms[++step % 2]);
+        s.view->onZoom();
+        // The tween runs its frames to the end; the screen shows the end.
+        for (int f = 0; f < 200 && (f == 0 || engine.animating()); ++f) {
+            driver().advanceFrames(1);
+            ++frames;
+        }
+        driver().runDeferred();
+        g_sink = s.stage->renderChanges().size();
+    };
+    auto peerTracks = peerOf(s);
+    QImage image(s.stage->stageWidth(), s.stage->stageHeight(), QImage::Format_ARGB32_Premultiplied);
+    auto peer = [&] { peerTracks.draw(image, 0, zooms[++peerStep % 2]); };
+    const auto outcome = peer_rounds::compare(project, peer, 9, 4);
+    const int steps = step;
+    // End on zoom 100 at rest, and check that both drew that.
+    if (locator.zoom() != 100)
+        project();
+    settle();
+    s.stage->render();
+    peerTracks.draw(image, 0, 100);
+    if (!drawnAlike(s, image, "zoom"))
+        return false;
+    std::printf("  (%.1f tween frames a zoom step)\n", static_cast<double>(frames) / steps);
+    const bool ratio = peer_rounds::report("Tracks: zoom step, 500 clips on 20", "QPainter", outcome, 2.0);
+    const bool inTime = outcome.project <= 0.016;
+    std::printf("%-40s median %9.3f ms (target <= 16 ms) %s\n", "Tracks: zoom step time", outcome.project * 1e3,
+        inTime ? "ok" : "MISSED");
+    return ratio && inTime;
+}
+const bool zoomAdded = addRow("Tracks: zoom step", zoomStep);
+
+bool scrollStep()
+{
+    Scene& s = scene();
+    const double start = 1000, span = 2000;
+    s.view->setHorizontalScrollPosition(start);
+    settle();
+    s.stage->renderChanges();
+    int steps = 0, peerSteps = 0;
+    auto at = [start, span](int& counter) {
+        const int n = static_cast<int>(span / 10);
+        const int k = counter++ % (2 * n);
+        return start + 10.0 * (k < n ? k + 1 : 2 * n - k - 1);
+    };
+    auto project = [&] {
+        s.view->setHorizontalScrollPosition(at(steps));
+        driver().runDeferred();
+        g_sink = s.stage->renderChanges().size();
+    };
+    auto peerTracks = peerOf(s);
+    QImage image(s.stage->stageWidth(), s.stage->stageHeight(), QImage::Format_ARGB32_Premultiplied);
+    auto peer = [&] { peerTracks.draw(image, at(peerSteps), 100); };
+    const auto outcome = peer_rounds::compare(project, peer, 15, 10);
+    s.stage->render();
+    peerTracks.draw(image, s.view->horizontalScrollPosition(), 100);
+    if (!drawnAlike(s, image, "scroll"))
+        return false;
+    const bool ratio = peer_rounds::report("Tracks: 10 px scroll step, 500 on 20", "QPainter", outcome, 2.0);
+    const bool inTime = outcome.project <= 0.008;
+    std::printf("%-40s median %9.3f ms (target <= 8 ms) %s\n", "Tracks: scroll step time", outcome.project * 1e3,
+        inTime ? "ok" : "MISSED");
+    return ratio && inTime;
+}
+const bool scrollAdded = addRow("Tracks: scroll step", scrollStep);
+
+bool openProject()
+{
+    Scene& s = scene();
+    std::vector<double> opens;
+    bool complete = true;
+    auto project = [&] {
+        const int before = s.renderersCreated;
+        const auto start = std::chrono::steady_clock::now();
+        s.open();
+        opens.push_back(elapsedMs(start));
+        complete &= s.renderersCreated == before + 1 && s.renderers() == CLIPS;
+    };
+    auto peer = [&] { s.plainReader.deSerialize(s.text); };
+    const auto outcome = peer_rounds::compare(project, peer, 5, 1);
+    s.open();
+    s.arrange();
+    if (!complete) {
+        std::printf("an open did not make the renderers: %d of %d\n", s.renderers(), CLIPS);
+        return false;
+    }
+    std::printf("  (%zu bytes of project document)\n", s.text.size());
+    const double median = peer_rounds::median(opens);
+    const bool inTime = median <= 1500;
+    std::printf("%-40s project %9.3f ms  document read %9.3f ms  ratio %.2fx; slowest %.3f ms (target <= 1500 ms) %s\n",
+        "Tracks: open to renderersCreated", median, outcome.peer * 1e3, outcome.ratio,
+        *std::max_element(opens.begin(), opens.end()), inTime ? "ok" : "MISSED");
+    std::fflush(stdout);
+    return inTime;
+}
+const bool openAdded = addRow("Tracks: open the project", openProject);
+
+}  // namespace
