@@ -1,0 +1,108 @@
+#include "app/editor/EditorScreen.h"
+
+#include "app/editor/DrawingModeButtons.h"
+#include "app/editor/EditorTimeline.h"
+
+#include "applications/cinefold/data/MediaClipCollection.h"
+#include "applications/cinefold/factory/CinefoldFactory.h"
+#include "applications/cinefold/managers/SMILManagerRegistry.h"
+#include "kernel/content/MediaClip.h"
+#include "kernel/contentModels/AbstractMediaModel.h"
+#include "kernel/dataModel/ObjectFactory.h"
+#include "projects/cinefoldMobile/views/MobileMediaPlayer.h"
+#include "riaFramework/managers/DrawingManager.h"
+
+#include "platform/ui/Label.h"
+#include "platform/ui/StyleValue.h"
+
+#include <set>
+
+namespace app::editor {
+
+EditorScreen::EditorScreen()
+    : m_mediaList(std::make_shared<MediaList>()),
+      m_drawingModes(std::make_shared<DrawingModeButtons>()),
+      m_message(std::make_shared<platform::ui::Label>())
+{
+    addElement(m_drawingModes);
+    addElement(m_mediaList);
+    m_message->setStyle("color", platform::ui::StyleValue::color(0xFFB0A0));
+    m_message->setVisible(false);
+    addElement(m_message);
+}
+
+EditorScreen::~EditorScreen() = default;
+
+void EditorScreen::setPlayer(std::shared_ptr<projects::cinefoldMobile::views::MobileMediaPlayer> player)
+{
+    if (m_player)
+        removeElement(m_player);
+    m_player = std::move(player);
+    if (m_player)
+        addElement(m_player);
+    invalidateDisplayList();
+}
+
+void EditorScreen::setMessage(const std::string& text)
+{
+    m_message->setText(text);
+    m_message->setVisible(!text.empty());
+}
+
+std::string EditorScreen::message() const
+{
+    return m_message->visible() ? m_message->text() : std::string();
+}
+
+void EditorScreen::updateDisplayList(double width, double height)
+{
+    platform::ui::Group::updateDisplayList(width, height);
+    auto& g = graphics();
+    g.clear();
+    g.beginFill(0x1E1E1E);
+    g.drawRect(0, 0, width, height);
+    g.endFill();
+    if (m_player) {
+        m_player->move(0, 0);
+        m_player->setActualSize(PLAYER_WIDTH, PLAYER_HEIGHT);
+    }
+    const double side = PLAYER_WIDTH + GAP;
+    const double sideWidth = std::max(0.0, width - side - GAP);
+    m_drawingModes->move(side, GAP);
+    m_drawingModes->setActualSize(sideWidth, TOOLS_HEIGHT);
+    const double listTop = GAP + TOOLS_HEIGHT + GAP;
+    m_mediaList->move(side, listTop);
+    m_mediaList->setActualSize(sideWidth, std::max(0.0, PLAYER_HEIGHT - listTop - MESSAGE_HEIGHT - GAP));
+    m_message->move(side, PLAYER_HEIGHT - MESSAGE_HEIGHT);
+    m_message->setActualSize(sideWidth, MESSAGE_HEIGHT);
+    if (m_timeline) {
+        m_timeline->move(0, PLAYER_HEIGHT + GAP);
+        m_timeline->setActualSize(width, std::max(0.0, height - PLAYER_HEIGHT - GAP));
+    }
+}
+
+void EditorScreen::invalidate()
+{
+    if (m_timeline)
+        m_timeline->invalidate();
+    // The media of the movie, each once, drawings left out: what a person drags onto the tracks again.
+    std::vector<MediaList::Medium> media;
+    std::set<std::string> seen;
+    const auto& smil = applications::cinefold::managers::SMILManagerRegistry::instance().smil();
+    if (smil && smil->dataProvider())
+        for (const auto& clip : smil->dataProvider()->source()) {
+            if (!clip || clip->logicalName().empty() || !seen.insert(clip->logicalName()).second)
+                continue;
+            auto model = kernel::dataModel::ObjectFactory::getObjectByLogicalNameAs<kernel::contentModels::AbstractMediaModel>(
+                clip->logicalName());
+            if (model && model->contentType() == "content_drawing")
+                continue;
+            std::string title = model ? model->title() : std::string();
+            if (title.empty())
+                title = clip->label();
+            media.push_back({clip->logicalName(), title});
+        }
+    m_mediaList->setMedia(std::move(media));
+}
+
+}  // namespace app::editor
