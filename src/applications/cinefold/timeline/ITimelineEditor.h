@@ -105,12 +105,70 @@ public:
     virtual void autoScrollTheTimeline(platform::core::Event* event) {}
 };
 
-// The timeline editor as commands see it.
+}  // namespace applications::cinefold::timeline
+
+namespace kernel::events {
+class CustomMediaEvent;
+}
+namespace applications::cinefold::controllers {
+class ITimelineController;
+}
+namespace applications::cinefold::data {
+class MediaClipCollection;
+}
+namespace applications::cinefold::views {
+class BaseResourceChart;
+class ICompositeMediaContainer;
+class ICompositeMediaControllerViewer;
+class ICompositeMediaPlayer;
+class IRulerViewerBase;
+class TimelineControllerViewerBase;
+class TimelineViewerBase;
+}  // namespace applications::cinefold::views
+
+namespace applications::cinefold::timeline {
+
+// The timeline editor as a host, the controls bar and commands see it: its parts, what the host hands it and
+// the requests it forwards to them. Only the tracks view is required; an editor without a part answers none
+// and ignores the requests for it.
 class ITimelineEditor {
 public:
     virtual ~ITimelineEditor() = default;
 
+    // The tracks view.
     virtual std::shared_ptr<ITimelineResourceViewer> resourceViewer() const = 0;
+    virtual std::shared_ptr<controllers::ITimelineController> timelineController() const { return nullptr; }
+    // The controls bar.
+    virtual std::shared_ptr<views::TimelineControllerViewerBase> timelineControllerViewer() const { return nullptr; }
+    // The ruler with the playhead.
+    virtual std::shared_ptr<views::IRulerViewerBase> rulerViewer() const { return nullptr; }
+    // The layout of the parts.
+    virtual std::shared_ptr<views::BaseResourceChart> resourceChart() const { return nullptr; }
+    // The layer header column, which holds the tracks view.
+    virtual std::shared_ptr<views::TimelineViewerBase> timelineViewer() const { return nullptr; }
+
+    // The preview player's media container and controls view, for the controller and the controls bar.
+    virtual std::shared_ptr<views::ICompositeMediaContainer> mediaContainer() const { return nullptr; }
+    virtual void setMediaContainer(const std::shared_ptr<views::ICompositeMediaContainer>& value) {}
+    virtual std::shared_ptr<views::ICompositeMediaControllerViewer> mediaControllerViewer() const { return nullptr; }
+    virtual void setMediaControllerViewer(const std::shared_ptr<views::ICompositeMediaControllerViewer>& value) {}
+    // The preview player, for the tracks view.
+    virtual void setCanvas(const std::shared_ptr<views::ICompositeMediaPlayer>& value) {}
+
+    // Rebuilds the layer headers, then the tracks and their clip renderers.
+    virtual void invalidate() {}
+    // Empties the movie.
+    virtual void clear() {}
+    // Rebuilds the clip list and lays out the active track.
+    virtual void updateItems() {}
+    // Puts a clip read from a project document onto the track of its layer.
+    virtual void createInstances(const std::shared_ptr<kernel::content::MediaClip>& clip) {}
+    // Re-lays the tracks for the zoom of ModelLocator.
+    virtual void onZoom() {}
+    // Follows a stream position of the preview player.
+    virtual void onPositionChange(kernel::events::CustomMediaEvent& event) {}
+    // All clips, track after track.
+    virtual std::shared_ptr<data::MediaClipCollection> dataProvider() const { return nullptr; }
 };
 
 }  // namespace applications::cinefold::timeline

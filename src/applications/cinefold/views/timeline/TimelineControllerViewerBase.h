@@ -14,6 +14,7 @@ namespace foundation::riaFramework::commands {
 class CommandManager;
 }
 namespace foundation::utils {
+template <class T>
 class IList;
 }
 namespace gui::controls {
@@ -33,6 +34,7 @@ class ITimelineController;
 }
 namespace applications::cinefold::data {
 class ModelLocator;
+class ThemeData;
 }
 
 namespace applications::cinefold::views {
@@ -116,7 +118,7 @@ public:
     // The bar keeps no marker selection and no themes.
     int32_t selectedMarkerIndex() const { return 0; }
     void setMarkersVisible(bool) {}
-    std::shared_ptr<foundation::utils::IList> themesList() const { return nullptr; }
+    std::shared_ptr<foundation::utils::IList<std::shared_ptr<data::ThemeData>>> themesList() const { return nullptr; }
 
 protected:
     // Installs the keys on the top-level display; in an editor state undo and redo follow the tracks view's
