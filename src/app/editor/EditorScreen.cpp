@@ -12,6 +12,13 @@
 #include "projects/cinefoldMobile/views/MobileMediaPlayer.h"
 #include "riaFramework/managers/DrawingManager.h"
 
+#include "applications/cinefold/controllers/timeline/ITimelineController.h"
+#include "applications/cinefold/views/ICompositeMediaControllerViewer.h"
+#include "applications/cinefold/views/CompositeMediaContainer.h"
+#include "applications/cinefold/views/timeline/BaseResourceViewer.h"
+#include "applications/cinefold/views/timeline/TimelineControllerViewerBase.h"
+#include "kernel/events/CustomMediaEvent.h"
+
 #include "platform/ui/Label.h"
 #include "platform/ui/StyleValue.h"
 
@@ -79,6 +86,50 @@ void EditorScreen::updateDisplayList(double width, double height)
         m_timeline->move(0, PLAYER_HEIGHT + GAP);
         m_timeline->setActualSize(width, std::max(0.0, height - PLAYER_HEIGHT - GAP));
     }
+}
+
+void EditorScreen::buildTimeline(const std::shared_ptr<projects::cinefoldMobile::views::MobileMediaPlayer>& player,
+    const std::shared_ptr<applications::cinefold::factory::CinefoldFactory>& factory)
+{
+    using applications::cinefold::views::TimelineEditorBase;
+    // 5. The container with the editor's tracks view, header column and controls bar.
+    m_timeline = TimelineEditorBase::make<EditorTimeline>();
+    // 6. The player, its surface and its controls, before the container is shown.
+    m_timeline->setCanvas(player);
+    m_timeline->setMediaContainer(player->compositeContainer());
+    m_timeline->setMediaControllerViewer(
+        std::dynamic_pointer_cast<applications::cinefold::views::ICompositeMediaControllerViewer>(
+            player->mediaControllerViewer()));
+    // 7. The factory to the controller and the tracks view.
+    m_timeline->timelineController()->setFactory(factory);
+    m_timeline->baseResourceViewer()->setFactory(factory);
+    // 8. The controls bar's editor and controller.
+    auto bar = m_timeline->timelineControllerViewer();
+    bar->setTimelineEditor(m_timeline);
+    bar->setTimelineController(m_timeline->timelineController());
+    // 10. On the screen.
+    addElement(m_timeline);
+    m_drawingModes->setDrawingManager(
+        std::dynamic_pointer_cast<riaFramework::managers::DrawingManager>(factory->drawingManager()));
+    invalidateDisplayList();
+}
+
+void EditorScreen::createInstances(const std::shared_ptr<kernel::content::MediaClip>& clip)
+{
+    if (m_timeline)
+        m_timeline->createInstances(clip);
+}
+
+void EditorScreen::clear()
+{
+    if (m_timeline)
+        m_timeline->clear();
+}
+
+void EditorScreen::onPositionChange(kernel::events::CustomMediaEvent& event)
+{
+    if (m_timeline)
+        m_timeline->onPositionChange(event);
 }
 
 void EditorScreen::invalidate()

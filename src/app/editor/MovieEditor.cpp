@@ -7,6 +7,8 @@
 #include "applications/cinefold/factory/CinefoldFactory.h"
 #include "applications/cinefold/managers/LayerManager.h"
 #include "applications/cinefold/managers/SMILManagerRegistry.h"
+#include "applications/cinefold/managers/timeline/MovieSlideManager.h"
+#include "applications/cinefold/managers/timeline/SVGVideoManager.h"
 #include "applications/cinefold/serialization/SerializationEvent.h"
 #include "applications/cinefold/serialization/Serializer.h"
 #include "applications/cinefold/timeline/UsedClipsManager.h"
@@ -26,6 +28,7 @@
 #include "platform/net/URLLoader.h"
 #include "platform/net/URLRequest.h"
 #include "platform/runtime/KeyboardEvent.h"
+#include "platform/runtime/Scheduler.h"
 
 #include <utility>
 
@@ -63,6 +66,23 @@ MovieEditor::~MovieEditor()
             services::rpc::events::RPCEvent::APPLICATION_CONTEXT, this, &MovieEditor::onApplicationContext);
     if (m_projectLoader)
         forgetLoader(*m_projectLoader);
+    // What the host put in place for the editor's parts goes again, in the reverse order.
+    if (auto root = m_root.lock(); root && m_screen)
+        root->removeElement(m_screen);
+    if (m_factory) {
+        applications::cinefold::timeline::UsedClipsManager::getInstance().setFactory(nullptr);
+        if (auto bridge = std::dynamic_pointer_cast<applications::cinefold::managers::MovieSlideManager>(m_factory->slideManager())) {
+            bridge->removeAllLayers();
+            bridge->clear();
+        }
+        if (m_sequence)
+            m_sequence->setFactory(nullptr);
+        m_factory->dispose();
+    }
+    auto& registry = applications::cinefold::managers::SMILManagerRegistry::instance();
+    if (m_sequence && registry.smil() == m_sequence)
+        registry.setSmil(nullptr);
+    applications::cinefold::managers::SVGVideoManager::setInstance(nullptr);
 }
 
 void MovieEditor::forgetLoader(platform::net::URLLoader& loader)
@@ -88,6 +108,8 @@ void MovieEditor::build(const std::shared_ptr<EditorRoot>& root)
     m_player = std::make_shared<projects::cinefoldMobile::views::MobileMediaPlayer>();
     m_player->initializeController();
     m_screen = std::make_shared<EditorScreen>();
+    m_screen->setPercentWidth(100);
+    m_screen->setPercentHeight(100);
     m_screen->setPlayer(m_player);
     root->addElement(m_screen);
     root->validateNow();
@@ -133,7 +155,7 @@ void MovieEditor::signIn()
     auto root = m_root.lock();
     m_session = std::make_shared<applications::cms::session::SessionManager>(
         connection, root ? root->context() : nullptr, nullptr, true);
-    std::weak_ptr<MovieEditor> weak = std::static_pointer_cast<MovieEditor>(shared_from_this());
+    std::weak_ptr<MovieEditor> weak = shared_from_this();
     m_session->setResumeCallback([weak] {
         if (auto self = weak.lock())
             self->onSignedIn();
@@ -193,6 +215,8 @@ void MovieEditor::onStoredProjectLoaded(platform::core::Event& event)
     const std::string id = std::to_string(*m_options.projectId);
     auto loader = std::move(m_projectLoader);
     forgetLoader(*loader);
+    // The loader is still dispatching: it goes after this turn.
+    platform::runtime::Scheduler::callLater([loader] {});
     if (event.type() != platform::core::EventTypes::COMPLETE) {
         report("Cannot load the stored project " + id + " (status " + std::to_string(loader->status()) + ")");
         return;

@@ -4,6 +4,7 @@
 
 #include "platform/xml/XMLDocument.h"
 #include "platform/xml/XMLNode.h"
+#include "platform/xml/XMLParseResult.h"
 
 #include <fstream>
 #include <iterator>
