@@ -99,7 +99,8 @@ void drawGlyph(platform::display::Graphics& g, const std::string& glyph)
 EditorButtonSkin::EditorButtonSkin() : m_face(std::make_shared<platform::display::Shape>())
 {
     std::vector<platform::ui::ViewState> states;
-    for (const std::string* name : {&SkinState::UP, &SkinState::OVER, &SkinState::DOWN, &SkinState::DISABLED})
+    for (const std::string* name :
+        {&SkinState::NORMAL, &SkinState::UP, &SkinState::OVER, &SkinState::DOWN, &SkinState::DISABLED})
         states.push_back({*name, [this, name] { enterState(*name); }, nullptr});
     setStates(std::move(states));
 }

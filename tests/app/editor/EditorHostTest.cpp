@@ -134,7 +134,7 @@ protected:
         root->setActualSize(1280, 720);
         root->validateNow();
         app::editor::EditorOptions options;
-        options.outFolder = folder / "out";
+        options.outFolder = folder / outFolder();
         editor = std::make_shared<MovieEditor>(options);
         editor->build(root);
         editor->addEventListener(MovieEditor::PROJECT_OPENED, [this](platform::core::Event&) { ++opened; });
@@ -159,6 +159,9 @@ protected:
         LoopbackTest::TearDown();
     }
 
+    // Where Ctrl+S saves, under the test's folder.
+    virtual std::string outFolder() const { return "out"; }
+
     // Opens the file and waits until the editor has read it, moving virtual time on while media load.
     void openFile(const fs::path& file)
     {
@@ -170,14 +173,23 @@ protected:
                 clock.advance(500);
         }
         ASSERT_GT(opened, before) << "the project was never opened";
-        clock.advanceFrames(2);
+        settle();
     }
+    // Deferred validation and a few frames: the tracks are rebuilt and laid out.
+    void settle()
+    {
+        for (int i = 0; i < 4; ++i) {
+            clock.runDeferred();
+            clock.advanceFrames(1);
+        }
+    }
+    // The clips on the tracks, track after track.
     std::vector<std::string> clipUids() const
     {
         std::vector<std::string> uids;
-        const auto& smil = applications::cinefold::managers::SMILManagerRegistry::instance().smil();
-        for (const auto& clip : smil->dataProvider()->source())
-            uids.push_back(clip->uid());
+        if (auto clips = editor->screen()->timeline()->dataProvider())
+            for (const auto& clip : clips->source())
+                uids.push_back(clip->uid());
         return uids;
     }
     std::size_t linesTelling(const std::string& text) const
@@ -203,7 +215,6 @@ TEST_F(EditorHostTest, AProjectFileOpensOnTheTracksAndSavesBesideNoInput)
     openFile(folder / "in/movie.smil");
     EXPECT_TRUE(editor->problems().empty()) << editor->problems().front();
     EXPECT_EQ(clipUids(), (std::vector<std::string>{"g1", "v1", "v2"}));
-    EXPECT_EQ(editor->screen()->timeline()->dataProvider()->length(), 3);
     EXPECT_EQ(editor->screen()->mediaList()->media().size(), 2u);  // the two videos; drawings are not listed
 
     ASSERT_EQ(editor->save(), "");
@@ -276,21 +287,21 @@ TEST_F(EditorHostTest, NamesWithMarksSeparatorsAndDotsOpenAndSaveInsideTheirFold
     EXPECT_FALSE(fs::exists(folder / "up.svg"));
 }
 
-TEST_F(EditorHostTest, SavingIntoTheOpenedFolderIsRefusedAndWritesNothing)
+// An editor whose saves go into the folder of the file it opens.
+class EditorSavingBesideItsInputTest : public EditorHostTest {
+protected:
+    std::string outFolder() const override { return "in"; }
+};
+
+TEST_F(EditorSavingBesideItsInputTest, SavingIntoTheOpenedFolderIsRefusedAndWritesNothing)
 {
     const std::string text = HEAD + videoLayer(videoClip("item1", "v1")) + TAIL;
     writeAll(folder / "in/movie.smil", text);
-    app::editor::EditorOptions options;
-    options.outFolder = folder / "in";
-    auto inPlace = std::make_shared<MovieEditor>(options);
-    editor.reset();
-    editor = inPlace;
-    editor->build(root);
-    editor->addEventListener(MovieEditor::PROJECT_OPENED, [this](platform::core::Event&) { ++opened; });
     openFile(folder / "in/movie.smil");
     const auto reason = editor->save();
     EXPECT_NE(reason.find("write over"), std::string::npos) << reason;
     EXPECT_EQ(linesTelling("Cannot save the project"), 1u);
+    EXPECT_NE(editor->screen()->message().find("Cannot save the project"), std::string::npos);
     EXPECT_EQ(readAll(folder / "in/movie.smil"), text);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder / "in"), fs::directory_iterator()), 1);
 }
