@@ -5,6 +5,7 @@
 #include "riaFramework/managers/DrawingManager.h"
 
 #include "platform/ui/Button.h"
+#include "platform/ui/StyleValue.h"
 #include "platform/ui/ToggleButton.h"
 
 namespace app::editor {
@@ -23,6 +24,7 @@ DrawingModeButtons::DrawingModeButtons()
     for (const char* label : {"Select", "Rectangle", "Text box"}) {
         auto button = std::make_shared<platform::ui::ToggleButton>();
         button->setLabel(label);
+        button->setStyle("color", platform::ui::StyleValue::color(0x202020));
         button->addEventListener(platform::ui::Button::CLICK, this, &DrawingModeButtons::onButtonClick);
         addElement(button);
         m_buttons.push_back(button);

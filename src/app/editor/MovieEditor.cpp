@@ -14,6 +14,7 @@
 #include "applications/cinefold/timeline/UsedClipsManager.h"
 #include "applications/cms/session/SessionManager.h"
 #include "foundation/utils/logging/CustomLogger.h"
+#include "kernel/contentModels/ContentModelLoader.h"
 #include "kernel/contentModels/SVGModel.h"
 #include "kernel/dataModel/ObjectFactory.h"
 #include "kernel/events/CustomMediaEvent.h"
@@ -23,6 +24,7 @@
 #include "services/rpc/utils/CommonServlets.h"
 
 #include "platform/core/EventTypes.h"
+#include "platform/core/Text.h"
 #include "platform/display/Stage.h"
 #include "platform/core/Error.h"
 #include "platform/net/URLLoader.h"
@@ -66,6 +68,9 @@ MovieEditor::~MovieEditor()
             services::rpc::events::RPCEvent::APPLICATION_CONTEXT, this, &MovieEditor::onApplicationContext);
     if (m_projectLoader)
         forgetLoader(*m_projectLoader);
+    if (m_transitionLoader)
+        m_transitionLoader->removeEventListener(
+            kernel::contentModels::ContentModelLoader::RESOURCES_LOADED, this, &MovieEditor::onTransitionsLoaded);
     // What the host put in place for the editor's parts goes again, in the reverse order.
     if (auto root = m_root.lock(); root && m_screen)
         root->removeElement(m_screen);
@@ -254,8 +259,42 @@ void MovieEditor::open(ProjectFiles::Project project)
         dispatchEvent(PROJECT_OPENED);
         return;
     }
+    // A transition is read as one only when its model, which names its effect, is known before the read.
+    std::vector<kernel::contentModels::ContentModelLoader::ModelPtr> transitions;
+    for (const auto& named : ProjectFiles::clipsOfType(project.document, ProjectFiles::TRANSITION_TYPE)) {
+        if (kernel::dataModel::ObjectFactory::getObjectByLogicalName(named.logicalName))
+            continue;
+        const std::string address = named.contentItemId > 0
+            ? "/content/xml?contentItemId=" + std::to_string(static_cast<long long>(named.contentItemId))
+            : "/content/xml?logicalName=" + platform::core::encodeURIComponent(named.logicalName);
+        if (auto model = kernel::contentModels::ContentModelLoader::createMediaModel(
+                ProjectFiles::TRANSITION_TYPE, named.logicalName, "", address, "", false, named.contentItemId))
+            transitions.push_back(model);
+    }
+    if (transitions.empty()) {
+        read(project.document);
+        return;
+    }
+    m_pendingDocument = project.document;
+    m_transitionLoader = std::make_shared<kernel::contentModels::ContentModelLoader>();
+    m_transitionLoader->addEventListener(
+        kernel::contentModels::ContentModelLoader::RESOURCES_LOADED, this, &MovieEditor::onTransitionsLoaded);
+    m_transitionLoader->loadResources(transitions);
+}
+
+void MovieEditor::onTransitionsLoaded(platform::core::Event&)
+{
+    auto loader = std::move(m_transitionLoader);
+    loader->removeEventListener(
+        kernel::contentModels::ContentModelLoader::RESOURCES_LOADED, this, &MovieEditor::onTransitionsLoaded);
+    platform::runtime::Scheduler::callLater([loader] {});
+    read(std::exchange(m_pendingDocument, {}));
+}
+
+void MovieEditor::read(const std::string& document)
+{
     try {
-        m_serializer->deSerialize(project.document);
+        m_serializer->deSerialize(document);
     } catch (const platform::Error& error) {
         m_opening = false;
         report(std::string("The project document cannot be read: ") + error.what());

@@ -18,6 +18,9 @@ class Serializer;
 namespace applications::cms::session {
 class SessionManager;
 }
+namespace kernel::contentModels {
+class ContentModelLoader;
+}
 namespace platform::net {
 class URLLoader;
 }
@@ -78,6 +81,9 @@ private:
     void loadStoredProject();
     void onStoredProjectLoaded(platform::core::Event& event);
     void forgetLoader(platform::net::URLLoader& loader);
+    // Reads the document once the models of its transitions are in.
+    void read(const std::string& document);
+    void onTransitionsLoaded(platform::core::Event& event);
     void onReadFinished(platform::core::Event& event);
     void onKeyDown(platform::core::Event& event);
     void onSequencePosition(platform::core::Event& event);
@@ -93,6 +99,8 @@ private:
     std::shared_ptr<applications::cinefold::serialization::Serializer> m_serializer;
     std::shared_ptr<applications::cms::session::SessionManager> m_session;
     std::shared_ptr<platform::net::URLLoader> m_projectLoader;
+    std::shared_ptr<kernel::contentModels::ContentModelLoader> m_transitionLoader;
+    std::string m_pendingDocument;
     std::weak_ptr<platform::core::IEventDispatcher> m_keyTarget;
     std::string m_projectName;
     std::vector<std::filesystem::path> m_inputs;

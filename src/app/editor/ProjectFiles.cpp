@@ -56,20 +56,33 @@ bool sameFile(const fs::path& a, const fs::path& b)
 
 }  // namespace
 
+std::vector<ProjectFiles::Named> ProjectFiles::clipsOfType(const std::string& document, const std::string& objectType)
+{
+    std::vector<Named> named;
+    auto parsed = XMLDocument::parse(document);
+    if (!parsed)
+        return named;
+    std::set<std::string> seen;
+    for (const auto& element : parsed.document().root().descendants()) {
+        if (!element.isElement() || attributeNamed(element, "objectType") != objectType)
+            continue;
+        const std::string name = attributeNamed(element, "logicalName");
+        if (name.empty() || !seen.insert(name).second)
+            continue;
+        const std::string id = attributeNamed(element, "contentItemId");
+        double contentItemId = -1;
+        if (!id.empty() && id.size() <= 15 && id.find_first_not_of("0123456789") == std::string::npos)
+            contentItemId = std::stod(id);
+        named.push_back({name, contentItemId});
+    }
+    return named;
+}
+
 std::vector<std::string> ProjectFiles::drawingNames(const std::string& document)
 {
     std::vector<std::string> names;
-    auto parsed = XMLDocument::parse(document);
-    if (!parsed)
-        return names;
-    std::set<std::string> seen;
-    for (const auto& element : parsed.document().root().descendants()) {
-        if (!element.isElement() || attributeNamed(element, "objectType") != DRAWING_TYPE)
-            continue;
-        const std::string name = attributeNamed(element, "logicalName");
-        if (!name.empty() && seen.insert(name).second)
-            names.push_back(name);
-    }
+    for (const auto& clip : clipsOfType(document, DRAWING_TYPE))
+        names.push_back(clip.logicalName);
     return names;
 }
 

@@ -16,6 +16,7 @@ public:
     static inline const std::string DRAWING_EXTENSION = ".svg";
     static inline const std::string DRAWING_TYPE = "content_drawing";
     static inline const std::string SMIL_TYPE = "content_xml_smil";
+    static inline const std::string TRANSITION_TYPE = "content_image_transition";
 
     // A project as read: what could not be read is listed in `problems`, one line each, and left out.
     struct Project {
@@ -33,6 +34,13 @@ public:
     // The logical names of the drawings a project document names, each once, in document order; none for a
     // document that is not well-formed.
     static std::vector<std::string> drawingNames(const std::string& document);
+    // The clips of that object type a project document names, each logical name once, in document order, with
+    // the content item id each names (-1 for none).
+    struct Named {
+        std::string logicalName;
+        double contentItemId = -1;
+    };
+    static std::vector<Named> clipsOfType(const std::string& document, const std::string& objectType);
 
     // The file a logical name is saved under in `folder`.
     static std::filesystem::path fileFor(const std::filesystem::path& folder, const std::string& logicalName,
