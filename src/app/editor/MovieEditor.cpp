@@ -13,6 +13,9 @@
 #include "applications/cinefold/serialization/Serializer.h"
 #include "applications/cinefold/timeline/UsedClipsManager.h"
 #include "applications/cms/session/SessionManager.h"
+#include "foundation/riaFramework/commands/CommandBase.h"
+#include "foundation/riaFramework/commands/CommandManager.h"
+#include "foundation/riaFramework/events/CommandEvent.h"
 #include "foundation/utils/logging/CustomLogger.h"
 #include "kernel/contentModels/ContentModelLoader.h"
 #include "kernel/contentModels/SVGModel.h"
@@ -75,6 +78,9 @@ MovieEditor::~MovieEditor()
     if (auto root = m_root.lock(); root && m_screen)
         root->removeElement(m_screen);
     if (m_factory) {
+        if (auto history = m_factory->commandManager())
+            history->removeEventListener(foundation::riaFramework::events::CommandEvent::AFTER_COMMAND_INVOKE, this,
+                &MovieEditor::onCommandInvoked);
         applications::cinefold::timeline::UsedClipsManager::getInstance().setFactory(nullptr);
         if (auto bridge = std::dynamic_pointer_cast<applications::cinefold::managers::MovieSlideManager>(m_factory->slideManager())) {
             bridge->removeAllLayers();
@@ -136,6 +142,11 @@ void MovieEditor::build(const std::shared_ptr<EditorRoot>& root)
             live->createInstances(clip);
     };
     m_serializer->addEventListener(SerializationEvent::SERIALIZATION_FINISHED, this, &MovieEditor::onReadFinished);
+
+    // One line for each edit, undo and redo: what the walk-through waits for.
+    if (auto history = m_factory->commandManager())
+        history->addEventListener(foundation::riaFramework::events::CommandEvent::AFTER_COMMAND_INVOKE, this,
+            &MovieEditor::onCommandInvoked);
 
     if (auto* stage = root->stage()) {
         auto target = stage->shared_from_this();
@@ -336,6 +347,16 @@ std::string MovieEditor::save()
     CustomLogger::getInstance(this).info("Project saved to " + m_options.outFolder.string());
     dispatchEvent(PROJECT_SAVED);
     return {};
+}
+
+void MovieEditor::onCommandInvoked(platform::core::Event& event)
+{
+    auto* invoked = dynamic_cast<foundation::riaFramework::events::CommandEvent*>(&event);
+    if (!invoked)
+        return;
+    const std::string operation = invoked->operation().empty() ? "execute" : invoked->operation();
+    const std::string name = invoked->command() ? std::string(invoked->command()->className()) : std::string("?");
+    CustomLogger::getInstance(this).info("Edit " + operation + ": " + name);
 }
 
 void MovieEditor::onKeyDown(platform::core::Event& event)

@@ -86,6 +86,7 @@ private:
     void onTransitionsLoaded(platform::core::Event& event);
     void onReadFinished(platform::core::Event& event);
     void onKeyDown(platform::core::Event& event);
+    void onCommandInvoked(platform::core::Event& event);
     void onSequencePosition(platform::core::Event& event);
     void report(const std::string& line);
     void show(const std::string& text);
