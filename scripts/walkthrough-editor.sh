@@ -42,6 +42,23 @@ check_saved() {
     fi
 }
 
+# The sign-in form over the editor's window, at each density: its fields, its "remember" box and its button.
+declare -A editor_signin_160=([email]="875 73" [password]="875 116" [remember]="706 157" [sign-in]="777 200")
+declare -A editor_signin_320=([email]="855 103" [password]="855 166" [remember]="730 235" [sign-in]="767 305")
+editor_sign_in() {
+    local -n places="editor_signin_$density"
+    # shellcheck disable=SC2086
+    tap ${places[email]}
+    type_text demo
+    # shellcheck disable=SC2086
+    tap ${places[password]}
+    type_text demo
+    # shellcheck disable=SC2086
+    tap ${places[remember]}
+    # shellcheck disable=SC2086
+    tap ${places[sign-in]}
+}
+
 editor_key() {
     xdotool key --window "$window" "$1"
     sleep 0.3
@@ -82,7 +99,7 @@ editor_road() {
     wait_for "Login form shown"
     find_window
     shot e01-login
-    sign_in
+    editor_sign_in
     wait_for "Project opened"
     shot e02-opened 3
     # Every error line but the missing font files (the project ships no fonts) fails the road.

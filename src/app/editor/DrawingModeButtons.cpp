@@ -4,9 +4,12 @@
 #include "riaFramework/events/DrawEvent.h"
 #include "riaFramework/managers/DrawingManager.h"
 
+#include "platform/device/Capabilities.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/StyleValue.h"
 #include "platform/ui/ToggleButton.h"
+
+#include <algorithm>
 
 namespace app::editor {
 
@@ -54,11 +57,15 @@ void DrawingModeButtons::setDrawingManager(std::shared_ptr<riaFramework::manager
 void DrawingModeButtons::updateDisplayList(double width, double height)
 {
     platform::ui::Group::updateDisplayList(width, height);
+    const double scale = static_cast<double>(platform::device::DensityClass::current()) / platform::device::DensityClass::DPI_160;
+    // As wide as the density asks, narrower when the three would not fit.
+    const double count = static_cast<double>(m_buttons.size());
+    const double buttonWidth = std::min(BUTTON_WIDTH * scale, (width - GAP * (count - 1)) / count);
     double x = 0;
     for (const auto& button : m_buttons) {
         button->move(x, 0);
-        button->setActualSize(BUTTON_WIDTH, height);
-        x += BUTTON_WIDTH + GAP;
+        button->setActualSize(std::max(0.0, buttonWidth), height);
+        x += buttonWidth + GAP;
     }
 }
 

@@ -22,6 +22,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/StyleValue.h"
 
+#include "platform/device/Capabilities.h"
+
 #include <set>
 
 namespace app::editor {
@@ -73,15 +75,18 @@ void EditorScreen::updateDisplayList(double width, double height)
         m_player->move(0, 0);
         m_player->setActualSize(PLAYER_WIDTH, PLAYER_HEIGHT);
     }
+    // The side column's rows grow with the density class, as their text does.
+    const double scale = static_cast<double>(platform::device::DensityClass::current()) / platform::device::DensityClass::DPI_160;
     const double side = PLAYER_WIDTH + GAP;
     const double sideWidth = std::max(0.0, width - side - GAP);
     m_drawingModes->move(side, GAP);
-    m_drawingModes->setActualSize(sideWidth, TOOLS_HEIGHT);
-    const double listTop = GAP + TOOLS_HEIGHT + GAP;
+    m_drawingModes->setActualSize(sideWidth, TOOLS_HEIGHT * scale);
+    const double listTop = GAP + (TOOLS_HEIGHT + GAP) * scale;
+    const double messageHeight = MESSAGE_HEIGHT * scale;
     m_mediaList->move(side, listTop);
-    m_mediaList->setActualSize(sideWidth, std::max(0.0, PLAYER_HEIGHT - listTop - MESSAGE_HEIGHT - GAP));
-    m_message->move(side, PLAYER_HEIGHT - MESSAGE_HEIGHT);
-    m_message->setActualSize(sideWidth, MESSAGE_HEIGHT);
+    m_mediaList->setActualSize(sideWidth, std::max(0.0, PLAYER_HEIGHT - listTop - messageHeight - GAP));
+    m_message->move(side, PLAYER_HEIGHT - messageHeight);
+    m_message->setActualSize(sideWidth, messageHeight);
     if (m_timeline) {
         m_timeline->move(0, PLAYER_HEIGHT + GAP);
         m_timeline->setActualSize(width, std::max(0.0, height - PLAYER_HEIGHT - GAP));

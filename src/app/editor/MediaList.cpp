@@ -9,6 +9,8 @@
 #include "platform/ui/DragSource.h"
 #include "platform/ui/Label.h"
 
+#include "platform/device/Capabilities.h"
+
 #include <cmath>
 
 namespace app::editor {
@@ -55,16 +57,20 @@ void MediaList::setMedia(std::vector<Medium> media)
 void MediaList::updateDisplayList(double width, double height)
 {
     platform::ui::Group::updateDisplayList(width, height);
+    // Rows grow with the density class, as the text does.
+    const double rowHeight = ROW_HEIGHT * platform::device::DensityClass::current() / platform::device::DensityClass::DPI_160;
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
         auto& row = *m_rows[i];
-        const double y = static_cast<double>(i) * ROW_HEIGHT;
+        const double y = static_cast<double>(i) * rowHeight;
         row.move(0, y);
-        row.setActualSize(width, ROW_HEIGHT - 2);
+        row.setActualSize(width, rowHeight - 2);
+        // A row that does not fit whole is not shown.
+        row.setVisible(y + rowHeight - 2 <= height);
         auto& g = row.graphics();
         g.clear();
         g.lineStyle(1, ROW_LINE);
         g.beginFill(ROW_COLOR);
-        g.drawRect(0, 0, width, ROW_HEIGHT - 2);
+        g.drawRect(0, 0, width, rowHeight - 2);
         g.endFill();
     }
 }

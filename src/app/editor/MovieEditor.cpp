@@ -343,7 +343,8 @@ std::string MovieEditor::save()
         dispatchEvent(SAVE_FAILED);
         return reason;
     }
-    show("Saved to " + m_options.outFolder.string());
+    // The window names the folder; the log line gives the whole path.
+    show("Saved to " + m_options.outFolder.filename().string() + "/");
     CustomLogger::getInstance(this).info("Project saved to " + m_options.outFolder.string());
     dispatchEvent(PROJECT_SAVED);
     return {};

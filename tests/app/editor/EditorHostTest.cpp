@@ -221,7 +221,7 @@ TEST_F(EditorHostTest, AProjectFileOpensOnTheTracksAndSavesBesideNoInput)
     const std::string saved = readAll(folder / "out/movie.smil");
     EXPECT_NE(saved.find("tovrand:uid=\"v2\""), std::string::npos);
     EXPECT_NE(readAll(folder / "out/title.svg").find("<svg"), std::string::npos);
-    EXPECT_EQ(editor->message(), "Saved to " + (folder / "out").string());
+    EXPECT_EQ(editor->message(), "Saved to out/");
 }
 
 // Each bad file gives one error line and a message in the window; the editor opens what it can and stays usable:
