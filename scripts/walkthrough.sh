@@ -5,7 +5,7 @@
 # and ends the application from the header menu, which must exit with 0 and, in a sanitized build, with
 # no LeakSanitizer report. Taps go to layout coordinates of the 1280x720 stage; each step waits for the
 # application's own log line.
-#   scripts/walkthrough.sh [--build DIR] [--out DIR] [--short | --upload | --share]
+#   scripts/walkthrough.sh [--build DIR] [--out DIR] [--short | --upload | --share | --editor [--short]]
 #   --build DIR   the build tree holding src/app/camera_app and tools/sandbox/sandbox (default: release)
 #   --out DIR     where the screenshots and logs go (default: build tree's walkthrough/)
 #   --density DPI the density class to run at, 160 (default) or 320; the screenshots carry it in their
@@ -17,6 +17,10 @@
 #   --upload      the upload road: the 12 MiB video picked on ADD_MEDIA goes up in three parts, is
 #                 stored byte for byte and shared into the project; then again with part 2 cut, and
 #                 once more with the session expired on the way
+#   --editor      the movie editor on the seeded movie (scripts/walkthrough-editor.sh): trim, split, a
+#                 transition drop, an envelope point, undos and redos, a rectangle and a flow text on the
+#                 drawing, save; the saved documents are checked against their golden documents; with
+#                 --short only open, one trim, save and compare
 # Needs Xvfb, xdotool and ImageMagick (scripts/setup.sh installs them).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -28,6 +32,7 @@ density=160
 short=0
 upload=0
 share=0
+editor=0
 while [[ $# -gt 0 ]]; do
     case "$1" in
         --build) build="$2"; shift ;;
@@ -36,7 +41,8 @@ while [[ $# -gt 0 ]]; do
         --short) short=1 ;;
         --upload) upload=1 ;;
         --share) share=1 ;;
-        *) echo "walkthrough: unknown option $1 (use --build DIR, --out DIR, --density DPI, --short, --upload, --share)" >&2; exit 2 ;;
+        --editor) editor=1 ;;
+        *) echo "walkthrough: unknown option $1 (use --build DIR, --out DIR, --density DPI, --short, --upload, --share, --editor)" >&2; exit 2 ;;
     esac
     shift
 done
@@ -47,9 +53,10 @@ if [[ "$density" != 160 && ( $upload -eq 1 || $share -eq 1 ) ]]; then
 fi
 out="${out:-$build/walkthrough}"
 app="$build/src/app/camera_app"
+[[ $editor -eq 1 ]] && app="$build/src/app/movie_editor"
 sandbox="$build/tools/sandbox/sandbox"
 for tool in "$app" "$sandbox"; do
-    [[ -x "$tool" ]] || { echo "walkthrough: $tool is missing; build the targets camera_app and sandbox" >&2; exit 2; }
+    [[ -x "$tool" ]] || { echo "walkthrough: $tool is missing; build the targets $(basename "$app") and sandbox" >&2; exit 2; }
 done
 for command in Xvfb xdotool import curl python3 sha256sum; do
     command -v "$command" >/dev/null || { echo "walkthrough: $command is missing; run scripts/setup.sh" >&2; exit 2; }
@@ -93,10 +100,12 @@ sandbox_settings "$work/settings.json" "$work/storage" "$work/sandbox" "$root" "
 # string checks report, which a sanitized build would otherwise stop on. A sanitized build checks for leaks
 # when it exits, with the test run's suppressions also when the script runs on its own.
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$root/tests/lsan.supp:print_suppressions=0}"
-QT_QPA_PLATFORM=xcb ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:intercept_tls_get_addr=0}:strict_string_checks=0" \
-    "$app" --settings "$work/settings.json" > "$work/app.log" 2>&1 &
-pids+=($!)
-app_pid=${pids[-1]}
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:intercept_tls_get_addr=0}:strict_string_checks=0"
+if [[ $editor -eq 0 ]]; then
+    QT_QPA_PLATFORM=xcb "$app" --settings "$work/settings.json" > "$work/app.log" 2>&1 &
+    pids+=($!)
+    app_pid=${pids[-1]}
+fi
 
 # Waits until the application's log holds `text` at least `count` times.
 wait_for() {
@@ -182,6 +191,13 @@ shot() {
     import -window root "$out/$1-$density.png"
     echo "walkthrough: $out/$1-$density.png"
 }
+
+if [[ $editor -eq 1 ]]; then
+    source "$here/walkthrough-editor.sh"
+    editor_road
+    echo "walkthrough: done"
+    exit 0
+fi
 
 wait_for "Login form shown"
 find_window

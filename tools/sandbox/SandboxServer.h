@@ -46,6 +46,8 @@ public:
     static inline const std::string MOVIE_PROJECT = "Holiday";
     static inline const std::string MOVIE_TITLE = "Seaside";
     static inline const std::string MOVIE_DRAWING = "seaside_drawing";
+    // The effect every stored transition names in its content XML's metadata.
+    static inline const std::string TRANSITION_EFFECT = "transition_cross_fade";
 
     struct Options {
         std::filesystem::path dataFolder;

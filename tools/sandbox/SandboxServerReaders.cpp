@@ -101,6 +101,10 @@ std::string SandboxServer::contentXml(const SandboxStore::Item& item, const std:
                     << "</channels>";
         }
     }
+    // A transition says which effect it plays, as the service's metadata block does.
+    if (item.contentType == "content_image_transition")
+        xml << "<standardMetadata><video_transition logicalName=\"" << V::xmlEscape(TRANSITION_EFFECT)
+            << "\"/></standardMetadata>";
     xml << "</item>";
     return xml.str();
 }

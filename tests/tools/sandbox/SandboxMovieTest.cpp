@@ -1,5 +1,9 @@
 #include "SandboxFixture.h"
 
+#include "kernel/contentModels/ImageModel.h"
+#include "kernel/dataModel/ObjectFactory.h"
+
+#include "platform/core/Variant.h"
 #include "platform/xml/XMLDocument.h"
 #include "platform/xml/XMLParseResult.h"
 
@@ -131,6 +135,14 @@ TEST_F(SandboxMovieTest, TheSeededMovieAndItsMediaAnswerThroughTheReadersAddress
         EXPECT_NE(xml.find("<logicalTitle>" + name + "</logicalTitle>"), std::string::npos);
         if (type == "content_video_h264") {
             EXPECT_NE(xml.find("<duration>"), std::string::npos) << xml;
+        }
+        // A picture's content XML read as the client reads it: only the transition names an effect.
+        if (type.rfind("content_image", 0) == 0) {
+            auto model = kernel::dataModel::ObjectFactory::create<kernel::contentModels::ImageModel>("", name, "", "", type);
+            model->setData(platform::core::Variant(xml));
+            EXPECT_EQ(model->transition(), type == "content_image_transition" ? SandboxServer::TRANSITION_EFFECT : "")
+                << xml;
+            kernel::dataModel::ObjectFactory::removeObject(model->uid());
         }
         EXPECT_EQ(body(sandbox->cdnPort(), "/thumbnails/" + itemId + ".jpg").substr(0, 2), "\xFF\xD8") << name;
         if (type == "content_sound") {

@@ -1,0 +1,164 @@
+#include "app/editor/EditorScreen.h"
+
+#include "app/editor/DrawingModeButtons.h"
+#include "app/editor/EditorTimeline.h"
+
+#include "applications/cinefold/data/MediaClipCollection.h"
+#include "applications/cinefold/factory/CinefoldFactory.h"
+#include "applications/cinefold/managers/SMILManagerRegistry.h"
+#include "kernel/content/MediaClip.h"
+#include "kernel/contentModels/AbstractMediaModel.h"
+#include "kernel/dataModel/ObjectFactory.h"
+#include "projects/cinefoldMobile/views/MobileMediaPlayer.h"
+#include "riaFramework/managers/DrawingManager.h"
+
+#include "applications/cinefold/controllers/timeline/ITimelineController.h"
+#include "applications/cinefold/views/ICompositeMediaControllerViewer.h"
+#include "applications/cinefold/views/CompositeMediaContainer.h"
+#include "applications/cinefold/views/timeline/BaseResourceViewer.h"
+#include "applications/cinefold/views/timeline/TimelineControllerViewerBase.h"
+#include "kernel/events/CustomMediaEvent.h"
+
+#include "platform/ui/Label.h"
+#include "platform/ui/StyleValue.h"
+
+#include "platform/device/Capabilities.h"
+
+#include <set>
+
+namespace app::editor {
+
+EditorScreen::EditorScreen()
+    : m_mediaList(std::make_shared<MediaList>()),
+      m_drawingModes(std::make_shared<DrawingModeButtons>()),
+      m_message(std::make_shared<platform::ui::Label>())
+{
+    addElement(m_drawingModes);
+    addElement(m_mediaList);
+    m_message->setStyle("color", platform::ui::StyleValue::color(0xFFB0A0));
+    m_message->setVisible(false);
+    addElement(m_message);
+}
+
+EditorScreen::~EditorScreen() = default;
+
+void EditorScreen::setPlayer(std::shared_ptr<projects::cinefoldMobile::views::MobileMediaPlayer> player)
+{
+    if (m_player)
+        removeElement(m_player);
+    m_player = std::move(player);
+    if (m_player)
+        addElement(m_player);
+    invalidateDisplayList();
+}
+
+void EditorScreen::setMessage(const std::string& text)
+{
+    m_message->setText(text);
+    m_message->setVisible(!text.empty());
+}
+
+std::string EditorScreen::message() const
+{
+    return m_message->visible() ? m_message->text() : std::string();
+}
+
+void EditorScreen::updateDisplayList(double width, double height)
+{
+    platform::ui::Group::updateDisplayList(width, height);
+    auto& g = graphics();
+    g.clear();
+    g.beginFill(0x1E1E1E);
+    g.drawRect(0, 0, width, height);
+    g.endFill();
+    if (m_player) {
+        m_player->move(0, 0);
+        m_player->setActualSize(PLAYER_WIDTH, PLAYER_HEIGHT);
+    }
+    // The side column's rows grow with the density class, as their text does.
+    const double scale = static_cast<double>(platform::device::DensityClass::current()) / platform::device::DensityClass::DPI_160;
+    const double side = PLAYER_WIDTH + GAP;
+    const double sideWidth = std::max(0.0, width - side - GAP);
+    m_drawingModes->move(side, GAP);
+    m_drawingModes->setActualSize(sideWidth, TOOLS_HEIGHT * scale);
+    const double listTop = GAP + (TOOLS_HEIGHT + GAP) * scale;
+    const double messageHeight = MESSAGE_HEIGHT * scale;
+    m_mediaList->move(side, listTop);
+    m_mediaList->setActualSize(sideWidth, std::max(0.0, PLAYER_HEIGHT - listTop - messageHeight - GAP));
+    m_message->move(side, PLAYER_HEIGHT - messageHeight);
+    m_message->setActualSize(sideWidth, messageHeight);
+    if (m_timeline) {
+        m_timeline->move(0, PLAYER_HEIGHT + GAP);
+        m_timeline->setActualSize(width, std::max(0.0, height - PLAYER_HEIGHT - GAP));
+    }
+}
+
+void EditorScreen::buildTimeline(const std::shared_ptr<projects::cinefoldMobile::views::MobileMediaPlayer>& player,
+    const std::shared_ptr<applications::cinefold::factory::CinefoldFactory>& factory)
+{
+    using applications::cinefold::views::TimelineEditorBase;
+    // 5. The container with the editor's tracks view, header column and controls bar.
+    m_timeline = TimelineEditorBase::make<EditorTimeline>();
+    // 6. The player, its surface and its controls, before the container is shown.
+    m_timeline->setCanvas(player);
+    m_timeline->setMediaContainer(player->compositeContainer());
+    m_timeline->setMediaControllerViewer(
+        std::dynamic_pointer_cast<applications::cinefold::views::ICompositeMediaControllerViewer>(
+            player->mediaControllerViewer()));
+    // 7. The factory to the controller and the tracks view.
+    m_timeline->timelineController()->setFactory(factory);
+    m_timeline->baseResourceViewer()->setFactory(factory);
+    // 8. The controls bar's editor and controller.
+    auto bar = m_timeline->timelineControllerViewer();
+    bar->setTimelineEditor(m_timeline);
+    bar->setTimelineController(m_timeline->timelineController());
+    // 10. On the screen.
+    addElement(m_timeline);
+    m_drawingModes->setDrawingManager(
+        std::dynamic_pointer_cast<riaFramework::managers::DrawingManager>(factory->drawingManager()));
+    invalidateDisplayList();
+}
+
+void EditorScreen::createInstances(const std::shared_ptr<kernel::content::MediaClip>& clip)
+{
+    if (m_timeline)
+        m_timeline->createInstances(clip);
+}
+
+void EditorScreen::clear()
+{
+    if (m_timeline)
+        m_timeline->clear();
+}
+
+void EditorScreen::onPositionChange(kernel::events::CustomMediaEvent& event)
+{
+    if (m_timeline)
+        m_timeline->onPositionChange(event);
+}
+
+void EditorScreen::invalidate()
+{
+    if (m_timeline)
+        m_timeline->invalidate();
+    // The media of the movie, each once, drawings left out: what a person drags onto the tracks again.
+    std::vector<MediaList::Medium> media;
+    std::set<std::string> seen;
+    const auto& smil = applications::cinefold::managers::SMILManagerRegistry::instance().smil();
+    if (smil && smil->dataProvider())
+        for (const auto& clip : smil->dataProvider()->source()) {
+            if (!clip || clip->logicalName().empty() || !seen.insert(clip->logicalName()).second)
+                continue;
+            auto model = kernel::dataModel::ObjectFactory::getObjectByLogicalNameAs<kernel::contentModels::AbstractMediaModel>(
+                clip->logicalName());
+            if (model && model->contentType() == "content_drawing")
+                continue;
+            std::string title = model ? model->title() : std::string();
+            if (title.empty())
+                title = clip->label();
+            media.push_back({clip->logicalName(), title});
+        }
+    m_mediaList->setMedia(std::move(media));
+}
+
+}  // namespace app::editor

@@ -1,0 +1,135 @@
+#include "app/editor/MediaList.h"
+
+#include "gui/controls/media/MediaInfo.h"
+
+#include "platform/core/Variant.h"
+#include "platform/display/PointerEvent.h"
+#include "platform/display/Stage.h"
+#include "platform/ui/DragManager.h"
+#include "platform/ui/DragSource.h"
+#include "platform/ui/Label.h"
+
+#include "platform/device/Capabilities.h"
+
+#include <cmath>
+
+namespace app::editor {
+
+using platform::display::PointerEvent;
+
+namespace {
+
+constexpr uint32_t ROW_COLOR = 0x3A3A3A;
+constexpr uint32_t ROW_LINE = 0x5A5A5A;
+
+}  // namespace
+
+MediaList::MediaList() = default;
+
+MediaList::~MediaList()
+{
+    stopWatching();
+    for (const auto& row : m_rows)
+        row->removeEventListener(PointerEvent::POINTER_DOWN, this, &MediaList::onRowDown);
+}
+
+void MediaList::setMedia(std::vector<Medium> media)
+{
+    for (const auto& row : m_rows) {
+        row->removeEventListener(PointerEvent::POINTER_DOWN, this, &MediaList::onRowDown);
+        removeElement(row);
+    }
+    m_rows.clear();
+    m_media = std::move(media);
+    for (const auto& medium : m_media) {
+        auto row = std::make_shared<platform::ui::Label>();
+        row->setText(medium.title.empty() ? medium.logicalName : medium.title);
+        row->setStyle("color", platform::ui::StyleValue::color(0xFFFFFF));
+        row->setStyle("paddingLeft", 8);
+        row->setStyle("verticalAlign", "middle");
+        row->addEventListener(PointerEvent::POINTER_DOWN, this, &MediaList::onRowDown);
+        addElement(row);
+        m_rows.push_back(row);
+    }
+    invalidateDisplayList();
+}
+
+void MediaList::updateDisplayList(double width, double height)
+{
+    platform::ui::Group::updateDisplayList(width, height);
+    // Rows grow with the density class, as the text does.
+    const double rowHeight = ROW_HEIGHT * platform::device::DensityClass::current() / platform::device::DensityClass::DPI_160;
+    for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        auto& row = *m_rows[i];
+        const double y = static_cast<double>(i) * rowHeight;
+        row.move(0, y);
+        row.setActualSize(width, rowHeight - 2);
+        // A row that does not fit whole is not shown.
+        row.setVisible(y + rowHeight - 2 <= height);
+        auto& g = row.graphics();
+        g.clear();
+        g.lineStyle(1, ROW_LINE);
+        g.beginFill(ROW_COLOR);
+        g.drawRect(0, 0, width, rowHeight - 2);
+        g.endFill();
+    }
+}
+
+void MediaList::onRowDown(platform::core::Event& event)
+{
+    auto* pointer = dynamic_cast<PointerEvent*>(&event);
+    auto* row = dynamic_cast<platform::ui::Label*>(event.currentTarget());
+    auto* top = stage();
+    if (!pointer || !row || !top)
+        return;
+    m_pressed = std::static_pointer_cast<platform::ui::Label>(row->shared_from_this());
+    m_pressX = pointer->stageX();
+    m_pressY = pointer->stageY();
+    m_offsetX = pointer->localX();
+    stopWatching();
+    auto target = top->shared_from_this();
+    target->addEventListener(PointerEvent::POINTER_MOVE, this, &MediaList::onStageMove);
+    target->addEventListener(PointerEvent::POINTER_UP, this, &MediaList::onStageUp);
+    m_stage = target;
+}
+
+void MediaList::onStageMove(platform::core::Event& event)
+{
+    auto* pointer = dynamic_cast<PointerEvent*>(&event);
+    auto row = m_pressed.lock();
+    if (!pointer || !row)
+        return;
+    if (std::hypot(pointer->stageX() - m_pressX, pointer->stageY() - m_pressY) < DRAG_THRESHOLD)
+        return;
+    stopWatching();
+    std::size_t index = 0;
+    while (index < m_rows.size() && m_rows[index] != row)
+        ++index;
+    if (index >= m_media.size())
+        return;
+    const auto& medium = m_media[index];
+    auto source = std::make_shared<platform::ui::DragSource>();
+    source->addData(platform::core::Variant::array({platform::core::Variant::native(
+                        std::make_shared<gui::controls::media::MediaInfo>(medium.logicalName, medium.title))}),
+        "items");
+    source->addData(platform::core::Variant(m_offsetX), "correctedDragPosition");
+    platform::ui::DragManager::instance().doDrag(row, source, *pointer, nullptr, 0, 0,
+        platform::ui::DragManager::DEFAULT_IMAGE_ALPHA, false);
+}
+
+void MediaList::onStageUp(platform::core::Event&)
+{
+    stopWatching();
+    m_pressed.reset();
+}
+
+void MediaList::stopWatching()
+{
+    if (auto target = m_stage.lock()) {
+        target->removeEventListener(PointerEvent::POINTER_MOVE, this, &MediaList::onStageMove);
+        target->removeEventListener(PointerEvent::POINTER_UP, this, &MediaList::onStageUp);
+    }
+    m_stage.reset();
+}
+
+}  // namespace app::editor

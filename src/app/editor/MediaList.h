@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/ui/Group.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform::display {
+class PointerEvent;
+}
+namespace platform::ui {
+class Label;
+}
+
+namespace app::editor {
+
+// The media a person can drag onto the timeline: one row per medium, with its title. A drag from a row
+// carries the medium as "items" (a MediaInfo first) and, as "correctedDragPosition", how far from the drag
+// picture's left edge the pointer went down.
+class MediaList : public platform::ui::Group {
+    PLATFORM_CLASS_NAME("app.editor::MediaList", platform::ui::Group)
+public:
+    static constexpr double ROW_HEIGHT = 28;
+    static constexpr double DRAG_THRESHOLD = 4;  // pixels the pointer moves before a drag starts
+
+    struct Medium {
+        std::string logicalName;
+        std::string title;
+    };
+
+    MediaList();
+    ~MediaList() override;
+
+    void setMedia(std::vector<Medium> media);
+    const std::vector<Medium>& media() const { return m_media; }
+
+protected:
+    void updateDisplayList(double width, double height) override;
+
+private:
+    void onRowDown(platform::core::Event& event);
+    void onStageMove(platform::core::Event& event);
+    void onStageUp(platform::core::Event& event);
+    void stopWatching();
+
+    std::vector<Medium> m_media;
+    std::vector<std::shared_ptr<platform::ui::Label>> m_rows;
+    std::weak_ptr<platform::ui::Label> m_pressed;
+    std::weak_ptr<platform::core::IEventDispatcher> m_stage;
+    double m_pressX = 0, m_pressY = 0;  // stage position of the press
+    double m_offsetX = 0;  // the press within its row
+};
+
+}  // namespace app::editor

@@ -1,0 +1,390 @@
+#include "app/editor/MovieEditor.h"
+
+#include "app/editor/EditorRoot.h"
+#include "app/editor/EditorScreen.h"
+#include "app/editor/EditorSequence.h"
+
+#include "applications/cinefold/factory/CinefoldFactory.h"
+#include "applications/cinefold/managers/LayerManager.h"
+#include "applications/cinefold/managers/SMILManagerRegistry.h"
+#include "applications/cinefold/managers/timeline/MovieSlideManager.h"
+#include "applications/cinefold/managers/timeline/SVGVideoManager.h"
+#include "applications/cinefold/serialization/SerializationEvent.h"
+#include "applications/cinefold/serialization/Serializer.h"
+#include "applications/cinefold/timeline/UsedClipsManager.h"
+#include "applications/cms/session/SessionManager.h"
+#include "foundation/riaFramework/commands/CommandBase.h"
+#include "foundation/riaFramework/commands/CommandManager.h"
+#include "foundation/riaFramework/events/CommandEvent.h"
+#include "foundation/utils/logging/CustomLogger.h"
+#include "kernel/contentModels/ContentModelLoader.h"
+#include "kernel/contentModels/SVGModel.h"
+#include "kernel/dataModel/ObjectFactory.h"
+#include "kernel/events/CustomMediaEvent.h"
+#include "projects/cinefoldMobile/views/MobileMediaPlayer.h"
+#include "services/rpc/RPCConnection.h"
+#include "services/rpc/events/RPCEvent.h"
+#include "services/rpc/utils/CommonServlets.h"
+
+#include "platform/core/EventTypes.h"
+#include "platform/core/Text.h"
+#include "platform/display/Stage.h"
+#include "platform/core/Error.h"
+#include "platform/net/URLLoader.h"
+#include "platform/net/URLRequest.h"
+#include "platform/runtime/KeyboardEvent.h"
+#include "platform/runtime/Scheduler.h"
+
+#include <utility>
+
+namespace app::editor {
+
+using applications::cinefold::serialization::SerializationEvent;
+using foundation::utils::logging::CustomLogger;
+
+namespace {
+
+std::string textOf(const platform::core::Variant& data)
+{
+    if (data.isBytes())
+        return std::string(data.asBytes().begin(), data.asBytes().end());
+    return data.isString() ? data.asString() : std::string();
+}
+
+}  // namespace
+
+MovieEditor::MovieEditor(EditorOptions options) : m_options(std::move(options)) {}
+
+MovieEditor::~MovieEditor()
+{
+    if (auto target = m_keyTarget.lock())
+        target->removeEventListener(platform::runtime::KeyboardEvent::KEY_DOWN, this, &MovieEditor::onKeyDown);
+    if (m_sequence)
+        m_sequence->removeEventListener(
+            kernel::events::CustomMediaEvent::MEDIA_MARKER_POSITION, this, &MovieEditor::onSequencePosition);
+    if (m_serializer) {
+        m_serializer->removeEventListener(SerializationEvent::SERIALIZATION_FINISHED, this, &MovieEditor::onReadFinished);
+        m_serializer->clean();
+    }
+    if (m_listensForContext)
+        services::rpc::RPCConnection::getInstance().removeEventListener(
+            services::rpc::events::RPCEvent::APPLICATION_CONTEXT, this, &MovieEditor::onApplicationContext);
+    if (m_projectLoader)
+        forgetLoader(*m_projectLoader);
+    if (m_transitionLoader)
+        m_transitionLoader->removeEventListener(
+            kernel::contentModels::ContentModelLoader::RESOURCES_LOADED, this, &MovieEditor::onTransitionsLoaded);
+    // What the host put in place for the editor's parts goes again, in the reverse order.
+    if (auto root = m_root.lock(); root && m_screen)
+        root->removeElement(m_screen);
+    if (m_factory) {
+        if (auto history = m_factory->commandManager())
+            history->removeEventListener(foundation::riaFramework::events::CommandEvent::AFTER_COMMAND_INVOKE, this,
+                &MovieEditor::onCommandInvoked);
+        applications::cinefold::timeline::UsedClipsManager::getInstance().setFactory(nullptr);
+        if (auto bridge = std::dynamic_pointer_cast<applications::cinefold::managers::MovieSlideManager>(m_factory->slideManager())) {
+            bridge->removeAllLayers();
+            bridge->clear();
+        }
+        if (m_sequence)
+            m_sequence->setFactory(nullptr);
+        m_factory->dispose();
+    }
+    auto& registry = applications::cinefold::managers::SMILManagerRegistry::instance();
+    if (m_sequence && registry.smil() == m_sequence)
+        registry.setSmil(nullptr);
+    applications::cinefold::managers::SVGVideoManager::setInstance(nullptr);
+}
+
+void MovieEditor::forgetLoader(platform::net::URLLoader& loader)
+{
+    for (const auto* type : {&platform::core::EventTypes::COMPLETE, &platform::core::EventTypes::IO_FAILURE,
+             &platform::core::EventTypes::SECURITY_FAILURE})
+        loader.removeEventListener(*type, this, &MovieEditor::onStoredProjectLoaded);
+}
+
+void MovieEditor::build(const std::shared_ptr<EditorRoot>& root)
+{
+    using applications::cinefold::managers::SMILManagerRegistry;
+    m_root = root;
+    // 1. The sequence manager, before any part that copies it.
+    m_sequence = std::make_shared<EditorSequence>();
+    SMILManagerRegistry::instance().setSmil(m_sequence);
+    m_sequence->addEventListener(
+        kernel::events::CustomMediaEvent::MEDIA_MARKER_POSITION, this, &MovieEditor::onSequencePosition);
+    // 2. The movie factory.
+    m_factory = applications::cinefold::factory::CinefoldFactory::create();
+    // 3. The player, shown so that its surface exists, takes the factory (and makes the canvas's slide); so
+    // does the sequence manager.
+    m_player = std::make_shared<projects::cinefoldMobile::views::MobileMediaPlayer>();
+    m_player->initializeController();
+    m_screen = std::make_shared<EditorScreen>();
+    m_screen->setPercentWidth(100);
+    m_screen->setPercentHeight(100);
+    m_screen->setPlayer(m_player);
+    root->addElement(m_screen);
+    root->validateNow();
+    m_player->setFactory(m_factory);
+    m_sequence->setFactory(m_factory);
+    m_sequence->setPlayer(m_player.get());
+    // 4. The used-clips register.
+    auto& usedClips = applications::cinefold::timeline::UsedClipsManager::getInstance();
+    usedClips.setFactory(m_factory);
+    usedClips.initialize();
+    // 5 to 8, 10: the editor container with its parts, on the screen.
+    m_screen->buildTimeline(m_player, m_factory);
+    // 9. The project reader hands every clip to the container.
+    m_serializer = std::make_shared<applications::cinefold::serialization::Serializer>();
+    m_serializer->setFactory(m_factory);
+    std::weak_ptr<EditorScreen> screen = m_screen;
+    m_serializer->createInstances = [screen](const kernel::content::MediaClipPtr& clip) {
+        if (auto live = screen.lock())
+            live->createInstances(clip);
+    };
+    m_serializer->addEventListener(SerializationEvent::SERIALIZATION_FINISHED, this, &MovieEditor::onReadFinished);
+
+    // One line for each edit, undo and redo: what the walk-through waits for.
+    if (auto history = m_factory->commandManager())
+        history->addEventListener(foundation::riaFramework::events::CommandEvent::AFTER_COMMAND_INVOKE, this,
+            &MovieEditor::onCommandInvoked);
+
+    if (auto* stage = root->stage()) {
+        auto target = stage->shared_from_this();
+        target->addEventListener(platform::runtime::KeyboardEvent::KEY_DOWN, this, &MovieEditor::onKeyDown);
+        m_keyTarget = target;
+    }
+    CustomLogger::getInstance(this).info("Editor built");
+}
+
+void MovieEditor::start()
+{
+    if (!m_options.projectFile.empty()) {
+        open(ProjectFiles::readFile(m_options.projectFile));
+        return;
+    }
+    signIn();
+}
+
+void MovieEditor::signIn()
+{
+    auto& connection = services::rpc::RPCConnection::getInstance();
+    auto root = m_root.lock();
+    m_session = std::make_shared<applications::cms::session::SessionManager>(
+        connection, root ? root->context() : nullptr, nullptr, true);
+    std::weak_ptr<MovieEditor> weak = shared_from_this();
+    m_session->setResumeCallback([weak] {
+        if (auto self = weak.lock())
+            self->onSignedIn();
+    });
+    m_session->setCancelCallback([weak] {
+        if (auto self = weak.lock())
+            self->report("Sign-in cancelled: the stored project is not opened");
+    });
+    m_session->showLoginForm("", true, true, false);
+    CustomLogger::getInstance(this).info("Login form shown");
+}
+
+void MovieEditor::onSignedIn()
+{
+    m_session->setResumeCallback(nullptr);
+    CustomLogger::getInstance(this).info("Signed in");
+    auto& connection = services::rpc::RPCConnection::getInstance();
+    if (!m_listensForContext) {
+        m_listensForContext = true;
+        connection.addEventListener(
+            services::rpc::events::RPCEvent::APPLICATION_CONTEXT, this, &MovieEditor::onApplicationContext);
+    }
+    connection.getApplicationContext();
+}
+
+void MovieEditor::onApplicationContext(platform::core::Event&)
+{
+    auto& connection = services::rpc::RPCConnection::getInstance();
+    connection.removeEventListener(
+        services::rpc::events::RPCEvent::APPLICATION_CONTEXT, this, &MovieEditor::onApplicationContext);
+    m_listensForContext = false;
+    if (auto root = m_root.lock())
+        if (auto context = root->context())
+            context->setApplicationContext(connection.applicationContext());
+    loadStoredProject();
+}
+
+void MovieEditor::loadStoredProject()
+{
+    const std::string id = std::to_string(*m_options.projectId);
+    m_projectLoader = std::make_shared<platform::net::URLLoader>();
+    for (const auto* type : {&platform::core::EventTypes::COMPLETE, &platform::core::EventTypes::IO_FAILURE,
+             &platform::core::EventTypes::SECURITY_FAILURE})
+        m_projectLoader->addEventListener(*type, this, &MovieEditor::onStoredProjectLoaded);
+    const std::string address =
+        services::rpc::utils::CommonServlets::servletLocation() + "content?contentItemId=" + id + "&getBinaryContent=1";
+    CustomLogger::getInstance(this).info("Loading the stored project " + id);
+    try {
+        m_projectLoader->load(platform::net::URLRequest(address));
+    } catch (const platform::Error& error) {
+        report("Cannot ask for the stored project " + id + ": " + error.what());
+    }
+}
+
+void MovieEditor::onStoredProjectLoaded(platform::core::Event& event)
+{
+    const std::string id = std::to_string(*m_options.projectId);
+    auto loader = std::move(m_projectLoader);
+    forgetLoader(*loader);
+    // The loader is still dispatching: it goes after this turn.
+    platform::runtime::Scheduler::callLater([loader] {});
+    if (event.type() != platform::core::EventTypes::COMPLETE) {
+        report("Cannot load the stored project " + id + " (status " + std::to_string(loader->status()) + ")");
+        return;
+    }
+    open(ProjectFiles::readStructure(loader->text(), "project " + id));
+}
+
+void MovieEditor::open(ProjectFiles::Project project)
+{
+    m_problems.clear();
+    m_message.clear();
+    show("");
+    for (const auto& line : project.problems)
+        report(line);
+    m_projectName = project.name;
+    m_inputs = project.inputs;
+    applications::cinefold::serialization::Serializer::FileResources resources;
+    for (const auto& [name, text] : project.drawings) {
+        auto model = kernel::dataModel::ObjectFactory::getObjectByLogicalNameAs<kernel::contentModels::SVGModel>(name);
+        if (!model) {
+            model = kernel::dataModel::ObjectFactory::create<kernel::contentModels::SVGModel>(
+                "", name, "", "", ProjectFiles::DRAWING_TYPE);
+            model->setTitle(name);
+        }
+        model->setData(platform::core::Variant::bytes(platform::core::Variant::Bytes(text.begin(), text.end())));
+        resources[name] = model;
+    }
+    m_serializer->setFileResources(std::move(resources));
+    m_screen->clear();
+    m_opening = true;
+    if (project.document.empty()) {
+        applications::cinefold::managers::LayerManager::getInstance().setLayers({});
+        m_opening = false;
+        m_screen->invalidate();
+        dispatchEvent(PROJECT_OPENED);
+        return;
+    }
+    // A transition is read as one only when its model, which names its effect, is known before the read.
+    std::vector<kernel::contentModels::ContentModelLoader::ModelPtr> transitions;
+    for (const auto& named : ProjectFiles::clipsOfType(project.document, ProjectFiles::TRANSITION_TYPE)) {
+        if (kernel::dataModel::ObjectFactory::getObjectByLogicalName(named.logicalName))
+            continue;
+        const std::string address = named.contentItemId > 0
+            ? "/content/xml?contentItemId=" + std::to_string(static_cast<long long>(named.contentItemId))
+            : "/content/xml?logicalName=" + platform::core::encodeURIComponent(named.logicalName);
+        if (auto model = kernel::contentModels::ContentModelLoader::createMediaModel(
+                ProjectFiles::TRANSITION_TYPE, named.logicalName, "", address, "", false, named.contentItemId))
+            transitions.push_back(model);
+    }
+    if (transitions.empty()) {
+        read(project.document);
+        return;
+    }
+    m_pendingDocument = project.document;
+    m_transitionLoader = std::make_shared<kernel::contentModels::ContentModelLoader>();
+    m_transitionLoader->addEventListener(
+        kernel::contentModels::ContentModelLoader::RESOURCES_LOADED, this, &MovieEditor::onTransitionsLoaded);
+    m_transitionLoader->loadResources(transitions);
+}
+
+void MovieEditor::onTransitionsLoaded(platform::core::Event&)
+{
+    auto loader = std::move(m_transitionLoader);
+    loader->removeEventListener(
+        kernel::contentModels::ContentModelLoader::RESOURCES_LOADED, this, &MovieEditor::onTransitionsLoaded);
+    platform::runtime::Scheduler::callLater([loader] {});
+    read(std::exchange(m_pendingDocument, {}));
+}
+
+void MovieEditor::read(const std::string& document)
+{
+    try {
+        m_serializer->deSerialize(document);
+    } catch (const platform::Error& error) {
+        m_opening = false;
+        report(std::string("The project document cannot be read: ") + error.what());
+        m_screen->invalidate();
+        dispatchEvent(PROJECT_OPENED);
+    }
+}
+
+void MovieEditor::onReadFinished(platform::core::Event&)
+{
+    m_opening = false;
+    m_screen->invalidate();
+    CustomLogger::getInstance(this).info("Project opened: " + m_projectName + ", " +
+                                         std::to_string(applications::cinefold::managers::LayerManager::getInstance().layers().size()) +
+                                         " layers");
+    dispatchEvent(PROJECT_OPENED);
+}
+
+std::string MovieEditor::save()
+{
+    std::string reason;
+    if (m_opening)
+        reason = "the project is still being read";
+    std::map<std::string, std::string> drawings;
+    std::string document;
+    if (reason.empty()) {
+        document = m_serializer->serialize();
+        for (const auto& [name, model] : m_serializer->fileResources())
+            if (model)
+                drawings[name] = textOf(model->data());
+        reason = ProjectFiles::write(m_options.outFolder, m_projectName, document, drawings, m_inputs);
+    }
+    if (!reason.empty()) {
+        report("Cannot save the project: " + reason);
+        dispatchEvent(SAVE_FAILED);
+        return reason;
+    }
+    // The window names the folder; the log line gives the whole path.
+    show("Saved to " + m_options.outFolder.filename().string() + "/");
+    CustomLogger::getInstance(this).info("Project saved to " + m_options.outFolder.string());
+    dispatchEvent(PROJECT_SAVED);
+    return {};
+}
+
+void MovieEditor::onCommandInvoked(platform::core::Event& event)
+{
+    auto* invoked = dynamic_cast<foundation::riaFramework::events::CommandEvent*>(&event);
+    if (!invoked)
+        return;
+    const std::string operation = invoked->operation().empty() ? "execute" : invoked->operation();
+    const std::string name = invoked->command() ? std::string(invoked->command()->className()) : std::string("?");
+    CustomLogger::getInstance(this).info("Edit " + operation + ": " + name);
+}
+
+void MovieEditor::onKeyDown(platform::core::Event& event)
+{
+    auto* key = dynamic_cast<platform::runtime::KeyboardEvent*>(&event);
+    if (key && key->ctrlKey() && key->keyCode() == KEY_S)
+        save();
+}
+
+void MovieEditor::onSequencePosition(platform::core::Event& event)
+{
+    if (auto* position = dynamic_cast<kernel::events::CustomMediaEvent*>(&event))
+        m_screen->onPositionChange(*position);
+}
+
+void MovieEditor::report(const std::string& line)
+{
+    CustomLogger::getInstance(this).error(line);
+    m_problems.push_back(line);
+    show(line);
+}
+
+void MovieEditor::show(const std::string& text)
+{
+    m_message = text;
+    if (m_screen)
+        m_screen->setMessage(text);
+}
+
+}  // namespace app::editor

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "app/editor/EditorOptions.h"
+#include "app/editor/ProjectFiles.h"
+
+#include "platform/core/EventDispatcher.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace applications::cinefold::factory {
+class CinefoldFactory;
+}
+namespace applications::cinefold::serialization {
+class Serializer;
+}
+namespace applications::cms::session {
+class SessionManager;
+}
+namespace kernel::contentModels {
+class ContentModelLoader;
+}
+namespace platform::net {
+class URLLoader;
+}
+namespace platform::ui {
+class Label;
+}
+namespace projects::cinefoldMobile::views {
+class MobileMediaPlayer;
+}
+
+namespace app::editor {
+
+class EditorRoot;
+class EditorSequence;
+class EditorScreen;
+
+// The editor program's host: builds the timeline editor in the order its parts need, opens a project file or,
+// signed in, a stored project, and saves on Ctrl+S. What cannot be read is logged as one error line and shown
+// in the window; the rest opens and the editor stays usable.
+class MovieEditor : public platform::core::EventDispatcher, public std::enable_shared_from_this<MovieEditor> {
+    PLATFORM_CLASS_NAME("app.editor::MovieEditor", platform::core::EventDispatcher)
+public:
+    // Raised when a project has been read into the editor, and when a save has ended.
+    static inline const std::string PROJECT_OPENED = "projectOpened";
+    static inline const std::string PROJECT_SAVED = "projectSaved";
+    static inline const std::string SAVE_FAILED = "saveFailed";
+    static constexpr uint32_t KEY_S = 83;
+
+    explicit MovieEditor(EditorOptions options);
+    ~MovieEditor() override;
+    MovieEditor(const MovieEditor&) = delete;
+    MovieEditor& operator=(const MovieEditor&) = delete;
+
+    // The host's steps, the root's content and the keys; the root must be on the stage.
+    void build(const std::shared_ptr<EditorRoot>& root);
+    // Opens the project file, or shows the sign-in form and then opens the stored project.
+    void start();
+    // Reads a project into the editor, replacing what it shows.
+    void open(ProjectFiles::Project project);
+    // Writes the project into the out folder; empty on success, else the reason (also logged and shown).
+    std::string save();
+
+    // What the last open could not read, and the last save's failure, one line each.
+    const std::vector<std::string>& problems() const { return m_problems; }
+    const std::string& message() const { return m_message; }
+    bool opening() const { return m_opening; }
+
+    const std::shared_ptr<EditorSequence>& sequence() const { return m_sequence; }
+    const std::shared_ptr<applications::cinefold::factory::CinefoldFactory>& factory() const { return m_factory; }
+    const std::shared_ptr<projects::cinefoldMobile::views::MobileMediaPlayer>& player() const { return m_player; }
+    const std::shared_ptr<EditorScreen>& screen() const { return m_screen; }
+    const std::shared_ptr<applications::cinefold::serialization::Serializer>& serializer() const { return m_serializer; }
+
+private:
+    void signIn();
+    void onSignedIn();
+    void onApplicationContext(platform::core::Event& event);
+    void loadStoredProject();
+    void onStoredProjectLoaded(platform::core::Event& event);
+    void forgetLoader(platform::net::URLLoader& loader);
+    // Reads the document once the models of its transitions are in.
+    void read(const std::string& document);
+    void onTransitionsLoaded(platform::core::Event& event);
+    void onReadFinished(platform::core::Event& event);
+    void onKeyDown(platform::core::Event& event);
+    void onCommandInvoked(platform::core::Event& event);
+    void onSequencePosition(platform::core::Event& event);
+    void report(const std::string& line);
+    void show(const std::string& text);
+
+    EditorOptions m_options;
+    std::weak_ptr<EditorRoot> m_root;
+    std::shared_ptr<EditorSequence> m_sequence;
+    std::shared_ptr<applications::cinefold::factory::CinefoldFactory> m_factory;
+    std::shared_ptr<projects::cinefoldMobile::views::MobileMediaPlayer> m_player;
+    std::shared_ptr<EditorScreen> m_screen;
+    std::shared_ptr<applications::cinefold::serialization::Serializer> m_serializer;
+    std::shared_ptr<applications::cms::session::SessionManager> m_session;
+    std::shared_ptr<platform::net::URLLoader> m_projectLoader;
+    std::shared_ptr<kernel::contentModels::ContentModelLoader> m_transitionLoader;
+    std::string m_pendingDocument;
+    std::weak_ptr<platform::core::IEventDispatcher> m_keyTarget;
+    std::string m_projectName;
+    std::vector<std::filesystem::path> m_inputs;
+    std::vector<std::string> m_problems;
+    std::string m_message;
+    bool m_opening = false;
+    bool m_listensForContext = false;
+};
+
+}  // namespace app::editor

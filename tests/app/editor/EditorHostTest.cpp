@@ -1,0 +1,328 @@
+// The editor program's host on a stage, with the real factory, player, editor container and project reader,
+// its media answered by the loopback server: what it opens, what it cannot read, and what it saves.
+#include "app/editor/EditorRoot.h"
+#include "app/editor/EditorScreen.h"
+#include "app/editor/EditorSequence.h"
+#include "app/editor/EditorTimeline.h"
+#include "app/editor/EditorWorkspace.h"
+#include "app/editor/MovieEditor.h"
+
+#include "applications/cinefold/data/MediaClipCollection.h"
+#include "applications/cinefold/data/ModelLocator.h"
+#include "applications/cinefold/gui/Settings.h"
+#include "applications/cinefold/managers/LayerManager.h"
+#include "applications/cinefold/managers/SMILManagerRegistry.h"
+#include "applications/cinefold/timeline/UsedClipsManager.h"
+#include "applications/cms/CMSApplication.h"
+#include "foundation/kernel/instance/InstanceConfigurator.h"
+#include "foundation/kernel/instance/InstanceConfiguratorRegistry.h"
+#include "foundation/utils/logging/CustomLogger.h"
+#include "kernel/contentModels/ContentModelLoader.h"
+#include "kernel/dataModel/ObjectFactory.h"
+#include "riaFramework/factories/Visitor.h"
+#include "riaFramework/managers/FontManager.h"
+#include "support/server/LoopbackTest.h"
+
+#include "platform/display/Stage.h"
+#include "platform/logging/ILogTarget.h"
+#include "platform/logging/LogEvent.h"
+#include "platform/ui/PopUpManager.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using app::editor::MovieEditor;
+using app::editor::ProjectFiles;
+
+std::string readAll(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void writeAll(const fs::path& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+const std::string HEAD = "<?xml version='1.0' encoding='ISO-8859-1'?><smil xmlns=\"http://www.w3.org/2005/SMIL21/Language\" "
+                         "xmlns:tovrand=\"http://www.tovrand.com/smil\" tovrand:type=\"video\" tovrand:creator=\"Bo\" "
+                         "tovrand:themeContentItemId=\"0\"><head/><body><par>";
+const std::string TAIL = "</par></body></smil>";
+
+std::string videoClip(const std::string& name, const std::string& uid)
+{
+    return "<video tovrand:objectType=\"content_video_h264\" tovrand:logicalName=\"" + name + "\" tovrand:uid=\"" + uid +
+           "\" tovrand:volume=\"1.00\" tovrand:mute=\"false\" dur=\"00:02.000\"/>";
+}
+
+std::string videoLayer(const std::string& clips)
+{
+    return "<seq tovrand:layerVolume=\"100\" tovrand:layerMute=\"false\" tovrand:layerSolo=\"false\" "
+           "tovrand:layerLock=\"false\" tovrand:layerColor=\"2772768\" tovrand:layerTitle=\"Video\" "
+           "tovrand:layerType=\"VIDEO_LAYER\" tovrand:altered=\"false\">" + clips + "</seq>";
+}
+
+std::string drawingLayer(const std::string& name, const std::string& uid)
+{
+    return "<par tovrand:layerLock=\"false\" tovrand:layerColor=\"0\" tovrand:layerTitle=\"Graphics\" "
+           "tovrand:layerType=\"SVG_LAYER\" tovrand:altered=\"false\"><ref tovrand:objectType=\"content_drawing\" "
+           "tovrand:logicalName=\"" + name + "\" tovrand:uid=\"" + uid +
+           "\" tovrand:volume=\"1.00\" tovrand:mute=\"false\" begin=\"00:00.000\" dur=\"00:01.000\"/></par>";
+}
+
+const std::string DRAWING = "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:tovrand=\"http://www.tovrand.com/smil\" "
+                            "xmlns:xlink=\"http://www.w3.org/1999/xlink\" id=\"d\" tovrand:playerMode=\"Normal\" "
+                            "tovrand:aspectRatio=\"normal\" tovrand:type=\"\" tovrand:slideUID=\"d\" "
+                            "tovrand:version=\"3.0\" width=\"800\" height=\"600\" viewBox=\"0 0 800 600\">"
+                            "<tovrand:actions/></svg>";
+
+// The lines logged at error level while it lives.
+class ErrorLines : public platform::logging::ILogTarget {
+public:
+    void logEvent(const platform::logging::LogEvent& event) override
+    {
+        if (event.level >= platform::logging::LogLevel::ERROR)
+            lines.push_back(event.message);
+    }
+    std::vector<std::string> lines;
+};
+
+class EditorHostTest : public nettest::LoopbackTest {
+protected:
+    void SetUp() override
+    {
+        LoopbackTest::SetUp();
+        folder = fs::temp_directory_path() / ("editor-host-" + std::to_string(::getpid()) + "-" +
+                                              testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder / "in");
+        // Media known by the server: "item<N>" is a 4 s video; anything else is not found.
+        server().handle("GET", "/content/xml", [](const test::Request& request) {
+            std::string name;
+            for (const auto& [key, value] : request.queryItems)
+                if (key == "logicalName")
+                    name = value;
+            if (name.rfind("item", 0) != 0)
+                return test::Response::notFound();
+            return test::Response::text(200, "<item><objectType>content_video_h264</objectType><title>" + name +
+                    "</title><logicalTitle>" + name + "</logicalTitle><duration>4000</duration></item>", "text/xml");
+        });
+        kernel::contentModels::ContentModelLoader::setHostName(server().url(""));
+        foundation::utils::logging::CustomLogger::setInstance(nullptr);
+        foundation::utils::logging::CustomLogger::getInstance().addTarget(errors);
+        riaFramework::managers::FontManager::resetInstance();
+        auto configurator = std::make_shared<foundation::kernel::instance::InstanceConfigurator>();
+        foundation::kernel::instance::InstanceConfiguratorRegistry::setInstance(configurator);
+        applications::cinefold::gui::Settings::MODE = applications::cinefold::gui::Settings::EDITOR;
+
+        workspace->initialize();
+        root->setContext(workspace);
+        previousRoot = applications::cms::CMSApplication::setRoot(root);
+        platform::ui::PopUpManager::instance().setApplicationRoot(root);
+        stage->addChild(root);
+        root->setActualSize(1280, 720);
+        root->validateNow();
+        app::editor::EditorOptions options;
+        options.outFolder = folder / outFolder();
+        editor = std::make_shared<MovieEditor>(options);
+        editor->build(root);
+        editor->addEventListener(MovieEditor::PROJECT_OPENED, [this](platform::core::Event&) { ++opened; });
+    }
+    void TearDown() override
+    {
+        editor.reset();
+        stage->removeChild(root);
+        platform::ui::PopUpManager::instance().reset();
+        applications::cms::CMSApplication::setRoot(previousRoot);
+        applications::cinefold::managers::LayerManager::getInstance().setLayers({});
+        auto& model = applications::cinefold::data::ModelLocator::getInstance();
+        model.setActiveClip(nullptr);
+        model.setMarkerPositionNoDispatch(0);
+        applications::cinefold::gui::Settings::MODE.clear();
+        foundation::kernel::instance::InstanceConfiguratorRegistry::setInstance(nullptr);
+        kernel::contentModels::ContentModelLoader::setHostName("");
+        riaFramework::factories::Visitor::setInstance(nullptr);
+        riaFramework::managers::FontManager::resetInstance();
+        foundation::utils::logging::CustomLogger::setInstance(nullptr);
+        fs::remove_all(folder);
+        LoopbackTest::TearDown();
+    }
+
+    // Where Ctrl+S saves, under the test's folder.
+    virtual std::string outFolder() const { return "out"; }
+
+    // Opens the file and waits until the editor has read it, moving virtual time on while media load.
+    void openFile(const fs::path& file)
+    {
+        const int before = opened;
+        editor->open(ProjectFiles::readFile(file));
+        for (int i = 0; i < 60 && opened == before; ++i) {
+            clock.runUntil([&] { return opened > before; }, 200);
+            if (opened == before)
+                clock.advance(500);
+        }
+        ASSERT_GT(opened, before) << "the project was never opened";
+        settle();
+    }
+    // Deferred validation and a few frames: the tracks are rebuilt and laid out.
+    void settle()
+    {
+        for (int i = 0; i < 4; ++i) {
+            clock.runDeferred();
+            clock.advanceFrames(1);
+        }
+    }
+    // The clips on the tracks, track after track.
+    std::vector<std::string> clipUids() const
+    {
+        std::vector<std::string> uids;
+        if (auto clips = editor->screen()->timeline()->dataProvider())
+            for (const auto& clip : clips->source())
+                uids.push_back(clip->uid());
+        return uids;
+    }
+    std::size_t linesTelling(const std::string& text) const
+    {
+        return static_cast<std::size_t>(std::count_if(errors->lines.begin(), errors->lines.end(),
+            [&](const std::string& line) { return line.find(text) != std::string::npos; }));
+    }
+
+    fs::path folder;
+    std::shared_ptr<ErrorLines> errors = std::make_shared<ErrorLines>();
+    std::shared_ptr<platform::display::Stage> stage = std::make_shared<platform::display::Stage>(1280, 720);
+    std::shared_ptr<app::editor::EditorRoot> root = std::make_shared<app::editor::EditorRoot>();
+    std::shared_ptr<app::editor::EditorWorkspace> workspace = std::make_shared<app::editor::EditorWorkspace>();
+    applications::cms::ICMSApplicationPtr previousRoot;
+    std::shared_ptr<MovieEditor> editor;
+    int opened = 0;
+};
+
+TEST_F(EditorHostTest, AProjectFileOpensOnTheTracksAndSavesBesideNoInput)
+{
+    writeAll(folder / "in/movie.smil", HEAD + drawingLayer("title", "g1") + videoLayer(videoClip("item1", "v1") + videoClip("item2", "v2")) + TAIL);
+    writeAll(folder / "in/title.svg", DRAWING);
+    openFile(folder / "in/movie.smil");
+    EXPECT_TRUE(editor->problems().empty()) << editor->problems().front();
+    EXPECT_EQ(clipUids(), (std::vector<std::string>{"g1", "v1", "v2"}));
+    EXPECT_EQ(editor->screen()->mediaList()->media().size(), 2u);  // the two videos; drawings are not listed
+
+    ASSERT_EQ(editor->save(), "");
+    const std::string saved = readAll(folder / "out/movie.smil");
+    EXPECT_NE(saved.find("tovrand:uid=\"v2\""), std::string::npos);
+    EXPECT_NE(readAll(folder / "out/title.svg").find("<svg"), std::string::npos);
+    EXPECT_EQ(editor->message(), "Saved to out/");
+}
+
+// Each bad file gives one error line and a message in the window; the editor opens what it can and stays usable:
+// the good project opens after it.
+TEST_F(EditorHostTest, WhatCannotBeReadIsToldOnceAndTheRestOpens)
+{
+    const std::string whole = HEAD + videoLayer(videoClip("item1", "v1")) + TAIL;
+    struct Case {
+        const char* what;
+        std::string document;
+        const char* telling;
+        std::vector<std::string> uids;
+    };
+    const std::vector<Case> cases{
+        {"not well-formed", "<smil><par></smil>", "not well-formed", {}},
+        {"cut short", whole.substr(0, whole.size() - 30), "not well-formed", {}},
+        {"a missing drawing", HEAD + drawingLayer("gone", "g1") + videoLayer(videoClip("item1", "v1")) + TAIL,
+            "\"gone\" is missing", {"v1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        errors->lines.clear();
+        writeAll(folder / "in/bad.smil", c.document);
+        openFile(folder / "in/bad.smil");
+        EXPECT_EQ(linesTelling(c.telling), 1u);
+        EXPECT_NE(editor->message().find(c.telling), std::string::npos) << editor->message();
+        EXPECT_EQ(editor->screen()->message(), editor->message());
+        EXPECT_EQ(clipUids(), c.uids);
+
+        writeAll(folder / "in/good.smil", whole);
+        openFile(folder / "in/good.smil");
+        EXPECT_TRUE(editor->problems().empty());
+        EXPECT_EQ(clipUids(), (std::vector<std::string>{"v1"}));
+        EXPECT_EQ(editor->screen()->message(), "");
+    }
+}
+
+TEST_F(EditorHostTest, MediaTheServerDoesNotKnowLeaveTheOtherClipsOpen)
+{
+    writeAll(folder / "in/movie.smil",
+        HEAD + videoLayer(videoClip("item1", "v1") + videoClip("lost", "v2") + videoClip("item3", "v3")) + TAIL);
+    openFile(folder / "in/movie.smil");
+    const auto uids = clipUids();
+    EXPECT_NE(std::find(uids.begin(), uids.end(), "v1"), uids.end());
+    EXPECT_NE(std::find(uids.begin(), uids.end(), "v3"), uids.end());
+    EXPECT_EQ(editor->save(), "");
+}
+
+// Logical names with "&", "#", "/" and ".." read their drawings from escaped files beside the project and save
+// under the same escaped names, inside the out folder.
+TEST_F(EditorHostTest, NamesWithMarksSeparatorsAndDotsOpenAndSaveInsideTheirFolders)
+{
+    writeAll(folder / "in/movie.smil", HEAD + drawingLayer("a&amp;b#c", "g1") + drawingLayer("../up", "g2") +
+                                          drawingLayer("..", "g3") + videoLayer(videoClip("item1", "v1")) + TAIL);
+    for (const std::string name : {"a&b#c", "..%2Fup", "%2E%2E"})
+        writeAll(folder / "in" / (name + ".svg"), DRAWING);
+    openFile(folder / "in/movie.smil");
+    EXPECT_TRUE(editor->problems().empty()) << editor->problems().front();
+    EXPECT_EQ(clipUids().size(), 4u);
+    ASSERT_EQ(editor->save(), "");
+    for (const std::string name : {"a&b#c.svg", "..%2Fup.svg", "%2E%2E.svg", "movie.smil"})
+        EXPECT_TRUE(fs::exists(folder / "out" / name)) << name;
+    EXPECT_FALSE(fs::exists(folder / "up.svg"));
+}
+
+// An editor whose saves go into the folder of the file it opens.
+class EditorSavingBesideItsInputTest : public EditorHostTest {
+protected:
+    std::string outFolder() const override { return "in"; }
+};
+
+TEST_F(EditorSavingBesideItsInputTest, SavingIntoTheOpenedFolderIsRefusedAndWritesNothing)
+{
+    const std::string text = HEAD + videoLayer(videoClip("item1", "v1")) + TAIL;
+    writeAll(folder / "in/movie.smil", text);
+    openFile(folder / "in/movie.smil");
+    const auto reason = editor->save();
+    EXPECT_NE(reason.find("write over"), std::string::npos) << reason;
+    EXPECT_EQ(linesTelling("Cannot save the project"), 1u);
+    EXPECT_NE(editor->screen()->message().find("Cannot save the project"), std::string::npos);
+    EXPECT_EQ(readAll(folder / "in/movie.smil"), text);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder / "in"), fs::directory_iterator()), 1);
+}
+
+// A long movie opens whole and saves whole. (At 10,000 clips the renderers' tool tips make the sanitized build
+// take minutes: each registration scans every earlier one.)
+TEST_F(EditorHostTest, AThousandClipsOpenAndSave)
+{
+    std::string clips;
+    for (int i = 0; i < 1000; ++i)
+        clips += videoClip("item" + std::to_string(i % 5), "v" + std::to_string(i));
+    writeAll(folder / "in/long.smil", HEAD + videoLayer(clips) + TAIL);
+    openFile(folder / "in/long.smil");
+    EXPECT_TRUE(editor->problems().empty());
+    EXPECT_EQ(clipUids().size(), 1000u);
+    ASSERT_EQ(editor->save(), "");
+    const std::string saved = readAll(folder / "out/long.smil");
+    std::size_t count = 0;
+    for (auto at = saved.find("<video"); at != std::string::npos; at = saved.find("<video", at + 1))
+        ++count;
+    EXPECT_EQ(count, 1000u);
+}
+
+}  // namespace
