@@ -18,7 +18,10 @@ std::shared_ptr<applications::cinefold::views::TimelineViewerBase> EditorTimelin
 
 std::shared_ptr<applications::cinefold::views::BaseResourceViewer> EditorTimeline::createResourceViewer()
 {
-    return std::make_shared<EditorTracksView>();
+    auto view = std::make_shared<EditorTracksView>();
+    // Renderers outside the visible part of the tracks stand aside, so a long movie scrolls at the speed of a short one.
+    view->setUseVirtualLayout(true);
+    return view;
 }
 
 }  // namespace app::editor

@@ -79,19 +79,29 @@ std::shared_ptr<display::Sprite> ToolTipManager::toolTipLayer(const display::Sta
 
 ToolTipManager::Entry* ToolTipManager::find(const display::DisplayObject* target)
 {
-    std::erase_if(m_entries, [](const Entry& e) { return e.target.expired(); });
-    for (auto& e : m_entries)
-        if (e.raw == target)
-            return &e;
-    return nullptr;
+    auto found = m_entries.find(target);
+    if (found == m_entries.end())
+        return nullptr;
+    // A destroyed object's address may come back for another object: its old entry is not that object's.
+    if (found->second.target.expired()) {
+        m_entries.erase(found);
+        return nullptr;
+    }
+    return &found->second;
 }
 
 const ToolTipManager::Entry* ToolTipManager::find(const display::DisplayObject* target) const
 {
-    for (const auto& e : m_entries)
-        if (e.raw == target && !e.target.expired())
-            return &e;
-    return nullptr;
+    auto found = m_entries.find(target);
+    return found == m_entries.end() || found->second.target.expired() ? nullptr : &found->second;
+}
+
+void ToolTipManager::sweep()
+{
+    if (m_entries.size() < m_sweepAt)
+        return;
+    std::erase_if(m_entries, [](const auto& entry) { return entry.second.target.expired(); });
+    m_sweepAt = std::max<std::size_t>(64, 2 * m_entries.size());
 }
 
 void ToolTipManager::setToolTip(display::InteractiveObject& target, const std::string& text)
@@ -105,7 +115,7 @@ void ToolTipManager::setToolTip(display::InteractiveObject& target, const std::s
         if (!entry)
             return;
         listen(target, false);
-        std::erase_if(m_entries, [&](const Entry& e) { return e.raw == &target; });
+        m_entries.erase(&target);
         if (isHoverTarget) {
             m_showCall.cancel();
             m_hoverTarget.reset();
@@ -114,7 +124,8 @@ void ToolTipManager::setToolTip(display::InteractiveObject& target, const std::s
         return;
     }
     if (!entry) {
-        m_entries.push_back({weak, &target, text});
+        sweep();
+        m_entries[&target] = Entry{weak, &target, text};
         listen(target, true);
     } else {
         entry->text = text;
@@ -212,7 +223,7 @@ void ToolTipManager::reset()
         if (auto* parent = tip->parent())
             parent->removeChild(tip.get());
     m_tips.clear();
-    for (const auto& e : m_entries)
+    for (const auto& [raw, e] : m_entries)
         if (auto target = e.target.lock())
             if (auto* interactive = dynamic_cast<display::InteractiveObject*>(target.get()))
                 listen(*interactive, false);

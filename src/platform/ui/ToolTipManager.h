@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace platform::display {
@@ -73,6 +74,8 @@ private:
     ToolTipManager() = default;
     Entry* find(const display::DisplayObject* target);
     const Entry* find(const display::DisplayObject* target) const;
+    // Drops the entries of destroyed objects once the table has doubled since the last sweep.
+    void sweep();
     std::shared_ptr<display::Sprite> layerFor(display::Stage& stage);
     void listen(display::InteractiveObject& target, bool on);
     void onTargetEnter(core::Event& event);
@@ -80,7 +83,9 @@ private:
     void showHoverTip();
     void hideHoverTip();
 
-    std::vector<Entry> m_entries;
+    // By object address; an entry whose object is gone counts as absent.
+    std::unordered_map<const display::DisplayObject*, Entry> m_entries;
+    std::size_t m_sweepAt = 64;
     std::vector<Layer> m_layers;
     std::vector<std::shared_ptr<ToolTip>> m_tips;
     double m_showDelay = SHOW_DELAY;
