@@ -44,6 +44,9 @@ EditorControlsBar::EditorControlsBar()
     setDeleteButton(button("delete"));
     setUndoButton(button("undo"));
     setRedoButton(button("redo"));
+    // Nothing to split or delete until a clip is active.
+    splitButton()->setEnabled(false);
+    deleteButton()->setEnabled(false);
     addEventListener(CREATED, this, &EditorControlsBar::onCreated);
 }
 

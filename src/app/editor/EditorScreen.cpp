@@ -40,7 +40,12 @@ EditorScreen::EditorScreen()
     addElement(m_message);
 }
 
-EditorScreen::~EditorScreen() = default;
+EditorScreen::~EditorScreen()
+{
+    if (m_timeline && m_timeline->baseResourceViewer())
+        m_timeline->baseResourceViewer()->removeEventListener(
+            applications::cinefold::views::BaseResourceViewer::RENDERERS_CREATED, this, &EditorScreen::onRenderersCreated);
+}
 
 void EditorScreen::setPlayer(std::shared_ptr<projects::cinefoldMobile::views::MobileMediaPlayer> player)
 {
@@ -108,6 +113,9 @@ void EditorScreen::buildTimeline(const std::shared_ptr<projects::cinefoldMobile:
     // 7. The factory to the controller and the tracks view.
     m_timeline->timelineController()->setFactory(factory);
     m_timeline->baseResourceViewer()->setFactory(factory);
+    // Tracks rebuilt with the clips they were handed: playback follows.
+    m_timeline->baseResourceViewer()->addEventListener(
+        applications::cinefold::views::BaseResourceViewer::RENDERERS_CREATED, this, &EditorScreen::onRenderersCreated);
     // 8. The controls bar's editor and controller.
     auto bar = m_timeline->timelineControllerViewer();
     bar->setTimelineEditor(m_timeline);
@@ -117,6 +125,14 @@ void EditorScreen::buildTimeline(const std::shared_ptr<projects::cinefoldMobile:
     m_drawingModes->setDrawingManager(
         std::dynamic_pointer_cast<riaFramework::managers::DrawingManager>(factory->drawingManager()));
     invalidateDisplayList();
+}
+
+void EditorScreen::onRenderersCreated(platform::core::Event&)
+{
+    // The tracks were handed the movie's clips without a clip list update, which is what enables playback.
+    const auto& smil = applications::cinefold::managers::SMILManagerRegistry::instance().smil();
+    m_timeline->timelineController()->enablePlaybackButtons(
+        smil && smil->dataProvider() && !smil->dataProvider()->source().empty());
 }
 
 void EditorScreen::createInstances(const std::shared_ptr<kernel::content::MediaClip>& clip)

@@ -67,6 +67,7 @@ protected:
 
 private:
     std::shared_ptr<projects::cinefoldMobile::views::MobileMediaPlayer> m_player;
+    void onRenderersCreated(platform::core::Event&);
     std::shared_ptr<EditorTimeline> m_timeline;
     std::shared_ptr<MediaList> m_mediaList;
     std::shared_ptr<DrawingModeButtons> m_drawingModes;
