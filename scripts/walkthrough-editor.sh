@@ -117,17 +117,30 @@ editor_road() {
 
 # Where the steps act, in stage pixels of the 1280x720 window (the editor's layout is the same at both
 # densities): the timeline starts at y 370, its tracks at x 226, 100 px a second; the rows of the layers
-# Graphics, Video and Sound start at y 473, 542 and 611 and are 68 px high.
-DRAWING_END_HANDLE=(620 478)    # the right trim handle of the drawing clip (4000 ms)
-GRAPHICS_ROW=(226 473 1280 542) # what a change of the drawing clip redraws
-TRIM_TO_X=520                   # 1000 ms earlier
+# Graphics, Video and Sound start at y 473, 542 and 611 and are 68 px high. A clip shows its trim handles
+# (45 px wide at its two ends) only while it is selected; its envelope line lies over them, so a trim drag
+# starts low in the row, away from the line at full level along its top.
+DRAWING_CLIP=(400 530)          # inside the drawing clip (0 to 4000 ms): a click selects it
+DRAWING_END_HANDLE=(610 530)    # low on its right trim handle
+LEFT_OF_DRAWING_END=(0 0 640 720) # the preview and the rows left of the drawing clip's end
+# A trim moves the playhead to the new end: the preview's position, the bar's buttons and the rows redraw.
+TRIM_REGION=(0 320 1280 680)
+TRIM_TO_X=510                   # 1000 ms earlier
 
 editor_steps() {
     [[ $short -eq 1 ]] && return 0
     local edits
+    # A click on a clip selects it and brings the playhead there: the preview shows that time. No command
+    # runs, so nothing is logged.
+    tap "${DRAWING_CLIP[@]}"
+    shot e03-selected 1
+    differs_only_inside e02-opened e03-selected "${LEFT_OF_DRAWING_END[@]}"
     edits="$(grep -cF "Edit execute" "$work/app.log" || true)"
     drag "${DRAWING_END_HANDLE[@]}" "$TRIM_TO_X" "${DRAWING_END_HANDLE[1]}"
     wait_for "Edit execute" $((edits + 1))
-    shot e03-trim 1
-    differs_only_inside e02-opened e03-trim "${GRAPHICS_ROW[@]}"
+    shot e04-trim 1
+    differs_only_inside e03-selected e04-trim "${TRIM_REGION[@]}"
+    # Not yet walked: once the drawing clip is selected, the drawing's flow-text box holds the keys and
+    # Ctrl+S no longer reaches the editor, so the road fails at the save below. Saved after a click on
+    # "Select", the trim also shows the two videos beside the transition each 400 ms shorter.
 }
