@@ -4,7 +4,8 @@
 
 namespace riaFramework::enums {
 
-// Canvas formats: "normal" leaves the canvas unframed, "wide" frames its content in a centred 16:9 letterbox.
+// Values of a canvas's aspectRatio: NORMAL draws over the whole canvas; WIDE keeps the drawing to a band as wide
+// as the canvas and 9/16 of its width high, centred top to bottom.
 struct AspectRatios {
     static inline const std::string NORMAL = "normal";
     static inline const std::string WIDE = "wide";
