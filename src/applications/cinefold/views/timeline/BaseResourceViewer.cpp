@@ -102,18 +102,7 @@ BaseResourceViewer::~BaseResourceViewer()
     if (m_timelineEditor)
         m_timelineEditor->removeEventListener(
             platform::display::PointerEvent::POINTER_OVER, this, &BaseResourceViewer::onTimelineEditorRollOver);
-    if (m_timelineController) {
-        m_timelineController->removeEventListener(
-            events::TimelineEvent::GO_TO_PREVIOUS, this, &BaseResourceViewer::onGoToPrevious);
-        m_timelineController->removeEventListener(events::TimelineEvent::GO_TO_NEXT, this, &BaseResourceViewer::onGoToNext);
-        m_timelineController->removeEventListener(events::TimelineEvent::GO_TO_END, this, &BaseResourceViewer::onGoToEnd);
-        m_timelineController->removeEventListener(
-            events::TimelineEvent::EDIT_CLIP, this, &BaseResourceViewer::onEditClipEvent);
-        m_timelineController->removeEventListener(
-            controllers::TimelineController::ON_SPLIT_CLICKED, this, &BaseResourceViewer::onSplitClip);
-        m_timelineController->removeEventListener(
-            controllers::TimelineController::DELETE_CLIP, this, &BaseResourceViewer::onDeleteHandler);
-    }
+    listenOnTimelineController(false);
     m_model.removeEventListener(
         data::ModelLocator::MARKER_POSITION_CHANGE, this, &BaseResourceViewer::onMarkerPositionChangeEvent);
     m_model.removeEventListener(
@@ -153,7 +142,32 @@ void BaseResourceViewer::setTimelineEditor(std::shared_ptr<platform::ui::UICompo
 
 void BaseResourceViewer::setTimelineController(std::shared_ptr<controllers::ITimelineController> value)
 {
+    // Once the children exist the view listens on its controller: a new one takes the listeners over.
+    const bool listening = m_listeningOnController;
+    listenOnTimelineController(false);
     m_timelineController = std::move(value);
+    if (listening)
+        listenOnTimelineController(true);
+}
+
+void BaseResourceViewer::listenOnTimelineController(bool on)
+{
+    if (!m_timelineController || on == m_listeningOnController)
+        return;
+    m_listeningOnController = on;
+    auto& controller = *m_timelineController;
+    auto each = [&](const std::string& type, auto handler) {
+        if (on)
+            controller.addEventListener(type, this, handler);
+        else
+            controller.removeEventListener(type, this, handler);
+    };
+    each(events::TimelineEvent::GO_TO_PREVIOUS, &BaseResourceViewer::onGoToPrevious);
+    each(events::TimelineEvent::GO_TO_NEXT, &BaseResourceViewer::onGoToNext);
+    each(events::TimelineEvent::GO_TO_END, &BaseResourceViewer::onGoToEnd);
+    each(events::TimelineEvent::EDIT_CLIP, &BaseResourceViewer::onEditClipEvent);
+    each(controllers::TimelineController::ON_SPLIT_CLICKED, &BaseResourceViewer::onSplitClip);
+    each(controllers::TimelineController::DELETE_CLIP, &BaseResourceViewer::onDeleteHandler);
 }
 
 void BaseResourceViewer::onTimelineEditorRollOver(platform::display::PointerEvent&)
@@ -276,18 +290,7 @@ void BaseResourceViewer::createChildren()
     m_timelineHighlight = std::make_shared<platform::display::Shape>();
 
     listenOnPlayerContext(true);
-    if (m_timelineController) {
-        m_timelineController->addEventListener(
-            events::TimelineEvent::GO_TO_PREVIOUS, this, &BaseResourceViewer::onGoToPrevious);
-        m_timelineController->addEventListener(events::TimelineEvent::GO_TO_NEXT, this, &BaseResourceViewer::onGoToNext);
-        m_timelineController->addEventListener(events::TimelineEvent::GO_TO_END, this, &BaseResourceViewer::onGoToEnd);
-        m_timelineController->addEventListener(
-            events::TimelineEvent::EDIT_CLIP, this, &BaseResourceViewer::onEditClipEvent);
-        m_timelineController->addEventListener(
-            controllers::TimelineController::ON_SPLIT_CLICKED, this, &BaseResourceViewer::onSplitClip);
-        m_timelineController->addEventListener(
-            controllers::TimelineController::DELETE_CLIP, this, &BaseResourceViewer::onDeleteHandler);
-    }
+    listenOnTimelineController(true);
     m_model.addEventListener(
         data::ModelLocator::MARKER_POSITION_CHANGE, this, &BaseResourceViewer::onMarkerPositionChangeEvent);
     m_model.addEventListener(events::SelectionEvent::SELECTION_CHANGE, this, &BaseResourceViewer::onActiveClipChanged);

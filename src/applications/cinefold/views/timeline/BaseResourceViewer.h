@@ -400,6 +400,7 @@ private:
     void onTimelineEditorRollOver(platform::display::PointerEvent& event);
     void onPlayMedia(platform::core::Event& event);
     void listenOnPlayerContext(bool on);
+    void listenOnTimelineController(bool on);
 
     void onDragHandler(::gui::events::ItemEvent& event);
     void onDropRejected(platform::core::Event& event);
@@ -421,6 +422,12 @@ private:
     // The time of a pixel offset at the present zoom, cut to whole milliseconds.
     int64_t timeAt(double pixels) const;
     TimelineContainerPtr mainVideoTrack() const;
+    // Whether the active clip lies on the main video track; otherwise the playhead's frame is shown again.
+    bool activeClipOnMainVideoTrack();
+    // Moves the preview to a frame (modes of VideoFrameSteps) through the timeline controller, if any.
+    void showVideoFrame(int32_t mode, double time);
+    // Previous or next keyframe, picture step or clip, then the play button.
+    void step(bool forward);
     // The canvas of the bridge's current slide, or null.
     std::shared_ptr<riaFramework::views::ArtCanvas> canvas() const;
 
@@ -440,6 +447,7 @@ private:
     bool m_renderersStale = false;
     bool m_usePreciseDrop = true;
     bool m_useVirtualLayout = false;
+    bool m_listeningOnController = false;
     bool m_newItemCreated = false;
     int32_t m_scrollDirection = 0;
     bool m_scrollFrameListening = false;

@@ -420,22 +420,29 @@ void BaseResourceViewer::onPositionChange(kernel::events::CustomMediaEvent& even
 
 void BaseResourceViewer::onGoToPrevious(platform::core::Event&)
 {
-    if (m_syncType == managers::SMILManagerBase::VIDEO_SYNC)
-        goToPreviousKeyframe();
-    else
-        goToPreviousClip();
-    if (m_player)
-        m_player->enablePlayButton();
+    step(false);
 }
 
 void BaseResourceViewer::onGoToNext(platform::core::Event&)
 {
-    if (m_syncType == managers::SMILManagerBase::VIDEO_SYNC)
-        goToNextKeyframe();
+    step(true);
+}
+
+void BaseResourceViewer::step(bool forward)
+{
+    const bool byKeyframe = m_syncType == managers::SMILManagerBase::VIDEO_SYNC;
+    if (forward)
+        byKeyframe ? goToNextKeyframe() : goToNextClip();
     else
-        goToNextClip();
+        byKeyframe ? goToPreviousKeyframe() : goToPreviousClip();
     if (m_player)
         m_player->enablePlayButton();
+}
+
+void BaseResourceViewer::showVideoFrame(int32_t mode, double time)
+{
+    if (m_timelineController)
+        m_timelineController->updateVideoFrame(mode, time);
 }
 
 void BaseResourceViewer::onGoToEnd(platform::core::Event&)
@@ -454,21 +461,17 @@ void BaseResourceViewer::goToPreviousKeyframe()
 {
     const int64_t p = m_model.markerPosition();
     const auto& c = m_model.activeClip();
-    auto frame = [this](int32_t mode, double time) {
-        if (m_timelineController)
-            m_timelineController->updateVideoFrame(mode, time);
-    };
     const bool picture = c && has(c->contentType(), "content_image");
     const bool video = c && has(c->contentType(), "content_video");
     if (!picture && !video) {
-        frame(2, static_cast<double>(p));
+        showVideoFrame(2, static_cast<double>(p));
         return;
     }
     const int64_t start = c->startTime();
     if (picture) {
         const int64_t t = std::max<int64_t>(p - SKIP_FRAMES * 40, start);
         if (p != start)
-            frame(2, static_cast<double>(t));
+            showVideoFrame(2, static_cast<double>(t));
         else
             goToPreviousClip();
         return;
@@ -495,7 +498,7 @@ void BaseResourceViewer::goToPreviousKeyframe()
         if (i >= 0 && i < n) {
             const int64_t t = (*table)[static_cast<std::size_t>(i)] + b + start - c->inPoint();
             if (t >= start) {
-                frame(0, static_cast<double>(t));
+                showVideoFrame(0, static_cast<double>(t));
                 return;
             }
         }
@@ -507,14 +510,10 @@ void BaseResourceViewer::goToNextKeyframe()
 {
     const int64_t p = m_model.markerPosition();
     const auto& c = m_model.activeClip();
-    auto frame = [this](int32_t mode, double time) {
-        if (m_timelineController)
-            m_timelineController->updateVideoFrame(mode, time);
-    };
     const bool picture = c && has(c->contentType(), "content_image");
     const bool video = c && has(c->contentType(), "content_video");
     if (!picture && !video) {
-        frame(2, static_cast<double>(p));
+        showVideoFrame(2, static_cast<double>(p));
         return;
     }
     const int64_t start = c->startTime();
@@ -522,7 +521,7 @@ void BaseResourceViewer::goToNextKeyframe()
     if (picture) {
         const int64_t t = std::min<int64_t>(p + SKIP_FRAMES * 40, end);
         if (p != end)
-            frame(2, static_cast<double>(t));
+            showVideoFrame(2, static_cast<double>(t));
         else
             goToNextClip();
         return;
@@ -545,7 +544,7 @@ void BaseResourceViewer::goToNextKeyframe()
         if (i != n && i >= 0 && i < n) {
             const int64_t t = (*table)[static_cast<std::size_t>(i)] + b + start - c->inPoint();
             if (t <= end) {
-                frame(0, static_cast<double>(t));
+                showVideoFrame(0, static_cast<double>(t));
                 return;
             }
         }
@@ -569,30 +568,30 @@ BaseResourceViewer::TimelineContainerPtr BaseResourceViewer::mainVideoTrack() co
     return id ? getTimeline(*id) : nullptr;
 }
 
-void BaseResourceViewer::goToPreviousVideoClip()
+bool BaseResourceViewer::activeClipOnMainVideoTrack()
 {
     const auto& c = m_model.activeClip();
     auto main = mainVideoTrack();
-    if (!c || !main || !main->layerData() || c->layerId() != main->layerData()->id()) {
-        if (m_timelineController)
-            m_timelineController->updateVideoFrame(2, m_model.markerPosition());
+    if (c && main && main->layerData() && c->layerId() == main->layerData()->id())
+        return true;
+    showVideoFrame(2, m_model.markerPosition());
+    return false;
+}
+
+void BaseResourceViewer::goToPreviousVideoClip()
+{
+    if (!activeClipOnMainVideoTrack())
         return;
-    }
-    if (c->startTime() != 0 && m_timelineController)
+    if (m_model.activeClip()->startTime() != 0 && m_timelineController)
         m_timelineController->updateVideoFrame(-1);
 }
 
 void BaseResourceViewer::goToNextVideoClip()
 {
-    const auto& c = m_model.activeClip();
-    auto main = mainVideoTrack();
-    if (!c || !main || !main->layerData() || c->layerId() != main->layerData()->id()) {
-        if (m_timelineController)
-            m_timelineController->updateVideoFrame(2, m_model.markerPosition());
+    if (!activeClipOnMainVideoTrack())
         return;
-    }
-    const auto clips = getTimelineClips(main->layerData()->id());
-    if ((clips.empty() || clips.back() != c) && m_timelineController)
+    const auto clips = getTimelineClips(mainVideoTrack()->layerData()->id());
+    if ((clips.empty() || clips.back() != m_model.activeClip()) && m_timelineController)
         m_timelineController->updateVideoFrame(1);
 }
 
