@@ -9,6 +9,7 @@
 // decoder and an asset manager instance. A row prints its own lines and returns whether its targets held; the
 // program exits with 1 when one did not. `canvas_peer_bench <filter>` runs only the rows whose name contains it.
 
+#include "BenchRows.h"
 #include "PeerRounds.h"
 
 #include "platform/runtime/ManualDriver.h"
@@ -21,22 +22,9 @@
 
 namespace canvas_bench {
 
-struct Row {
-    std::string name;
-    std::function<bool()> run;
-};
-
-inline std::vector<Row>& rows()
-{
-    static std::vector<Row> all;
-    return all;
-}
-
-inline bool addRow(std::string name, std::function<bool()> run)
-{
-    rows().push_back({std::move(name), std::move(run)});
-    return true;
-}
+using bench_rows::addRow;
+using bench_rows::Row;
+using bench_rows::rows;
 
 // The program's driver: `runUntil` pumps real I/O, `runDeferred` runs the deferred calls and the validation pass.
 platform::runtime::ManualDriver& driver();
