@@ -13,12 +13,14 @@
 #include "applications/cinefold/managers/LayerManager.h"
 #include "applications/cinefold/managers/SMILManagerRegistry.h"
 #include "applications/cinefold/timeline/UsedClipsManager.h"
+#include "applications/cinefold/views/timeline/BaseResourceViewer.h"
 #include "applications/cms/CMSApplication.h"
 #include "foundation/kernel/instance/InstanceConfigurator.h"
 #include "foundation/kernel/instance/InstanceConfiguratorRegistry.h"
 #include "foundation/utils/logging/CustomLogger.h"
 #include "kernel/contentModels/ContentModelLoader.h"
 #include "kernel/dataModel/ObjectFactory.h"
+#include "kernel/transitions/TransitionMediaClip.h"
 #include "riaFramework/factories/Visitor.h"
 #include "riaFramework/managers/FontManager.h"
 #include "support/server/LoopbackTest.h"
@@ -113,6 +115,10 @@ protected:
             for (const auto& [key, value] : request.queryItems)
                 if (key == "logicalName")
                     name = value;
+            if (name.rfind("fade", 0) == 0)
+                return test::Response::text(200, "<item><objectType>content_image_transition</objectType><title>" +
+                        name + "</title><logicalTitle>" + name + "</logicalTitle><standardMetadata><video_transition "
+                        "logicalName=\"transition_cross_fade\"/></standardMetadata></item>", "text/xml");
             if (name.rfind("item", 0) != 0)
                 return test::Response::notFound();
             return test::Response::text(200, "<item><objectType>content_video_h264</objectType><title>" + name +
@@ -222,6 +228,46 @@ TEST_F(EditorHostTest, AProjectFileOpensOnTheTracksAndSavesBesideNoInput)
     EXPECT_NE(saved.find("tovrand:uid=\"v2\""), std::string::npos);
     EXPECT_NE(readAll(folder / "out/title.svg").find("<svg"), std::string::npos);
     EXPECT_EQ(editor->message(), "Saved to out/");
+}
+
+// The clips beside a transition are stored already shortened by it: the tracks' clip list update that follows
+// every edit links them without shortening them again, and the transition follows their later trims.
+TEST_F(EditorHostTest, ClipsBesideATransitionKeepTheirStoredPointsThroughEdits)
+{
+    const std::string fade = "<img tovrand:objectType=\"content_image_transition\" tovrand:logicalName=\"fade1\" "
+                             "tovrand:uid=\"t1\" tovrand:volume=\"1.00\" tovrand:mute=\"false\" dur=\"00:00.500\"/>";
+    const std::string second = "<video tovrand:objectType=\"content_video_h264\" tovrand:logicalName=\"item2\" "
+                               "tovrand:uid=\"v2\" tovrand:volume=\"1.00\" tovrand:mute=\"false\" "
+                               "clipBegin=\"npt=00:00.500\" dur=\"00:02.000\"/>";
+    writeAll(folder / "in/movie.smil", HEAD + videoLayer(videoClip("item1", "v1") + fade + second) + TAIL);
+    openFile(folder / "in/movie.smil");
+    ASSERT_TRUE(editor->problems().empty()) << editor->problems().front();
+    const auto clips = editor->screen()->timeline()->dataProvider()->source();
+    ASSERT_EQ(clips.size(), 3u);
+    const auto transition = std::dynamic_pointer_cast<kernel::transitions::TransitionMediaClip>(clips[1]);
+    ASSERT_TRUE(transition);
+    const auto points = [&] {
+        return std::vector<uint32_t>{clips[0]->inPoint(), clips[0]->outPoint(), transition->inPoint(),
+            transition->outPoint(), clips[2]->inPoint(), clips[2]->outPoint()};
+    };
+    const auto opened = points();
+    EXPECT_EQ(opened[4], 500u);
+    ASSERT_EQ(editor->save(), "");
+    const std::string first = readAll(folder / "out/movie.smil");
+
+    auto tracks = editor->screen()->timeline()->baseResourceViewer();
+    tracks->updateItems();
+    tracks->updateItems();
+    EXPECT_EQ(points(), opened);
+    EXPECT_EQ(transition->leftClip(), clips[0]);
+    EXPECT_EQ(transition->rightClip(), clips[2]);
+    ASSERT_EQ(editor->save(), "");
+    EXPECT_EQ(readAll(folder / "out/movie.smil"), first);
+
+    // Linked as stored: the first clip's full out point is its stored one plus the transition.
+    EXPECT_EQ(transition->leftClipOutPoint(), static_cast<int32_t>(opened[1] + transition->totalDuration()));
+    clips[0]->setOutPoint(opened[1] - 400);
+    EXPECT_EQ(transition->leftClipOutPoint(), static_cast<int32_t>(opened[1] - 400 + transition->totalDuration()));
 }
 
 // Each bad file gives one error line and a message in the window; the editor opens what it can and stays usable:

@@ -1769,6 +1769,21 @@ void Serializer::onResourcesLoaded(platform::core::Event&)
     createPendingLayers();
 }
 
+void Serializer::linkAsStored(const MediaClipPtr& left, const MediaClipPtr& right)
+{
+    using kernel::transitions::TransitionMediaClip;
+    const auto leftTransition = std::dynamic_pointer_cast<TransitionMediaClip>(left);
+    const auto rightTransition = std::dynamic_pointer_cast<TransitionMediaClip>(right);
+    for (const auto& transition : {leftTransition, rightTransition})
+        if (transition)
+            transition->setUpdatePoints(false);
+    left->setRightClip(right);
+    right->setLeftClip(left);
+    for (const auto& transition : {leftTransition, rightTransition})
+        if (transition)
+            transition->setUpdatePoints(true);
+}
+
 void Serializer::finishRead()
 {
     // Right after the read nothing but this pass sees the clips: they are walked where they lie. After a
@@ -1795,6 +1810,7 @@ void Serializer::finishRead()
         ModelsByName models;
         MediaClipPtr previous;
         std::shared_ptr<kernel::transitions::TransitionMediaClip> previousTransition;
+        std::vector<std::pair<MediaClipPtr, MediaClipPtr>> transitionSides;
         for (const auto& clip : clips) {
             if (!clip)
                 continue;
@@ -1855,9 +1871,15 @@ void Serializer::finishRead()
                 createInstances(clip);
                 stillOnVideo = platform::xml::QualifiedName::same(clip->layerType(), Constants::VIDEO_LAYER);
             }
+            if (createInstances && stillOnVideo && previous && (transition || previousTransition))
+                transitionSides.emplace_back(previous, clip);
             previous = stillOnVideo ? clip : nullptr;
             previousTransition = stillOnVideo ? std::move(transition) : nullptr;
         }
+        // An editor links a transition with its neighbours after every edit. Their stored points are already
+        // shortened by it, so they are linked here as such; otherwise the first edit would shorten them again.
+        for (const auto& [left, right] : transitionSides)
+            linkAsStored(left, right);
     }
     m_readClips.clear();
     m_proxies.clear();

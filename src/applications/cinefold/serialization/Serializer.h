@@ -114,6 +114,8 @@ private:
     void stopWaitingForLayers();
     std::shared_ptr<timeline::MovieSlideManager> slideManager() const;
     void finishRead();
+    // Links a transition with a neighbour whose stored points it has already shortened.
+    static void linkAsStored(const kernel::content::MediaClipPtr& left, const kernel::content::MediaClipPtr& right);
 
     FileResources m_fileResources;
     std::map<std::string, std::string> m_clipNames;  // clip uid -> file resource logical name
