@@ -22,6 +22,9 @@
 #include "kernel/dataModel/ObjectFactory.h"
 #include "kernel/events/CustomMediaEvent.h"
 #include "projects/cinefoldMobile/views/MobileMediaPlayer.h"
+#include "riaFramework/controllers/EditorController.h"
+#include "riaFramework/data/SlideData.h"
+#include "riaFramework/managers/SlideManager.h"
 #include "services/rpc/RPCConnection.h"
 #include "services/rpc/events/RPCEvent.h"
 #include "services/rpc/utils/CommonServlets.h"
@@ -58,7 +61,8 @@ MovieEditor::MovieEditor(EditorOptions options) : m_options(std::move(options)) 
 MovieEditor::~MovieEditor()
 {
     if (auto target = m_keyTarget.lock())
-        target->removeEventListener(platform::runtime::KeyboardEvent::KEY_DOWN, this, &MovieEditor::onKeyDown);
+        for (const bool capture : {true, false})
+            target->removeEventListener(platform::runtime::KeyboardEvent::KEY_DOWN, this, &MovieEditor::onKeyDown, capture);
     if (m_sequence)
         m_sequence->removeEventListener(
             kernel::events::CustomMediaEvent::MEDIA_MARKER_POSITION, this, &MovieEditor::onSequencePosition);
@@ -150,6 +154,8 @@ void MovieEditor::build(const std::shared_ptr<EditorRoot>& root)
 
     if (auto* stage = root->stage()) {
         auto target = stage->shared_from_this();
+        // In the capture phase too: a text being edited stops every key that reaches it.
+        target->addEventListener(platform::runtime::KeyboardEvent::KEY_DOWN, this, &MovieEditor::onKeyDown, true);
         target->addEventListener(platform::runtime::KeyboardEvent::KEY_DOWN, this, &MovieEditor::onKeyDown);
         m_keyTarget = target;
     }
@@ -324,6 +330,14 @@ void MovieEditor::onReadFinished(platform::core::Event&)
     dispatchEvent(PROJECT_OPENED);
 }
 
+void MovieEditor::finishTextEditing()
+{
+    auto slides = m_factory ? m_factory->slideManager() : nullptr;
+    auto slide = slides ? slides->currentSlide() : nullptr;
+    if (auto controller = slide ? std::dynamic_pointer_cast<riaFramework::controllers::EditorController>(slide->controller()) : nullptr)
+        controller->finishEditingSelectedText();
+}
+
 std::string MovieEditor::save()
 {
     std::string reason;
@@ -362,9 +376,14 @@ void MovieEditor::onCommandInvoked(platform::core::Event& event)
 
 void MovieEditor::onKeyDown(platform::core::Event& event)
 {
+    // A key on its way to a child is taken while it goes down; one at the stage itself, at its target.
+    if (event.eventPhase() == platform::core::Event::BUBBLING_PHASE)
+        return;
     auto* key = dynamic_cast<platform::runtime::KeyboardEvent*>(&event);
-    if (key && key->ctrlKey() && key->keyCode() == KEY_S)
+    if (key && key->ctrlKey() && key->keyCode() == KEY_S) {
+        finishTextEditing();
         save();
+    }
 }
 
 void MovieEditor::onSequencePosition(platform::core::Event& event)

@@ -86,6 +86,8 @@ private:
     void onTransitionsLoaded(platform::core::Event& event);
     void onReadFinished(platform::core::Event& event);
     void onKeyDown(platform::core::Event& event);
+    // Ends a text edit on the current drawing, so that a save holds it.
+    void finishTextEditing();
     void onCommandInvoked(platform::core::Event& event);
     void onSequencePosition(platform::core::Event& event);
     void report(const std::string& line);

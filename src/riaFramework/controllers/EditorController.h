@@ -127,6 +127,8 @@ public:
 
     void setViewsVisibilityWhenModeWasChanged(bool) {}
     void setViewsVisibilityForASlide(bool, const std::shared_ptr<void>&) {}
+    // Ends the editing of the one selected text view, recording its edit.
+    virtual void finishEditingSelectedText();
 
 protected:
     friend class Controller;
@@ -157,7 +159,6 @@ protected:
     virtual void onTransform(platform::core::Event&) {}
     // One transform record of the tool becomes one undoable command; nothing while no command can be made.
     virtual void onTransformCommand(TransformTool::Events::TransformCommandEvent& event);
-    virtual void finishEditingSelectedText();
     virtual void onAfterCommandInvoke(foundation::riaFramework::events::CommandEvent& event);
 
     virtual void loadMedia(const std::string& logicalName);

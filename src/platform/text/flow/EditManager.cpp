@@ -136,6 +136,13 @@ void EditManager::scheduleFrame()
     }
 }
 
+void EditManager::attach(TextFlow* flow)
+{
+    if (flow != textFlow())
+        enterFrameHandler();
+    SelectionManager::attach(flow);
+}
+
 void EditManager::enterFrameHandler()
 {
     if (m_pending.empty() || !m_flow)

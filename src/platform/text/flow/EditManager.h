@@ -20,6 +20,8 @@ public:
     ~EditManager() override;
 
     bool editable() const override { return true; }
+    // Text typed since the last frame goes into the flow it was typed in before the manager leaves it.
+    void attach(TextFlow* flow) override;
     const std::shared_ptr<UndoManager>& undoManager() const { return m_undo; }
 
     // Performs an operation; false when a listener refused it. A failure inside leaves as an exception.

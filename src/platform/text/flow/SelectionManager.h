@@ -39,7 +39,7 @@ public:
 
     TextFlow* textFlow() const { return m_flow; }
     // Called by the flow when this manager becomes, or stops being, its interaction manager.
-    void attach(TextFlow* flow);
+    virtual void attach(TextFlow* flow);
     virtual bool editable() const { return false; }
 
     int32_t anchorPosition() const { return m_anchor; }

@@ -43,6 +43,28 @@ TEST_F(Editing, TypedTextGoesInOnTheNextFrameAndUndoes)
     EXPECT_EQ(f->textContent(), u"hello!?\nworld\n");
 }
 
+// Editing that ends within the frame of the last keys keeps them: the manager leaving the flow puts them in.
+TEST_F(Editing, TextTypedJustBeforeTheEditorLeavesIsKept)
+{
+    editor->selectRange(5, 5);
+    editor->insertText(std::string("!"), true);
+    f->setInteractionManager(nullptr);
+    EXPECT_EQ(f->textContent(), u"hello!\nworld\n");
+    clock.advanceFrames(1);
+    EXPECT_EQ(f->textContent(), u"hello!\nworld\n");
+
+    // Moving to another flow: the first keeps what was typed in it, the second gets nothing of it.
+    auto other = plainFlow("abc", 16);
+    compose(other, {{300, 200}});
+    f->setInteractionManager(editor);
+    editor->selectRange(0, 0);
+    editor->insertText(std::string("?"), true);
+    other->setInteractionManager(editor);
+    clock.advanceFrames(1);
+    EXPECT_EQ(f->textContent(), u"?hello!\nworld\n");
+    EXPECT_EQ(other->textContent(), u"abc\n");
+}
+
 TEST_F(Editing, AListenerCanRefuseAnOperation)
 {
     editor->addEventListener(flow::FlowOperationEvent::EDIT_STARTING, [](platform::core::Event& e) {
