@@ -239,7 +239,10 @@ TEST_F(EditorHostTest, ClipsBesideATransitionKeepTheirStoredPointsThroughEdits)
     const std::string second = "<video tovrand:objectType=\"content_video_h264\" tovrand:logicalName=\"item2\" "
                                "tovrand:uid=\"v2\" tovrand:volume=\"1.00\" tovrand:mute=\"false\" "
                                "clipBegin=\"npt=00:00.500\" dur=\"00:02.000\"/>";
-    writeAll(folder / "in/movie.smil", HEAD + videoLayer(videoClip("item1", "v1") + fade + second) + TAIL);
+    // The first runs to the end of its 4 s medium, so the read shortens it to leave the transition room.
+    std::string first = videoClip("item1", "v1");
+    first.replace(first.find("00:02.000"), 9, "00:04.000");
+    writeAll(folder / "in/movie.smil", HEAD + videoLayer(first + fade + second) + TAIL);
     openFile(folder / "in/movie.smil");
     ASSERT_TRUE(editor->problems().empty()) << editor->problems().front();
     const auto clips = editor->screen()->timeline()->dataProvider()->source();
@@ -251,9 +254,13 @@ TEST_F(EditorHostTest, ClipsBesideATransitionKeepTheirStoredPointsThroughEdits)
             transition->outPoint(), clips[2]->inPoint(), clips[2]->outPoint()};
     };
     const auto opened = points();
+    EXPECT_EQ(opened[1], 3600u);
     EXPECT_EQ(opened[4], 500u);
+    // End to end, as shortened.
+    EXPECT_EQ(transition->startTime(), clips[0]->endTime());
+    EXPECT_EQ(clips[2]->startTime(), transition->endTime());
     ASSERT_EQ(editor->save(), "");
-    const std::string first = readAll(folder / "out/movie.smil");
+    const std::string saved = readAll(folder / "out/movie.smil");
 
     auto tracks = editor->screen()->timeline()->baseResourceViewer();
     tracks->updateItems();
@@ -262,7 +269,7 @@ TEST_F(EditorHostTest, ClipsBesideATransitionKeepTheirStoredPointsThroughEdits)
     EXPECT_EQ(transition->leftClip(), clips[0]);
     EXPECT_EQ(transition->rightClip(), clips[2]);
     ASSERT_EQ(editor->save(), "");
-    EXPECT_EQ(readAll(folder / "out/movie.smil"), first);
+    EXPECT_EQ(readAll(folder / "out/movie.smil"), saved);
 
     // Linked as stored: the first clip's full out point is its stored one plus the transition.
     EXPECT_EQ(transition->leftClipOutPoint(), static_cast<int32_t>(opened[1] + transition->totalDuration()));

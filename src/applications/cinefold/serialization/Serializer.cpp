@@ -50,6 +50,7 @@
 #include <chrono>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <ctime>
 #include <deque>
@@ -1811,9 +1812,12 @@ void Serializer::finishRead()
         MediaClipPtr previous;
         std::shared_ptr<kernel::transitions::TransitionMediaClip> previousTransition;
         std::vector<std::pair<MediaClipPtr, MediaClipPtr>> transitionSides;
+        int64_t shortenedBefore = 0;
+        uint32_t previousStoredLength = 0;
         for (const auto& clip : clips) {
             if (!clip)
                 continue;
+            const uint32_t storedLength = clip->totalDuration();
             ModelsByName::Entry proxyEntry;
             const ModelsByName::Entry* found = &models.find(clip->logicalName());
             // A loaded model may have taken its stored name, under which the registry now lists it.
@@ -1866,6 +1870,15 @@ void Serializer::finishRead()
                         transition->setOutPoint(transition->inPoint() + MediaClip::MINIMUM_DURATION);
                 }
             }
+            // The video layer is a sequence: what the clips before lost above moves this one earlier.
+            if (onVideo && previous && previous->layerId() == clip->layerId()) {
+                shortenedBefore += static_cast<int64_t>(previousStoredLength) - previous->totalDuration();
+                if (shortenedBefore != 0)
+                    clip->setStartTime(static_cast<uint32_t>(
+                        std::clamp<int64_t>(static_cast<int64_t>(clip->startTime()) - shortenedBefore, 0, UINT32_MAX)));
+            } else {
+                shortenedBefore = 0;
+            }
             bool stillOnVideo = onVideo;
             if (createInstances) {
                 createInstances(clip);
@@ -1875,6 +1888,7 @@ void Serializer::finishRead()
                 transitionSides.emplace_back(previous, clip);
             previous = stillOnVideo ? clip : nullptr;
             previousTransition = stillOnVideo ? std::move(transition) : nullptr;
+            previousStoredLength = storedLength;
         }
         // An editor links a transition with its neighbours after every edit. Their stored points are already
         // shortened by it, so they are linked here as such; otherwise the first edit would shorten them again.
