@@ -4,6 +4,7 @@
 #include "app/editor/EditorTimeline.h"
 
 #include "applications/cinefold/data/MediaClipCollection.h"
+#include "applications/cinefold/data/ModelLocator.h"
 #include "applications/cinefold/factory/CinefoldFactory.h"
 #include "applications/cinefold/managers/SMILManagerRegistry.h"
 #include "kernel/content/MediaClip.h"
@@ -13,9 +14,13 @@
 #include "riaFramework/managers/DrawingManager.h"
 
 #include "applications/cinefold/controllers/timeline/ITimelineController.h"
+#include "applications/cinefold/events/timeline/ScrubEvent.h"
 #include "applications/cinefold/views/ICompositeMediaControllerViewer.h"
 #include "applications/cinefold/views/CompositeMediaContainer.h"
 #include "applications/cinefold/views/timeline/BaseResourceViewer.h"
+#include "applications/cinefold/views/timeline/IRulerViewerBase.h"
+#include "applications/cinefold/views/timeline/ITimelineMarker.h"
+#include "applications/cinefold/views/timeline/Ruler.h"
 #include "applications/cinefold/views/timeline/TimelineControllerViewerBase.h"
 #include "kernel/events/CustomMediaEvent.h"
 
@@ -25,6 +30,8 @@
 #include "platform/device/Capabilities.h"
 
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace app::editor {
 
@@ -45,6 +52,11 @@ EditorScreen::~EditorScreen()
     if (m_timeline && m_timeline->baseResourceViewer())
         m_timeline->baseResourceViewer()->removeEventListener(
             applications::cinefold::views::BaseResourceViewer::RENDERERS_CREATED, this, &EditorScreen::onRenderersCreated);
+    for (const auto& [source, type] : m_scrubSources)
+        if (auto live = source.lock())
+            live->removeEventListener(type, this, &EditorScreen::onScrub);
+    if (m_timeline && m_timeline->rulerViewer())
+        m_timeline->rulerViewer()->removeEventListener(platform::ui::UIComponent::CREATED, this, &EditorScreen::onRulerViewerCreated);
 }
 
 void EditorScreen::setPlayer(std::shared_ptr<projects::cinefoldMobile::views::MobileMediaPlayer> player)
@@ -122,9 +134,48 @@ void EditorScreen::buildTimeline(const std::shared_ptr<projects::cinefoldMobile:
     bar->setTimelineController(m_timeline->timelineController());
     // 10. On the screen.
     addElement(m_timeline);
+    // The editor reports presses on the ruler and drags of the playhead; the host moves the playhead. The
+    // playhead exists once the ruler viewer has made its children.
+    if (const auto& rulerViewer = m_timeline->rulerViewer()) {
+        if (rulerViewer->timelineMarker())
+            listenForScrubs();
+        else
+            rulerViewer->addEventListener(platform::ui::UIComponent::CREATED, this, &EditorScreen::onRulerViewerCreated);
+    }
     m_drawingModes->setDrawingManager(
         std::dynamic_pointer_cast<riaFramework::managers::DrawingManager>(factory->drawingManager()));
     invalidateDisplayList();
+}
+
+void EditorScreen::onRulerViewerCreated(platform::core::Event&)
+{
+    m_timeline->rulerViewer()->removeEventListener(platform::ui::UIComponent::CREATED, this, &EditorScreen::onRulerViewerCreated);
+    listenForScrubs();
+}
+
+void EditorScreen::listenForScrubs()
+{
+    using applications::cinefold::events::ScrubEvent;
+    const auto& rulerViewer = m_timeline->rulerViewer();
+    auto marker = std::dynamic_pointer_cast<platform::core::IEventDispatcher>(rulerViewer->timelineMarker());
+    const std::vector<std::pair<std::shared_ptr<platform::core::IEventDispatcher>, std::string>> sources{
+        {rulerViewer->ruler(), ScrubEvent::ON_SCRUB_POSITION_CHANGED}, {marker, ScrubEvent::ON_SCRUBBING},
+        {marker, ScrubEvent::ON_SCRUB_END}};
+    for (const auto& [source, type] : sources)
+        if (source) {
+            source->addEventListener(type, this, &EditorScreen::onScrub);
+            m_scrubSources.emplace_back(source, type);
+        }
+}
+
+void EditorScreen::onScrub(platform::core::Event& event)
+{
+    auto* scrub = dynamic_cast<applications::cinefold::events::ScrubEvent*>(&event);
+    if (!scrub || !m_timeline)
+        return;
+    // The playhead moves at once; the player follows with the frame there, when there is one.
+    applications::cinefold::data::ModelLocator::getInstance().setMarkerPosition(static_cast<int32_t>(scrub->newPosition));
+    m_timeline->baseResourceViewer()->setPlayheadAtPostion(scrub->newPosition);
 }
 
 void EditorScreen::onRenderersCreated(platform::core::Event&)

@@ -6,6 +6,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace applications::cinefold::factory {
 class CinefoldFactory;
@@ -68,6 +70,10 @@ protected:
 private:
     std::shared_ptr<projects::cinefoldMobile::views::MobileMediaPlayer> m_player;
     void onRenderersCreated(platform::core::Event&);
+    void onScrub(platform::core::Event& event);
+    void onRulerViewerCreated(platform::core::Event& event);
+    void listenForScrubs();
+    std::vector<std::pair<std::weak_ptr<platform::core::IEventDispatcher>, std::string>> m_scrubSources;
     std::shared_ptr<EditorTimeline> m_timeline;
     std::shared_ptr<MediaList> m_mediaList;
     std::shared_ptr<DrawingModeButtons> m_drawingModes;

@@ -8,12 +8,16 @@
 #include "app/editor/MovieEditor.h"
 
 #include "applications/cinefold/data/MediaClipCollection.h"
+#include "applications/cinefold/events/timeline/ScrubEvent.h"
 #include "applications/cinefold/data/ModelLocator.h"
 #include "applications/cinefold/gui/Settings.h"
 #include "applications/cinefold/managers/LayerManager.h"
 #include "applications/cinefold/managers/SMILManagerRegistry.h"
 #include "applications/cinefold/timeline/UsedClipsManager.h"
 #include "applications/cinefold/views/timeline/BaseResourceViewer.h"
+#include "applications/cinefold/views/timeline/IRulerViewerBase.h"
+#include "applications/cinefold/views/timeline/ITimelineMarker.h"
+#include "applications/cinefold/views/timeline/Ruler.h"
 #include "applications/cms/CMSApplication.h"
 #include "foundation/kernel/instance/InstanceConfigurator.h"
 #include "foundation/kernel/instance/InstanceConfiguratorRegistry.h"
@@ -38,6 +42,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -275,6 +280,29 @@ TEST_F(EditorHostTest, ClipsBesideATransitionKeepTheirStoredPointsThroughEdits)
     EXPECT_EQ(transition->leftClipOutPoint(), static_cast<int32_t>(opened[1] + transition->totalDuration()));
     clips[0]->setOutPoint(opened[1] - 400);
     EXPECT_EQ(transition->leftClipOutPoint(), static_cast<int32_t>(opened[1] - 400 + transition->totalDuration()));
+}
+
+// The editor only reports presses on the ruler and drags of the playhead; the host moves the playhead.
+TEST_F(EditorHostTest, ThePlayheadGoesWhereTheRulerIsPressedOrThePlayheadDragged)
+{
+    using applications::cinefold::events::ScrubEvent;
+    writeAll(folder / "in/movie.smil", HEAD + videoLayer(videoClip("item1", "v1") + videoClip("item2", "v2")) + TAIL);
+    openFile(folder / "in/movie.smil");
+    auto& model = applications::cinefold::data::ModelLocator::getInstance();
+    const auto& rulerViewer = editor->screen()->timeline()->rulerViewer();
+    ASSERT_TRUE(rulerViewer);
+    auto marker = std::dynamic_pointer_cast<platform::core::IEventDispatcher>(rulerViewer->timelineMarker());
+    ASSERT_TRUE(marker);
+    const std::vector<std::tuple<std::shared_ptr<platform::core::IEventDispatcher>, std::string, double>> steps{
+        {rulerViewer->ruler(), ScrubEvent::ON_SCRUB_POSITION_CHANGED, 2500},
+        {marker, ScrubEvent::ON_SCRUBBING, 1200},
+        {marker, ScrubEvent::ON_SCRUB_END, 3000}};
+    for (const auto& [source, type, at] : steps) {
+        SCOPED_TRACE(type);
+        source->dispatchEvent(std::make_shared<ScrubEvent>(type, at));
+        settle();
+        EXPECT_EQ(model.markerPosition(), static_cast<int32_t>(at));
+    }
 }
 
 // Each bad file gives one error line and a message in the window; the editor opens what it can and stays usable:
