@@ -1201,6 +1201,11 @@ void ArtCanvas::removeBackground()
     dispatchEvent(std::make_shared<events::CanvasEvent>(events::CanvasEvent::BACKGROUND_UPDATE));
 }
 
+bool ArtCanvas::hitTestContent(double x, double y) const
+{
+    return BasicSurface::hitTestContent(x, y) || (x >= 0 && y >= 0 && x < width() && y < height());
+}
+
 void ArtCanvas::addMask()
 {
     if (m_mask)

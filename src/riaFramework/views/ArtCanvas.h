@@ -237,6 +237,10 @@ public:
     void updateMove(const Point& point);
     void endMove(const Point& point);
 
+    // The whole drawing area takes the pointer, also where no view (not even a shown background) lies, so
+    // that a press there reaches the canvas's controller; the mask still bounds it.
+    bool hitTestContent(double x, double y) const override;
+
 protected:
     void createChildren() override;
     void childrenCreated() override;
