@@ -406,4 +406,41 @@ TEST_F(EditorHostTest, AThousandClipsOpenAndSave)
     EXPECT_EQ(count, 1000u);
 }
 
+// The editor's parts go with the editor, however many frames ran after the project opened.
+class EditorPartsGoWithItTest : public EditorHostTest {
+protected:
+    void TearDown() override
+    {
+        EditorHostTest::TearDown();
+        EXPECT_TRUE(factory.expired());
+        EXPECT_TRUE(player.expired());
+        EXPECT_TRUE(sequence.expired());
+    }
+    // Opens a project of two videos, runs the frames, and watches the factory, the player and the sequence.
+    void openAndRun(int frames)
+    {
+        writeAll(folder / "in/movie.smil", HEAD + videoLayer(videoClip("item1", "v1") + videoClip("item2", "v2")) + TAIL);
+        openFile(folder / "in/movie.smil");
+        EXPECT_TRUE(editor->problems().empty());
+        clock.advanceFrames(frames);
+        factory = editor->factory();
+        player = editor->player();
+        sequence = editor->sequence();
+    }
+
+    std::weak_ptr<const void> factory;
+    std::weak_ptr<const void> player;
+    std::weak_ptr<const void> sequence;
+};
+
+TEST_F(EditorPartsGoWithItTest, RightAfterTheOpening)
+{
+    openAndRun(0);
+}
+
+TEST_F(EditorPartsGoWithItTest, AfterAFrameThatFollowsTheOpening)
+{
+    openAndRun(1);
+}
+
 }  // namespace

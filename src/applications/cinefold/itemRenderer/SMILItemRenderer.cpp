@@ -79,6 +79,9 @@ void SMILItemRenderer::setData(const Variant& value)
     }
     m_clip = std::dynamic_pointer_cast<MediaClip>(item->data());
     m_owner = dynamic_cast<timeline::ITimelineResourceViewer*>(item->owner());
+    auto* shared = dynamic_cast<platform::display::DisplayObject*>(item->owner());
+    m_ownerLife = shared ? shared->weak_from_this() : std::weak_ptr<platform::display::DisplayObject>();
+    m_ownerGuarded = !m_ownerLife.expired();
     m_data = m_clip ? Variant::native(std::static_pointer_cast<kernel::dataModel::IBaseObject>(m_clip))
                     : Variant(nullptr);
     if (m_clip)
@@ -87,15 +90,22 @@ void SMILItemRenderer::setData(const Variant& value)
     startThumbnail();
 }
 
+timeline::ITimelineResourceViewer* SMILItemRenderer::resourceViewer() const
+{
+    return m_ownerGuarded && m_ownerLife.expired() ? nullptr : m_owner;
+}
+
 double SMILItemRenderer::timeToPixel(double ms) const
 {
-    const double width = m_owner ? m_owner->viewerWidth() : 0;
+    const auto* owner = resourceViewer();
+    const double width = owner ? owner->viewerWidth() : 0;
     return ms * m_modelLocator->scaleFactor() * width;
 }
 
 int32_t SMILItemRenderer::pixelToTime(double pixels) const
 {
-    const double perMs = m_modelLocator->scaleFactor() * (m_owner ? m_owner->viewerWidth() : 0);
+    const auto* owner = resourceViewer();
+    const double perMs = m_modelLocator->scaleFactor() * (owner ? owner->viewerWidth() : 0);
     if (!(perMs > 0))
         return 0;
     const double ms = std::trunc(pixels / perMs);
@@ -472,8 +482,8 @@ void SMILItemRenderer::onStageMouseMove(PointerEvent& event)
     candidate = std::min<int64_t>(candidate, std::numeric_limits<int32_t>::max());
     if (std::abs(static_cast<double>(candidate - previous)) >= m_trimStep) {
         m_position = static_cast<int32_t>(candidate);
-        if (m_owner)
-            m_owner->updateTrackBar(m_clip, m_position, m_activeArrow == m_leftArrow ? -1 : 1);
+        if (auto* owner = resourceViewer())
+            owner->updateTrackBar(m_clip, m_position, m_activeArrow == m_leftArrow ? -1 : 1);
     } else {
         m_position = previous;
     }
@@ -505,16 +515,17 @@ void SMILItemRenderer::onStageMouseUp(PointerEvent& event)
     if (auto* transition = dynamic_cast<TransitionMediaClip*>(m_clip.get()))
         transition->setIsResizing(0);
     const bool left = m_activeArrow == m_leftArrow;
-    if (m_position != -1 && m_owner) {
+    auto* owner = resourceViewer();
+    if (m_position != -1 && owner) {
         const auto clip = m_clip;
         if (left) {
             if (clip->layerType().find(managers::SMILManagerBase::VIDEO_LAYER) != std::string::npos)
                 clip->setStartTime(m_oldStartTime);
-            m_owner->trimIn(clip, m_position, m_oldInPoint, event.ctrlKey());
+            owner->trimIn(clip, m_position, m_oldInPoint, event.ctrlKey());
         } else {
-            m_owner->trimOut(clip, m_position, m_oldOutPoint, event.ctrlKey());
+            owner->trimOut(clip, m_position, m_oldOutPoint, event.ctrlKey());
         }
-        m_owner->updateItems();
+        owner->updateItems();
     }
     if (m_activeArrow) {
         if (useArrowAnimation())

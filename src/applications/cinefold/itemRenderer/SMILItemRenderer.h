@@ -102,7 +102,8 @@ protected:
     virtual void updateArrows(double width, double height);
     double timeToPixel(double ms) const;
     int32_t pixelToTime(double pixels) const;
-    timeline::ITimelineResourceViewer* resourceViewer() const { return m_owner; }
+    // The tracks view, or null once it has gone: a renderer can outlive it, queued for validation.
+    timeline::ITimelineResourceViewer* resourceViewer() const;
     ::gui::controls::layout::LayoutEngine& layoutEngine() const { return *m_layoutEngine; }
     data::ModelLocator& modelLocator() const { return *m_modelLocator; }
 
@@ -120,7 +121,6 @@ protected:
     void showThumbnail(const platform::display::BitmapData& picture);
 
     MediaClipPtr m_clip;
-    timeline::ITimelineResourceViewer* m_owner = nullptr;
     data::ModelLocator* m_modelLocator;
 
     std::shared_ptr<platform::display::Sprite> m_thumbSprite;
@@ -157,6 +157,10 @@ private:
     void followPointer(bool on);
     void sizeText(platform::ui::StyleableTextField& field);
 
+    timeline::ITimelineResourceViewer* m_owner = nullptr;
+    // Expires with the tracks view when a shared pointer holds it.
+    std::weak_ptr<const void> m_ownerLife;
+    bool m_ownerGuarded = false;
     std::shared_ptr<::gui::controls::layout::LayoutEngine> m_layoutEngine;
     std::shared_ptr<platform::net::PictureLoader> m_thumbLoader;
     std::string m_thumbName;

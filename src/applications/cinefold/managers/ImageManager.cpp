@@ -212,7 +212,8 @@ void ImageManager::deliver(const std::string& name, const std::shared_ptr<Displa
 
 void ImageManager::handOffToTransition(const std::string& name, platform::core::Event& event)
 {
-    if (!m_transitionManager)
+    auto transitions = m_transitionManager.lock();
+    if (!transitions)
         return;
     auto model = kernel::dataModel::ObjectFactory::getObjectByLogicalNameAs<kernel::contentModels::ImageModel>(name);
     if (!model || model->transition().empty())
@@ -221,7 +222,7 @@ void ImageManager::handOffToTransition(const std::string& name, platform::core::
         transitions::TransitionRegistry::instance().getTransition(name));
     if (!transition || transition->isLoaded())
         return;
-    m_transitionManager->onSwfTransitionLoaded(event);
+    transitions->onSwfTransitionLoaded(event);
 }
 
 std::shared_ptr<DisplayObject> ImageManager::comicImage(const std::string& name) const

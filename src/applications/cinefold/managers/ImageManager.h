@@ -55,9 +55,10 @@ public:
     // Asks the asset manager to bring the image's URL up to date; the second value is not passed on.
     void updateImageUrlPath(const std::string& logicalName, const platform::core::Variant& second = {});
 
-    void setTransitionManager(std::shared_ptr<kernel::transitions::ITransitionManager> manager)
+    // The transition manager of the player shown last, while its factory keeps it.
+    void setTransitionManager(const std::shared_ptr<kernel::transitions::ITransitionManager>& manager)
     {
-        m_transitionManager = std::move(manager);
+        m_transitionManager = manager;
     }
     const std::shared_ptr<kernel::assets::AssetManager>& assetManager() const { return m_assetManager; }
     void setAssetManager(std::shared_ptr<kernel::assets::AssetManager> manager) { m_assetManager = std::move(manager); }
@@ -77,7 +78,7 @@ private:
 
     static std::shared_ptr<ImageManager>& installed();
 
-    std::shared_ptr<kernel::transitions::ITransitionManager> m_transitionManager;
+    std::weak_ptr<kernel::transitions::ITransitionManager> m_transitionManager;
     bool m_batchLoading = false;
     std::shared_ptr<kernel::assets::AssetManager> m_assetManager;
     // The asset manager whose stop this manager follows: the one current when it was built.

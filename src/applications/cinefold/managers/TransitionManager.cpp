@@ -140,8 +140,8 @@ TransitionManager::~TransitionManager()
     if (m_currentClip)
         m_currentClip->removeEventListener(kernel::events::MediaClipEvent::NEIGHBOUR_CHANGED, this,
             &TransitionManager::onNeighbourChanged);
-    if (m_mediaContainer)
-        m_mediaContainer->removeEventListener(UIComponent::RESIZE, this, &TransitionManager::onResize);
+    if (auto container = m_mediaContainer.lock())
+        container->removeEventListener(UIComponent::RESIZE, this, &TransitionManager::onResize);
 }
 
 std::shared_ptr<DisplayObject> TransitionManager::defaultTarget() const
@@ -157,11 +157,11 @@ TransitionManager::DisplayPtr TransitionManager::preparedClone(const ClipPtr& cl
 
 void TransitionManager::setMediaContainer(std::shared_ptr<views::CompositeMediaContainer> container)
 {
-    if (m_mediaContainer)
-        m_mediaContainer->removeEventListener(UIComponent::RESIZE, this, &TransitionManager::onResize);
-    m_mediaContainer = std::move(container);
-    if (m_mediaContainer)
-        m_mediaContainer->addEventListener(UIComponent::RESIZE, this, &TransitionManager::onResize);
+    if (auto previous = m_mediaContainer.lock())
+        previous->removeEventListener(UIComponent::RESIZE, this, &TransitionManager::onResize);
+    m_mediaContainer = container;
+    if (container)
+        container->addEventListener(UIComponent::RESIZE, this, &TransitionManager::onResize);
 }
 
 void TransitionManager::setCurrentClip(const ClipPtr& clip)
@@ -200,11 +200,12 @@ void TransitionManager::previewTransition(const ClipPtr& clip)
         m_rightTarget = m_rightPreview;
         setShown(m_leftTarget, true);
         setShown(m_rightTarget, true);
-        if (m_mediaContainer && m_mediaContainer->mediaHolder()) {
+        auto container = m_mediaContainer.lock();
+        if (container && container->mediaHolder()) {
             if (m_leftTarget)
-                m_mediaContainer->mediaHolder()->addChild(m_leftTarget);
+                container->mediaHolder()->addChild(m_leftTarget);
             if (m_rightTarget)
-                m_mediaContainer->mediaHolder()->addChild(m_rightTarget);
+                container->mediaHolder()->addChild(m_rightTarget);
         }
     }
     applyTransition(m_currentClip, 0);
@@ -533,9 +534,10 @@ void TransitionManager::removeTransition(const std::shared_ptr<void>& target)
 void TransitionManager::initializeView()
 {
     m_currentContent.reset();
-    if (!m_mediaContainer || !m_currentClip)
+    auto container = m_mediaContainer.lock();
+    if (!container || !m_currentClip)
         return;
-    m_currentContent = std::dynamic_pointer_cast<NewContentImage>(m_mediaContainer->getSeqElement(m_currentClip->logicalName()));
+    m_currentContent = std::dynamic_pointer_cast<NewContentImage>(container->getSeqElement(m_currentClip->logicalName()));
     if (!m_currentContent)
         return;
     if (m_currentContent->visible()) {
@@ -649,9 +651,10 @@ void TransitionManager::initializeClip(const ClipPtr& clip)
 
 TransitionManager::DisplayPtr TransitionManager::getContentForClip(const MediaClipPtr& clip)
 {
-    if (!clip || !m_mediaContainer)
+    auto container = m_mediaContainer.lock();
+    if (!clip || !container)
         return nullptr;
-    auto element = m_mediaContainer->getSeqElement(clip->logicalName());
+    auto element = container->getSeqElement(clip->logicalName());
     if (!element) {
         const std::string contentType = clip->contentType();
         if (contentType.find("content_video") != std::string::npos) {
@@ -659,11 +662,11 @@ TransitionManager::DisplayPtr TransitionManager::getContentForClip(const MediaCl
                 element = kernel::assets::AssetContent::stream(m_assetManager->loadAsset(clip->logicalName()));
         } else if (contentType == "content_image") {
             auto image = std::make_shared<NewContentImage>(clip->logicalName());
-            ImageManager::getInstance().loadAssetToImage(image, m_mediaContainer->width(), m_mediaContainer->height());
+            ImageManager::getInstance().loadAssetToImage(image, container->width(), container->height());
             element = image;
         }
         if (element)
-            m_mediaContainer->addSeqElement(element);
+            container->addSeqElement(element);
     } else if (auto video = std::dynamic_pointer_cast<IContentVideo>(element); video && video->notFound() && m_assetManager) {
         m_assetManager->loadAsset(clip->logicalName());
     }
@@ -741,7 +744,8 @@ TransitionManager::DisplayPtr TransitionManager::createContentForClip(const Clip
         logger.debug("Creating clone for image inside a transition. logicalName=" + logicalName);
         auto image = std::make_shared<NewContentImage>(logicalName);
         watchCloneLoad(image, logicalName, {}, false);
-        const auto bounds = m_mediaContainer ? m_mediaContainer->correctBounds() : platform::display::geom::Rectangle();
+        const auto container = m_mediaContainer.lock();
+        const auto bounds = container ? container->correctBounds() : platform::display::geom::Rectangle();
         ImageManager::getInstance().loadAssetToImage(image, bounds.width, bounds.height);
         return image;
     }
@@ -964,11 +968,12 @@ void TransitionManager::onSwfTransitionLoaded(Event& event)
 
 void TransitionManager::resizeObject(const DisplayPtr& display)
 {
-    if (!display || !m_mediaContainer || !(m_mediaContainer->width() > 0) || !(m_mediaContainer->height() > 0))
+    auto container = m_mediaContainer.lock();
+    if (!display || !container || !(container->width() > 0) || !(container->height() > 0))
         return;
     if (!(display->width() > 0) || !(display->height() > 0))
         return;
-    m_mediaContainer->resizeComponent(*display, display->width(), display->height());
+    container->resizeComponent(*display, display->width(), display->height());
 }
 
 void TransitionManager::fitSamples()

@@ -76,7 +76,7 @@ public:
     void setIsActive(bool value) override { m_isActive = value; }
     bool isSeeking() const override { return m_seekingCount > 0; }
 
-    // Follows the container's resizes.
+    // Draws on the container while its player keeps it, and follows its resizes.
     void setMediaContainer(std::shared_ptr<views::CompositeMediaContainer> container);
     void setFilterManager(std::shared_ptr<kernel::filters::IFilterManager> manager) { m_filterManager = std::move(manager); }
     void setUseKeyframes(bool value) { m_useKeyframes = value; }
@@ -159,7 +159,8 @@ private:
     void fitSamples();
     bool wholeSequencePlaying() const;
 
-    std::shared_ptr<views::CompositeMediaContainer> m_mediaContainer;
+    // The player owns its surface, which holds this manager's factory.
+    std::weak_ptr<views::CompositeMediaContainer> m_mediaContainer;
     ClipPtr m_currentClip;
     std::shared_ptr<kernel::content::NewContentImage> m_currentContent;
     DisplayPtr m_leftTarget;

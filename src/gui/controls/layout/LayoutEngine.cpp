@@ -258,6 +258,7 @@ void LayoutEngine::renderFrame()
 
         m_parameter = item;
         callback(EVENT_CONTINUOUS_CALLBACK);
+        m_parameter.reset();
     }
     callback(EVENT_ONUPDATE);
     if (!moving)
@@ -304,6 +305,7 @@ void LayoutEngine::renderFrameWithoutAnimation()
         item->setActualSize(t.unscaledWidth, t.unscaledHeight);
         m_parameter = item;
         callback(EVENT_CONTINUOUS_CALLBACK);
+        m_parameter.reset();
     }
     callback(EVENT_ONUPDATE);
     stopTimer();

@@ -89,6 +89,7 @@ private:
     std::unordered_set<LayoutTarget*> m_isRevealing;
     std::vector<LayoutTargetPtr> m_temp;
     std::map<std::string, std::vector<Handler>> m_callbackHandlers;
+    // The item just stepped, during its continuous handlers only.
     std::shared_ptr<platform::ui::UIComponent> m_parameter;
     std::shared_ptr<platform::display::Shape> m_frameReceiver;
     bool m_ticking = false;

@@ -424,6 +424,30 @@ TEST_F(LayoutTween, RemovedOrReleasedItemsAreLetGo)
     EXPECT_TRUE(watch.expired());
 }
 
+// The engine ticks on for the other targets, but the item it stepped last is not kept past its step.
+TEST_F(LayoutTween, AnItemLetGoDuringItsTweenIsNotKeptByTheEngine)
+{
+    auto other = item(10, 10);
+    End otherEnd{90, 0, 10, 10};
+    auto otherAnimator = animatorFor(other, &otherEnd);
+    std::weak_ptr<UIComponent> watch;
+    End end{50, 0, 10, 10};
+    std::unique_ptr<LayoutAnimator> animator;
+    {
+        auto d = item(10, 10);
+        watch = d;
+        animator = animatorFor(d, &end);
+        animator->invalidateLayout();
+        otherAnimator->invalidateLayout();
+        clock.advanceFrames(1);
+    }
+    EXPECT_TRUE(LayoutEngine::getInstance().animating());
+    EXPECT_TRUE(watch.expired());
+    clock.advanceFrames(10);
+    EXPECT_FALSE(LayoutEngine::getInstance().animating());
+    EXPECT_DRAWN(other, 90, 0, 1, 10, 10);
+}
+
 TEST(AnimationEvent, ClonesTypeAndFlags)
 {
     AnimationEvent event(AnimationEvent::ANIMATION_END, true, true);

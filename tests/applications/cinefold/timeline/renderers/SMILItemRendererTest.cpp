@@ -542,4 +542,31 @@ TEST_F(SMILItemRendererThumbnailTest, ABadThumbnailLeavesTheClipWithoutOneAndUsa
     EXPECT_EQ(log->containing("{THUMBNAIL_LOAD_ERROR}"), 3u);
 }
 
+// A renderer can outlive its tracks view (queued for validation, or in the middle of a trim): from then on it lays
+// itself out as of no width and sends the view no trim step and no commit.
+TEST_F(SMILItemRendererTest, ARendererWhoseTracksViewHasGoneNoLongerCallsIt)
+{
+    auto c = clip(1000, 0, 4000);
+    auto r = place(c);
+    auto gone = std::make_shared<renderertest::RecordingTracksView>();
+    r->setData(platform::core::Variant::native(std::make_shared<kernel::dataModel::DataItem>(gone.get(), c)));
+    settle();
+    ASSERT_DOUBLE_EQ(r->width(), 400);
+    const double from = rightHandleX(*r);
+    input.move(from, MIDDLE_Y).press(from, MIDDLE_Y);
+    input.move(from + 20, MIDDLE_Y);
+    ASSERT_EQ(gone->names(), (std::vector<std::string>{"updateTrackBar"}));
+    const uint32_t outPoint = c->outPoint();
+
+    gone.reset();
+    input.move(from + 40, MIDDLE_Y);
+    input.release(from + 40, MIDDLE_Y);
+    r->invalidateSize();
+    settle();
+    EXPECT_FALSE(r->isTrimming());
+    EXPECT_EQ(c->outPoint(), outPoint);
+    EXPECT_DOUBLE_EQ(r->measuredWidth(), 0);
+    EXPECT_TRUE(view->calls.empty());
+}
+
 }  // namespace
