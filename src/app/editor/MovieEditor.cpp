@@ -32,9 +32,6 @@
 #include "platform/core/EventTypes.h"
 #include "platform/core/Text.h"
 #include "platform/display/Stage.h"
-#include "platform/display/PointerEvent.h"
-#include <cstdio>
-#include <cstdlib>
 #include "platform/core/Error.h"
 #include "platform/net/URLLoader.h"
 #include "platform/net/URLRequest.h"
@@ -161,13 +158,6 @@ void MovieEditor::build(const std::shared_ptr<EditorRoot>& root)
         target->addEventListener(platform::runtime::KeyboardEvent::KEY_DOWN, this, &MovieEditor::onKeyDown, true);
         target->addEventListener(platform::runtime::KeyboardEvent::KEY_DOWN, this, &MovieEditor::onKeyDown);
         m_keyTarget = target;
-        if (std::getenv("EDITOR_DEBUG_HITS"))
-            target->addEventListener(platform::display::PointerEvent::POINTER_DOWN, [](platform::core::Event& e) {
-                std::string chain;
-                for (auto* o = dynamic_cast<platform::display::DisplayObject*>(e.target()); o; o = o->parent())
-                    chain += std::string(typeid(*o).name()) + " <- ";
-                std::fprintf(stderr, "DBG target chain: %s\n", chain.c_str());
-            }, true);
     }
     CustomLogger::getInstance(this).info("Editor built");
 }

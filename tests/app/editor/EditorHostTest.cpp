@@ -8,8 +8,9 @@
 #include "app/editor/MovieEditor.h"
 
 #include "applications/cinefold/data/MediaClipCollection.h"
-#include "applications/cinefold/events/timeline/ScrubEvent.h"
 #include "applications/cinefold/data/ModelLocator.h"
+#include "applications/cinefold/events/timeline/ScrubEvent.h"
+#include "applications/cinefold/factory/CinefoldFactory.h"
 #include "applications/cinefold/gui/Settings.h"
 #include "applications/cinefold/managers/LayerManager.h"
 #include "applications/cinefold/managers/SMILManagerRegistry.h"
@@ -25,19 +26,31 @@
 #include "kernel/contentModels/ContentModelLoader.h"
 #include "kernel/dataModel/ObjectFactory.h"
 #include "kernel/transitions/TransitionMediaClip.h"
+#include "riaFramework/controllers/IEditorController.h"
+#include "riaFramework/controllers/ITextViewController.h"
+#include "riaFramework/data/IShape.h"
+#include "riaFramework/data/SlideData.h"
 #include "riaFramework/factories/Visitor.h"
 #include "riaFramework/managers/FontManager.h"
+#include "riaFramework/managers/SelectionManager.h"
+#include "riaFramework/managers/SlideManager.h"
+#include "riaFramework/views/ArtCanvas.h"
+#include "riaFramework/views/shapes/IShapeView.h"
+#include "riaFramework/views/shapes/ITextView.h"
+#include "support/display/InputInjector.h"
 #include "support/server/LoopbackTest.h"
 
 #include "platform/display/Stage.h"
 #include "platform/logging/ILogTarget.h"
 #include "platform/logging/LogEvent.h"
+#include "platform/runtime/KeyboardEvent.h"
 #include "platform/ui/PopUpManager.h"
 
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -303,6 +316,63 @@ TEST_F(EditorHostTest, ThePlayheadGoesWhereTheRulerIsPressedOrThePlayheadDragged
         settle();
         EXPECT_EQ(model.markerPosition(), static_cast<int32_t>(at));
     }
+}
+
+// While a flow-text box is being edited, every key stops at it; Ctrl+S still saves, and the save holds the text
+// typed so far.
+TEST_F(EditorHostTest, CtrlSSavesWhileATextIsEditedAndTheSaveHoldsIt)
+{
+    const std::string box = "<g tovrand:className=\"TLFBox\" tovrand:textWrap=\"false\" tovrand:useOverflow=\"false\" "
+        "tovrand:isOneLineShape=\"false\" tovrand:uid=\"s-caption\" tovrand:shapeName=\"caption\" tovrand:tabIndex=\"0\" "
+        "tovrand:Z=\"0\" tovrand:isInBackground=\"false\" tovrand:filters=\"0\"><rect x=\"240.00\" y=\"460.00\" "
+        "width=\"320.00\" height=\"80.00\" fill=\"#ffffff\" fill-opacity=\"0.00\" stroke=\"#000000\" "
+        "stroke-width=\"0.00\" stroke-opacity=\"0.00\"/><textArea id=\"caption\" x=\"240.00\" y=\"460.00\" "
+        "width=\"320.00\" height=\"80.00\">&lt;TextFlow xmlns='urn:text-flow:markup'&gt;&lt;p&gt;&lt;span "
+        "fontSize=\"24\"&gt;Sea&lt;/span&gt;&lt;/p&gt;&lt;/TextFlow&gt;</textArea><tovrand:actions/></g>";
+    std::string drawing = DRAWING;
+    drawing.replace(drawing.find("<tovrand:actions/></svg>"), std::string::npos, "<tovrand:actions/>" + box + "</svg>");
+    writeAll(folder / "in/movie.smil", HEAD + drawingLayer("title", "g1") + videoLayer(videoClip("item1", "v1")) + TAIL);
+    writeAll(folder / "in/title.svg", drawing);
+    openFile(folder / "in/movie.smil");
+    ASSERT_TRUE(editor->problems().empty()) << editor->problems().front();
+
+    // The drawing clip shown in the player, its box selected, then edited as a double click on it does.
+    const auto clips = editor->screen()->timeline()->dataProvider()->source();
+    ASSERT_EQ(clips.front()->uid(), "g1");
+    applications::cinefold::data::ModelLocator::getInstance().setActiveClip(clips.front());
+    settle();
+    auto slides = editor->factory()->slideManager();
+    std::shared_ptr<riaFramework::views::shapes::IShapeView> view;
+    for (int i = 0; i < slides->slides().length() && !view; ++i) {
+        auto slide = slides->getSlideAt(i);
+        auto canvas = slide ? slide->view() : nullptr;
+        for (const auto& shown : canvas ? canvas->shapeViewList() : riaFramework::views::ArtCanvas::ShapeViews{})
+            if (std::dynamic_pointer_cast<riaFramework::views::shapes::ITextView>(shown))
+                view = shown;
+        if (view) {
+            slides->setCurrentSlide(slide);
+            auto selection = std::dynamic_pointer_cast<riaFramework::managers::SelectionManager>(slide->controller()->selectionManager());
+            ASSERT_TRUE(selection);
+            selection->processSelection(riaFramework::managers::SelectionManager::ShapeViews{view});
+        }
+    }
+    ASSERT_TRUE(view);
+    auto text = std::dynamic_pointer_cast<riaFramework::views::shapes::ITextView>(view);
+    ASSERT_TRUE(text && text->controller());
+    text->controller()->startEditing(-1, -1);
+    ASSERT_TRUE(text->controller()->selectable());
+
+    test::InputInjector input(stage);
+    using platform::runtime::KeyboardEvent;
+    for (const char c : std::string("side"))
+        input.key(static_cast<uint32_t>(std::toupper(c)), static_cast<uint32_t>(c));
+    int saves = 0;
+    editor->addEventListener(MovieEditor::PROJECT_SAVED, [&](platform::core::Event&) { ++saves; });
+    input.key(static_cast<uint32_t>('S'), static_cast<uint32_t>('s'), KeyboardEvent::CONTROL);
+    settle();
+    EXPECT_EQ(saves, 1);
+    EXPECT_FALSE(text->controller()->selectable());
+    EXPECT_NE(readAll(folder / "out/title.svg").find("Seaside"), std::string::npos) << readAll(folder / "out/title.svg");
 }
 
 // Each bad file gives one error line and a message in the window; the editor opens what it can and stays usable:
