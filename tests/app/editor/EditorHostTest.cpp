@@ -1,5 +1,6 @@
 // The editor program's host on a stage, with the real factory, player, editor container and project reader,
 // its media answered by the loopback server: what it opens, what it cannot read, and what it saves.
+#include "app/editor/DrawingModeButtons.h"
 #include "app/editor/EditorRoot.h"
 #include "app/editor/EditorScreen.h"
 #include "app/editor/EditorSequence.h"
@@ -21,6 +22,8 @@
 #include "applications/cinefold/views/timeline/Ruler.h"
 #include "applications/cms/CMSApplication.h"
 #include "foundation/kernel/instance/InstanceConfigurator.h"
+#include "foundation/riaFramework/commands/CommandBase.h"
+#include "foundation/riaFramework/commands/CommandManager.h"
 #include "foundation/kernel/instance/InstanceConfiguratorRegistry.h"
 #include "foundation/utils/logging/CustomLogger.h"
 #include "kernel/contentModels/ContentModelLoader.h"
@@ -31,6 +34,7 @@
 #include "riaFramework/data/IShape.h"
 #include "riaFramework/data/SlideData.h"
 #include "riaFramework/factories/Visitor.h"
+#include "riaFramework/managers/IDrawingManager.h"
 #include "riaFramework/managers/FontManager.h"
 #include "riaFramework/managers/SelectionManager.h"
 #include "riaFramework/managers/SlideManager.h"
@@ -40,6 +44,7 @@
 #include "support/display/InputInjector.h"
 #include "support/server/LoopbackTest.h"
 
+#include "platform/display/BitmapData.h"
 #include "platform/display/Stage.h"
 #include "platform/logging/ILogTarget.h"
 #include "platform/logging/LogEvent.h"
@@ -373,6 +378,53 @@ TEST_F(EditorHostTest, CtrlSSavesWhileATextIsEditedAndTheSaveHoldsIt)
     EXPECT_EQ(saves, 1);
     EXPECT_FALSE(text->controller()->selectable());
     EXPECT_NE(readAll(folder / "out/title.svg").find("Seaside"), std::string::npos) << readAll(folder / "out/title.svg");
+}
+
+// Drawing on the drawing clip over the movie, by the pointer as a person does: the clip shown by a click on
+// its track, "Rectangle", a drag on an empty part of the canvas. The canvas's own background stays hidden
+// after the tool returns to selection, so the movie still shows through around the shapes.
+TEST_F(EditorHostTest, ARectangleDrawnOnTheDrawingClipJoinsItsDrawingAndTheMovieStillShowsThrough)
+{
+    const std::string sun = "<rect id=\"sun\" x=\"40.00\" y=\"40.00\" width=\"160.00\" height=\"120.00\" "
+        "tovrand:uid=\"s-sun\" tovrand:shapeName=\"sun\" tovrand:tabIndex=\"0\" tovrand:Z=\"0\" "
+        "tovrand:isInBackground=\"false\" tovrand:filters=\"0\" fill=\"#ffcc00\" fill-opacity=\"1.00\" "
+        "stroke=\"#000000\" stroke-width=\"2.00\" stroke-opacity=\"1.00\"><tovrand:actions/></rect>";
+    std::string drawing = DRAWING;
+    drawing.replace(drawing.find("<tovrand:actions/></svg>"), std::string::npos, "<tovrand:actions/>" + sun + "</svg>");
+    writeAll(folder / "in/movie.smil", HEAD + drawingLayer("title", "g1") + videoLayer(videoClip("item1", "v1")) + TAIL);
+    writeAll(folder / "in/title.svg", drawing);
+    openFile(folder / "in/movie.smil");
+    ASSERT_TRUE(editor->problems().empty()) << editor->problems().front();
+    auto history = editor->factory()->commandManager();
+
+    // The preview (640x360 at the top left) shows the 800x600 drawing fitted: 0.6 times, from x 80.
+    test::InputInjector input(stage);
+    input.click(276, 520);  // the drawing clip, 0.5 s into it
+    settle();
+    const auto emptyCanvas = [&] { return stage->render()->getPixel(480, 300); };
+    const uint32_t before = emptyCanvas();
+    EXPECT_NE(stage->render()->getPixel(150, 60), before) << "the drawing's rectangle is not shown";
+    // "Rectangle", the second drawing-mode button.
+    const auto button = editor->screen()->drawingModes()->getChildAt(1)->getBounds(stage.get());
+    input.click(button.x + button.width / 2, button.y + button.height / 2);
+    ASSERT_EQ(editor->factory()->drawingManager()->currentDrawingMode(), "rectangle");
+    input.press(300, 100);
+    for (int i = 1; i <= 10; ++i) {
+        clock.advanceFrames(1);
+        input.move(300 + 10 * i, 100 + 8 * i);
+    }
+    input.release(400, 180);
+    settle();
+    ASSERT_TRUE(history->isUndoable());
+    EXPECT_EQ(std::string(history->getLastCommand()->className()), "riaFramework.commands::CreateRectangleCommand");
+    EXPECT_EQ(emptyCanvas(), before) << "the canvas's background shows over the movie";
+
+    ASSERT_EQ(editor->save(), "");
+    const std::string saved = readAll(folder / "out/title.svg");
+    std::size_t rects = 0;
+    for (auto at = saved.find("<rect"); at != std::string::npos; at = saved.find("<rect", at + 1))
+        ++rects;
+    EXPECT_EQ(rects, 2u) << saved;
 }
 
 // Each bad file gives one error line and a message in the window; the editor opens what it can and stays usable:

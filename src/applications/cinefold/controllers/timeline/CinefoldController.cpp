@@ -28,6 +28,7 @@
 #include "services/rpc/enums/ContentTypeConstants.h"
 
 #include <algorithm>
+#include <set>
 
 namespace applications::cinefold::controllers {
 
@@ -180,6 +181,28 @@ void CinefoldController::onNewVideoAssetAdded(platform::core::Event& event)
         return !held || held.get() == shape;
     });
     selectNew(view);
+}
+
+void CinefoldController::setViewsVisibility(bool showAll)
+{
+    timeline::CinefoldController::setViewsVisibility(showAll);
+    if (!m_assetsCanvas)
+        return;
+    std::set<const riaFramework::views::shapes::IShapeView*> shown;
+    std::set<const riaFramework::views::shapes::IShapeView*> layered;
+    const auto names = shownLayers();
+    for (const auto& [name, layer] : m_assetsCanvas->layersMap())
+        for (const auto& view : m_assetsCanvas->layerShapes(name).value_or(riaFramework::views::ArtCanvas::ShapeViews{})) {
+            layered.insert(view.get());
+            if (std::find(names.begin(), names.end(), name) != names.end())
+                shown.insert(view.get());
+        }
+    const auto background = m_assetsCanvas->backgroundView();
+    for (const auto& view : m_assetsCanvas->shapeViewList()) {
+        auto* object = view ? view->displayObject() : nullptr;
+        if (object && (view == background || (layered.count(view.get()) && !shown.count(view.get()))))
+            object->setVisible(false);
+    }
 }
 
 std::vector<std::string> CinefoldController::shownLayers() const

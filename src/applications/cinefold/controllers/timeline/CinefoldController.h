@@ -57,6 +57,9 @@ protected:
     void onCanvasMouseUp(PointerEvent& event) override;
     void onAfterCommandInvoke(foundation::riaFramework::events::CommandEvent& event) override;
     bool stopKeyDownPropagation() const override { return false; }
+    // Over the movie only the shown clips' layers show: the canvas's own background and the views of other
+    // layers stay hidden whatever the drawing editor shows.
+    void setViewsVisibility(bool showAll) override;
     // The drawing editor's shape, without in-shape player; selected (a video once its asset is in) when the
     // drawing manager selects new shapes.
     ShapeViewPtr showMedia(const std::string& logicalName,
