@@ -13,19 +13,22 @@ editor_movie_id() {
 print(next((str(int(i["id"])) for i in json.load(sys.stdin) if i["title"] == "Seaside" and i["contentType"] == "content_xml_structure_cinefold"), ""))'
 }
 
-# Fails unless the two screenshots differ only inside the rectangle X0 Y0 X1 Y1 (stage pixels), and differ there.
+# Fails unless the two screenshots differ, and differ only inside the rectangles given after their names, each
+# as X0 Y0 X1 Y1 in stage pixels: the difference is blacked out inside them and must leave nothing.
 differs_only_inside() {
-    local before="$out/$1-$density.png" after="$out/$2-$density.png" x0="$3" y0="$4" x1="$5" y1="$6"
-    local box
-    box="$(convert "$before" "$after" -compose difference -composite -colorspace gray -threshold 2% -trim \
-        -format '%w %h %X %Y' info: 2>/dev/null)" || fail "cannot compare $1 and $2"
-    read -r w h x y <<< "${box//+/}"
-    if [[ "$w" -le 1 && "$h" -le 1 ]] && ! convert "$before" "$after" -compose difference -composite \
-        -colorspace gray -threshold 2% -format '%[fx:maxima]' info: | grep -q '^1'; then
-        fail "$2 shows no change from $1"
-    fi
-    (( x >= x0 && y >= y0 && x + w <= x1 && y + h <= y1 )) \
-        || fail "$2 changes ${w}x${h} at $x,$y, outside $x0,$y0-$x1,$y1 (from $1)"
+    local before="$out/$1-$density.png" after="$out/$2-$density.png"
+    shift 2
+    local draw=()
+    while [[ $# -ge 4 ]]; do
+        draw+=(-draw "rectangle $1,$2 $(( $3 - 1 )),$(( $4 - 1 ))")
+        shift 4
+    done
+    convert "$before" "$after" -compose difference -composite -colorspace gray -threshold 2% "$work/difference.png" \
+        || fail "cannot compare $before and $after"
+    [[ "$(convert "$work/difference.png" -format '%[fx:maxima]' info:)" == 1 ]] || fail "$(basename "$after") shows no change"
+    convert "$work/difference.png" -fill black "${draw[@]}" "$work/outside.png"
+    [[ "$(convert "$work/outside.png" -format '%[fx:maxima]' info:)" == 0 ]] \
+        || fail "$(basename "$after") changes outside its regions: $(convert "$work/outside.png" -trim -format '%wx%h at %X%Y' info:)"
 }
 
 # Fails unless the saved file equals its golden document.
@@ -64,11 +67,11 @@ editor_key() {
     sleep 0.3
 }
 
-# A drag with the button held, in steps, from X0 Y0 to X1 Y1.
+# A drag with the button held, in STEPS moves (8 unless given), from X0 Y0 to X1 Y1.
 drag() {
     xdotool mousemove --window "$window" "$1" "$2" mousedown 1
     sleep 0.2
-    local steps=8 i
+    local steps="${5:-8}" i
     for i in $(seq 1 $steps); do
         xdotool mousemove --window "$window" $(( $1 + ($3 - $1) * i / steps )) $(( $2 + ($4 - $2) * i / steps ))
         sleep 0.05
@@ -115,32 +118,97 @@ editor_road() {
     end_editor
 }
 
-# Where the steps act, in stage pixels of the 1280x720 window (the editor's layout is the same at both
-# densities): the timeline starts at y 370, its tracks at x 226, 100 px a second; the rows of the layers
-# Graphics, Video and Sound start at y 473, 542 and 611 and are 68 px high. A clip shows its trim handles
+# Where the steps act, in stage pixels of the 1280x720 window at 160 dpi: the preview fills (0,0)-(640,360)
+# and shows the 800x600 drawing 0.6 times, from x 80; the drawing-mode buttons and the media list lie right of
+# it; the bar's buttons start at y 370, the ruler at 415, the tracks at x 226, 100 px a second; the rows of the
+# layers Graphics, Video and Sound start at y 473, 542 and 611 and are 68 px high. A clip shows its trim handles
 # (45 px wide at its two ends) only while it is selected; its envelope line lies over them, so a trim drag
 # starts low in the row, away from the line at full level along its top.
 DRAWING_CLIP=(400 530)          # inside the drawing clip (0 to 4000 ms): a click selects it
 DRAWING_END_HANDLE=(610 530)    # low on its right trim handle
-LEFT_OF_DRAWING_END=(0 0 640 720) # the preview and the rows left of the drawing clip's end
-# A trim moves the playhead to the new end: the preview's position, the bar's buttons and the rows redraw.
-TRIM_REGION=(0 320 1280 680)
 TRIM_TO_X=510                   # 1000 ms earlier
+SECOND_VIDEO=(826 590)          # the second video (4000 to 9600 ms)
+RULER_AT_6S=(826 463)
+SPLIT_BUTTON=(247 392)
+UNDO_BUTTON=(327 392)
+REDO_BUTTON=(367 392)
+DISSOLVE=(700 94)               # the transition in the media list
+CUT_AT_6S=(826 576)
+ENVELOPE_AT=(600 615)           # on the sound's envelope, at full level
+ENVELOPE_TO=(600 645)
+RECTANGLE_BUTTON=(838 27)
+TEXT_BOX_BUTTON=(966 27)
+PREVIEW=(0 0 640 360)
+TIMELINE=(0 360 1280 720)
+MODE_BUTTONS=(640 0 1280 45)
+BAR=(0 370 400 415)
+GRAPHICS_ROW=(226 473 1280 541)
+SOUND_ROW=(226 600 1280 720)
+
+# One edit: the step, then its "Edit execute", "Edit undo" or "Edit redo" line, then a screenshot.
+edit_step() {
+    local line="$1" name="$2"
+    shift 2
+    local before
+    before="$(grep -cF "$line" "$work/app.log" || true)"
+    "$@"
+    wait_for "$line" $((before + 1))
+    shot "$name" 1
+}
 
 editor_steps() {
     [[ $short -eq 1 ]] && return 0
-    local edits
+    [[ "$density" == 160 ]] || fail "the editor's long road taps the 160 dpi layout only"
     # A click on a clip selects it and brings the playhead there: the preview shows that time. No command
     # runs, so nothing is logged.
     tap "${DRAWING_CLIP[@]}"
     shot e03-selected 1
-    differs_only_inside e02-opened e03-selected "${LEFT_OF_DRAWING_END[@]}"
-    edits="$(grep -cF "Edit execute" "$work/app.log" || true)"
-    drag "${DRAWING_END_HANDLE[@]}" "$TRIM_TO_X" "${DRAWING_END_HANDLE[1]}"
-    wait_for "Edit execute" $((edits + 1))
-    shot e04-trim 1
-    differs_only_inside e03-selected e04-trim "${TRIM_REGION[@]}"
-    # Not yet walked: once the drawing clip is selected, the drawing's flow-text box holds the keys and
-    # Ctrl+S no longer reaches the editor, so the road fails at the save below. Saved after a click on
-    # "Select", the trim also shows the two videos beside the transition each 400 ms shorter.
+    differs_only_inside e02-opened e03-selected 0 0 640 720
+    edit_step "Edit execute" e04-trim drag "${DRAWING_END_HANDLE[@]}" "$TRIM_TO_X" "${DRAWING_END_HANDLE[1]}"
+    differs_only_inside e03-selected e04-trim 0 320 1280 680
+    # The split: the second video selected, the playhead put at 6 s from the ruler, the cut there.
+    tap "${SECOND_VIDEO[@]}"
+    shot e05-video-selected 1
+    differs_only_inside e04-trim e05-video-selected "${PREVIEW[@]}" "${TIMELINE[@]}"
+    tap "${RULER_AT_6S[@]}"
+    shot e06-playhead 1
+    differs_only_inside e05-video-selected e06-playhead "${PREVIEW[@]}" "${TIMELINE[@]}"
+    edit_step "Edit execute" e07-split tap "${SPLIT_BUTTON[@]}"
+    differs_only_inside e06-playhead e07-split "${TIMELINE[@]}"
+    # The transition dragged from the media list onto the new cut (in small moves, so that the tracks see it
+    # come), then a point pressed onto the sound's envelope and pulled down.
+    edit_step "Edit execute" e08-transition drag "${DISSOLVE[@]}" "${CUT_AT_6S[@]}" 30
+    differs_only_inside e07-split e08-transition "${PREVIEW[@]}" "${TIMELINE[@]}"
+    edit_step "Edit execute" e09-envelope drag "${ENVELOPE_AT[@]}" "${ENVELOPE_TO[@]}"
+    differs_only_inside e08-transition e09-envelope "${SOUND_ROW[@]}" "${BAR[@]}"
+    # Four undos take back the envelope point, the transition, the split and the trim; two redos give back the
+    # trim and the split.
+    local i previous=e09-envelope
+    for i in 1 2 3 4; do
+        edit_step "Edit undo" "e1$i-undo" tap "${UNDO_BUTTON[@]}"
+        differs_only_inside "$previous" "e1$i-undo" "${PREVIEW[@]}" "${TIMELINE[@]}"
+        previous="e1$i-undo"
+    done
+    for i in 1 2; do
+        edit_step "Edit redo" "e2$i-redo" tap "${REDO_BUTTON[@]}"
+        differs_only_inside "$previous" "e2$i-redo" "${PREVIEW[@]}" "${TIMELINE[@]}"
+        previous="e2$i-redo"
+    done
+    # On the drawing clip, shown again in the preview: a rectangle, then a flow-text box whose text becomes
+    # "Hello" (a double click edits it, Ctrl+A selects its first text). Ctrl+S below ends the edit and saves.
+    tap "${DRAWING_CLIP[@]}"
+    shot e30-drawing 1
+    differs_only_inside "$previous" e30-drawing "${PREVIEW[@]}" "${TIMELINE[@]}"
+    tap "${RECTANGLE_BUTTON[@]}"
+    edit_step "Edit execute" e31-rectangle drag 300 100 400 180
+    differs_only_inside e30-drawing e31-rectangle "${PREVIEW[@]}" "${MODE_BUTTONS[@]}" "${BAR[@]}" "${GRAPHICS_ROW[@]}"
+    tap "${TEXT_BOX_BUTTON[@]}"
+    edit_step "Edit execute" e32-text-box drag 300 220 500 300
+    differs_only_inside e31-rectangle e32-text-box "${PREVIEW[@]}" "${MODE_BUTTONS[@]}" "${BAR[@]}" "${GRAPHICS_ROW[@]}"
+    xdotool mousemove --window "$window" 400 232 click --repeat 2 --delay 80 1
+    sleep 0.5
+    editor_key ctrl+a
+    type_text Hello
+    shot e33-hello 1
+    differs_only_inside e32-text-box e33-hello 80 0 560 360
 }

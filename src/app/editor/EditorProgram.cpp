@@ -38,6 +38,8 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define MOVIE_EDITOR_LEAK_CHECK 1
@@ -63,7 +65,11 @@ void configure(const AppSettings& settings, EditorRoot& root)
 {
     using foundation::kernel::captions::CaptionManager;
     CaptionManager::setResourceManager(std::make_shared<foundation::kernel::captions::PlatformResourceManager>());
-    CaptionManager::setResourceBundleNames(LumacutCameraController::BUNDLES());
+    // The editor's own captions first, then the application's.
+    std::vector<std::string> bundles{"MovieEditor"};
+    for (const auto& name : LumacutCameraController::BUNDLES())
+        bundles.push_back(name);
+    CaptionManager::setResourceBundleNames(std::move(bundles));
     CaptionManager::setLocale(LumacutCameraController::LOCALE);
 
     auto& logger = foundation::utils::logging::CustomLogger::getInstance();

@@ -3,6 +3,7 @@
 #include "app/editor/EditorRoot.h"
 #include "app/editor/EditorScreen.h"
 #include "app/editor/EditorSequence.h"
+#include "app/editor/EditorTimeline.h"
 
 #include "applications/cinefold/factory/CinefoldFactory.h"
 #include "applications/cinefold/managers/LayerManager.h"
@@ -12,10 +13,12 @@
 #include "applications/cinefold/serialization/SerializationEvent.h"
 #include "applications/cinefold/serialization/Serializer.h"
 #include "applications/cinefold/timeline/UsedClipsManager.h"
+#include "applications/cinefold/views/timeline/BaseResourceViewer.h"
 #include "applications/cms/session/SessionManager.h"
 #include "foundation/riaFramework/commands/CommandBase.h"
 #include "foundation/riaFramework/commands/CommandManager.h"
 #include "foundation/riaFramework/events/CommandEvent.h"
+#include "foundation/utils/BasicEvent.h"
 #include "foundation/utils/logging/CustomLogger.h"
 #include "kernel/contentModels/ContentModelLoader.h"
 #include "kernel/contentModels/SVGModel.h"
@@ -66,6 +69,9 @@ MovieEditor::~MovieEditor()
     if (m_sequence)
         m_sequence->removeEventListener(
             kernel::events::CustomMediaEvent::MEDIA_MARKER_POSITION, this, &MovieEditor::onSequencePosition);
+    if (auto tracks = m_tracks.lock())
+        tracks->removeEventListener(
+            applications::cinefold::views::BaseResourceViewer::DATA_CHANGE, this, &MovieEditor::onTracksChanged);
     if (m_serializer) {
         m_serializer->removeEventListener(SerializationEvent::SERIALIZATION_FINISHED, this, &MovieEditor::onReadFinished);
         m_serializer->clean();
@@ -137,6 +143,11 @@ void MovieEditor::build(const std::shared_ptr<EditorRoot>& root)
     usedClips.initialize();
     // 5 to 8, 10: the editor container with its parts, on the screen.
     m_screen->buildTimeline(m_player, m_factory);
+    // The sequence manager keeps the tracks' clip list after every edit: what plays and what is saved.
+    auto tracks = m_screen->timeline()->baseResourceViewer();
+    m_tracks = tracks;
+    tracks->addEventListener(
+        applications::cinefold::views::BaseResourceViewer::DATA_CHANGE, this, &MovieEditor::onTracksChanged);
     // 9. The project reader hands every clip to the container.
     m_serializer = std::make_shared<applications::cinefold::serialization::Serializer>();
     m_serializer->setFactory(m_factory);
@@ -384,6 +395,12 @@ void MovieEditor::onKeyDown(platform::core::Event& event)
         finishTextEditing();
         save();
     }
+}
+
+void MovieEditor::onTracksChanged(platform::core::Event& event)
+{
+    if (auto* change = dynamic_cast<foundation::utils::BasicEvent*>(&event); change && m_sequence)
+        m_sequence->onUpdate(*change);
 }
 
 void MovieEditor::onSequencePosition(platform::core::Event& event)

@@ -15,6 +15,9 @@ class CinefoldFactory;
 namespace applications::cinefold::serialization {
 class Serializer;
 }
+namespace applications::cinefold::views {
+class BaseResourceViewer;
+}
 namespace applications::cms::session {
 class SessionManager;
 }
@@ -86,6 +89,7 @@ private:
     void onTransitionsLoaded(platform::core::Event& event);
     void onReadFinished(platform::core::Event& event);
     void onKeyDown(platform::core::Event& event);
+    void onTracksChanged(platform::core::Event& event);
     // Ends a text edit on the current drawing, so that a save holds it.
     void finishTextEditing();
     void onCommandInvoked(platform::core::Event& event);
@@ -99,6 +103,7 @@ private:
     std::shared_ptr<applications::cinefold::factory::CinefoldFactory> m_factory;
     std::shared_ptr<projects::cinefoldMobile::views::MobileMediaPlayer> m_player;
     std::shared_ptr<EditorScreen> m_screen;
+    std::weak_ptr<applications::cinefold::views::BaseResourceViewer> m_tracks;
     std::shared_ptr<applications::cinefold::serialization::Serializer> m_serializer;
     std::shared_ptr<applications::cms::session::SessionManager> m_session;
     std::shared_ptr<platform::net::URLLoader> m_projectLoader;

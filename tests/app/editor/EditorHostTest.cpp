@@ -7,7 +7,9 @@
 #include "app/editor/EditorTimeline.h"
 #include "app/editor/EditorWorkspace.h"
 #include "app/editor/MovieEditor.h"
+#include "projects/cinefoldMobile/views/MobileMediaPlayer.h"
 
+#include "applications/cinefold/controllers/timeline/TimelineController.h"
 #include "applications/cinefold/data/MediaClipCollection.h"
 #include "applications/cinefold/data/ModelLocator.h"
 #include "applications/cinefold/events/timeline/ScrubEvent.h"
@@ -26,8 +28,11 @@
 #include "foundation/riaFramework/commands/CommandManager.h"
 #include "foundation/kernel/instance/InstanceConfiguratorRegistry.h"
 #include "foundation/utils/logging/CustomLogger.h"
+#include "gui/controls/MediaPlayerContext.h"
+#include "gui/controls/MediaPlayerController.h"
 #include "kernel/contentModels/ContentModelLoader.h"
 #include "kernel/dataModel/ObjectFactory.h"
+#include "kernel/events/MediaClipEvent.h"
 #include "kernel/transitions/TransitionMediaClip.h"
 #include "riaFramework/controllers/IEditorController.h"
 #include "riaFramework/controllers/ITextViewController.h"
@@ -425,6 +430,44 @@ TEST_F(EditorHostTest, ARectangleDrawnOnTheDrawingClipJoinsItsDrawingAndTheMovie
     for (auto at = saved.find("<rect"); at != std::string::npos; at = saved.find("<rect", at + 1))
         ++rects;
     EXPECT_EQ(rects, 2u) << saved;
+}
+
+// An edit that adds a clip reaches the saved document, also through its undo and redo: the sequence
+// manager keeps the tracks' clip list.
+TEST_F(EditorHostTest, ASplitIsSavedAndItsUndoAndRedoToo)
+{
+    std::string whole = videoClip("item1", "v1");
+    whole.replace(whole.find("00:02.000"), 9, "00:04.000");
+    writeAll(folder / "in/movie.smil", HEAD + videoLayer(whole) + TAIL);
+    openFile(folder / "in/movie.smil");
+    auto& model = applications::cinefold::data::ModelLocator::getInstance();
+    const auto clips = editor->screen()->timeline()->dataProvider()->source();
+    ASSERT_EQ(clips.size(), 1u);
+    // The clip in the player, as a click on it puts it there (the test's media have no pictures to show).
+    editor->player()->controller()->context()->setModel(clips.front());
+    const auto videos = [&] {
+        EXPECT_EQ(editor->save(), "");
+        const std::string saved = readAll(folder / "out/movie.smil");
+        std::vector<std::string> durations;
+        for (auto at = saved.find("<video"); at != std::string::npos; at = saved.find("<video", at + 1)) {
+            const auto dur = saved.find("dur=\"", at) + 5;
+            durations.push_back(saved.substr(dur, saved.find('"', dur) - dur));
+        }
+        return durations;
+    };
+    model.setMarkerPosition(1600);  // on a frame of 25 a second
+    editor->screen()->timeline()->timelineController()->dispatchEvent(
+        std::make_shared<kernel::events::MediaClipEvent>(applications::cinefold::controllers::TimelineController::ON_SPLIT_CLICKED));
+    settle();
+    const std::vector<std::string> split{"00:01.600", "00:02.400"};
+    EXPECT_EQ(videos(), split);
+    auto history = editor->factory()->commandManager();
+    ASSERT_TRUE(history->undo());
+    settle();
+    EXPECT_EQ(videos(), std::vector<std::string>{"00:04.000"});
+    ASSERT_TRUE(history->redo());
+    settle();
+    EXPECT_EQ(videos(), split);
 }
 
 // Each bad file gives one error line and a message in the window; the editor opens what it can and stays usable:
