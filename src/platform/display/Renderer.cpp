@@ -1271,7 +1271,9 @@ void drawLayer(const Target& t, const DisplayObject& o, const QTransform& toDevi
             // All of it, whatever the target shows: the pixels any later draw would give.
             const std::size_t oldBytes = kept->bytes();
             kept->valid = false;
-            kept->pixels = PixelBuffer(all.width(), all.height());
+            kept->pixels.width = all.width();  // the memory of the last draw serves again
+            kept->pixels.height = all.height();
+            kept->pixels.pixels.assign(static_cast<std::size_t>(all.width()) * all.height(), 0u);
             fillLayer(t, o, toLayer, inner, kept->pixels, all);
             kept->valid = true;
             kept->key = kept->expected;
