@@ -236,8 +236,11 @@ private:
         int width, int height, std::vector<Item>& items)
     {
         const Renderer::Area area = Renderer::layerArea(o, toDevice, width, height);
-        if (area.width <= 0 || area.height <= 0)
+        if (area.width <= 0 || area.height <= 0) {
+            if (m_cache && !isRoot)
+                m_cache->place(o, {}, std::nullopt);
             return;
+        }
         Item item;
         item.object = &o;
         item.box = {area.x, area.y, area.x + area.width, area.y + area.height};
@@ -278,8 +281,9 @@ private:
             }
         }
         // Filters inside are compared by value, which a key does not hold: such a buffer is drawn anew.
-        if (m_cache && area.whole && !isRoot && !holdsFilters(item.children))
-            m_cache->expect(o, held.value);
+        if (m_cache && !isRoot)
+            m_cache->place(o, area,
+                area.whole && !holdsFilters(item.children) ? std::optional<uint64_t>(held.value) : std::nullopt);
         item.key = hash.value;
         item.filters = copiesOf(o);
         const auto margins = filters::BitmapFilter::totalMargins(o.filterList());

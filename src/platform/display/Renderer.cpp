@@ -31,6 +31,20 @@
 
 namespace platform::display {
 
+struct LayerCache::Layer {
+    bool seen = false;      // reached by this frame's record
+    QRect area;             // of the buffer, in the target's device pixels
+    bool cached = false;    // keeps its pixels
+    uint64_t expected = 0;  // what this frame's record says the buffer of a cached object holds
+    bool valid = false;     // `pixels` hold the content of `key`
+    uint64_t key = 0;
+    QTransform toLayer;
+    bool smoothing = false;
+    filters::PixelBuffer pixels;
+
+    std::size_t bytes() const { return pixels.pixels.capacity() * sizeof(uint32_t); }
+};
+
 namespace {
 
 using filters::PixelBuffer;
@@ -938,8 +952,19 @@ void applyOpacity(const Target& t, const geom::ColorTransform& ct)
 
 // The device area the object and its children may draw on, the reach of their filters included; false when they
 // draw nothing.
-bool reachOf(const DisplayObject& o, const QTransform& toDevice, double& left, double& top, double& right, double& bottom)
+bool reachOf(const DisplayObject& o, const QTransform& toDevice, double& left, double& top, double& right, double& bottom,
+    const LayerCache* cache)
 {
+    // An object drawn alone draws inside its buffer, which the stage's record has placed.
+    if (const LayerCache::Layer* placed = cache && Renderer::drawsAlone(o, false) ? cache->find(o) : nullptr) {
+        if (placed->area.isEmpty())
+            return false;
+        left = placed->area.left();
+        top = placed->area.top();
+        right = placed->area.right() + 1;
+        bottom = placed->area.bottom() + 1;
+        return true;
+    }
     bool any = false;
     auto add = [&](double l, double t, double r, double b) {
         if (!any) {
@@ -956,7 +981,7 @@ bool reachOf(const DisplayObject& o, const QTransform& toDevice, double& left, d
     if (const auto* children = o.childList())
         for (const auto& child : *children) {
             double l, t, r, b;
-            if (reachOf(*child, toQt(child->matrix()) * toDevice, l, t, r, b))
+            if (reachOf(*child, toQt(child->matrix()) * toDevice, l, t, r, b, cache))
                 add(l, t, r, b);
         }
     if (any && !o.filterList().empty()) {
@@ -970,7 +995,7 @@ bool reachOf(const DisplayObject& o, const QTransform& toDevice, double& left, d
 bool mayDrawInClip(const Target& t, const DisplayObject& o, const QTransform& toDevice)
 {
     double left, top, right, bottom;
-    if (!reachOf(o, toDevice, left, top, right, bottom))
+    if (!reachOf(o, toDevice, left, top, right, bottom, t.cache))
         return false;
     const QRect clip = t.deviceClip;
     return std::isnan(left + top + right + bottom)
@@ -1175,18 +1200,6 @@ bool sameTransform(const QTransform& a, const QTransform& b)
 
 }  // namespace
 
-struct LayerCache::Layer {
-    uint64_t expected = 0;  // what this frame's record says the buffer holds
-    bool seen = false;      // reached by this frame's record
-    bool valid = false;     // `pixels` hold the content of `key`
-    uint64_t key = 0;
-    QTransform toLayer;
-    bool smoothing = false;
-    PixelBuffer pixels;
-
-    std::size_t bytes() const { return pixels.pixels.capacity() * sizeof(uint32_t); }
-};
-
 struct LayerCache::Entries {
     std::unordered_map<const DisplayObject*, Layer> map;
 };
@@ -1200,11 +1213,18 @@ void LayerCache::beginFrame()
         layer.seen = false;
 }
 
-void LayerCache::expect(const DisplayObject& o, uint64_t key)
+void LayerCache::place(const DisplayObject& o, const Renderer::Area& area, std::optional<uint64_t> key)
 {
     Layer& layer = m_entries->map[&o];
     layer.seen = true;
-    layer.expected = key;
+    layer.area = QRect(area.x, area.y, area.width, area.height);
+    layer.cached = key.has_value();
+    layer.expected = key.value_or(0);
+    if (!layer.cached && layer.bytes()) {
+        m_bytes -= layer.bytes();
+        layer.pixels = PixelBuffer();
+        layer.valid = false;
+    }
 }
 
 void LayerCache::endFrame()
@@ -1231,7 +1251,12 @@ LayerCache::Layer* LayerCache::find(const DisplayObject& o)
     return found != m_entries->map.end() && found->second.seen ? &found->second : nullptr;
 }
 
-void LayerCache::noteDrawn(Layer& layer, std::size_t oldBytes, std::size_t newBytes)
+const LayerCache::Layer* LayerCache::find(const DisplayObject& o) const
+{
+    return const_cast<LayerCache*>(this)->find(o);
+}
+
+void LayerCache::noteDrawn(std::size_t oldBytes, std::size_t newBytes)
 {
     m_bytes = m_bytes - oldBytes + newBytes;
     ++m_drawn;
@@ -1245,9 +1270,9 @@ void drawLayer(const Target& t, const DisplayObject& o, const QTransform& toDevi
     bool isRoot)
 {
     // The layer covers what it would for the whole target, so that filters see the same pixels whatever
-    // part of it is shown.
-    bool whole = false;
-    const QRect layerRect = layerRectOf(o, toDevice, t.extent, &whole);
+    // part of it is shown. The stage's record has found it already.
+    LayerCache::Layer* placed = t.cache && !isRoot ? t.cache->find(o) : nullptr;
+    const QRect layerRect = placed ? placed->area : layerRectOf(o, toDevice, t.extent);
     if (layerRect.isEmpty() || !layerRect.intersects(t.deviceClip))
         return;
 
@@ -1257,7 +1282,7 @@ void drawLayer(const Target& t, const DisplayObject& o, const QTransform& toDevi
     const double opacity = std::clamp(inner.alphaMultiplier, 0.0, 1.0);
     inner.alphaMultiplier = 1;
 
-    if (LayerCache::Layer* kept = whole && t.cache && !isRoot ? t.cache->find(o) : nullptr) {
+    if (LayerCache::Layer* kept = placed && placed->cached ? placed : nullptr) {
         const bool current = kept->valid && kept->key == kept->expected && kept->smoothing == t.smoothing
             && kept->pixels.width == layerRect.width() && kept->pixels.height == layerRect.height()
             && sameTransform(kept->toLayer, toLayer);
@@ -1279,7 +1304,7 @@ void drawLayer(const Target& t, const DisplayObject& o, const QTransform& toDevi
             kept->key = kept->expected;
             kept->toLayer = toLayer;
             kept->smoothing = t.smoothing;
-            t.cache->noteDrawn(*kept, oldBytes, kept->bytes());
+            t.cache->noteDrawn(oldBytes, kept->bytes());
             compositeLayer(t, o, kept->pixels, layerRect.topLeft(), opacity, isRoot);
             return;
         }

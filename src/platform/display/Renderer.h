@@ -57,10 +57,11 @@ private:
         const std::optional<geom::Rectangle>& clipRect, bool smoothing, LayerCache* cache);
 };
 
-// The buffers of cached objects (Renderer::cachesLayer), each kept as last drawn: a draw composites the
-// buffer kept instead of drawing the object again while the record of the frame says that what the
-// buffer holds is unchanged (`expect`) and the object lies at the same fraction of a pixel, with the same
-// scale and turn, as when it was drawn. The stage holds one.
+// What the record of a frame found for each object drawn alone: the device pixels of its buffer, and for a
+// cached object (Renderer::cachesLayer) the key of what that buffer holds. The stage's draws take those
+// areas instead of working them out again, and keep the buffers of cached objects: a draw composites the
+// buffer kept instead of drawing the object again while the key is unchanged and the object lies at the
+// same fraction of a pixel, with the same scale and turn, as when it was drawn. The stage holds one.
 class LayerCache {
 public:
     static constexpr std::size_t KEPT_BYTES = 64u << 20;
@@ -70,13 +71,14 @@ public:
     LayerCache(const LayerCache&) = delete;
     LayerCache& operator=(const LayerCache&) = delete;
 
-    // A new frame: what the next record expects replaces what the last one did.
+    // A new frame: what the next record finds replaces what the last one did.
     void beginFrame();
-    // The record's key of the content of the buffer of `o` in this frame.
-    void expect(const DisplayObject& o, uint64_t key);
+    // The buffer of `o` covers `area` of the target it is drawn into; `key` tells what a cached one holds.
+    void place(const DisplayObject& o, const Renderer::Area& area, std::optional<uint64_t> key);
     // Lets go the buffers of objects the frame's record did not reach.
     void endFrame();
 
+    // Buffers kept, and their bytes.
     std::size_t layers() const;
     std::size_t bytes() const { return m_bytes; }
     // Draws that took a kept buffer, and draws that filled one, since the cache was made.
@@ -84,10 +86,11 @@ public:
     uint64_t drawn() const { return m_drawn; }
 
     struct Layer;
-    // The kept layer for `o` (null when none is expected this frame).
+    // What this frame's record found for `o`; null when it did not reach it.
     Layer* find(const DisplayObject& o);
+    const Layer* find(const DisplayObject& o) const;
     void noteReused() { ++m_reused; }
-    void noteDrawn(Layer& layer, std::size_t oldBytes, std::size_t newBytes);
+    void noteDrawn(std::size_t oldBytes, std::size_t newBytes);
     bool mayKeep(std::size_t extraBytes) const { return m_bytes + extraBytes <= KEPT_BYTES; }
 
 private:
