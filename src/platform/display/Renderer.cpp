@@ -1095,7 +1095,11 @@ QRect layerRectOf(const DisplayObject& o, const QTransform& toDevice, const QRec
 {
     if (whole)
         *whole = false;
-    auto bounds = o.boundsUnder(fromQt(toDevice), true);
+    // A masked object shows nothing beyond its mask until filters spread it: the mask's bounds serve, without
+    // a walk of all that it holds.
+    auto bounds = o.mask() && o.filterList().empty()
+        ? o.mask()->boundsUnder(geom::Matrix::product(o.maskToObjectMatrix(), fromQt(toDevice)), true)
+        : o.boundsUnder(fromQt(toDevice), true);
     if (!bounds)
         return {};
     const auto margins = filters::BitmapFilter::totalMargins(o.filterList());
