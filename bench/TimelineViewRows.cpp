@@ -27,6 +27,7 @@
 #include "kernel/contentModels/VideoModel.h"
 #include "kernel/dataModel/ObjectFactory.h"
 #include "platform/display/BitmapData.h"
+#include "platform/display/Renderer.h"
 #include "platform/display/Stage.h"
 #include "platform/ui/ClassFactory.h"
 #include "platform/ui/DragManager.h"
@@ -286,8 +287,20 @@ bool dragAcrossTracks()
         const auto start = std::chrono::steady_clock::now();
         input.move(x, y);
         driver().advanceFrames(1);
-        g_sink = s.stage->renderChanges().size();
+        const auto moved = std::chrono::steady_clock::now();
+        const uint64_t drawnBefore = s.stage->layerCache().drawn();
+        const auto areas = s.stage->renderChanges();
+        g_sink = areas.size();
         frames.push_back(elapsedMs(start));
+        if (std::getenv("TIMELINE_BENCH_DEBUG") && frames.back() > 16.7) {
+            double pixels = 0;
+            for (const auto& a : areas)
+                pixels += a.width * a.height;
+            std::printf("  frame %d: move and frame %.3f ms, redraw %.3f ms (%zu areas, %.0f pixels, %llu buffers "
+                        "drawn again)\n",
+                k, std::chrono::duration<double, std::milli>(moved - start).count(), elapsedMs(moved), areas.size(),
+                pixels, static_cast<unsigned long long>(s.stage->layerCache().drawn() - drawnBefore));
+        }
         proxyFrames += platform::ui::DragManager::instance().isDragging() ? 1 : 0;
     }
     const auto release = std::chrono::steady_clock::now();
@@ -310,10 +323,6 @@ bool dragAcrossTracks()
         painter.setOpacity(0.6);
         painter.fillRect(QRectF(grabX - 100, grabY + 300, 200, TRACK_HEIGHT), QColor(0x70, 0xB0, 0x5C));
     }, 50);
-    if (std::getenv("TIMELINE_BENCH_DEBUG"))
-        for (std::size_t k = 0; k < frames.size(); ++k)
-            if (frames[k] > 16.7)
-                std::printf("  frame %zu: %.3f ms\n", k, frames[k]);
     std::vector<double> sorted = frames;
     std::sort(sorted.begin(), sorted.end());
     const double worst = std::max(sorted.back(), releaseMs);

@@ -1405,7 +1405,8 @@ void Renderer::drawObject(const DisplayObject& source, BitmapData& target, const
     const std::optional<geom::Rectangle>& clipRect, bool smoothing, LayerCache* cache)
 {
     checkBlendMode(blendMode);
-    if (!readable(source))
+    // Only drawing into bitmap data reads pixels; the stage shows all it holds.
+    if (!cache && !readable(source))
         throw Error("Error #3004: content unreadable", BitmapData::UNREADABLE_ERROR_ID);
     const QRect clip = clipOf(target, clipRect);
     if (clip.isEmpty())

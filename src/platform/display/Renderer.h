@@ -31,7 +31,8 @@ public:
     static void draw(const BitmapData& source, BitmapData& target, const geom::Matrix& matrix,
         const geom::ColorTransform& colorTransform, const std::string& blendMode,
         const std::optional<geom::Rectangle>& clipRect, bool smoothing);
-    // The stage's draw: as the first, the layers of cached objects taken from and kept in `cache`.
+    // The stage's draw: as the first, the layers of cached objects taken from and kept in `cache`, and
+    // unreadable content drawn as any other.
     static void draw(const DisplayObject& source, BitmapData& target, const std::optional<geom::Rectangle>& clipRect,
         LayerCache& cache);
 

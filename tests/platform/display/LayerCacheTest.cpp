@@ -1,6 +1,7 @@
 // Cached objects (cacheAsBitmap, drawn alone through a mask or a blend mode): the stage keeps their buffers
 // from frame to frame, and each frame shows the pixels a full draw of a fresh stage gives.
 #include "platform/display/Bitmap.h"
+#include "platform/core/Error.h"
 #include "platform/display/BlendMode.h"
 #include "platform/display/Renderer.h"
 #include "platform/display/Shape.h"
@@ -209,4 +210,31 @@ TEST(LayerCache, KeepsOnlyTheLayersOfObjectsOnTheStage)
     EXPECT_EQ(scene.stage->layerCache().layers(), 2u);
     EXPECT_EQ(firstDifference(*scene.stage->frame(), *freshFrame([](Cards& c) { c.strip->removeChild(c.cards[0]); })),
         "");
+}
+
+namespace {
+
+// Content whose pixels may not be read, as a protected video is.
+class Unreadable : public Shape {
+public:
+    bool contentReadable() const override { return false; }
+};
+
+}  // namespace
+
+TEST(LayerCache, TheStageShowsContentThatBitmapDataMayNotRead)
+{
+    auto stage = std::make_shared<Stage>(40, 30);
+    stage->setColor(0x000000);
+    auto shape = std::make_shared<Unreadable>();
+    shape->graphics().beginFill(0x00FF00);
+    shape->graphics().drawRect(0, 0, 10, 10);
+    stage->addChild(shape);
+    ASSERT_NE(stage->render(), nullptr);
+    EXPECT_EQ(stage->frame()->getPixel32(5, 5), 0xFF00FF00u);
+    shape->setX(20);
+    EXPECT_FALSE(stage->renderChanges().empty());
+    EXPECT_EQ(stage->frame()->getPixel32(25, 5), 0xFF00FF00u);
+    auto copy = BitmapData::create(40, 30, true, 0);
+    EXPECT_THROW(copy->draw(*stage), platform::Error);
 }
