@@ -1226,6 +1226,7 @@ void LayerCache::place(const DisplayObject& o, const Renderer::Area& area, std::
     layer.expected = key.value_or(0);
     if (!layer.cached && layer.bytes()) {
         m_bytes -= layer.bytes();
+        bufferPool().give(std::move(layer.pixels));
         layer.pixels = PixelBuffer();
         layer.valid = false;
     }
@@ -1233,12 +1234,16 @@ void LayerCache::place(const DisplayObject& o, const Renderer::Area& area, std::
 
 void LayerCache::endFrame()
 {
-    std::erase_if(m_entries->map, [this](const auto& entry) {
-        if (entry.second.seen)
-            return false;
-        m_bytes -= entry.second.bytes();
-        return true;
-    });
+    auto& map = m_entries->map;
+    for (auto it = map.begin(); it != map.end();) {
+        if (it->second.seen) {
+            ++it;
+            continue;
+        }
+        m_bytes -= it->second.bytes();
+        bufferPool().give(std::move(it->second.pixels));  // for the next object drawn
+        it = map.erase(it);
+    }
 }
 
 std::size_t LayerCache::layers() const
@@ -1300,9 +1305,15 @@ void drawLayer(const Target& t, const DisplayObject& o, const QTransform& toDevi
             // All of it, whatever the target shows: the pixels any later draw would give.
             const std::size_t oldBytes = kept->bytes();
             kept->valid = false;
-            kept->pixels.width = all.width();  // the memory of the last draw serves again
-            kept->pixels.height = all.height();
-            kept->pixels.pixels.assign(static_cast<std::size_t>(all.width()) * all.height(), 0u);
+            const std::size_t count = static_cast<std::size_t>(all.width()) * all.height();
+            if (kept->pixels.pixels.capacity() < count) {
+                bufferPool().give(std::move(kept->pixels));
+                kept->pixels = bufferPool().take(all.width(), all.height());
+            } else {
+                kept->pixels.width = all.width();  // the memory of the last draw serves again
+                kept->pixels.height = all.height();
+                kept->pixels.pixels.assign(count, 0u);
+            }
             fillLayer(t, o, toLayer, inner, kept->pixels, all);
             kept->valid = true;
             kept->key = kept->expected;

@@ -238,3 +238,59 @@ TEST(LayerCache, TheStageShowsContentThatBitmapDataMayNotRead)
     auto copy = BitmapData::create(40, 30, true, 0);
     EXPECT_THROW(copy->draw(*stage), platform::Error);
 }
+
+TEST(LayerCache, AMaskCutsWhatLiesBeyondItWhereverItIs)
+{
+    struct Case {
+        const char* name;
+        bool maskOnList;  // a child of the masked sprite, or off the display list
+        double maskX, maskScale;
+        bool cached;
+    };
+    const std::vector<Case> cases{
+        {"child mask", true, 0, 1, false},
+        {"child mask, cached", true, 0, 1, true},
+        {"moved and scaled child mask", true, 30, 1.5, true},
+        {"mask off the list", false, 0, 1, false},
+        {"mask off the list, cached", false, 0, 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto stage = std::make_shared<Stage>(200, 100);
+        stage->setColor(0x000000);
+        auto sprite = std::make_shared<Sprite>();
+        // Content far larger than the mask, and a small part wholly inside it.
+        sprite->graphics().beginFill(0xFF0000);
+        sprite->graphics().drawRect(-500, -500, 1200, 1200);
+        auto inner = std::make_shared<Shape>();
+        inner->graphics().beginFill(0x0000FF);
+        inner->graphics().drawRect(45, 45, 10, 10);
+        sprite->addChild(inner);
+        auto mask = std::make_shared<Shape>();
+        mask->graphics().beginFill(0xFFFFFF);
+        mask->graphics().drawCircle(50, 50, 20);
+        mask->setX(c.maskX);
+        mask->setScaleX(c.maskScale);
+        mask->setScaleY(c.maskScale);
+        if (c.maskOnList)
+            sprite->addChild(mask);
+        sprite->setMask(mask);
+        sprite->setX(10);
+        sprite->setCacheAsBitmap(c.cached);
+        stage->addChild(sprite);
+        const auto& frame = *stage->render();
+        // A mask off the list lies in the sprite's parent's space.
+        const double cx = (c.maskOnList ? 10 : 0) + c.maskX + 50 * c.maskScale, cy = 50 * c.maskScale, r = 20 * c.maskScale;
+        EXPECT_EQ(frame.getPixel32(static_cast<int>(cx - r + 4), static_cast<int>(cy)), 0xFFFF0000u);
+        EXPECT_EQ(frame.getPixel32(static_cast<int>(cx + r + 3), static_cast<int>(cy)), 0xFF000000u);
+        EXPECT_EQ(frame.getPixel32(static_cast<int>(cx - r - 3), static_cast<int>(cy)), 0xFF000000u);
+        EXPECT_EQ(frame.getPixel32(static_cast<int>(cx), static_cast<int>(cy - r - 3)), 0xFF000000u);
+        EXPECT_EQ(frame.getPixel32(5, 95), 0xFF000000u);
+        if (c.maskX == 0 && c.maskScale == 1)
+            EXPECT_EQ(frame.getPixel32(60, 50), 0xFF0000FFu);
+        // Bitmap data draws it alike.
+        auto copy = BitmapData::create(200, 100, false, 0xFF000000);
+        copy->draw(*stage);
+        EXPECT_EQ(firstDifference(*copy, frame), "");
+    }
+}
