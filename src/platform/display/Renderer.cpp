@@ -529,14 +529,16 @@ private:
         const double dxdy = (bx - ax) / (by - ay);
         const int rowFrom = static_cast<int>(std::max(0.0, std::floor(ay)));
         const int rowTo = static_cast<int>(std::min(static_cast<double>(m_height), std::ceil(by)));
-        double x = ax + (std::max(ay, static_cast<double>(rowFrom)) - ay) * dxdy;
+        // Both ends lie within [0, width]: so does every x between, whatever the rounding of the steps says.
+        const double w = m_width;
+        double x = std::clamp(ax + (std::max(ay, static_cast<double>(rowFrom)) - ay) * dxdy, 0.0, w);
         for (int y = rowFrom; y < rowTo; ++y) {
             if (y >= m_skipFrom && y < m_skipTo) {
                 y = m_skipTo - 1;  // sides of a box: x stays as it is
                 continue;
             }
             const double dy = std::min(y + 1.0, by) - std::max(static_cast<double>(y), ay);
-            const double xNext = x + dxdy * dy;
+            const double xNext = std::clamp(x + dxdy * dy, 0.0, w);
             const double d = dy * dir;
             float* row = cellsOf(y);
             const double lo = std::min(x, xNext), hi = std::max(x, xNext);

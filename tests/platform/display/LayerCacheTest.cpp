@@ -266,6 +266,13 @@ TEST(LayerCache, AMaskCutsWhatLiesBeyondItWhereverItIs)
         inner->graphics().beginFill(0x0000FF);
         inner->graphics().drawRect(45, 45, 10, 10);
         sprite->addChild(inner);
+        // Slanted edges that run on beyond the buffer's sides.
+        auto slanted = std::make_shared<Shape>();
+        slanted->graphics().beginFill(0xFF0000);
+        slanted->graphics().drawRect(-300.3, -7.7, 700.9, 20.35);
+        slanted->setRotation(33.3);
+        slanted->setY(41.1);
+        sprite->addChild(slanted);
         auto mask = std::make_shared<Shape>();
         mask->graphics().beginFill(0xFFFFFF);
         mask->graphics().drawCircle(50, 50, 20);
