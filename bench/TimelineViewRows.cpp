@@ -27,6 +27,7 @@
 #include "kernel/contentModels/VideoModel.h"
 #include "kernel/dataModel/ObjectFactory.h"
 #include "platform/display/BitmapData.h"
+#include "platform/display/Renderer.h"
 #include "platform/display/Stage.h"
 #include "platform/ui/ClassFactory.h"
 #include "platform/ui/DragManager.h"
@@ -77,6 +78,24 @@ double elapsedMs(std::chrono::steady_clock::time_point since)
 {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since).count();
 }
+
+// With TIMELINE_BENCH_SPLIT set, a step's median time in the view's layout (properties, sizes, tween frames)
+// and in the stage's redraw (its record of the frame and the areas drawn again).
+struct Split {
+    std::vector<double> layout, redraw;
+
+    void add(std::chrono::steady_clock::time_point start, std::chrono::steady_clock::time_point laidOut)
+    {
+        layout.push_back(std::chrono::duration<double, std::milli>(laidOut - start).count());
+        redraw.push_back(elapsedMs(laidOut));
+    }
+    void print(const char* what) const
+    {
+        if (std::getenv("TIMELINE_BENCH_SPLIT"))
+            std::printf("  (%s: layout %.3f ms, redraw %.3f ms median)\n", what, peer_rounds::median(layout),
+                peer_rounds::median(redraw));
+    }
+};
 
 // The project on its stage, opened once and shared by the rows.
 struct Scene {
@@ -268,8 +287,20 @@ bool dragAcrossTracks()
         const auto start = std::chrono::steady_clock::now();
         input.move(x, y);
         driver().advanceFrames(1);
-        g_sink = s.stage->renderChanges().size();
+        const auto moved = std::chrono::steady_clock::now();
+        const uint64_t drawnBefore = s.stage->layerCache().drawn();
+        const auto areas = s.stage->renderChanges();
+        g_sink = areas.size();
         frames.push_back(elapsedMs(start));
+        if (std::getenv("TIMELINE_BENCH_DEBUG") && frames.back() > 16.7) {
+            double pixels = 0;
+            for (const auto& a : areas)
+                pixels += a.width * a.height;
+            std::printf("  frame %d: move and frame %.3f ms, redraw %.3f ms (%zu areas, %.0f pixels, %llu buffers "
+                        "drawn again)\n",
+                k, std::chrono::duration<double, std::milli>(moved - start).count(), elapsedMs(moved), areas.size(),
+                pixels, static_cast<unsigned long long>(s.stage->layerCache().drawn() - drawnBefore));
+        }
         proxyFrames += platform::ui::DragManager::instance().isDragging() ? 1 : 0;
     }
     const auto release = std::chrono::steady_clock::now();
@@ -292,10 +323,6 @@ bool dragAcrossTracks()
         painter.setOpacity(0.6);
         painter.fillRect(QRectF(grabX - 100, grabY + 300, 200, TRACK_HEIGHT), QColor(0x70, 0xB0, 0x5C));
     }, 50);
-    if (std::getenv("TIMELINE_BENCH_DEBUG"))
-        for (std::size_t k = 0; k < frames.size(); ++k)
-            if (frames[k] > 16.7)
-                std::printf("  frame %zu: %.3f ms\n", k, frames[k]);
     std::vector<double> sorted = frames;
     std::sort(sorted.begin(), sorted.end());
     const double worst = std::max(sorted.back(), releaseMs);
@@ -320,7 +347,9 @@ bool zoomStep()
     auto& engine = gui::controls::layout::LayoutEngine::getInstance();
     const double zooms[] = {100, 125};
     int step = 0, frames = 0, peerStep = 0;
+    Split split;
     auto project = [&] {
+        const auto start = std::chrono::steady_clock::now();
         locator.setZoom(zooms[++step % 2]);
         s.view->onZoom();
         // The tween runs its frames to the end; the screen shows the end.
@@ -329,7 +358,9 @@ bool zoomStep()
             ++frames;
         }
         driver().runDeferred();
+        const auto laidOut = std::chrono::steady_clock::now();
         g_sink = s.stage->renderChanges().size();
+        split.add(start, laidOut);
     };
     auto peerTracks = peerOf(s);
     QImage image(s.stage->stageWidth(), s.stage->stageHeight(), QImage::Format_ARGB32_Premultiplied);
@@ -345,6 +376,7 @@ bool zoomStep()
     if (!drawnAlike(s, image, "zoom"))
         return false;
     std::printf("  (%.1f tween frames a zoom step)\n", static_cast<double>(frames) / steps);
+    split.print("zoom step");
     const bool ratio = peer_rounds::report("Tracks: zoom step, 500 clips on 20", "QPainter", outcome, 2.0);
     const bool inTime = outcome.project <= 0.016;
     std::printf("%-40s median %9.3f ms (target <= 16 ms) %s\n", "Tracks: zoom step time", outcome.project * 1e3,
@@ -366,10 +398,14 @@ bool scrollStep()
         const int k = counter++ % (2 * n);
         return start + 10.0 * (k < n ? k + 1 : 2 * n - k - 1);
     };
+    Split split;
     auto project = [&] {
+        const auto begin = std::chrono::steady_clock::now();
         s.view->setHorizontalScrollPosition(at(steps));
         driver().runDeferred();
+        const auto laidOut = std::chrono::steady_clock::now();
         g_sink = s.stage->renderChanges().size();
+        split.add(begin, laidOut);
     };
     auto peerTracks = peerOf(s);
     QImage image(s.stage->stageWidth(), s.stage->stageHeight(), QImage::Format_ARGB32_Premultiplied);
@@ -379,6 +415,7 @@ bool scrollStep()
     peerTracks.draw(image, s.view->horizontalScrollPosition(), 100);
     if (!drawnAlike(s, image, "scroll"))
         return false;
+    split.print("scroll step");
     const bool ratio = peer_rounds::report("Tracks: 10 px scroll step, 500 on 20", "QPainter", outcome, 2.0);
     const bool inTime = outcome.project <= 0.008;
     std::printf("%-40s median %9.3f ms (target <= 8 ms) %s\n", "Tracks: scroll step time", outcome.project * 1e3,

@@ -187,11 +187,6 @@ void DisplayObject::updateMatrix()
     m_matrix = geom::Matrix(m_scaleX * cy, m_scaleX * sy, -m_scaleY * sx, m_scaleY * cx, m_x, m_y);
 }
 
-geom::Matrix DisplayObject::matrix() const
-{
-    return m_matrix;
-}
-
 void DisplayObject::setMatrix(const geom::Matrix& m)
 {
     m_matrix3D.reset();

@@ -72,7 +72,7 @@ public:
 
     // The transform to the parent's space (a copy). Setting it replaces position, scales, rotation and
     // skew together and ends any 3-D transform.
-    geom::Matrix matrix() const;
+    geom::Matrix matrix() const { return m_matrix; }
     void setMatrix(const geom::Matrix& matrix);
     // From this object's space to the stage's (or to the top of its tree off the stage).
     geom::Matrix concatenatedMatrix() const;

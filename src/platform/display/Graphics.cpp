@@ -379,6 +379,9 @@ const std::vector<GraphicsPath>& Graphics::paths() const
 
 std::optional<geom::Rectangle> Graphics::bounds(bool withStrokes) const
 {
+    const int kept = withStrokes ? 1 : 0;
+    if (m_boundsVersion[kept] == m_version)
+        return m_bounds[kept];
     Extent total;
     for (const auto& path : paths()) {
         Extent e;
@@ -403,9 +406,12 @@ std::optional<geom::Rectangle> Graphics::bounds(bool withStrokes) const
         total.add(e.left - grow, e.top - grow);
         total.add(e.right + grow, e.bottom + grow);
     }
+    m_boundsVersion[kept] = m_version;
     if (!total.any)
-        return std::nullopt;
-    return geom::Rectangle(total.left, total.top, total.right - total.left, total.bottom - total.top);
+        m_bounds[kept].reset();
+    else
+        m_bounds[kept] = geom::Rectangle(total.left, total.top, total.right - total.left, total.bottom - total.top);
+    return m_bounds[kept];
 }
 
 namespace {

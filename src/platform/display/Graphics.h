@@ -77,6 +77,9 @@ private:
     uint64_t m_version = ContentStamp::next();
     mutable std::optional<std::vector<GraphicsPath>> m_paths;
     mutable std::shared_ptr<void> m_renderCache;
+    // bounds(false) and bounds(true) as of the versions they were worked out for.
+    mutable uint64_t m_boundsVersion[2] = {0, 0};
+    mutable std::optional<geom::Rectangle> m_bounds[2];
 };
 
 }  // namespace platform::display

@@ -170,7 +170,7 @@ private:
 // Walks the display list as the renderer draws it.
 class Walk {
 public:
-    explicit Walk(const std::vector<Item>* before)
+    Walk(const std::vector<Item>* before, LayerCache* cache) : m_cache(cache)
     {
         if (before)
             noteFilters(*before);
@@ -236,8 +236,11 @@ private:
         int width, int height, std::vector<Item>& items)
     {
         const Renderer::Area area = Renderer::layerArea(o, toDevice, width, height);
-        if (area.width <= 0 || area.height <= 0)
+        if (area.width <= 0 || area.height <= 0) {
+            if (m_cache && !isRoot)
+                m_cache->place(o, {}, std::nullopt);
             return;
+        }
         Item item;
         item.object = &o;
         item.box = {area.x, area.y, area.x + area.width, area.y + area.height};
@@ -257,20 +260,41 @@ private:
             for (const auto& child : *children)
                 visit(*child, geom::Matrix::product(child->matrix(), shifted), inner, false, false, area.width,
                     area.height, item.children);
+        // What the buffer holds, wherever it lies on whole pixels.
+        Hash held;
+        held.add(shifted);
+        held.add(inner);
+        held.add(static_cast<uint64_t>(static_cast<uint32_t>(area.width)) << 32 | static_cast<uint32_t>(area.height));
+        held.add(static_cast<uint64_t>(item.children.size()));
+        for (const Item& child : item.children)
+            held.add(identityOf(child));
         if (o.mask()) {
             // The mask as a whole: a change of it redraws the whole buffer.
             std::vector<Item> mask;
             visit(*o.mask(), geom::Matrix::product(o.maskToObjectMatrix(), shifted), geom::ColorTransform(), true, true,
                 area.width, area.height, mask);
             hash.add(static_cast<uint64_t>(mask.size()));
-            for (const Item& m : mask)
+            held.add(static_cast<uint64_t>(mask.size()));
+            for (const Item& m : mask) {
                 hash.add(identityOf(m));
+                held.add(identityOf(m));
+            }
         }
+        // Filters inside are compared by value, which a key does not hold: such a buffer is drawn anew.
+        if (m_cache && !isRoot)
+            m_cache->place(o, area,
+                area.whole && !holdsFilters(item.children) ? std::optional<uint64_t>(held.value) : std::nullopt);
         item.key = hash.value;
         item.filters = copiesOf(o);
         const auto margins = filters::BitmapFilter::totalMargins(o.filterList());
         item.spread = {margins.left, margins.top, margins.right, margins.bottom};
         items.push_back(std::move(item));
+    }
+
+    static bool holdsFilters(const std::vector<Item>& items)
+    {
+        return std::any_of(items.begin(), items.end(),
+            [](const Item& i) { return !i.filters.empty() || holdsFilters(i.children); });
     }
 
     static uint64_t identityOf(const Item& item)
@@ -301,6 +325,7 @@ private:
     }
 
     std::unordered_map<const DisplayObject*, const std::vector<std::shared_ptr<filters::BitmapFilter>>*> m_filtersBefore;
+    LayerCache* m_cache;
 };
 
 bool sameFilters(const Item& a, const Item& b)
@@ -416,13 +441,13 @@ RenderRecord::RenderRecord(RenderRecord&&) noexcept = default;
 RenderRecord& RenderRecord::operator=(RenderRecord&&) noexcept = default;
 
 RenderRecord RenderRecord::of(const DisplayObject& root, int width, int height, uint32_t background,
-    const RenderRecord* before)
+    const RenderRecord* before, LayerCache* cache)
 {
     RenderRecord record;
     record.m_width = width;
     record.m_height = height;
     record.m_background = background;
-    Walk(before ? &before->m_items : nullptr)
+    Walk(before ? &before->m_items : nullptr, cache)
         .visit(root, geom::Matrix(), geom::ColorTransform(), true, false, width, height, record.m_items);
     return record;
 }

@@ -7,6 +7,7 @@
 namespace platform::display {
 
 class DisplayObject;
+class LayerCache;
 namespace filters {
 class BitmapFilter;
 }
@@ -34,9 +35,10 @@ public:
     RenderRecord& operator=(RenderRecord&&) noexcept;
 
     // Records what drawing `root` as the stage does (its own transform left aside) into a frame of
-    // width x height over `background`. `before` lends the filter copies that have not changed.
+    // width x height over `background`. `before` lends the filter copies that have not changed; `cache`
+    // is told what the buffer of each cached object holds (whatever its place on whole pixels).
     static RenderRecord of(const DisplayObject& root, int width, int height, uint32_t background,
-        const RenderRecord* before = nullptr);
+        const RenderRecord* before = nullptr, LayerCache* cache = nullptr);
 
     // The areas of the frame whose pixels differ from those `before` recorded, as a few boxes; the
     // renderer's clipped draws give the pixels of a full draw there. Everything when size or

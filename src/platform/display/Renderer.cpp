@@ -25,10 +25,25 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 namespace platform::display {
+
+struct LayerCache::Layer {
+    bool seen = false;      // reached by this frame's record
+    QRect area;             // of the buffer, in the target's device pixels
+    bool cached = false;    // keeps its pixels
+    uint64_t expected = 0;  // what this frame's record says the buffer of a cached object holds
+    bool valid = false;     // `pixels` hold the content of `key`
+    uint64_t key = 0;
+    QTransform toLayer;
+    bool smoothing = false;
+    filters::PixelBuffer pixels;
+
+    std::size_t bytes() const { return pixels.pixels.capacity() * sizeof(uint32_t); }
+};
 
 namespace {
 
@@ -514,14 +529,16 @@ private:
         const double dxdy = (bx - ax) / (by - ay);
         const int rowFrom = static_cast<int>(std::max(0.0, std::floor(ay)));
         const int rowTo = static_cast<int>(std::min(static_cast<double>(m_height), std::ceil(by)));
-        double x = ax + (std::max(ay, static_cast<double>(rowFrom)) - ay) * dxdy;
+        // Both ends lie within [0, width]: so does every x between, whatever the rounding of the steps says.
+        const double w = m_width;
+        double x = std::clamp(ax + (std::max(ay, static_cast<double>(rowFrom)) - ay) * dxdy, 0.0, w);
         for (int y = rowFrom; y < rowTo; ++y) {
             if (y >= m_skipFrom && y < m_skipTo) {
                 y = m_skipTo - 1;  // sides of a box: x stays as it is
                 continue;
             }
             const double dy = std::min(y + 1.0, by) - std::max(static_cast<double>(y), ay);
-            const double xNext = x + dxdy * dy;
+            const double xNext = std::clamp(x + dxdy * dy, 0.0, w);
             const double d = dy * dir;
             float* row = cellsOf(y);
             const double lo = std::min(x, xNext), hi = std::max(x, xNext);
@@ -604,6 +621,7 @@ struct Target {
     bool maskMode;  // coverage only: every drawn part counts as opaque
     PixelBuffer* pixels;  // what the painter paints on; the painter clips to deviceClip
     QRect extent;         // the whole drawing area: what is drawn for a clipped draw is the same as for this
+    LayerCache* cache = nullptr;  // the stage's kept layers, when it draws
 };
 
 class QtContentPainter : public ContentPainter {
@@ -936,8 +954,19 @@ void applyOpacity(const Target& t, const geom::ColorTransform& ct)
 
 // The device area the object and its children may draw on, the reach of their filters included; false when they
 // draw nothing.
-bool reachOf(const DisplayObject& o, const QTransform& toDevice, double& left, double& top, double& right, double& bottom)
+bool reachOf(const DisplayObject& o, const QTransform& toDevice, double& left, double& top, double& right, double& bottom,
+    const LayerCache* cache)
 {
+    // An object drawn alone draws inside its buffer, which the stage's record has placed.
+    if (const LayerCache::Layer* placed = cache && Renderer::drawsAlone(o, false) ? cache->find(o) : nullptr) {
+        if (placed->area.isEmpty())
+            return false;
+        left = placed->area.left();
+        top = placed->area.top();
+        right = placed->area.right() + 1;
+        bottom = placed->area.bottom() + 1;
+        return true;
+    }
     bool any = false;
     auto add = [&](double l, double t, double r, double b) {
         if (!any) {
@@ -954,7 +983,7 @@ bool reachOf(const DisplayObject& o, const QTransform& toDevice, double& left, d
     if (const auto* children = o.childList())
         for (const auto& child : *children) {
             double l, t, r, b;
-            if (reachOf(*child, toQt(child->matrix()) * toDevice, l, t, r, b))
+            if (reachOf(*child, toQt(child->matrix()) * toDevice, l, t, r, b, cache))
                 add(l, t, r, b);
         }
     if (any && !o.filterList().empty()) {
@@ -968,7 +997,7 @@ bool reachOf(const DisplayObject& o, const QTransform& toDevice, double& left, d
 bool mayDrawInClip(const Target& t, const DisplayObject& o, const QTransform& toDevice)
 {
     double left, top, right, bottom;
-    if (!reachOf(o, toDevice, left, top, right, bottom))
+    if (!reachOf(o, toDevice, left, top, right, bottom, t.cache))
         return false;
     const QRect clip = t.deviceClip;
     return std::isnan(left + top + right + bottom)
@@ -1062,50 +1091,51 @@ void clearOutside(PixelBuffer& buffer, const QRect& keep, const QRect& within)
     }
 }
 
-// The device pixels the buffer of an object drawn alone covers, within `extent` and the filters' reach.
-QRect layerRectOf(const DisplayObject& o, const QTransform& toDevice, const QRect& extent)
+// The device pixels the buffer of an object drawn alone covers, within `extent` and the filters' reach; all of a
+// cached object up to Renderer::CACHED_PIXELS (`whole` then tells so).
+QRect layerRectOf(const DisplayObject& o, const QTransform& toDevice, const QRect& extent, bool* whole = nullptr)
 {
-    auto bounds = o.boundsUnder(fromQt(toDevice), true);
+    if (whole)
+        *whole = false;
+    // A masked object shows nothing beyond its mask until filters spread it: the mask's bounds serve, without
+    // a walk of all that it holds.
+    auto bounds = o.mask() && o.filterList().empty()
+        ? o.mask()->boundsUnder(geom::Matrix::product(o.maskToObjectMatrix(), fromQt(toDevice)), true)
+        : o.boundsUnder(fromQt(toDevice), true);
     if (!bounds)
         return {};
     const auto margins = filters::BitmapFilter::totalMargins(o.filterList());
     QRectF area(bounds->x - margins.left - 2, bounds->y - margins.top - 2,
         bounds->width + margins.left + margins.right + 4, bounds->height + margins.top + margins.bottom + 4);
+    if (Renderer::cachesLayer(o) && std::isfinite(area.x() + area.y() + area.width() + area.height())
+        && std::abs(area.x()) < (1 << 24) && std::abs(area.y()) < (1 << 24)
+        && area.width() * area.height() <= static_cast<double>(Renderer::CACHED_PIXELS)) {
+        const QRect all = area.toAlignedRect();
+        if (whole)
+            *whole = !all.isEmpty();
+        return all;
+    }
     const QRect reach = extent.adjusted(-margins.right, -margins.bottom, margins.left, margins.top);
     return area.toAlignedRect().intersected(reach);
 }
 
-// The object drawn alone into a buffer, masked and filtered there, then composited with its blend mode.
-void drawLayer(const Target& t, const DisplayObject& o, const QTransform& toDevice, const geom::ColorTransform& ct,
-    bool isRoot)
+// What the object draws into a buffer of its own (`toLayer` from its space to the buffer's): itself and its
+// children, then its mask and its filters. Only the pixels inside `shown` are drawn and masked.
+void fillLayer(const Target& t, const DisplayObject& o, const QTransform& toLayer, const geom::ColorTransform& inner,
+    PixelBuffer& layer, const QRect& shown)
 {
-    // The layer covers what it would for the whole target, so that filters see the same pixels whatever
-    // part of it is shown.
-    const QRect layerRect = layerRectOf(o, toDevice, t.extent);
-    if (layerRect.isEmpty() || !layerRect.intersects(t.deviceClip))
-        return;
-
-    // Masks and blend modes work pixel by pixel: without filters only the layer's pixels the target shows are
-    // drawn, masked and composited (drawn clipped, as the target is: the same pixels as a whole draw gives).
-    const QRect all(0, 0, layerRect.width(), layerRect.height());
-    const QRect shown = o.filterList().empty() ? t.deviceClip.intersected(layerRect).translated(-layerRect.topLeft()) : all;
-    PooledBuffer layerBuffer(layerRect.width(), layerRect.height(), shown == all ? std::nullopt : std::optional(shown));
-    PixelBuffer& layer = layerBuffer.buffer;
-    const QTransform shift = QTransform::fromTranslate(-layerRect.x(), -layerRect.y());
-    geom::ColorTransform inner = ct;
-    const double opacity = std::clamp(inner.alphaMultiplier, 0.0, 1.0);
-    inner.alphaMultiplier = 1;
+    const QRect all(0, 0, layer.width, layer.height);
     {
         QImage image = wrap(layer);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         if (shown != all)
             painter.setClipRect(shown);
-        const Target lt{&painter, shown, t.smoothing, false, &layer, all};
-        drawTree(lt, o, toDevice * shift, inner);
+        const Target lt{&painter, shown, t.smoothing, false, &layer, all, t.cache};
+        drawTree(lt, o, toLayer, inner);
     }
     QRect maskBox;
-    if (o.mask() && wholePixelMaskBox(*o.mask(), toQt(o.maskToObjectMatrix()) * toDevice * shift, maskBox)) {
+    if (o.mask() && wholePixelMaskBox(*o.mask(), toQt(o.maskToObjectMatrix()) * toLayer, maskBox)) {
         clearOutside(layer, maskBox, shown);  // what the coverage of such a box gives
     } else if (o.mask()) {
         PooledBuffer coverageBuffer(layer.width, layer.height, shown == all ? std::nullopt : std::optional(shown));
@@ -1117,7 +1147,7 @@ void drawLayer(const Target& t, const DisplayObject& o, const QTransform& toDevi
             if (shown != all)
                 painter.setClipRect(shown);
             const Target mt{&painter, shown, false, true, &coverage, all};
-            renderObject(mt, *o.mask(), toQt(o.maskToObjectMatrix()) * toDevice * shift, geom::ColorTransform(), true);
+            renderObject(mt, *o.mask(), toQt(o.maskToObjectMatrix()) * toLayer, geom::ColorTransform(), true);
         }
         auto maskPixel = [&](std::size_t i) {
             const uint32_t m = coverage.pixels[i] >> 24;
@@ -1147,20 +1177,162 @@ void drawLayer(const Target& t, const DisplayObject& o, const QTransform& toDevi
     }
     for (const auto& filter : o.filterList())
         filter->apply(layer);
+}
 
+// The buffer with its top-left corner at `at`, composited with the object's blend mode and `opacity`.
+void compositeLayer(const Target& t, const DisplayObject& o, const PixelBuffer& layer, const QPoint& at, double opacity,
+    bool isRoot)
+{
     QPainter& p = *t.painter;
     const QPainter::CompositionMode mode = isRoot ? QPainter::CompositionMode_SourceOver : compositionOf(o.blendMode());
     if (t.pixels && mode == QPainter::CompositionMode_SourceOver && opacity == 1
         && p.compositionMode() == QPainter::CompositionMode_SourceOver) {
-        blendOver(*t.pixels, layer, layerRect.topLeft(), t.deviceClip);
+        blendOver(*t.pixels, layer, at, t.deviceClip);
         return;
     }
     p.save();
     p.resetTransform();
     p.setCompositionMode(mode);
     p.setOpacity(opacity);
-    drawing(p).drawImage(layerRect.topLeft(), wrapConst(layer));
+    drawing(p).drawImage(at, wrapConst(layer));
     p.restore();
+}
+
+bool sameTransform(const QTransform& a, const QTransform& b)
+{
+    return a.m11() == b.m11() && a.m12() == b.m12() && a.m21() == b.m21() && a.m22() == b.m22() && a.dx() == b.dx()
+        && a.dy() == b.dy();
+}
+
+}  // namespace
+
+struct LayerCache::Entries {
+    std::unordered_map<const DisplayObject*, Layer> map;
+};
+
+LayerCache::LayerCache() : m_entries(std::make_unique<Entries>()) {}
+LayerCache::~LayerCache() = default;
+
+void LayerCache::beginFrame()
+{
+    for (auto& [object, layer] : m_entries->map)
+        layer.seen = false;
+}
+
+void LayerCache::place(const DisplayObject& o, const Renderer::Area& area, std::optional<uint64_t> key)
+{
+    Layer& layer = m_entries->map[&o];
+    layer.seen = true;
+    layer.area = QRect(area.x, area.y, area.width, area.height);
+    layer.cached = key.has_value();
+    layer.expected = key.value_or(0);
+    if (!layer.cached && layer.bytes()) {
+        m_bytes -= layer.bytes();
+        bufferPool().give(std::move(layer.pixels));
+        layer.pixels = PixelBuffer();
+        layer.valid = false;
+    }
+}
+
+void LayerCache::endFrame()
+{
+    auto& map = m_entries->map;
+    for (auto it = map.begin(); it != map.end();) {
+        if (it->second.seen) {
+            ++it;
+            continue;
+        }
+        m_bytes -= it->second.bytes();
+        bufferPool().give(std::move(it->second.pixels));  // for the next object drawn
+        it = map.erase(it);
+    }
+}
+
+std::size_t LayerCache::layers() const
+{
+    std::size_t n = 0;
+    for (const auto& [object, layer] : m_entries->map)
+        n += layer.valid ? 1 : 0;
+    return n;
+}
+
+LayerCache::Layer* LayerCache::find(const DisplayObject& o)
+{
+    auto found = m_entries->map.find(&o);
+    return found != m_entries->map.end() && found->second.seen ? &found->second : nullptr;
+}
+
+const LayerCache::Layer* LayerCache::find(const DisplayObject& o) const
+{
+    return const_cast<LayerCache*>(this)->find(o);
+}
+
+void LayerCache::noteDrawn(std::size_t oldBytes, std::size_t newBytes)
+{
+    m_bytes = m_bytes - oldBytes + newBytes;
+    ++m_drawn;
+}
+
+namespace {
+
+// The object drawn alone into a buffer, masked and filtered there, then composited with its blend mode. A
+// cached object's buffer is kept, and composited again while what it holds has not changed.
+void drawLayer(const Target& t, const DisplayObject& o, const QTransform& toDevice, const geom::ColorTransform& ct,
+    bool isRoot)
+{
+    // The layer covers what it would for the whole target, so that filters see the same pixels whatever
+    // part of it is shown. The stage's record has found it already.
+    LayerCache::Layer* placed = t.cache && !isRoot ? t.cache->find(o) : nullptr;
+    const QRect layerRect = placed ? placed->area : layerRectOf(o, toDevice, t.extent);
+    if (layerRect.isEmpty() || !layerRect.intersects(t.deviceClip))
+        return;
+
+    const QRect all(0, 0, layerRect.width(), layerRect.height());
+    const QTransform toLayer = toDevice * QTransform::fromTranslate(-layerRect.x(), -layerRect.y());
+    geom::ColorTransform inner = ct;
+    const double opacity = std::clamp(inner.alphaMultiplier, 0.0, 1.0);
+    inner.alphaMultiplier = 1;
+
+    if (LayerCache::Layer* kept = placed && placed->cached ? placed : nullptr) {
+        const bool current = kept->valid && kept->key == kept->expected && kept->smoothing == t.smoothing
+            && kept->pixels.width == layerRect.width() && kept->pixels.height == layerRect.height()
+            && sameTransform(kept->toLayer, toLayer);
+        const std::size_t bytes = static_cast<std::size_t>(all.width()) * all.height() * sizeof(uint32_t);
+        if (current) {
+            t.cache->noteReused();
+            compositeLayer(t, o, kept->pixels, layerRect.topLeft(), opacity, isRoot);
+            return;
+        }
+        if (t.cache->mayKeep(bytes > kept->bytes() ? bytes - kept->bytes() : 0)) {
+            // All of it, whatever the target shows: the pixels any later draw would give.
+            const std::size_t oldBytes = kept->bytes();
+            kept->valid = false;
+            const std::size_t count = static_cast<std::size_t>(all.width()) * all.height();
+            if (kept->pixels.pixels.capacity() < count) {
+                bufferPool().give(std::move(kept->pixels));
+                kept->pixels = bufferPool().take(all.width(), all.height());
+            } else {
+                kept->pixels.width = all.width();  // the memory of the last draw serves again
+                kept->pixels.height = all.height();
+                kept->pixels.pixels.assign(count, 0u);
+            }
+            fillLayer(t, o, toLayer, inner, kept->pixels, all);
+            kept->valid = true;
+            kept->key = kept->expected;
+            kept->toLayer = toLayer;
+            kept->smoothing = t.smoothing;
+            t.cache->noteDrawn(oldBytes, kept->bytes());
+            compositeLayer(t, o, kept->pixels, layerRect.topLeft(), opacity, isRoot);
+            return;
+        }
+    }
+
+    // Masks and blend modes work pixel by pixel: without filters only the layer's pixels the target shows are
+    // drawn, masked and composited (drawn clipped, as the target is: the same pixels as a whole draw gives).
+    const QRect shown = o.filterList().empty() ? t.deviceClip.intersected(layerRect).translated(-layerRect.topLeft()) : all;
+    PooledBuffer layerBuffer(layerRect.width(), layerRect.height(), shown == all ? std::nullopt : std::optional(shown));
+    fillLayer(t, o, toLayer, inner, layerBuffer.buffer, shown);
+    compositeLayer(t, o, layerBuffer.buffer, layerRect.topLeft(), opacity, isRoot);
 }
 
 void renderObject(const Target& t, const DisplayObject& o, const QTransform& toDevice,
@@ -1216,18 +1388,38 @@ bool Renderer::drawsAlone(const DisplayObject& o, bool isRoot)
     return !o.filterList().empty() || o.mask() || (!isRoot && o.blendMode() != BlendMode::NORMAL);
 }
 
+bool Renderer::cachesLayer(const DisplayObject& o)
+{
+    return o.cacheAsBitmap() && o.filterList().empty() && (o.mask() || o.blendMode() != BlendMode::NORMAL);
+}
+
 Renderer::Area Renderer::layerArea(const DisplayObject& o, const geom::Matrix& toDevice, int width, int height)
 {
-    const QRect r = layerRectOf(o, toQt(toDevice), QRect(0, 0, width, height));
-    return r.isEmpty() ? Area{} : Area{r.x(), r.y(), r.width(), r.height()};
+    bool whole = false;
+    const QRect r = layerRectOf(o, toQt(toDevice), QRect(0, 0, width, height), &whole);
+    return r.isEmpty() ? Area{} : Area{r.x(), r.y(), r.width(), r.height(), whole};
 }
 
 void Renderer::draw(const DisplayObject& source, BitmapData& target, const geom::Matrix& matrix,
     const geom::ColorTransform& colorTransform, const std::string& blendMode,
     const std::optional<geom::Rectangle>& clipRect, bool smoothing)
 {
+    drawObject(source, target, matrix, colorTransform, blendMode, clipRect, smoothing, nullptr);
+}
+
+void Renderer::draw(
+    const DisplayObject& source, BitmapData& target, const std::optional<geom::Rectangle>& clipRect, LayerCache& cache)
+{
+    drawObject(source, target, geom::Matrix(), geom::ColorTransform(), BlendMode::NORMAL, clipRect, false, &cache);
+}
+
+void Renderer::drawObject(const DisplayObject& source, BitmapData& target, const geom::Matrix& matrix,
+    const geom::ColorTransform& colorTransform, const std::string& blendMode,
+    const std::optional<geom::Rectangle>& clipRect, bool smoothing, LayerCache* cache)
+{
     checkBlendMode(blendMode);
-    if (!readable(source))
+    // Only drawing into bitmap data reads pixels; the stage shows all it holds.
+    if (!cache && !readable(source))
         throw Error("Error #3004: content unreadable", BitmapData::UNREADABLE_ERROR_ID);
     const QRect clip = clipOf(target, clipRect);
     if (clip.isEmpty())
@@ -1244,7 +1436,7 @@ void Renderer::draw(const DisplayObject& source, BitmapData& target, const geom:
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setClipRect(clip);
         const QRect extent(0, 0, pixels.width, pixels.height);
-        const Target t{&painter, clip, smoothing, false, direct ? &pixels : &layer, extent};
+        const Target t{&painter, clip, smoothing, false, direct ? &pixels : &layer, extent, cache};
         if (direct && blendMode == BlendMode::LAYER) {
             // The whole drawing as one group.
             geom::ColorTransform inner = colorTransform;
@@ -1256,7 +1448,7 @@ void Renderer::draw(const DisplayObject& source, BitmapData& target, const geom:
                 QPainter gp(&groupImage);
                 gp.setRenderHint(QPainter::Antialiasing);
                 gp.setClipRect(clip);
-                renderObject({&gp, clip, smoothing, false, &group, extent}, source, toQt(matrix), inner, true);
+                renderObject({&gp, clip, smoothing, false, &group, extent, cache}, source, toQt(matrix), inner, true);
             }
             painter.setOpacity(opacity);
             drawing(painter).drawImage(0, 0, wrapConst(group));

@@ -4,6 +4,8 @@
 #include "platform/display/geom/Matrix.h"
 #include "platform/display/geom/Rectangle.h"
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -15,6 +17,8 @@ class DisplayObject;
 // Paints display objects and bitmaps into bitmap data. One path serves the stage's frames, drawing into
 // bitmap data and test snapshots: each object's transform, alpha (per drawn part; as one group for the
 // "layer" blend mode), mask, filters and blend mode are applied as it is drawn.
+class LayerCache;
+
 class Renderer {
 public:
     // Draws `source` in its own coordinates (its own transform and alpha left aside) through `matrix`. An
@@ -27,6 +31,10 @@ public:
     static void draw(const BitmapData& source, BitmapData& target, const geom::Matrix& matrix,
         const geom::ColorTransform& colorTransform, const std::string& blendMode,
         const std::optional<geom::Rectangle>& clipRect, bool smoothing);
+    // The stage's draw: as the first, the layers of cached objects taken from and kept in `cache`, and
+    // unreadable content drawn as any other.
+    static void draw(const DisplayObject& source, BitmapData& target, const std::optional<geom::Rectangle>& clipRect,
+        LayerCache& cache);
 
     // Whether `o` is drawn alone into a buffer and then composited: it has filters, a mask or (unless
     // it is the object drawn) a blend mode of its own. Never while drawing a mask.
@@ -35,8 +43,63 @@ public:
     // width x height (empty when nothing is drawn).
     struct Area {
         int x = 0, y = 0, width = 0, height = 0;
+        bool whole = false;  // all of a cached object's layer
     };
     static Area layerArea(const DisplayObject& o, const geom::Matrix& toDevice, int width, int height);
+    // Whether the buffer of `o` may be kept from frame to frame: it asks for it (cacheAsBitmap), is drawn
+    // alone and has no filters. Its buffer then covers all of it, however much of it the target shows
+    // (up to CACHED_PIXELS), so that the pixels kept are those any later draw would give.
+    static bool cachesLayer(const DisplayObject& o);
+    static constexpr int64_t CACHED_PIXELS = 4 << 20;
+
+private:
+    static void drawObject(const DisplayObject& source, BitmapData& target, const geom::Matrix& matrix,
+        const geom::ColorTransform& colorTransform, const std::string& blendMode,
+        const std::optional<geom::Rectangle>& clipRect, bool smoothing, LayerCache* cache);
+};
+
+// What the record of a frame found for each object drawn alone: the device pixels of its buffer, and for a
+// cached object (Renderer::cachesLayer) the key of what that buffer holds. The stage's draws take those
+// areas instead of working them out again, and keep the buffers of cached objects: a draw composites the
+// buffer kept instead of drawing the object again while the key is unchanged and the object lies at the
+// same fraction of a pixel, with the same scale and turn, as when it was drawn. The stage holds one.
+class LayerCache {
+public:
+    static constexpr std::size_t KEPT_BYTES = 64u << 20;
+
+    LayerCache();
+    ~LayerCache();
+    LayerCache(const LayerCache&) = delete;
+    LayerCache& operator=(const LayerCache&) = delete;
+
+    // A new frame: what the next record finds replaces what the last one did.
+    void beginFrame();
+    // The buffer of `o` covers `area` of the target it is drawn into; `key` tells what a cached one holds.
+    void place(const DisplayObject& o, const Renderer::Area& area, std::optional<uint64_t> key);
+    // Lets go the buffers of objects the frame's record did not reach.
+    void endFrame();
+
+    // Buffers kept, and their bytes.
+    std::size_t layers() const;
+    std::size_t bytes() const { return m_bytes; }
+    // Draws that took a kept buffer, and draws that filled one, since the cache was made.
+    uint64_t reused() const { return m_reused; }
+    uint64_t drawn() const { return m_drawn; }
+
+    struct Layer;
+    // What this frame's record found for `o`; null when it did not reach it.
+    Layer* find(const DisplayObject& o);
+    const Layer* find(const DisplayObject& o) const;
+    void noteReused() { ++m_reused; }
+    void noteDrawn(std::size_t oldBytes, std::size_t newBytes);
+    bool mayKeep(std::size_t extraBytes) const { return m_bytes + extraBytes <= KEPT_BYTES; }
+
+private:
+    struct Entries;
+    std::unique_ptr<Entries> m_entries;
+    std::size_t m_bytes = 0;
+    uint64_t m_reused = 0;
+    uint64_t m_drawn = 0;
 };
 
 }  // namespace platform::display

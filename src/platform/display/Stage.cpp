@@ -64,7 +64,10 @@ Probe probe(const DisplayObject& o, double x, double y)
 
 }  // namespace
 
-Stage::Stage(int width, int height) : m_width(std::max(0, width)), m_height(std::max(0, height)) {}
+Stage::Stage(int width, int height)
+    : m_width(std::max(0, width)), m_height(std::max(0, height)), m_layers(std::make_unique<LayerCache>())
+{
+}
 
 Stage::~Stage()
 {
@@ -113,8 +116,11 @@ std::shared_ptr<BitmapData> Stage::render()
     } else {
         m_frame->fillRect(m_frame->rect(), 0xFF000000 | m_color);
     }
-    Renderer::draw(*this, *m_frame, geom::Matrix(), geom::ColorTransform(), "normal", std::nullopt, false);
-    m_record = std::make_unique<RenderRecord>(RenderRecord::of(*this, m_width, m_height, m_color, m_record.get()));
+    m_layers->beginFrame();
+    m_record = std::make_unique<RenderRecord>(
+        RenderRecord::of(*this, m_width, m_height, m_color, m_record.get(), m_layers.get()));
+    Renderer::draw(*this, *m_frame, std::nullopt, *m_layers);
+    m_layers->endFrame();
     return m_frame;
 }
 
@@ -128,16 +134,19 @@ std::vector<geom::Rectangle> Stage::renderChanges()
             return {};
         return {whole};
     }
-    auto now = std::make_unique<RenderRecord>(RenderRecord::of(*this, m_width, m_height, m_color, m_record.get()));
+    m_layers->beginFrame();
+    auto now = std::make_unique<RenderRecord>(
+        RenderRecord::of(*this, m_width, m_height, m_color, m_record.get(), m_layers.get()));
     const auto boxes = now->changesFrom(*m_record);
     m_record = std::move(now);
     std::vector<geom::Rectangle> changed;
     for (const auto& box : boxes) {
         const geom::Rectangle area(box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
         m_frame->fillRect(area, 0xFF000000 | m_color);
-        Renderer::draw(*this, *m_frame, geom::Matrix(), geom::ColorTransform(), "normal", area, false);
+        Renderer::draw(*this, *m_frame, area, *m_layers);
         changed.push_back(area);
     }
+    m_layers->endFrame();
     return changed;
 }
 

@@ -11,6 +11,7 @@
 
 namespace platform::display {
 
+class LayerCache;
 class RenderRecord;
 class StageInput;
 
@@ -54,6 +55,8 @@ public:
     std::vector<geom::Rectangle> renderChanges();
     // The frame the last render drew; null before the first.
     const std::shared_ptr<BitmapData>& frame() const { return m_frame; }
+    // The buffers of the cached objects on the stage (Renderer::cachesLayer), as the renders keep them.
+    const LayerCache& layerCache() const { return *m_layers; }
 
     // While a presenter is set, the runtime's render step brings the frame up to date each frame and,
     // when something changed, hands the frame and the areas redrawn to it; an empty function stops that.
@@ -120,6 +123,7 @@ private:
     uint32_t m_color = 0xFFFFFF;
     std::shared_ptr<BitmapData> m_frame;
     std::unique_ptr<RenderRecord> m_record;  // what m_frame shows
+    std::unique_ptr<LayerCache> m_layers;
     Presenter m_presenter;
     RenderCounts m_renderCounts;
     std::function<void()> m_previousRenderStep;

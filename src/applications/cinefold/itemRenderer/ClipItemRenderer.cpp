@@ -143,6 +143,8 @@ void ClipItemRenderer::createChildren()
     m_mask->setName("mask");
     addChildAt(m_mask, 0);
     setMask(m_mask);
+    // Drawn alone through its mask in any case: the stage keeps those pixels while nothing inside changes.
+    setCacheAsBitmap(true);
 
     m_waveform = std::make_shared<common::gui::waveform::Waveform>();
     m_waveform->setAlpha(0.7);

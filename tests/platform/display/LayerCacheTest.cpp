@@ -1,0 +1,303 @@
+// Cached objects (cacheAsBitmap, drawn alone through a mask or a blend mode): the stage keeps their buffers
+// from frame to frame, and each frame shows the pixels a full draw of a fresh stage gives.
+#include "platform/display/Bitmap.h"
+#include "platform/core/Error.h"
+#include "platform/display/BlendMode.h"
+#include "platform/display/Renderer.h"
+#include "platform/display/Shape.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
+#include "platform/display/filters/GlowFilter.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace platform::display;
+
+namespace {
+
+// A row of clip-like cards over a gradient: each a rounded mask over a translucent fill, a picture and a
+// text band, all but the last cached.
+struct Cards {
+    std::shared_ptr<Stage> stage = std::make_shared<Stage>(360, 120);
+    std::shared_ptr<Sprite> strip = std::make_shared<Sprite>();
+    std::shared_ptr<BitmapData> picture = BitmapData::create(24, 16, false, 0xFF3366AA);
+    std::vector<std::shared_ptr<Sprite>> cards;
+    std::vector<std::shared_ptr<Shape>> fills;
+
+    explicit Cards(bool cached = true)
+    {
+        stage->setColor(0x202428);
+        auto backdrop = std::make_shared<Shape>();
+        backdrop->graphics().beginGradientFill("linear", {0x406080, 0x806040}, {1, 1}, {0, 255});
+        backdrop->graphics().drawRect(0, 0, 360, 120);
+        stage->addChild(backdrop);
+        picture->fillRect({12, 0, 12, 16}, 0xFFEECC22);
+        stage->addChild(strip);
+        for (int i = 0; i < 4; ++i) {
+            auto card = std::make_shared<Sprite>();
+            auto mask = std::make_shared<Shape>();
+            mask->graphics().beginFill(0xFFFFFF);
+            mask->graphics().drawRoundRect(0, 0, 69, 40, 12, 12);
+            card->addChild(mask);
+            card->setMask(mask);
+            auto fill = std::make_shared<Shape>();
+            fill->graphics().beginFill(0x70B05C, 0.5);
+            fill->graphics().drawRect(0, 0, 70, 40);
+            card->addChild(fill);
+            auto thumb = std::make_shared<Bitmap>(picture, Bitmap::SNAP_AUTO, true);
+            thumb->setX(22.5);
+            thumb->setY(12);
+            thumb->setScaleX(1.25);
+            card->addChild(thumb);
+            auto band = std::make_shared<Shape>();
+            band->graphics().beginFill(0x000000, 0.75);
+            band->graphics().drawRoundRect(3, 3, 30, 9, 2, 2);
+            card->addChild(band);
+            card->setX(10 + 80 * i);
+            card->setY(i == 2 ? 30.5 : 30);
+            card->setCacheAsBitmap(cached && i < 3);
+            strip->addChild(card);
+            cards.push_back(card);
+            fills.push_back(fill);
+        }
+    }
+};
+
+// The first pixel where the two frames differ, as "x,y"; empty when they are alike.
+std::string firstDifference(const BitmapData& a, const BitmapData& b)
+{
+    const auto& p = a.pixels().pixels;
+    const auto& q = b.pixels().pixels;
+    if (p.size() != q.size())
+        return "sizes";
+    for (std::size_t i = 0; i < p.size(); ++i)
+        if (p[i] != q[i])
+            return std::to_string(i % a.width()) + "," + std::to_string(i / a.width());
+    return "";
+}
+
+// The frame of a fresh stage that `change` brought to the same state, drawn once and whole.
+std::shared_ptr<BitmapData> freshFrame(const std::function<void(Cards&)>& change, bool cached = true)
+{
+    Cards fresh(cached);
+    change(fresh);
+    return fresh.stage->render();
+}
+
+}  // namespace
+
+TEST(LayerCache, CachedCardsDrawAsUncachedOnes)
+{
+    Cards cached(true), plain(false);
+    cached.stage->render();
+    EXPECT_EQ(firstDifference(*cached.stage->frame(), *plain.stage->render()), "");
+    EXPECT_EQ(cached.stage->layerCache().layers(), 3u);
+    EXPECT_EQ(plain.stage->layerCache().layers(), 0u);
+    EXPECT_TRUE(Renderer::cachesLayer(*cached.cards[0]));
+    EXPECT_FALSE(Renderer::cachesLayer(*cached.cards[3]));
+    // Without a mask or blend mode nothing is drawn alone, and filters are drawn anew each time.
+    auto sprite = std::make_shared<Sprite>();
+    sprite->setCacheAsBitmap(true);
+    EXPECT_FALSE(Renderer::cachesLayer(*sprite));
+    sprite->setBlendMode(BlendMode::MULTIPLY);
+    EXPECT_TRUE(Renderer::cachesLayer(*sprite));
+    sprite->setFilters({std::make_shared<filters::GlowFilter>()});
+    EXPECT_FALSE(Renderer::cachesLayer(*sprite));
+}
+
+TEST(LayerCache, AChangeInsideACachedObjectRedrawsIt)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Cards&)> change;
+    };
+    const std::vector<Case> cases{
+        {"graphics of a child", [](Cards& c) { c.fills[1]->graphics().beginFill(0xFF0000, 0.8);
+             c.fills[1]->graphics().drawRect(10, 10, 20, 20); }},
+        {"a child added", [](Cards& c) {
+             auto dot = std::make_shared<Shape>();
+             dot->graphics().beginFill(0x00FFFF);
+             dot->graphics().drawCircle(50, 20, 6);
+             c.cards[1]->addChild(dot);
+         }},
+        {"a child removed", [](Cards& c) { c.cards[1]->removeChild(c.fills[1]); }},
+        {"a child moved", [](Cards& c) { c.fills[1]->setX(7.25); }},
+        {"a child faded", [](Cards& c) { c.fills[1]->setAlpha(0.2); }},
+        {"a child hidden", [](Cards& c) { c.fills[1]->setVisible(false); }},
+        {"a filter on a child", [](Cards& c) { c.fills[1]->setFilters({std::make_shared<filters::GlowFilter>()}); }},
+        {"the mask redrawn", [](Cards& c) {
+             auto& g = std::static_pointer_cast<Shape>(c.cards[1]->mask())->graphics();
+             g.clear();
+             g.beginFill(0xFFFFFF);
+             g.drawEllipse(0, 0, 69, 40);
+         }},
+        {"shared pixels", [](Cards& c) { c.picture->fillRect({0, 0, 6, 6}, 0xFFFF00FF); }},
+        {"scaled", [](Cards& c) { c.cards[1]->setScaleX(1.5); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Cards scene;
+        scene.stage->render();
+        const uint64_t drawn = scene.stage->layerCache().drawn();
+        c.change(scene);
+        EXPECT_FALSE(scene.stage->renderChanges().empty());
+        // A filter inside is drawn anew each frame, without a kept buffer.
+        if (std::string(c.name) == "a filter on a child")
+            EXPECT_EQ(scene.stage->layerCache().layers(), 2u);
+        else
+            EXPECT_GT(scene.stage->layerCache().drawn(), drawn);
+        EXPECT_EQ(firstDifference(*scene.stage->frame(), *freshFrame(c.change)), "");
+        // The same state again draws nothing and keeps the pixels.
+        EXPECT_TRUE(scene.stage->renderChanges().empty());
+        EXPECT_EQ(firstDifference(*scene.stage->frame(), *freshFrame(c.change, false)), "");
+    }
+}
+
+TEST(LayerCache, AMovedCachedObjectLeavesNoTrail)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Cards&)> change;
+        bool reused;  // the kept buffers serve the new place
+    };
+    const std::vector<Case> cases{
+        {"a card by whole pixels", [](Cards& c) { c.cards[0]->setX(c.cards[0]->x() + 37); }, true},
+        {"a card up and left", [](Cards& c) { c.cards[1]->setX(c.cards[1]->x() - 23);
+             c.cards[1]->setY(c.cards[1]->y() - 11); }, true},
+        {"the strip scrolled", [](Cards& c) { c.strip->setX(-10); }, true},
+        {"the strip partly off the stage", [](Cards& c) { c.strip->setX(-45); }, true},
+        {"the strip faded", [](Cards& c) { c.strip->setAlpha(0.5); }, true},
+        {"a card by a fraction", [](Cards& c) { c.cards[0]->setX(c.cards[0]->x() + 0.5); }, false},
+        {"a card turned", [](Cards& c) { c.cards[0]->setRotation(10); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Cards scene;
+        scene.stage->render();
+        const uint64_t drawn = scene.stage->layerCache().drawn(), reused = scene.stage->layerCache().reused();
+        c.change(scene);
+        EXPECT_FALSE(scene.stage->renderChanges().empty());
+        if (c.reused) {
+            EXPECT_EQ(scene.stage->layerCache().drawn(), drawn);
+            EXPECT_GT(scene.stage->layerCache().reused(), reused);
+        } else {
+            EXPECT_GT(scene.stage->layerCache().drawn(), drawn);
+        }
+        EXPECT_EQ(firstDifference(*scene.stage->frame(), *freshFrame(c.change)), "");
+        EXPECT_TRUE(scene.stage->renderChanges().empty());
+    }
+}
+
+TEST(LayerCache, KeepsOnlyTheLayersOfObjectsOnTheStage)
+{
+    Cards scene;
+    scene.stage->render();
+    ASSERT_EQ(scene.stage->layerCache().layers(), 3u);
+    const std::size_t bytes = scene.stage->layerCache().bytes();
+    EXPECT_GT(bytes, 0u);
+    scene.strip->removeChild(scene.cards[0]);
+    scene.cards[1]->setVisible(false);
+    scene.stage->renderChanges();
+    EXPECT_EQ(scene.stage->layerCache().layers(), 1u);
+    EXPECT_LT(scene.stage->layerCache().bytes(), bytes);
+    scene.cards[1]->setVisible(true);
+    scene.stage->renderChanges();
+    EXPECT_EQ(scene.stage->layerCache().layers(), 2u);
+    EXPECT_EQ(firstDifference(*scene.stage->frame(), *freshFrame([](Cards& c) { c.strip->removeChild(c.cards[0]); })),
+        "");
+}
+
+namespace {
+
+// Content whose pixels may not be read, as a protected video is.
+class Unreadable : public Shape {
+public:
+    bool contentReadable() const override { return false; }
+};
+
+}  // namespace
+
+TEST(LayerCache, TheStageShowsContentThatBitmapDataMayNotRead)
+{
+    auto stage = std::make_shared<Stage>(40, 30);
+    stage->setColor(0x000000);
+    auto shape = std::make_shared<Unreadable>();
+    shape->graphics().beginFill(0x00FF00);
+    shape->graphics().drawRect(0, 0, 10, 10);
+    stage->addChild(shape);
+    ASSERT_NE(stage->render(), nullptr);
+    EXPECT_EQ(stage->frame()->getPixel32(5, 5), 0xFF00FF00u);
+    shape->setX(20);
+    EXPECT_FALSE(stage->renderChanges().empty());
+    EXPECT_EQ(stage->frame()->getPixel32(25, 5), 0xFF00FF00u);
+    auto copy = BitmapData::create(40, 30, true, 0);
+    EXPECT_THROW(copy->draw(*stage), platform::Error);
+}
+
+TEST(LayerCache, AMaskCutsWhatLiesBeyondItWhereverItIs)
+{
+    struct Case {
+        const char* name;
+        bool maskOnList;  // a child of the masked sprite, or off the display list
+        double maskX, maskScale;
+        bool cached;
+    };
+    const std::vector<Case> cases{
+        {"child mask", true, 0, 1, false},
+        {"child mask, cached", true, 0, 1, true},
+        {"moved and scaled child mask", true, 30, 1.5, true},
+        {"mask off the list", false, 0, 1, false},
+        {"mask off the list, cached", false, 0, 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto stage = std::make_shared<Stage>(200, 100);
+        stage->setColor(0x000000);
+        auto sprite = std::make_shared<Sprite>();
+        // Content far larger than the mask, and a small part wholly inside it.
+        sprite->graphics().beginFill(0xFF0000);
+        sprite->graphics().drawRect(-500, -500, 1200, 1200);
+        auto inner = std::make_shared<Shape>();
+        inner->graphics().beginFill(0x0000FF);
+        inner->graphics().drawRect(45, 45, 10, 10);
+        sprite->addChild(inner);
+        // Slanted edges that run on beyond the buffer's sides.
+        auto slanted = std::make_shared<Shape>();
+        slanted->graphics().beginFill(0xFF0000);
+        slanted->graphics().drawRect(-300.3, -7.7, 700.9, 20.35);
+        slanted->setRotation(33.3);
+        slanted->setY(41.1);
+        sprite->addChild(slanted);
+        auto mask = std::make_shared<Shape>();
+        mask->graphics().beginFill(0xFFFFFF);
+        mask->graphics().drawCircle(50, 50, 20);
+        mask->setX(c.maskX);
+        mask->setScaleX(c.maskScale);
+        mask->setScaleY(c.maskScale);
+        if (c.maskOnList)
+            sprite->addChild(mask);
+        sprite->setMask(mask);
+        sprite->setX(10);
+        sprite->setCacheAsBitmap(c.cached);
+        stage->addChild(sprite);
+        const auto& frame = *stage->render();
+        // A mask off the list lies in the sprite's parent's space.
+        const double cx = (c.maskOnList ? 10 : 0) + c.maskX + 50 * c.maskScale, cy = 50 * c.maskScale, r = 20 * c.maskScale;
+        EXPECT_EQ(frame.getPixel32(static_cast<int>(cx - r + 4), static_cast<int>(cy)), 0xFFFF0000u);
+        EXPECT_EQ(frame.getPixel32(static_cast<int>(cx + r + 3), static_cast<int>(cy)), 0xFF000000u);
+        EXPECT_EQ(frame.getPixel32(static_cast<int>(cx - r - 3), static_cast<int>(cy)), 0xFF000000u);
+        EXPECT_EQ(frame.getPixel32(static_cast<int>(cx), static_cast<int>(cy - r - 3)), 0xFF000000u);
+        EXPECT_EQ(frame.getPixel32(5, 95), 0xFF000000u);
+        if (c.maskX == 0 && c.maskScale == 1)
+            EXPECT_EQ(frame.getPixel32(60, 50), 0xFF0000FFu);
+        // Bitmap data draws it alike.
+        auto copy = BitmapData::create(200, 100, false, 0xFF000000);
+        copy->draw(*stage);
+        EXPECT_EQ(firstDifference(*copy, frame), "");
+    }
+}
