@@ -54,7 +54,10 @@ protected:
         std::ofstream(sheetPath) << text;
         return sheetPath.string();
     }
-    std::filesystem::path sheetPath = std::filesystem::temp_directory_path() / "application-test-sheet.css";
+    // Tests run at once in processes of their own: each writes a sheet of its own.
+    std::filesystem::path sheetPath = std::filesystem::temp_directory_path()
+        / ("application-test-sheet-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())
+            + ".css");
     std::vector<std::string> log;
 };
 
