@@ -3,7 +3,7 @@
 # log line and followed by a screenshot that may differ from the one before only inside the region the step
 # changes: a trim, a split, a transition dropped from the media list, an envelope point, four undos and two
 # redos, a rectangle and a flow text "Hello" on the drawing, Ctrl+S. The saved project document and drawing
-# document must equal their golden documents. With --short: open, save, compare (the project's round trip).
+# document must equal their golden documents. With --short: open, the trim, save, compare.
 
 EDITOR_GOLDEN="$root/tests/walkthrough/golden"
 
@@ -157,8 +157,6 @@ edit_step() {
 }
 
 editor_steps() {
-    [[ $short -eq 1 ]] && return 0
-    [[ "$density" == 160 ]] || fail "the editor's long road taps the 160 dpi layout only"
     # A click on a clip selects it and brings the playhead there: the preview shows that time. No command
     # runs, so nothing is logged.
     tap "${DRAWING_CLIP[@]}"
@@ -166,6 +164,9 @@ editor_steps() {
     differs_only_inside e02-opened e03-selected 0 0 640 720
     edit_step "Edit execute" e04-trim drag "${DRAWING_END_HANDLE[@]}" "$TRIM_TO_X" "${DRAWING_END_HANDLE[1]}"
     differs_only_inside e03-selected e04-trim 0 320 1280 680
+    # The short road ends with the trim; the timeline lies where it lies at 160 dpi at either density.
+    [[ $short -eq 1 ]] && return 0
+    [[ "$density" == 160 ]] || fail "the editor's long road taps the 160 dpi layout only"
     # The split: the second video selected, the playhead put at 6 s from the ruler, the cut there.
     tap "${SECOND_VIDEO[@]}"
     shot e05-video-selected 1
