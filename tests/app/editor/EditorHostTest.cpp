@@ -226,6 +226,23 @@ protected:
                 uids.push_back(clip->uid());
         return uids;
     }
+    // A long movie opens whole and saves whole.
+    void openAndSaveClips(int count)
+    {
+        std::string clips;
+        for (int i = 0; i < count; ++i)
+            clips += videoClip("item" + std::to_string(i % 5), "v" + std::to_string(i));
+        writeAll(folder / "in/long.smil", HEAD + videoLayer(clips) + TAIL);
+        openFile(folder / "in/long.smil");
+        EXPECT_TRUE(editor->problems().empty());
+        EXPECT_EQ(clipUids().size(), static_cast<std::size_t>(count));
+        ASSERT_EQ(editor->save(), "");
+        const std::string saved = readAll(folder / "out/long.smil");
+        std::size_t written = 0;
+        for (auto at = saved.find("<video"); at != std::string::npos; at = saved.find("<video", at + 1))
+            ++written;
+        EXPECT_EQ(written, static_cast<std::size_t>(count));
+    }
     std::size_t linesTelling(const std::string& text) const
     {
         return static_cast<std::size_t>(std::count_if(errors->lines.begin(), errors->lines.end(),
@@ -552,23 +569,15 @@ TEST_F(EditorSavingBesideItsInputTest, SavingIntoTheOpenedFolderIsRefusedAndWrit
     EXPECT_EQ(std::distance(fs::directory_iterator(folder / "in"), fs::directory_iterator()), 1);
 }
 
-// A long movie opens whole and saves whole. (At 10,000 clips the renderers' tool tips make the sanitized build
-// take minutes: each registration scans every earlier one.)
 TEST_F(EditorHostTest, AThousandClipsOpenAndSave)
 {
-    std::string clips;
-    for (int i = 0; i < 1000; ++i)
-        clips += videoClip("item" + std::to_string(i % 5), "v" + std::to_string(i));
-    writeAll(folder / "in/long.smil", HEAD + videoLayer(clips) + TAIL);
-    openFile(folder / "in/long.smil");
-    EXPECT_TRUE(editor->problems().empty());
-    EXPECT_EQ(clipUids().size(), 1000u);
-    ASSERT_EQ(editor->save(), "");
-    const std::string saved = readAll(folder / "out/long.smil");
-    std::size_t count = 0;
-    for (auto at = saved.find("<video"); at != std::string::npos; at = saved.find("<video", at + 1))
-        ++count;
-    EXPECT_EQ(count, 1000u);
+    openAndSaveClips(1000);
+}
+
+// Labelled long: minutes under the sanitizers.
+TEST_F(EditorHostTest, TenThousandClipsOpenAndSave)
+{
+    openAndSaveClips(10000);
 }
 
 // The editor's parts go with the editor, however many frames ran after the project opened.
