@@ -322,6 +322,47 @@ TEST_F(EditorHostTest, ClipsBesideATransitionKeepTheirStoredPointsThroughEdits)
     EXPECT_EQ(transition->leftClipOutPoint(), static_cast<int32_t>(opened[1] - 400 + transition->totalDuration()));
 }
 
+// Deleting a clip beside a transition, or the transition, and undoing gives the movie back as it was saved.
+TEST_F(EditorHostTest, DeletesBesideATransitionUndoToTheOpenedMovie)
+{
+    const std::string fade = "<img tovrand:objectType=\"content_image_transition\" tovrand:logicalName=\"fade1\" "
+                             "tovrand:uid=\"t1\" tovrand:volume=\"1.00\" tovrand:mute=\"false\" dur=\"00:00.500\"/>";
+    std::string first = videoClip("item1", "v1");
+    first.replace(first.find("00:02.000"), 9, "00:04.000");
+    writeAll(folder / "in/movie.smil", HEAD + videoLayer(first + fade + videoClip("item2", "v2") + videoClip("item3", "v3")) + TAIL);
+    openFile(folder / "in/movie.smil");
+    ASSERT_TRUE(editor->problems().empty()) << editor->problems().front();
+    ASSERT_EQ(editor->save(), "");
+    const std::string opened = readAll(folder / "out/movie.smil");
+    auto tracks = editor->screen()->timeline()->baseResourceViewer();
+    auto history = editor->factory()->commandManager();
+    for (std::size_t at = 0; at < 4; ++at) {
+        SCOPED_TRACE(at);
+        const auto clips = editor->screen()->timeline()->dataProvider()->source();
+        ASSERT_EQ(clips.size(), 4u);
+        tracks->deleteClip(clips[at], true, nullptr);
+        settle();
+        ASSERT_EQ(editor->save(), "");
+        EXPECT_NE(readAll(folder / "out/movie.smil"), opened);
+        const std::string deleted = readAll(folder / "out/movie.smil");
+        ASSERT_TRUE(history->undo());
+        settle();
+        ASSERT_EQ(editor->save(), "");
+        EXPECT_EQ(readAll(folder / "out/movie.smil"), opened);
+        ASSERT_TRUE(history->redo());
+        settle();
+        ASSERT_EQ(editor->save(), "");
+        EXPECT_EQ(readAll(folder / "out/movie.smil"), deleted);
+        ASSERT_TRUE(history->undo());
+        settle();
+        // Later layouts of the tracks keep it so.
+        tracks->updateItems();
+        settle();
+        ASSERT_EQ(editor->save(), "");
+        EXPECT_EQ(readAll(folder / "out/movie.smil"), opened);
+    }
+}
+
 // The editor only reports presses on the ruler and drags of the playhead; the host moves the playhead.
 TEST_F(EditorHostTest, ThePlayheadGoesWhereTheRulerIsPressedOrThePlayheadDragged)
 {
