@@ -380,9 +380,13 @@ void MovieEditor::onCommandInvoked(platform::core::Event& event)
     auto* invoked = dynamic_cast<foundation::riaFramework::events::CommandEvent*>(&event);
     if (!invoked)
         return;
+    // A reset of the history names no command.
+    if (!invoked->command()) {
+        CustomLogger::getInstance(this).info("Edit history cleared");
+        return;
+    }
     const std::string operation = invoked->operation().empty() ? "execute" : invoked->operation();
-    const std::string name = invoked->command() ? std::string(invoked->command()->className()) : std::string("?");
-    CustomLogger::getInstance(this).info("Edit " + operation + ": " + name);
+    CustomLogger::getInstance(this).info("Edit " + operation + ": " + std::string(invoked->command()->className()));
 }
 
 void MovieEditor::onKeyDown(platform::core::Event& event)
