@@ -11,6 +11,7 @@
 
 #include "platform/device/Capabilities.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace app::editor {
@@ -24,10 +25,14 @@ constexpr uint32_t ROW_LINE = 0x5A5A5A;
 
 }  // namespace
 
-MediaList::MediaList() = default;
+MediaList::MediaList()
+{
+    addEventListener(PointerEvent::WHEEL, this, &MediaList::onWheel);
+}
 
 MediaList::~MediaList()
 {
+    removeEventListener(PointerEvent::WHEEL, this, &MediaList::onWheel);
     stopWatching();
     for (const auto& row : m_rows)
         row->removeEventListener(PointerEvent::POINTER_DOWN, this, &MediaList::onRowDown);
@@ -40,6 +45,7 @@ void MediaList::setMedia(std::vector<Medium> media)
         removeElement(row);
     }
     m_rows.clear();
+    m_firstRow = 0;
     m_media = std::move(media);
     for (const auto& medium : m_media) {
         auto row = std::make_shared<platform::ui::Label>();
@@ -54,25 +60,55 @@ void MediaList::setMedia(std::vector<Medium> media)
     invalidateDisplayList();
 }
 
+double MediaList::rowHeight() const
+{
+    // Rows grow with the density class, as the text does.
+    return ROW_HEIGHT * platform::device::DensityClass::current() / platform::device::DensityClass::DPI_160;
+}
+
+std::size_t MediaList::rowsThatFit() const
+{
+    const double step = rowHeight();
+    return static_cast<std::size_t>(std::max(1.0, std::floor((height() + 2) / step)));
+}
+
 void MediaList::updateDisplayList(double width, double height)
 {
     platform::ui::Group::updateDisplayList(width, height);
-    // Rows grow with the density class, as the text does.
-    const double rowHeight = ROW_HEIGHT * platform::device::DensityClass::current() / platform::device::DensityClass::DPI_160;
+    const double step = rowHeight();
+    // A narrower list after a resize may leave room below the last row.
+    m_firstRow = std::min(m_firstRow, m_rows.size() - std::min(m_rows.size(), rowsThatFit()));
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
         auto& row = *m_rows[i];
-        const double y = static_cast<double>(i) * rowHeight;
+        const double y = (static_cast<double>(i) - static_cast<double>(m_firstRow)) * step;
         row.move(0, y);
-        row.setActualSize(width, rowHeight - 2);
+        row.setActualSize(width, step - 2);
         // A row that does not fit whole is not shown.
-        row.setVisible(y + rowHeight - 2 <= height);
+        row.setVisible(i >= m_firstRow && y + step - 2 <= height);
         auto& g = row.graphics();
         g.clear();
         g.lineStyle(1, ROW_LINE);
         g.beginFill(ROW_COLOR);
-        g.drawRect(0, 0, width, rowHeight - 2);
+        g.drawRect(0, 0, width, step - 2);
         g.endFill();
     }
+}
+
+void MediaList::onWheel(platform::core::Event& event)
+{
+    auto* wheel = dynamic_cast<PointerEvent*>(&event);
+    if (!wheel || wheel->delta() == 0)
+        return;
+    const std::size_t last = m_rows.size() - std::min(m_rows.size(), rowsThatFit());
+    std::size_t first = m_firstRow;
+    if (wheel->delta() > 0)  // away from the user: back towards the first row
+        first -= std::min(first, static_cast<std::size_t>(wheel->delta()));
+    else
+        first = std::min(last, first + static_cast<std::size_t>(-static_cast<int64_t>(wheel->delta())));
+    if (first == m_firstRow)
+        return;
+    m_firstRow = first;
+    invalidateDisplayList();
 }
 
 void MediaList::onRowDown(platform::core::Event& event)

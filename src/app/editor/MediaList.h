@@ -17,7 +17,7 @@ namespace app::editor {
 
 // The media a person can drag onto the timeline: one row per medium, with its title. A drag from a row
 // carries the medium as "items" (a MediaInfo first) and, as "correctedDragPosition", how far from the drag
-// picture's left edge the pointer went down.
+// picture's left edge the pointer went down. When not every row fits, the wheel scrolls the rows a row a step.
 class MediaList : public platform::ui::Group {
     PLATFORM_CLASS_NAME("app.editor::MediaList", platform::ui::Group)
 public:
@@ -34,12 +34,17 @@ public:
 
     void setMedia(std::vector<Medium> media);
     const std::vector<Medium>& media() const { return m_media; }
+    // The first row shown.
+    std::size_t firstRow() const { return m_firstRow; }
 
 protected:
     void updateDisplayList(double width, double height) override;
 
 private:
     void onRowDown(platform::core::Event& event);
+    void onWheel(platform::core::Event& event);
+    double rowHeight() const;
+    std::size_t rowsThatFit() const;
     void onStageMove(platform::core::Event& event);
     void onStageUp(platform::core::Event& event);
     void stopWatching();
@@ -50,6 +55,7 @@ private:
     std::weak_ptr<platform::core::IEventDispatcher> m_stage;
     double m_pressX = 0, m_pressY = 0;  // stage position of the press
     double m_offsetX = 0;  // the press within its row
+    std::size_t m_firstRow = 0;
 };
 
 }  // namespace app::editor

@@ -31,6 +31,7 @@
 #include "platform/ui/StyleableTextField.h"
 #include "platform/ui/ToolTipManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace applications::cinefold::itemRenderer {
@@ -396,7 +397,13 @@ void ClipItemRenderer::layoutTexts()
     const double x = gui::Settings::TRIM_ARROW_SIZE + TEXT_GAP;
     m_label->move(x, 4);
     const double labelHeight = m_label->textHeight();
-    m_duration->move(x, 4 + labelHeight + 6);
+    // The length goes under the name while both lines fit the clip's height (texts grow with the density
+    // class, the tracks do not); else it follows the name on its line.
+    const double below = 4 + labelHeight + 6;
+    if (below + m_duration->textHeight() + 4 <= height())
+        m_duration->move(x, below);
+    else
+        m_duration->move(x + m_label->textWidth() + 12, 4 + std::max(0.0, labelHeight - m_duration->textHeight()) / 2);
     auto& g = m_textBackground->graphics();
     g.clear();
     g.beginFill(0x000000, 0.75);

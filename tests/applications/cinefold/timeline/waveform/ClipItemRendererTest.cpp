@@ -34,6 +34,8 @@
 #include "support/display/InputInjector.h"
 #include "support/server/LoopbackTest.h"
 
+#include "platform/ui/StyleManager.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -493,6 +495,37 @@ TEST_F(ClipItemRendererTest, TheThumbnailIsCentredAtTheRenderersHeightAndTheText
         EXPECT_GT(renderer->durationField()->y(), 10);
         track->removeChild(renderer);
     }
+}
+
+// Texts grow with the density class and the clip's height does not: the length goes beside the name when the
+// two lines no longer fit, and both stay inside the clip.
+TEST_F(ClipItemRendererTest, TheNameAndLengthStayInsideTheClipAtEveryDensity)
+{
+    auto& styles = platform::ui::StyleManager::instance();
+    const int before = styles.densityClass();
+    for (const int dpi : {160, 320}) {
+        SCOPED_TRACE(dpi);
+        styles.setDensityClass(dpi);
+        auto renderer = rendererFor(makeClip(0, 8000, 8000, "VIDEO_LAYER"));
+        renderer->setSelected(true);
+        clock.runDeferred();
+        auto& name = *renderer->labelField();
+        auto& length = *renderer->durationField();
+        ASSERT_TRUE(name.visible() && length.visible());
+        for (auto* text : {&name, &length}) {
+            EXPECT_GE(text->y(), 0);
+            EXPECT_LE(text->y() + text->textHeight(), HEIGHT);
+            EXPECT_LE(text->x() + text->textWidth(), renderer->width());
+        }
+        if (dpi == 160) {
+            EXPECT_EQ(length.x(), name.x());
+            EXPECT_GE(length.y(), name.y() + name.textHeight());
+        } else {
+            EXPECT_GE(length.x(), name.x() + name.textWidth());
+        }
+        track->removeChild(renderer);
+    }
+    styles.setDensityClass(before);
 }
 
 TEST_F(ClipItemRendererTest, ATrackOfFiveKindsOfClipMatchesItsReferenceRegions)
