@@ -44,9 +44,9 @@ EditorControlsBar::EditorControlsBar()
     setDeleteButton(button("delete"));
     setUndoButton(button("undo"));
     setRedoButton(button("redo"));
-    // Nothing to split or delete until a clip is active.
-    splitButton()->setEnabled(false);
-    deleteButton()->setEnabled(false);
+    // Nothing to split or delete until a clip is active, nothing to undo or redo before an edit.
+    for (const auto& edit : {splitButton(), deleteButton(), undoButton(), redoButton()})
+        edit->setEnabled(false);
     addEventListener(CREATED, this, &EditorControlsBar::onCreated);
 }
 

@@ -1,5 +1,6 @@
 // The editor program's host on a stage, with the real factory, player, editor container and project reader,
 // its media answered by the loopback server: what it opens, what it cannot read, and what it saves.
+#include "app/editor/EditorControlsBar.h"
 #include "app/editor/DrawingModeButtons.h"
 #include "app/editor/EditorRoot.h"
 #include "app/editor/EditorScreen.h"
@@ -320,6 +321,31 @@ TEST_F(EditorHostTest, ClipsBesideATransitionKeepTheirStoredPointsThroughEdits)
     EXPECT_EQ(transition->leftClipOutPoint(), static_cast<int32_t>(opened[1] + transition->totalDuration()));
     clips[0]->setOutPoint(opened[1] - 400);
     EXPECT_EQ(transition->leftClipOutPoint(), static_cast<int32_t>(opened[1] - 400 + transition->totalDuration()));
+}
+
+// Before a movie opens the edit buttons wait: nothing is active and the history is empty. An edit enables undo.
+TEST_F(EditorHostTest, TheEditButtonsWaitForAnActiveClipAndAnEdit)
+{
+    settle();
+    auto bar = std::dynamic_pointer_cast<app::editor::EditorControlsBar>(editor->screen()->timeline()->timelineControllerViewer());
+    ASSERT_TRUE(bar);
+    const auto enabled = [&] {
+        return std::vector<bool>{bar->splitButton()->enabled(), bar->deleteButton()->enabled(),
+            bar->undoButton()->enabled(), bar->redoButton()->enabled()};
+    };
+    EXPECT_EQ(enabled(), (std::vector<bool>{false, false, false, false}));
+    std::string whole = videoClip("item1", "v1");
+    whole.replace(whole.find("00:02.000"), 9, "00:04.000");
+    writeAll(folder / "in/movie.smil", HEAD + videoLayer(whole) + TAIL);
+    openFile(folder / "in/movie.smil");
+    EXPECT_FALSE(bar->undoButton()->enabled());
+    EXPECT_FALSE(bar->redoButton()->enabled());
+    const auto clips = editor->screen()->timeline()->dataProvider()->source();
+    ASSERT_EQ(clips.size(), 1u);
+    editor->screen()->timeline()->baseResourceViewer()->deleteClip(clips.front(), true, nullptr);
+    settle();
+    EXPECT_TRUE(bar->undoButton()->enabled());
+    EXPECT_FALSE(bar->redoButton()->enabled());
 }
 
 // Deleting a clip beside a transition, or the transition, and undoing gives the movie back as it was saved.
