@@ -389,6 +389,39 @@ TEST_F(EditorHostTest, DeletesBesideATransitionUndoToTheOpenedMovie)
     }
 }
 
+// A delete that brings a transition beside a clip hardly longer than itself takes from that clip; the undo gives
+// the movie back, the transition's length with it.
+TEST_F(EditorHostTest, UndoingADeleteThatBringsAShortClipBesideATransitionGivesTheMovieBack)
+{
+    const std::string fade = "<img tovrand:objectType=\"content_image_transition\" tovrand:logicalName=\"fade1\" "
+                             "tovrand:uid=\"t1\" tovrand:volume=\"1.00\" tovrand:mute=\"false\" dur=\"00:01.000\"/>";
+    std::string first = videoClip("item1", "v1");
+    first.replace(first.find("00:02.000"), 9, "00:04.000");
+    std::string last = videoClip("item3", "v3");
+    last.replace(last.find("00:02.000"), 9, "00:00.500");
+    writeAll(folder / "in/movie.smil", HEAD + videoLayer(first + fade + videoClip("item2", "v2") + last) + TAIL);
+    openFile(folder / "in/movie.smil");
+    ASSERT_TRUE(editor->problems().empty()) << editor->problems().front();
+    ASSERT_EQ(editor->save(), "");
+    const std::string opened = readAll(folder / "out/movie.smil");
+    const auto clips = editor->screen()->timeline()->dataProvider()->source();
+    ASSERT_EQ(clips.size(), 4u);
+    const auto transition = clips[1];
+    const auto length = transition->totalDuration();
+    editor->screen()->timeline()->baseResourceViewer()->deleteClip(clips[2], true, nullptr);
+    settle();
+    ASSERT_EQ(editor->save(), "");
+    EXPECT_NE(readAll(folder / "out/movie.smil"), opened);
+    auto history = editor->factory()->commandManager();
+    while (history->isUndoable()) {
+        ASSERT_TRUE(history->undo());
+        settle();
+    }
+    EXPECT_EQ(transition->totalDuration(), length);
+    ASSERT_EQ(editor->save(), "");
+    EXPECT_EQ(readAll(folder / "out/movie.smil"), opened);
+}
+
 // The editor only reports presses on the ruler and drags of the playhead; the host moves the playhead.
 TEST_F(EditorHostTest, ThePlayheadGoesWhereTheRulerIsPressedOrThePlayheadDragged)
 {

@@ -14,6 +14,7 @@
 #include "foundation/applications/cms/logging/Events.h"
 #include "kernel/contentModels/AbstractMediaModel.h"
 #include "kernel/dataModel/ObjectFactory.h"
+#include "kernel/transitions/TransitionMediaClip.h"
 #include "platform/core/Variant.h"
 #include "platform/ui/CursorManager.h"
 
@@ -82,6 +83,10 @@ DeleteItemCommand::DeleteItemCommand(Track track, MediaClipPtr clip, int32_t ind
 
 bool DeleteItemCommand::execute()
 {
+    m_transitions.clear();
+    for (const auto& neighbour : {m_mediaClip->leftClip(), m_mediaClip->rightClip()})
+        if (std::dynamic_pointer_cast<kernel::transitions::TransitionMediaClip>(neighbour))
+            m_transitions.push_back({neighbour, neighbour->inPoint(), neighbour->outPoint()});
     clearNeighbours(*m_mediaClip);
     removeMediaClipAt(m_mediaClip, m_index);
     if (isGraphics(*m_mediaClip) && canvasLayerExists(m_mediaClip->uid())) {
@@ -101,6 +106,12 @@ bool DeleteItemCommand::unExecute()
         thumbnail = layerThumbnail(m_mediaClip->uid());
     }
     insertByThumbnailRule(m_mediaClip, m_index, thumbnail);
+    for (const auto& kept : m_transitions) {
+        if (kept.transition->inPoint() != kept.inPoint)
+            kept.transition->setInPoint(kept.inPoint);
+        if (kept.transition->outPoint() != kept.outPoint)
+            kept.transition->setOutPoint(kept.outPoint);
+    }
     return true;
 }
 

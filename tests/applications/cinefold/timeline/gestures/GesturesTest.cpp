@@ -63,17 +63,14 @@ TEST_F(Gestures, DeletingAClipTakesItsTransitionsAlongAsTheUndoStepsTheRulesGive
         std::string deleted;
         std::vector<std::string> left;
         int steps;
-        // Whether undo gives the document back byte for byte (see below).
-        bool exact = true;
     };
     const std::vector<Case> cases = {
         {{{"t1", 0}, {"a", 3000}, {"t2", 0}}, "a", {}, 1},
         {{{"t", 0}, {"a", 3000}}, "a", {}, 1},
         {{{"a", 3000}, {"t", 0}, {"b", 3000}, {"c", 3000}}, "a", {"b", "c"}, 1},
         {{{"a", 3000}, {"t", 0}, {"b", 3000}, {"c", 700}}, "b", {"a", "c"}, 2},
-        // The transition shortens itself to fit beside the 900 ms clip, and the delete's undo does not give it
-        // its length back.
-        {{{"a", 3000}, {"t", 0}, {"b", 3000}, {"c", 900}}, "b", {"a", "t", "c"}, 1, false},
+        // The transition shortens itself to fit beside the 900 ms clip; the delete's undo gives it its length back.
+        {{{"a", 3000}, {"t", 0}, {"b", 3000}, {"c", 900}}, "b", {"a", "t", "c"}, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.deleted + " of " + std::to_string(c.layer.size()));
@@ -87,13 +84,7 @@ TEST_F(Gestures, DeletingAClipTakesItsTransitionsAlongAsTheUndoStepsTheRulesGive
             activate(target);
             controller->handleDelete();
         };
-        if (c.exact) {
-            expectUndoable(remove, c.steps);
-        } else {
-            manager().reset();
-            remove();
-            settle();
-        }
+        expectUndoable(remove, c.steps);
         manager().undo();
         if (c.steps == 2)
             manager().undo();
