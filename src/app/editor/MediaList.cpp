@@ -66,10 +66,10 @@ double MediaList::rowHeight() const
     return ROW_HEIGHT * platform::device::DensityClass::current() / platform::device::DensityClass::DPI_160;
 }
 
-std::size_t MediaList::rowsThatFit() const
+std::size_t MediaList::lastFirstRow() const
 {
-    const double step = rowHeight();
-    return static_cast<std::size_t>(std::max(1.0, std::floor((height() + 2) / step)));
+    const auto fit = static_cast<std::size_t>(std::max(1.0, std::floor((height() + 2) / rowHeight())));
+    return m_rows.size() - std::min(m_rows.size(), fit);
 }
 
 void MediaList::updateDisplayList(double width, double height)
@@ -77,7 +77,7 @@ void MediaList::updateDisplayList(double width, double height)
     platform::ui::Group::updateDisplayList(width, height);
     const double step = rowHeight();
     // A narrower list after a resize may leave room below the last row.
-    m_firstRow = std::min(m_firstRow, m_rows.size() - std::min(m_rows.size(), rowsThatFit()));
+    m_firstRow = std::min(m_firstRow, lastFirstRow());
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
         auto& row = *m_rows[i];
         const double y = (static_cast<double>(i) - static_cast<double>(m_firstRow)) * step;
@@ -99,12 +99,11 @@ void MediaList::onWheel(platform::core::Event& event)
     auto* wheel = dynamic_cast<PointerEvent*>(&event);
     if (!wheel || wheel->delta() == 0)
         return;
-    const std::size_t last = m_rows.size() - std::min(m_rows.size(), rowsThatFit());
     std::size_t first = m_firstRow;
     if (wheel->delta() > 0)  // away from the user: back towards the first row
         first -= std::min(first, static_cast<std::size_t>(wheel->delta()));
     else
-        first = std::min(last, first + static_cast<std::size_t>(-static_cast<int64_t>(wheel->delta())));
+        first = std::min(lastFirstRow(), first + static_cast<std::size_t>(-static_cast<int64_t>(wheel->delta())));
     if (first == m_firstRow)
         return;
     m_firstRow = first;

@@ -44,7 +44,8 @@ private:
     void onRowDown(platform::core::Event& event);
     void onWheel(platform::core::Event& event);
     double rowHeight() const;
-    std::size_t rowsThatFit() const;
+    // The first row shown when the last row ends the list (0 while all fit).
+    std::size_t lastFirstRow() const;
     void onStageMove(platform::core::Event& event);
     void onStageUp(platform::core::Event& event);
     void stopWatching();

@@ -1297,7 +1297,8 @@ void drawLayer(const Target& t, const DisplayObject& o, const QTransform& toDevi
         const bool current = kept->valid && kept->key == kept->expected && kept->smoothing == t.smoothing
             && kept->pixels.width == layerRect.width() && kept->pixels.height == layerRect.height()
             && sameTransform(kept->toLayer, toLayer);
-        const std::size_t bytes = static_cast<std::size_t>(all.width()) * all.height() * sizeof(uint32_t);
+        const std::size_t count = static_cast<std::size_t>(all.width()) * all.height();
+        const std::size_t bytes = count * sizeof(uint32_t);
         if (current) {
             t.cache->noteReused();
             compositeLayer(t, o, kept->pixels, layerRect.topLeft(), opacity, isRoot);
@@ -1307,7 +1308,6 @@ void drawLayer(const Target& t, const DisplayObject& o, const QTransform& toDevi
             // All of it, whatever the target shows: the pixels any later draw would give.
             const std::size_t oldBytes = kept->bytes();
             kept->valid = false;
-            const std::size_t count = static_cast<std::size_t>(all.width()) * all.height();
             if (kept->pixels.pixels.capacity() < count) {
                 bufferPool().give(std::move(kept->pixels));
                 kept->pixels = bufferPool().take(all.width(), all.height());

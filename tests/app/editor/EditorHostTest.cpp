@@ -91,10 +91,17 @@ const std::string HEAD = "<?xml version='1.0' encoding='ISO-8859-1'?><smil xmlns
                          "tovrand:themeContentItemId=\"0\"><head/><body><par>";
 const std::string TAIL = "</par></body></smil>";
 
-std::string videoClip(const std::string& name, const std::string& uid)
+std::string videoClip(const std::string& name, const std::string& uid, const std::string& dur = "00:02.000")
 {
     return "<video tovrand:objectType=\"content_video_h264\" tovrand:logicalName=\"" + name + "\" tovrand:uid=\"" + uid +
-           "\" tovrand:volume=\"1.00\" tovrand:mute=\"false\" dur=\"00:02.000\"/>";
+           "\" tovrand:volume=\"1.00\" tovrand:mute=\"false\" dur=\"" + dur + "\"/>";
+}
+
+// The transition "fade1" as the clip "t1".
+std::string fadeClip(const std::string& dur)
+{
+    return "<img tovrand:objectType=\"content_image_transition\" tovrand:logicalName=\"fade1\" tovrand:uid=\"t1\" "
+           "tovrand:volume=\"1.00\" tovrand:mute=\"false\" dur=\"" + dur + "\"/>";
 }
 
 std::string videoLayer(const std::string& clips)
@@ -280,14 +287,12 @@ TEST_F(EditorHostTest, AProjectFileOpensOnTheTracksAndSavesBesideNoInput)
 // every edit links them without shortening them again, and the transition follows their later trims.
 TEST_F(EditorHostTest, ClipsBesideATransitionKeepTheirStoredPointsThroughEdits)
 {
-    const std::string fade = "<img tovrand:objectType=\"content_image_transition\" tovrand:logicalName=\"fade1\" "
-                             "tovrand:uid=\"t1\" tovrand:volume=\"1.00\" tovrand:mute=\"false\" dur=\"00:00.500\"/>";
+    const std::string fade = fadeClip("00:00.500");
     const std::string second = "<video tovrand:objectType=\"content_video_h264\" tovrand:logicalName=\"item2\" "
                                "tovrand:uid=\"v2\" tovrand:volume=\"1.00\" tovrand:mute=\"false\" "
                                "clipBegin=\"npt=00:00.500\" dur=\"00:02.000\"/>";
     // The first runs to the end of its 4 s medium, so the read shortens it to leave the transition room.
-    std::string first = videoClip("item1", "v1");
-    first.replace(first.find("00:02.000"), 9, "00:04.000");
+    const std::string first = videoClip("item1", "v1", "00:04.000");
     writeAll(folder / "in/movie.smil", HEAD + videoLayer(first + fade + second) + TAIL);
     openFile(folder / "in/movie.smil");
     ASSERT_TRUE(editor->problems().empty()) << editor->problems().front();
@@ -334,8 +339,7 @@ TEST_F(EditorHostTest, TheEditButtonsWaitForAnActiveClipAndAnEdit)
             bar->undoButton()->enabled(), bar->redoButton()->enabled()};
     };
     EXPECT_EQ(enabled(), (std::vector<bool>{false, false, false, false}));
-    std::string whole = videoClip("item1", "v1");
-    whole.replace(whole.find("00:02.000"), 9, "00:04.000");
+    const std::string whole = videoClip("item1", "v1", "00:04.000");
     writeAll(folder / "in/movie.smil", HEAD + videoLayer(whole) + TAIL);
     openFile(folder / "in/movie.smil");
     EXPECT_FALSE(bar->undoButton()->enabled());
@@ -351,10 +355,8 @@ TEST_F(EditorHostTest, TheEditButtonsWaitForAnActiveClipAndAnEdit)
 // Deleting a clip beside a transition, or the transition, and undoing gives the movie back as it was saved.
 TEST_F(EditorHostTest, DeletesBesideATransitionUndoToTheOpenedMovie)
 {
-    const std::string fade = "<img tovrand:objectType=\"content_image_transition\" tovrand:logicalName=\"fade1\" "
-                             "tovrand:uid=\"t1\" tovrand:volume=\"1.00\" tovrand:mute=\"false\" dur=\"00:00.500\"/>";
-    std::string first = videoClip("item1", "v1");
-    first.replace(first.find("00:02.000"), 9, "00:04.000");
+    const std::string fade = fadeClip("00:00.500");
+    const std::string first = videoClip("item1", "v1", "00:04.000");
     writeAll(folder / "in/movie.smil", HEAD + videoLayer(first + fade + videoClip("item2", "v2") + videoClip("item3", "v3")) + TAIL);
     openFile(folder / "in/movie.smil");
     ASSERT_TRUE(editor->problems().empty()) << editor->problems().front();
@@ -393,12 +395,9 @@ TEST_F(EditorHostTest, DeletesBesideATransitionUndoToTheOpenedMovie)
 // the movie back, the transition's length with it.
 TEST_F(EditorHostTest, UndoingADeleteThatBringsAShortClipBesideATransitionGivesTheMovieBack)
 {
-    const std::string fade = "<img tovrand:objectType=\"content_image_transition\" tovrand:logicalName=\"fade1\" "
-                             "tovrand:uid=\"t1\" tovrand:volume=\"1.00\" tovrand:mute=\"false\" dur=\"00:01.000\"/>";
-    std::string first = videoClip("item1", "v1");
-    first.replace(first.find("00:02.000"), 9, "00:04.000");
-    std::string last = videoClip("item3", "v3");
-    last.replace(last.find("00:02.000"), 9, "00:00.500");
+    const std::string fade = fadeClip("00:01.000");
+    const std::string first = videoClip("item1", "v1", "00:04.000");
+    const std::string last = videoClip("item3", "v3", "00:00.500");
     writeAll(folder / "in/movie.smil", HEAD + videoLayer(first + fade + videoClip("item2", "v2") + last) + TAIL);
     openFile(folder / "in/movie.smil");
     ASSERT_TRUE(editor->problems().empty()) << editor->problems().front();
@@ -553,8 +552,7 @@ TEST_F(EditorHostTest, ARectangleDrawnOnTheDrawingClipJoinsItsDrawingAndTheMovie
 // manager keeps the tracks' clip list.
 TEST_F(EditorHostTest, ASplitIsSavedAndItsUndoAndRedoToo)
 {
-    std::string whole = videoClip("item1", "v1");
-    whole.replace(whole.find("00:02.000"), 9, "00:04.000");
+    const std::string whole = videoClip("item1", "v1", "00:04.000");
     writeAll(folder / "in/movie.smil", HEAD + videoLayer(whole) + TAIL);
     openFile(folder / "in/movie.smil");
     auto& model = applications::cinefold::data::ModelLocator::getInstance();
