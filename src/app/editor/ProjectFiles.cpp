@@ -100,10 +100,12 @@ int step(ProjectFiles::SaveStep what, const fs::path& file, const std::function<
     return call();
 }
 
-// Writes the whole text into the file and onto the disk; 0, or the errno of the call that failed.
+// Writes the whole text into a new file and onto the disk; 0, or the errno of the call that failed. What was
+// there under that name goes first: a link is not followed and a FIFO does not hold the write up.
 int writeWhole(const fs::path& file, const std::string& text, bool& created)
 {
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    ::unlink(file.c_str());
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0)
         return errno;
     created = true;

@@ -241,6 +241,28 @@ TEST_F(ProjectFilesTest, ASaveGoesUnderTemporaryNamesAndIsRenamedWhole)
     EXPECT_EQ(std::distance(fs::directory_iterator(out), fs::directory_iterator()), 2);
 }
 
+// What an earlier save left under a temporary name is replaced: a link there is not followed out of the folder,
+// and a FIFO does not hold the save up.
+TEST_F(ProjectFilesTest, WhatLiesUnderATemporaryNameIsReplaced)
+{
+    const auto out = folder / "out";
+    fs::create_directories(out);
+    writeAll(folder / "outside", "kept");
+    fs::create_symlink("../outside", out / "title.svg%part");
+    ASSERT_EQ(::mkfifo((out / "movie.smil%part").c_str(), 0600), 0);
+    auto saving = std::async(std::launch::async, [&] {
+        return ProjectFiles::write(out, "movie", project({"title"}), {{"title", drawing("1")}}, {});
+    });
+    if (saving.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+        ADD_FAILURE() << "the save has not ended after 5 s";
+        if (const int reader = ::open((out / "movie.smil%part").c_str(), O_RDONLY | O_NONBLOCK); reader >= 0)
+            ::close(reader);
+    }
+    EXPECT_EQ(saving.get(), "");
+    EXPECT_EQ(readAll(folder / "outside"), "kept");
+    EXPECT_EQ(readingOf(out / "movie.smil"), (Reading{project({"title"}), {{"title", drawing("1")}}, {}}));
+}
+
 TEST_F(ProjectFilesTest, AFailedSaveLeavesTheEarlierSaveWhole)
 {
     const auto out = folder / "out";
