@@ -157,14 +157,16 @@ std::string finishRecordedSave(const fs::path& folder, const fs::path& record)
         const fs::path target = folder / name;
         if (!present(partialOf(target)))
             continue;
-        const int result = step(ProjectFiles::SaveStep::RENAME, target, [&] { return renameFile(partialOf(target), target); });
+        const int result =
+            step(ProjectFiles::SaveStep::RENAME, target, [&] { return renameFile(partialOf(target), target); });
         if (result == ProjectFiles::STOP)
             return "stopped";
         if (result != 0)
             return "cannot put " + target.string() + " in place: " + errorText(result);
     }
     syncFolder(folder);
-    const int result = step(ProjectFiles::SaveStep::FINISH, record, [&] { return ::unlink(record.c_str()) == 0 ? 0 : errno; });
+    const int result =
+        step(ProjectFiles::SaveStep::FINISH, record, [&] { return ::unlink(record.c_str()) == 0 ? 0 : errno; });
     if (result == ProjectFiles::STOP)
         return "stopped";
     if (result != 0)
@@ -251,7 +253,8 @@ ProjectFiles::Project ProjectFiles::readFile(const fs::path& file, const Limits&
             for (auto& name : recordedNames(read.bytes))
                 waiting.insert(std::move(name));
         } else {
-            project.problems.push_back("The record of an unfinished save " + record.string() + " cannot be read: " + read.reason);
+            project.problems.push_back(
+                "The record of an unfinished save " + record.string() + " cannot be read: " + read.reason);
         }
     }
     auto source = [&](const fs::path& path) {
@@ -279,9 +282,8 @@ ProjectFiles::Project ProjectFiles::readFile(const fs::path& file, const Limits&
         const std::string unreadable = "The drawing \"" + name + "\" cannot be read from " + path.string() + ": ";
         const fs::path resolved = fs::canonical(source(path), error);
         if (error) {
-            project.problems.push_back(error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory
-                    ? missing
-                    : unreadable + error.message());
+            const bool absent = error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory;
+            project.problems.push_back(absent ? missing : unreadable + error.message());
             continue;
         }
         if (!isWithin(resolved, inside)) {
@@ -290,12 +292,14 @@ ProjectFiles::Project ProjectFiles::readFile(const fs::path& file, const Limits&
         }
         auto drawing = RegularFile::read(resolved.string(), limits.drawingFileBytes);
         if (!drawing.ok()) {
-            project.problems.push_back(drawing.failure == RegularFile::Failure::MISSING ? missing : unreadable + drawing.reason);
+            const bool absent = drawing.failure == RegularFile::Failure::MISSING;
+            project.problems.push_back(absent ? missing : unreadable + drawing.reason);
             continue;
         }
         project.inputs.push_back(path);
         if (const auto parseFailure = parseError(drawing.bytes); !parseFailure.empty()) {
-            project.problems.push_back("The drawing \"" + name + "\" in " + path.string() + " is not well-formed: " + parseFailure);
+            project.problems.push_back(
+                "The drawing \"" + name + "\" in " + path.string() + " is not well-formed: " + parseFailure);
             continue;
         }
         project.drawings[name] = std::move(drawing.bytes);

@@ -23,8 +23,8 @@ RegularFile::Read failed(RegularFile::Failure failure, std::string reason)
 
 RegularFile::Read failedWithErrno(int error)
 {
-    return failed(error == ENOENT || error == ENOTDIR ? RegularFile::Failure::MISSING : RegularFile::Failure::UNREADABLE,
-        std::strerror(error));
+    const bool absent = error == ENOENT || error == ENOTDIR;
+    return failed(absent ? RegularFile::Failure::MISSING : RegularFile::Failure::UNREADABLE, std::strerror(error));
 }
 
 // Why a file of that mode is not read; empty for a regular file.
@@ -83,7 +83,7 @@ RegularFile::Read RegularFile::read(std::string_view nativePath, uint64_t maxByt
     char part[64 * 1024];
     // One byte past the limit tells a file that grew beyond it.
     while (read.bytes.size() <= maxBytes) {
-        const std::size_t want = static_cast<std::size_t>(std::min<uint64_t>(sizeof part, maxBytes + 1 - read.bytes.size()));
+        const auto want = static_cast<std::size_t>(std::min<uint64_t>(sizeof part, maxBytes + 1 - read.bytes.size()));
         const ssize_t got = ::read(fd, part, want);
         if (got < 0 && errno == EINTR)
             continue;

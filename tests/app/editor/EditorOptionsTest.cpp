@@ -39,7 +39,8 @@ protected:
     // The options of `movie_editor --settings <settings> --project-file movie.smil`.
     EditorOptions read(const fs::path& settings)
     {
-        std::vector<std::string> arguments{"movie_editor", "--settings", settings.string(), "--project-file", "movie.smil"};
+        std::vector<std::string> arguments{
+            "movie_editor", "--settings", settings.string(), "--project-file", "movie.smil"};
         std::vector<char*> argv;
         for (auto& argument : arguments)
             argv.push_back(argument.data());
@@ -62,7 +63,8 @@ TEST_F(EditorOptionsTest, TheFileLimitsComeFromTheSettingsFile)
     EXPECT_EQ(defaults.projectFileBytes, 256u << 20);
     EXPECT_EQ(defaults.drawingFileBytes, 64u << 20);
 
-    const auto given = readSettings(R"({"contentHost": "h", "projectFileLimitBytes": 1000, "drawingFileLimitBytes": 10})");
+    const auto given =
+        readSettings(R"({"contentHost": "h", "projectFileLimitBytes": 1000, "drawingFileLimitBytes": 10})");
     EXPECT_EQ(given.fileLimits.projectFileBytes, 1000u);
     EXPECT_EQ(given.fileLimits.drawingFileBytes, 10u);
     // What is not JSON is the application settings' to report.

@@ -328,19 +328,27 @@ TEST_F(ProjectFilesTest, OnlyRegularFilesWithinTheLimitsAndTheFolderAreRead)
     };
     const ProjectFiles::Limits limits;
     const auto aSvg = (in / "a.svg").string();
+    auto linkTo = [&](const char* target) { return [&, target] { fs::create_symlink(target, in / "a.svg"); }; };
+    auto aDrawing = [&] { writeAll(in / "a.svg", drawing("a")); };
+    const std::string cannotReadA = "The drawing \"a\" cannot be read from " + aSvg + ": ";
     const std::vector<Case> cases{
-        {"a link to a device", "zero.smil", [] {}, limits, false, "Cannot read the project file " + (in / "zero.smil").string() + ": it is a device"},
+        {"a link to a device", "zero.smil", [] {}, limits, false,
+            "Cannot read the project file " + (in / "zero.smil").string() + ": it is a device"},
         {"a FIFO", "fifo.smil", [] {}, limits, false, ": it is a FIFO"},
         {"a folder", "folder.smil", [] {}, limits, false, ": it is a folder"},
-        {"a project over its limit", "movie.smil", [] {}, {16, 1 << 20}, false, ": it holds " + std::to_string(project({"a"}).size()) + " bytes, more than the limit of 16 bytes"},
-        {"a link to the project", "linked.smil", [&] { writeAll(in / "a.svg", drawing("a")); }, limits, true, ""},
-        {"a drawing linked inside the folder", "movie.smil", [&] { fs::create_symlink("sub/inner.svg", in / "a.svg"); }, limits, true, ""},
-        {"a drawing linked out of the folder", "movie.smil", [&] { fs::create_symlink("../outside.svg", in / "a.svg"); }, limits, true,
-            "The drawing \"a\" cannot be read from " + aSvg + ": it leads out of the project's folder, to " + fs::canonical(folder / "outside.svg").string()},
-        {"a drawing linked to a device", "movie.smil", [&] { fs::create_symlink("/dev/zero", in / "a.svg"); }, limits, true, "it leads out of the project's folder, to /dev/zero"},
-        {"a drawing that is a FIFO", "movie.smil", [&] { ASSERT_EQ(::mkfifo(aSvg.c_str(), 0600), 0); }, limits, true, "The drawing \"a\" cannot be read from " + aSvg + ": it is a FIFO"},
-        {"a drawing over its limit", "movie.smil", [&] { writeAll(in / "a.svg", drawing("a")); }, {1 << 20, 8}, true, ": it holds " + std::to_string(drawing("a").size()) + " bytes, more than the limit of 8 bytes"},
-        {"a dangling link", "movie.smil", [&] { fs::create_symlink("gone.svg", in / "a.svg"); }, limits, true, "The drawing \"a\" is missing: no file " + aSvg},
+        {"a project over its limit", "movie.smil", [] {}, {16, 1 << 20}, false,
+            ": it holds " + std::to_string(project({"a"}).size()) + " bytes, more than the limit of 16 bytes"},
+        {"a link to the project", "linked.smil", aDrawing, limits, true, ""},
+        {"a drawing linked inside the folder", "movie.smil", linkTo("sub/inner.svg"), limits, true, ""},
+        {"a drawing linked out of the folder", "movie.smil", linkTo("../outside.svg"), limits, true,
+            cannotReadA + "it leads out of the project's folder, to " + fs::canonical(folder / "outside.svg").string()},
+        {"a drawing linked to a device", "movie.smil", linkTo("/dev/zero"), limits, true,
+            cannotReadA + "it leads out of the project's folder, to /dev/zero"},
+        {"a drawing that is a FIFO", "movie.smil", [&] { ASSERT_EQ(::mkfifo(aSvg.c_str(), 0600), 0); }, limits, true,
+            cannotReadA + "it is a FIFO"},
+        {"a drawing over its limit", "movie.smil", aDrawing, {1 << 20, 8}, true,
+            cannotReadA + "it holds " + std::to_string(drawing("a").size()) + " bytes, more than the limit of 8 bytes"},
+        {"a dangling link", "movie.smil", linkTo("gone.svg"), limits, true, "The drawing \"a\" is missing: no file " + aSvg},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
