@@ -6,10 +6,16 @@
 #include "platform/xml/XMLNode.h"
 #include "platform/xml/XMLParseResult.h"
 
-#include <fstream>
-#include <iterator>
+#include "platform/files/File.h"
+#include "platform/files/RegularFile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <set>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace app::editor {
 
@@ -19,13 +25,154 @@ using platform::xml::XMLNode;
 
 namespace {
 
-bool readText(const fs::path& file, std::string& text)
+using platform::files::RegularFile;
+using projects::cinefoldMobile::managers::CacheFileNames;
+
+// Beside a document while its save is put in place: the names of the save's files, one a line.
+const std::string RECORD_SUFFIX = "%save";
+constexpr uint64_t RECORD_LIMIT_BYTES = 16ull << 20;
+
+ProjectFiles::SaveHook& saveHook()
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return false;
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    static ProjectFiles::SaveHook hook;
+    return hook;
+}
+
+fs::path withSuffix(fs::path path, const std::string& suffix)
+{
+    path += suffix;
+    return path;
+}
+
+fs::path partialOf(const fs::path& file)
+{
+    return withSuffix(file, CacheFileNames::PARTIAL_SUFFIX);
+}
+
+bool present(const fs::path& path)
+{
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
+std::string errorText(int error)
+{
+    return std::strerror(error);
+}
+
+// Whether `path` is `folder` or lies below it; both without links.
+bool isWithin(const fs::path& path, const fs::path& folder)
+{
+    auto at = path.begin();
+    for (const auto& part : folder) {
+        if (part.empty())
+            continue;
+        if (at == path.end() || *at != part)
+            return false;
+        ++at;
+    }
+    return true;
+}
+
+// The names a save's record lists; only names of files inside its folder.
+std::vector<std::string> recordedNames(const std::string& text)
+{
+    std::vector<std::string> names;
+    std::size_t from = 0;
+    while (from < text.size()) {
+        std::size_t end = text.find('\n', from);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string name = text.substr(from, end - from);
+        if (platform::files::File::isSafeName(name))
+            names.push_back(std::move(name));
+        from = end + 1;
+    }
+    return names;
+}
+
+// A step of a save: the hook's verdict, else the call's (0, or the errno of its failure).
+int step(ProjectFiles::SaveStep what, const fs::path& file, const std::function<int()>& call)
+{
+    if (const auto& hook = saveHook())
+        if (const int verdict = hook(what, file); verdict != 0)
+            return verdict;
+    return call();
+}
+
+// Writes the whole text into a new file and onto the disk; 0, or the errno of the call that failed. What was
+// there under that name goes first: a link is not followed and a FIFO does not hold the write up.
+int writeWhole(const fs::path& file, const std::string& text, bool& created)
+{
+    ::unlink(file.c_str());
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return errno;
+    created = true;
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            const int error = errno;
+            ::close(fd);
+            return error;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    if (::fsync(fd) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return error;
+    }
+    return ::close(fd) == 0 ? 0 : errno;
+}
+
+int renameFile(const fs::path& from, const fs::path& to)
+{
+    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+// Puts the folder's new names on the disk; a file system that cannot do so keeps them anyway.
+void syncFolder(const fs::path& folder)
+{
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// Puts in place what a recorded save left under temporary names and drops the record. Empty when done or
+// when there was none; "stopped" when the hook stopped it; else the reason.
+std::string finishRecordedSave(const fs::path& folder, const fs::path& record)
+{
+    if (!present(record))
+        return {};
+    const auto read = RegularFile::read(record.string(), RECORD_LIMIT_BYTES);
+    if (!read.ok())
+        return "cannot read " + record.string() + ": " + read.reason;
+    for (const auto& name : recordedNames(read.bytes)) {
+        const fs::path target = folder / name;
+        if (!present(partialOf(target)))
+            continue;
+        const int result =
+            step(ProjectFiles::SaveStep::RENAME, target, [&] { return renameFile(partialOf(target), target); });
+        if (result == ProjectFiles::STOP)
+            return "stopped";
+        if (result != 0)
+            return "cannot put " + target.string() + " in place: " + errorText(result);
+    }
+    syncFolder(folder);
+    const int result =
+        step(ProjectFiles::SaveStep::FINISH, record, [&] { return ::unlink(record.c_str()) == 0 ? 0 : errno; });
+    if (result == ProjectFiles::STOP)
+        return "stopped";
+    if (result != 0)
+        return "cannot remove " + record.string() + ": " + errorText(result);
+    syncFolder(folder);
+    return {};
 }
 
 // The parse error of a text that is not well-formed; empty for a well-formed one.
@@ -91,34 +238,71 @@ fs::path ProjectFiles::fileFor(const fs::path& folder, const std::string& logica
     return folder / (projects::cinefoldMobile::managers::CacheFileNames::escape(logicalName) + extension);
 }
 
-ProjectFiles::Project ProjectFiles::readFile(const fs::path& file)
+ProjectFiles::Project ProjectFiles::readFile(const fs::path& file, const Limits& limits)
 {
     Project project;
     project.name = file.stem().string();
     project.inputs.push_back(file);
-    std::string text;
-    if (!readText(file, text)) {
-        project.problems.push_back("Cannot read the project file " + file.string());
+    const fs::path folder = file.parent_path();
+
+    // A save that was recorded but not all put in place: its files are read where they still wait.
+    std::set<std::string> waiting;
+    if (const auto record = withSuffix(file, RECORD_SUFFIX); present(record)) {
+        const auto read = RegularFile::read(record.string(), RECORD_LIMIT_BYTES);
+        if (read.ok()) {
+            for (auto& name : recordedNames(read.bytes))
+                waiting.insert(std::move(name));
+        } else {
+            project.problems.push_back(
+                "The record of an unfinished save " + record.string() + " cannot be read: " + read.reason);
+        }
+    }
+    auto source = [&](const fs::path& path) {
+        return waiting.count(path.filename().string()) && present(partialOf(path)) ? partialOf(path) : path;
+    };
+
+    auto read = RegularFile::read(source(file).string(), limits.projectFileBytes);
+    if (!read.ok()) {
+        project.problems.push_back("Cannot read the project file " + file.string() + ": " + read.reason);
         return project;
     }
-    if (const auto error = parseError(text); !error.empty()) {
+    if (const auto error = parseError(read.bytes); !error.empty()) {
         project.problems.push_back("The project file " + file.string() + " is not well-formed: " + error);
         return project;
     }
-    project.document = std::move(text);
+    project.document = std::move(read.bytes);
+
+    std::error_code error;
+    fs::path inside = fs::canonical(folder.empty() ? fs::path(".") : folder, error);
+    if (error)
+        inside = fs::absolute(folder, error).lexically_normal();
     for (const auto& name : drawingNames(project.document)) {
-        const auto path = fileFor(file.parent_path(), name, DRAWING_EXTENSION);
-        std::string drawing;
-        if (!readText(path, drawing)) {
-            project.problems.push_back("The drawing \"" + name + "\" is missing: no file " + path.string());
+        const auto path = fileFor(folder, name, DRAWING_EXTENSION);
+        const std::string missing = "The drawing \"" + name + "\" is missing: no file " + path.string();
+        const std::string unreadable = "The drawing \"" + name + "\" cannot be read from " + path.string() + ": ";
+        const fs::path resolved = fs::canonical(source(path), error);
+        if (error) {
+            const bool absent = error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory;
+            project.problems.push_back(absent ? missing : unreadable + error.message());
+            continue;
+        }
+        if (!isWithin(resolved, inside)) {
+            project.problems.push_back(unreadable + "it leads out of the project's folder, to " + resolved.string());
+            continue;
+        }
+        auto drawing = RegularFile::read(resolved.string(), limits.drawingFileBytes);
+        if (!drawing.ok()) {
+            const bool absent = drawing.failure == RegularFile::Failure::MISSING;
+            project.problems.push_back(absent ? missing : unreadable + drawing.reason);
             continue;
         }
         project.inputs.push_back(path);
-        if (const auto error = parseError(drawing); !error.empty()) {
-            project.problems.push_back("The drawing \"" + name + "\" in " + path.string() + " is not well-formed: " + error);
+        if (const auto parseFailure = parseError(drawing.bytes); !parseFailure.empty()) {
+            project.problems.push_back(
+                "The drawing \"" + name + "\" in " + path.string() + " is not well-formed: " + parseFailure);
             continue;
         }
-        project.drawings[name] = std::move(drawing);
+        project.drawings[name] = std::move(drawing.bytes);
     }
     return project;
 }
@@ -128,17 +312,16 @@ ProjectFiles::Project ProjectFiles::readStructure(const std::string& text, const
     Project project;
     auto parsed = XMLDocument::parse(text);
     if (!parsed) {
-        project.problems.push_back("The stored project " + origin + " is not well-formed: " + parsed.error());
+        project.problems.push_back("The stored " + origin + " is not well-formed: " + parsed.error());
         return project;
     }
-    std::vector<std::string> drawingNamesFound;
     for (const auto& resource : parsed.document().root().descendants("resource")) {
         const std::string type = resource.attribute("contentType").value();
         const std::string name = resource.attribute("logicalName").value();
         const XMLNode content = resource.firstElement();
         if (type == SMIL_TYPE && project.document.empty()) {
             if (!content) {
-                project.problems.push_back("The stored project " + origin + " holds an empty project document");
+                project.problems.push_back("The stored " + origin + " holds an empty project document");
                 continue;
             }
             project.name = name.empty() ? origin : name;
@@ -149,21 +332,27 @@ ProjectFiles::Project ProjectFiles::readStructure(const std::string& text, const
         }
     }
     if (project.document.empty() && project.problems.empty())
-        project.problems.push_back("The stored project " + origin + " holds no project document");
+        project.problems.push_back("The stored " + origin + " holds no project document");
     for (const auto& name : drawingNames(project.document))
         if (!project.drawings.count(name))
-            project.problems.push_back("The drawing \"" + name + "\" is missing from the stored project " + origin);
+            project.problems.push_back("The drawing \"" + name + "\" is missing from the stored " + origin);
     return project;
+}
+
+void ProjectFiles::setSaveHook(SaveHook hook)
+{
+    saveHook() = std::move(hook);
 }
 
 std::string ProjectFiles::write(const fs::path& folder, const std::string& name, const std::string& document,
     const std::map<std::string, std::string>& drawings, const std::vector<fs::path>& inputs)
 {
-    using projects::cinefoldMobile::managers::CacheFileNames;
+    // The drawings first, the document last.
     std::vector<std::pair<fs::path, const std::string*>> targets;
-    targets.emplace_back(fileFor(folder, name.empty() ? "project" : name, DOCUMENT_EXTENSION), &document);
     for (const auto& [logicalName, text] : drawings)
         targets.emplace_back(fileFor(folder, logicalName, DRAWING_EXTENSION), &text);
+    const fs::path documentFile = fileFor(folder, name.empty() ? "project" : name, DOCUMENT_EXTENSION);
+    targets.emplace_back(documentFile, &document);
     for (const auto& [target, text] : targets)
         for (const auto& input : inputs)
             if (sameFile(target, input))
@@ -173,38 +362,46 @@ std::string ProjectFiles::write(const fs::path& folder, const std::string& name,
     fs::create_directories(folder, error);
     if (error)
         return "cannot make the folder " + folder.string() + ": " + error.message();
-    // The drawings first, the document last: a document never names a drawing that is not yet in place.
-    std::vector<fs::path> written;
-    auto dropWritten = [&] {
-        for (const auto& partial : written)
-            fs::remove(partial, error);
+    const fs::path record = withSuffix(documentFile, RECORD_SUFFIX);
+    if (auto reason = finishRecordedSave(folder, record); !reason.empty())
+        return reason == "stopped" ? reason : "cannot finish the earlier save: " + reason;
+
+    std::string names;
+    for (const auto& [target, text] : targets)
+        names += target.filename().string() + "\n";
+    // The record is written as the files are, and renamed once they all are.
+    targets.emplace_back(record, &names);
+
+    std::vector<fs::path> created;
+    // A failure drops what this save wrote; a stop leaves the folder as it is.
+    auto failed = [&](int result, const std::string& what) -> std::string {
+        if (result == STOP)
+            return "stopped";
+        for (const auto& partial : created)
+            ::unlink(partial.c_str());
+        return what + ": " + errorText(result);
     };
-    for (auto at = targets.rbegin(); at != targets.rend(); ++at) {
-        fs::path partial = at->first;
-        partial += CacheFileNames::PARTIAL_SUFFIX;
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        if (out)
-            written.push_back(partial);
-        if (out)
-            out.write(at->second->data(), static_cast<std::streamsize>(at->second->size()));
-        if (out)
-            out.close();
-        if (!out) {
-            dropWritten();
-            return "cannot write " + partial.string();
-        }
+    for (const auto& [target, text] : targets) {
+        const fs::path partial = partialOf(target);
+        const int result = step(SaveStep::WRITE, target, [&, text = text] {
+            bool made = false;
+            const int written = writeWhole(partial, *text, made);
+            if (made)
+                created.push_back(partial);
+            return written;
+        });
+        if (result != 0)
+            return failed(result, "cannot write " + target.string());
     }
-    std::size_t index = 0;
-    for (auto at = targets.rbegin(); at != targets.rend(); ++at, ++index) {
-        fs::rename(written[index], at->first, error);
-        if (error) {
-            const std::string reason = "cannot put " + at->first.string() + " in place: " + error.message();
-            for (std::size_t rest = index; rest < written.size(); ++rest)
-                fs::remove(written[rest], error);
-            return reason;
-        }
-    }
-    return {};
+    syncFolder(folder);
+
+    // From here on the folder reads as the new save.
+    const int recorded = step(SaveStep::RECORD, record, [&] { return renameFile(partialOf(record), record); });
+    if (recorded != 0)
+        return failed(recorded, "cannot put " + record.string() + " in place");
+    syncFolder(folder);
+    // What cannot be put in place now waits under its temporary name, and the folder still reads as this save.
+    return finishRecordedSave(folder, record);
 }
 
 }  // namespace app::editor
