@@ -3,8 +3,8 @@
 # goes queued, uploading with its percent, storing and shared; the video goes in parts 1, 2 and 3, the
 # stored copies (the user's media folder and the project's) have the source's SHA-256. Then the same
 # video again with part 2 cut by the sandbox, once more with the session expired during the upload,
-# and a last time with the sandbox killed during part 2 and started again: each is recovered and the
-# copies are identical again.
+# once with the sandbox killed during part 2 and started again, and a last time with part 2 answered
+# "200 OK" by an HTML page: each is recovered and the copies are identical again.
 
 # Layout coordinates on the 1280x720 stage.
 ADD_MEDIA_OF_TILE=(818 554)      # the add-media button of the second project tile
@@ -162,6 +162,26 @@ upload_road() {
         || fail "part 1 went again although the restarted sandbox holds it"
     check_stored 8
     echo "walkthrough: the upload across the sandbox's restart was stored whole"
+
+    # And a last time with part 2 answered "200 OK" by an HTML page, as a proxy or a sign-in portal on
+    # the way answers, without reaching the upload server: the part counts as failed, is recovered like
+    # a cut one and sent again.
+    xdotool key --window "$window" XF86Back
+    wait_for "Changing view to 2" 5
+    curl -fsS -d "" "$sandbox_content/sandbox/fault?kind=pagePart&part=2" > /dev/null \
+        || fail "the sandbox refused the pagePart fault"
+    local polls
+    seconds=$(grep -cF "Uploading chunk 2 of 3" "$work/app.log" || true)
+    polls=$(grep -cF "Status polling on url" "$work/app.log" || true)
+    pick_and_upload 28
+    wait_for "Upload request answered by a page instead of the upload server" 1 120
+    wait_for "Status polling on url" $((polls + 1)) 120
+    wait_for "Uploading chunk 2 of 3" $((seconds + 2)) 120
+    wait_for "Upload row $VIDEO: Shared" 5 180
+    shot 28-shared-after-page 1
+    grep -qF "answered an upload with an HTML page" "$work/sandbox.log" || fail "the sandbox did not answer part 2 with a page"
+    check_stored 10
+    echo "walkthrough: the part answered by a page was sent again and the copy is whole"
 }
 
 # The sign-in form that a lost session brings up beside the upload list: the user's name is filled in;

@@ -398,6 +398,13 @@ void SandboxServer::routeContent()
             response.set_content("ok\n", "text/plain");
             return;
         }
+        // The next request for the part (2 unless given) is not taken and gets a 200 answer with an
+        // HTML page, as from a proxy or a sign-in portal on the way.
+        if (kind == "pagePart") {
+            m_uploads->answerPartWithPage(int(number("part", 2)));
+            response.set_content("ok\n", "text/plain");
+            return;
+        }
         if (kind == "stallPart") {
             std::lock_guard lock(m_mutex);
             m_faults.stallPart = int(number("part", 2));
@@ -414,7 +421,8 @@ void SandboxServer::routeContent()
                                              : nullptr;
         if (!flag) {
             response.status = 400;
-            response.set_content("unknown fault; one of expireSession, cutNextUpload, cutPart, stallPart, refuseSignIn, failExport, holdContext\n",
+            response.set_content("unknown fault; one of expireSession, cutNextUpload, cutPart, pagePart, stallPart, refuseSignIn, failExport, "
+                "holdContext\n",
                 "text/plain");
             return;
         }

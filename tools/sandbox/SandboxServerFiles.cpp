@@ -138,6 +138,8 @@ void SandboxServer::routeUpload()
             else if (!isFileNameHeader(name) && name != ORIGINAL_TYPE)
                 headers.emplace_back(name, value);
         auto reply = m_uploads->upload(request.path, query, headers, body);
+        if (reply.contentType.rfind("text/html", 0) == 0)
+            std::cerr << "sandbox: answered an upload with an HTML page" << std::endl;
         response.status = reply.status;
         response.set_content(reply.body, reply.contentType);
     });

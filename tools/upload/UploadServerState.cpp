@@ -173,6 +173,12 @@ void UploadServerState::withholdAnswerOfPart(int part)
     m_withheldAnswers[part] = true;
 }
 
+void UploadServerState::answerPartWithPage(int part)
+{
+    std::lock_guard lock(m_mutex);
+    m_pageAnswers[part] = true;
+}
+
 std::optional<std::size_t> UploadServerState::cutFor(const std::string& query)
 {
     auto pairs = parseQuery(query);
@@ -216,6 +222,9 @@ UploadServerState::Reply UploadServerState::upload(const std::string& target, co
             m_refusals.erase(refused);
             return {status, "refused\n"};
         }
+        if (m_pageAnswers.erase(part) > 0)
+            return {200, "<!DOCTYPE html>\n<html><head><title>Sign in</title></head><body><p>Sign in to go on.</p></body></html>\n",
+                "text/html; charset=utf-8"};
     }
 
     // The headers of the upload, in this order among the others.

@@ -59,6 +59,9 @@ public:
     void dropAnswerOfPart(int part);
     // The next request for `part` is stored and never answered; the connection stays open.
     void withholdAnswerOfPart(int part);
+    // The next request for `part` is not taken and gets a 200 answer with an HTML page, as from a proxy
+    // or a sign-in portal on the way.
+    void answerPartWithPage(int part);
     // The next status replies of a ticket, in order; afterwards "Upload paused" (or "Upload finished"
     // once every part is in).
     void scriptStatus(const std::string& ticket, std::vector<std::string> messages);
@@ -115,6 +118,7 @@ private:
     std::map<int, int> m_refusals;
     std::map<int, bool> m_dropAnswers;
     std::map<int, bool> m_withheldAnswers;
+    std::map<int, bool> m_pageAnswers;
     std::map<std::string, std::deque<std::string>> m_statusScripts;
     std::map<std::string, std::string> m_syncTickets;
     std::map<std::string, std::string> m_ticketStatus;

@@ -142,10 +142,14 @@ TEST(RecordedClips, TracksThatStartApartStayTogetherAndPlayToTheLongerOnesEnd)
 }
 
 // A seek shows the keyframe at or before its target, wherever the library's own seek lands: past it in
-// a transport stream, or exactly on it in a variable-rate clip with reordered pictures.
+// a transport stream (also one whose timeline starts late, as transport streams of encoding tools do), or
+// exactly on it in a variable-rate clip with reordered pictures.
 TEST(RecordedClips, SeeksLandOnTheKeyframeAtOrBeforeTheTarget)
 {
     auto transport = video("mpegts", 4);
+    auto late = video("mpegts", 4);
+    late.muxerOptions = {{"output_ts_offset", "1.46"}};
+    late.variableFrameRate = true;
     auto variable = video("mp4", 4);
     // Keyframes 25 and 75 at 0.9904 s and 2.9904 s, which a keyframe table in whole ms holds as 990 and 2990.
     variable.variableFrameRate = true;
@@ -156,7 +160,10 @@ TEST(RecordedClips, SeeksLandOnTheKeyframeAtOrBeforeTheTarget)
     };
     const auto ts = TestMedia::made("seek.ts", transport);
     const auto vfr = TestMedia::made("seek-vfr90k.mp4", variable);
+    const auto lateTs = TestMedia::made("seek-vfr-from-1460ms.ts", late);
     for (const auto& c : {Case{ts, 2.5, 50}, Case{ts, 3.3, 75}, Case{ts, 1.7, 25}, Case{ts, 0.5, 0},
+             Case{lateTs, 0.3, 0}, Case{lateTs, 1.008, 0}, Case{lateTs, 1.7, 25}, Case{lateTs, 2.5, 50},
+             Case{TestMedia::mp4(), 0.3, 0}, Case{TestMedia::flv(), 0.3, 0}, Case{TestMedia::flv(), 1.7, 25},
              Case{vfr, 0.99, 25}, Case{vfr, 2.0, 50}, Case{vfr, 2.99, 75}, Case{vfr, 1.5, 25}}) {
         SCOPED_TRACE(c.file + " at " + std::to_string(c.target));
         StreamFixture f;

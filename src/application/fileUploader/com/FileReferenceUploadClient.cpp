@@ -222,6 +222,13 @@ void FileReferenceUploadClient::onProgress(platform::core::Event& event)
 
 void FileReferenceUploadClient::onComplete(platform::core::Event&)
 {
+    if (!m_loader->answeredByUploadServer()) {
+        foundation::utils::logging::CustomLogger::getInstance(this).warn(
+            "Upload request answered by a page instead of the upload server (status "
+            + std::to_string(m_loader->status()) + "): the file did not arrive");
+        ioErrorHandler(false);
+        return;
+    }
     completeHandler();
 }
 
@@ -247,8 +254,9 @@ void FileReferenceUploadClient::completeHandler()
 void FileReferenceUploadClient::ioErrorHandler(bool security)
 {
     removeListeners();
-    // A connection lost after the last byte still delivered the file; a refusal by status did not.
-    if (m_allBytesSent && !security && m_loader->status() < 400) {
+    // A connection lost after the last byte still delivered the file; a refusal by status, or a page
+    // from something on the way, did not.
+    if (m_allBytesSent && !security && m_loader->status() < 400 && m_loader->answeredByUploadServer()) {
         finishCurrent();
         return;
     }

@@ -4,8 +4,11 @@
 #include "foundation/utils/logging/CustomLogger.h"
 #include "platform/net/URLLoaderDataFormat.h"
 #include "platform/net/URLRequest.h"
+#include "platform/core/Text.h"
 #include "platform/runtime/Random.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 
 namespace application::fileUploader::com {
@@ -59,6 +62,33 @@ void MultipartURLLoader::addFile(const std::string& fileName, const std::string&
     body->appendText(CRLF + "--" + m_boundary + CRLF + "Content-Disposition: form-data; name=\"Upload\"" + CRLF + CRLF
         + "Submit Query" + CRLF + "--" + m_boundary + "--");
     m_body = std::move(body);
+}
+
+void MultipartURLLoader::onResponseHead(const platform::net::HTTPResponseHead& head)
+{
+    m_replyType.clear();
+    for (const auto& [name, value] : head.headers)
+        if (platform::core::toLowerCase(name) == "content-type")
+            m_replyType = value;
+}
+
+void MultipartURLLoader::onReset()
+{
+    URLLoader::onReset();
+    m_replyType.clear();
+}
+
+bool MultipartURLLoader::answeredByUploadServer() const
+{
+    std::string type = platform::core::toLowerCase(m_replyType.substr(0, m_replyType.find(';')));
+    type.erase(std::remove_if(type.begin(), type.end(), [](unsigned char c) { return std::isspace(c); }), type.end());
+    if (type == "text/html" || type == "application/xhtml+xml")
+        return false;
+    const auto& reply = bytes();
+    auto first = std::find_if(reply.begin(), reply.end(), [](std::uint8_t c) { return !std::isspace(c); });
+    std::string opening(first, first + std::min<std::ptrdiff_t>(reply.end() - first, 14));
+    opening = platform::core::toLowerCase(opening);
+    return !opening.starts_with("<!doctype html") && !opening.starts_with("<html");
 }
 
 void MultipartURLLoader::load(const std::shared_ptr<platform::net::URLRequest>& request)

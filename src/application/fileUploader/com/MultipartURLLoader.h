@@ -26,6 +26,10 @@ public:
     // for FileUploadServer::REQUEST_TIMEOUT fails as an input/output failure.
     void load(const std::shared_ptr<platform::net::URLRequest>& request);
 
+    // After the reply: false for a page (HTML by its content type or its first bytes), such as a proxy
+    // or a sign-in portal on the way answers with; the upload server answers a file with plain text.
+    bool answeredByUploadServer() const;
+
     const std::string& boundary() const { return m_boundary; }
     const platform::net::RequestBodyPtr& body() const { return m_body; }
 
@@ -35,8 +39,13 @@ public:
     // quote percent-encoded.
     static std::string bodySafeName(const std::string& name);
 
+protected:
+    void onResponseHead(const platform::net::HTTPResponseHead& head) override;
+    void onReset() override;
+
 private:
     std::string m_boundary;
+    std::string m_replyType;
     platform::net::RequestBodyPtr m_body;
 };
 

@@ -38,6 +38,8 @@ constexpr auto MANUAL_WAIT = std::chrono::seconds(5);
 // Seconds of sound decoded ahead of what plays, and kept behind it.
 constexpr double AUDIO_AHEAD = 10;
 constexpr double AUDIO_BEHIND = 1;
+// Seconds before a stream's first time that a seek to its start aims at.
+constexpr double START_MARGIN = 10;
 
 double driverNow()
 {
@@ -731,7 +733,11 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
         for (int attempt = 0; attempt < 8 && !keyTime; ++attempt) {
             freePackets(pending);
             const int64_t from = std::max(first, goal - int64_t(std::llround(back / timeBase)));
-            av_seek_frame(format, videoIndex, from, AVSEEK_FLAG_BACKWARD);
+            // From the start, aim well before it: a demuxer that seeks by decoding times (a transport
+            // stream) lands past a first keyframe decoded before its own time, when aimed at that time.
+            const int64_t early = first - int64_t(std::llround(START_MARGIN / timeBase));
+            if (from > first || av_seek_frame(format, videoIndex, early, AVSEEK_FLAG_BACKWARD) < 0)
+                av_seek_frame(format, videoIndex, from, AVSEEK_FLAG_BACKWARD);
             bool late = false;
             while (!stopRequested() && av_read_frame(format, packet) >= 0) {
                 const int index = packet->stream_index;

@@ -170,4 +170,34 @@ TEST_F(ResumableUpload, AWholeUploadLostAfterItsLastByteCountsButARefusalDoesNot
     EXPECT_EQ(callsOf("storeFileStart").size(), 1u);
 }
 
+TEST_F(ResumableUpload, APartAnsweredWithAPageIsRecoveredAndSentAgain)
+{
+    std::string path = makeFile("clip.mp4", 12 * MIB);
+    endpoint().enqueue("getFileUploadTickets", routes.ticketsAnswer(1));
+    scriptStore();
+    state.answerPartWithPage(2);
+
+    manager->uploadFile(platform::files::File(path));
+    drive([&] { return batchEnds == 1; });
+
+    EXPECT_EQ(log->containing("Upload request answered by a page instead of the upload server").size(), 1u);
+    EXPECT_EQ(keepAlives(), 1u);
+    EXPECT_EQ(state.statusQueries(), std::vector<std::string>{"ticket=T1"});
+    EXPECT_EQ(partsSent(), (std::vector<int>{1, 2, 3}));  // the page's part was not taken
+    EXPECT_EQ(state.missingBytes("T1"), "");
+    EXPECT_EQ(platform::codecs::MD5::hashText(state.storedBytes("T1")), platform::codecs::MD5::hashText(read(path)));
+    EXPECT_EQ(progress->list->items.front()->status(), FileUploadConstants::CAPTION_FINISHED_FILE);
+}
+
+TEST_F(ResumableUpload, AWholeUploadAnsweredWithAPageFailsInsteadOfGoingToTheStore)
+{
+    endpoint().enqueue("getFileUploadTickets", routes.ticketsAnswer(1));
+    scriptStore();
+    state.answerPartWithPage(0);
+    manager->uploadFile(platform::files::File(makeFile("photo.jpg", 100)));
+    drive([&] { return batchEnds == 1; });
+    EXPECT_EQ(progress->list->items.back()->status(), FileUploadConstants::IO_ERROR);
+    EXPECT_TRUE(callsOf("storeFileStart").empty());
+}
+
 }  // namespace
