@@ -1,11 +1,13 @@
 // Upload throughput: a 100 MiB file in 20 parts through the resumable upload client and the platform's
 // HTTP client, against curl posting the same 20 part bodies to the same loopback upload route in one
 // run, once streamed from the files (-T) and once read into memory first (--data-binary). Both sides
-// send the same 20 requests: the client's time runs from its first part to the confirmation of its last
-// (its whole upload, with the ticket call, the start delay and the store, is printed beside it). The
-// sides take turns in alternating order, round after round, and the median of the rounds' time ratios
-// is reported. The server runs in a child process, so that the resident memory measured is the
-// client's own.
+// send the same 20 requests and are timed alike, from the first part's first byte to the confirmation of
+// the last part: the client by its own progress events, curl by the transfer times it reports itself
+// (so that neither the start of the curl process nor its connect is counted); the byte-for-byte checks
+// and the removal of the received files lie outside both timings. The client's whole upload (ticket
+// call, start delay, store) is printed beside it. The sides take turns in alternating order, round after
+// round, and the median of the rounds' time ratios is reported. The server runs in a child process, so
+// that the resident memory measured is the client's own.
 #include "PeerRounds.h"
 
 #include "support/amf/AmfEndpoint.h"
@@ -113,23 +115,44 @@ std::vector<std::string> writePartBodies(const std::string& source, const std::s
 }
 
 // The 20 part bodies in one curl run (one connection), streamed from their files or read whole first.
-void curlUpload(const std::string& baseUrl, const std::vector<std::string>& bodies, const std::string& boundary,
-    const std::string& ticket, bool streamed)
+// Returns the seconds from the first part's first byte to the last part's answer, as curl reports them:
+// the sum of the transfers' times less the first transfer's connect.
+double curlUpload(const std::string& baseUrl, const std::vector<std::string>& bodies, const std::string& boundary,
+    const std::string& ticket, bool streamed, const std::string& timesFile)
 {
-    std::string command = "curl -s -S --fail -o /dev/null";
+    const std::string each = " -s -S --fail -o /dev/null -w '%{time_pretransfer} %{time_total}\\n'";
+    std::string command = "curl" + each;
     for (std::size_t i = 0; i < bodies.size(); ++i) {
         if (i > 0)
-            command += " --next -s -S --fail -o /dev/null";
+            command += " --next" + each;
         command += " -H 'Expect:' -H 'x-file-name: big.mp4' -H 'Accept-Charset: *' -H 'Accept-Encoding: *'"
                    " -H 'Content-type: multipart/form-data; boundary="
             + boundary + "'" + (streamed ? " -X POST -T " : " --data-binary @") + bodies[i] + " '" + baseUrl
             + "/upload?&ticket=" + ticket + "&cache-breaker=X&part=" + std::to_string(i + 1) + "'";
     }
+    command += " > " + timesFile;
     int status = std::system(command.c_str());
     if (status != 0) {
         std::fprintf(stderr, "curl failed (%d)\n", status);
         std::exit(2);
     }
+    std::ifstream times(timesFile);
+    double pretransfer = 0;
+    double total = 0;
+    double first = -1;
+    double seconds = 0;
+    std::size_t transfers = 0;
+    while (times >> pretransfer >> total) {
+        if (first < 0)
+            first = pretransfer;
+        seconds += total;
+        ++transfers;
+    }
+    if (transfers != bodies.size()) {
+        std::fprintf(stderr, "curl reported %zu transfers of %zu\n", transfers, bodies.size());
+        std::exit(2);
+    }
+    return seconds - first;
 }
 
 // A progress view that notes when the client starts sending the file.
@@ -226,8 +249,8 @@ private:
     std::vector<double> m_whole;
 };
 
-// Side-by-side rounds as peer_rounds::compare runs them, the client timed by its own transfer.
-peer_rounds::Outcome compare(ClientSide& client, const std::function<void()>& peer)
+// Side-by-side rounds as peer_rounds::compare runs them, each side timed by its own transfer.
+peer_rounds::Outcome compare(ClientSide& client, const std::function<double()>& peer)
 {
     client.upload();
     peer();
@@ -239,7 +262,7 @@ peer_rounds::Outcome compare(ClientSide& client, const std::function<void()>& pe
             client.upload();
             a = client.transferSeconds();
         };
-        auto runPeer = [&] { b = peer_rounds::secondsOf(peer, 1); };
+        auto runPeer = [&] { b = peer(); };
         if (round % 2 == 0) {
             runClient();
             runPeer();
@@ -308,22 +331,24 @@ int main(int argc, char** argv)
 
     ClientSide client(driver, source, serverFolder);
     int curlRun = 0;
+    const std::string timesFile = folder + "/curl-times";
     auto curl = [&](bool streamed) {
         const std::string ticket = "C" + std::to_string(++curlRun);
-        curlUpload(baseUrl, bodies, boundary, ticket, streamed);
+        const double seconds = curlUpload(baseUrl, bodies, boundary, ticket, streamed, timesFile);
         if (!sameContent(source, serverFolder + "/" + ticket)) {
             std::fprintf(stderr, "curl's upload did not arrive whole\n");
             std::exit(2);
         }
         std::filesystem::remove(serverFolder + "/" + ticket);
         std::filesystem::remove(serverFolder + "/" + ticket + ".received");
+        return seconds;
     };
 
     const double mib = static_cast<double>(CHUNK * PARTS) / 1048576;
     bool held = true;
     for (bool streamed : {true, false}) {
         const std::string peer = streamed ? "curl -T" : "curl --data-binary";
-        auto outcome = compare(client, [&] { curl(streamed); });
+        auto outcome = compare(client, [&] { return curl(streamed); });
         held &= peer_rounds::report("100 MiB in 20 parts, client/curl time", peer, outcome,
             streamed ? STREAMED_TARGET : BUFFERED_TARGET);
         std::printf("  throughput: client %.1f MiB/s, %s %.1f MiB/s: %.2fx (target at least %.1fx)\n",
