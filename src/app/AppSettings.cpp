@@ -10,6 +10,7 @@
 
 #include "platform/core/Text.h"
 #include "platform/device/Capabilities.h"
+#include "platform/files/RegularFile.h"
 #include "platform/device/DesktopExtensionHost.h"
 #include "platform/files/File.h"
 #include "platform/resources/ResourceManager.h"
@@ -100,12 +101,10 @@ std::map<std::string, std::string*> networkRows()
 
 AppSettings AppSettings::readFile(const std::string& path)
 {
-    std::ifstream in(path);
-    if (!in)
-        throw SettingsError("cannot read the settings file " + path);
-    std::stringstream content;
-    content << in.rdbuf();
-    return parse(content.str(), path);
+    const auto read = platform::files::RegularFile::read(path, SETTINGS_FILE_LIMIT_BYTES);
+    if (!read.ok())
+        throw SettingsError("cannot read the settings file " + path + ": " + read.reason);
+    return parse(read.bytes, path);
 }
 
 AppSettings AppSettings::parse(const std::string& source, const std::string& origin)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -39,8 +40,12 @@ struct AppSettings {
     // Caption bundles: <localeFolder>/<locale>/<Bundle>.properties.
     std::string localeFolder;
 
-    // Reads a settings file; a missing file, malformed JSON, a value of the wrong kind or a number out of
-    // its range throws SettingsError naming the file and the key.
+    // The most bytes a settings file may hold.
+    static constexpr uint64_t SETTINGS_FILE_LIMIT_BYTES = 16ull << 20;
+
+    // Reads a settings file; a missing file, one that is not a regular file or is larger than the limit,
+    // malformed JSON, a value of the wrong kind or a number out of its range throws SettingsError naming the
+    // file and the key.
     static AppSettings readFile(const std::string& path);
     static AppSettings parse(const std::string& text, const std::string& origin = "settings");
 

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -65,4 +69,25 @@ TEST(AppSettings, TrustsTheNetworkRowsForTheEditorsPictures)
     EXPECT_TRUE(PictureAddress::refusal("https://elsewhere.example.org/w/sound.png"));
     ProxyConstants::THUMBNAIL_CLOUDFRONT = before;
     PictureAddress::setTrustedAddresses(nullptr);
+}
+
+// A settings file is read only when it is a regular file: a FIFO or a device is refused at once, naming why.
+TEST(AppSettings, ReadsOnlyARegularFile)
+{
+    const auto folder = std::filesystem::temp_directory_path() / ("app-settings-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const auto fifo = (folder / "fifo").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const auto zero = folder / "zero";
+    std::filesystem::create_symlink("/dev/zero", zero);
+    for (const auto& [path, reason] : std::vector<std::pair<std::string, std::string>>{
+             {fifo, "it is a FIFO"}, {zero.string(), "it is a device"}}) {
+        try {
+            AppSettings::readFile(path);
+            ADD_FAILURE() << path << " was read";
+        } catch (const SettingsError& error) {
+            EXPECT_NE(std::string(error.what()).find(reason), std::string::npos) << error.what();
+        }
+    }
+    std::filesystem::remove_all(folder);
 }

@@ -1,5 +1,6 @@
 #include "app/editor/EditorOptions.h"
 
+#include "app/AppSettings.h"
 #include "platform/files/RegularFile.h"
 
 #include <nlohmann/json.hpp>
@@ -10,7 +11,6 @@ namespace app::editor {
 
 namespace {
 
-constexpr uint64_t SETTINGS_LIMIT_BYTES = 16ull << 20;
 constexpr uint64_t MOST_FILE_LIMIT_BYTES = 1ull << 40;
 
 // The value of a limit key, or `fallback` when the key is absent.
@@ -27,7 +27,7 @@ uint64_t limitOf(const nlohmann::json& root, const char* key, uint64_t fallback,
 
 ProjectFiles::Limits fileLimitsOf(const std::string& settingsFile)
 {
-    const auto read = platform::files::RegularFile::read(settingsFile, SETTINGS_LIMIT_BYTES);
+    const auto read = platform::files::RegularFile::read(settingsFile, AppSettings::SETTINGS_FILE_LIMIT_BYTES);
     if (!read.ok())
         throw OptionsError("cannot read the settings file " + settingsFile + ": " + read.reason);
     ProjectFiles::Limits limits;
