@@ -45,7 +45,8 @@ class EditorScreen;
 
 // The editor program's host: builds the timeline editor in the order its parts need, opens a project file or,
 // signed in, a stored project, and saves on Ctrl+S. What cannot be read is logged as one error line and shown
-// in the window; the rest opens and the editor stays usable.
+// in the window; the rest opens and the editor stays usable. A stored project that cannot be loaded can be
+// asked for again; Ctrl+Q and the window's close ask first while edits are unsaved.
 class MovieEditor : public platform::core::EventDispatcher, public std::enable_shared_from_this<MovieEditor> {
     PLATFORM_CLASS_NAME("app.editor::MovieEditor", platform::core::EventDispatcher)
 public:
