@@ -57,6 +57,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -415,12 +416,35 @@ TEST_F(EditorProgramTest, ASignInThatIsNeverAnsweredEndsAndTheFormTriesAgain)
     EXPECT_TRUE(editor->hasProject());
 }
 
+// The context asked for after the sign-in never comes: the remote call's own time-out ends it, the session
+// signs in again by itself (the sign-in is remembered), and the project opens.
+TEST_F(EditorProgramTest, AContextRequestThatIsNeverAnsweredEndsAndTheSignInGoesOn)
+{
+    const auto context = platform::core::Variant::object(
+        {{"userId", 42.0}, {"userName", "ann"}, {"userRootFolderId", 77.0}, {"resumeSessionKey", "rk-1"}});
+    for (int i = 0; i < 2; ++i)
+        endpoint().enqueue("getApplicationContext", AmfAnswer::result(context).after(NEVER));
+    startEditor();
+    ASSERT_TRUE(clock.runUntil([&] { return endpoint().callCount() >= 2; }, 5000));
+    const auto signIns = requestsFor("/login");
+    clock.runUntil([] { return false; }, 50);
+    clock.advance(60000);
+    waitForOpened();
+    EXPECT_GT(requestsFor("/login"), signIns) << "no second sign-in after the time-out";
+    EXPECT_TRUE(editor->hasProject());
+}
+
 // A stored project that hangs, fails, is garbage or whose connection closes: the window names the failure,
 // and "Try again" loads it once the server answers.
 struct FailedLoad {
     Answer answer;
     const char* telling;
 };
+
+void PrintTo(const FailedLoad& load, std::ostream* out)
+{
+    *out << load.telling;
+}
 
 class EditorProjectLoadTest : public EditorProgramTest, public testing::WithParamInterface<FailedLoad> {};
 
