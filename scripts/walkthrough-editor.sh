@@ -1,9 +1,13 @@
-# The movie editor's road of scripts/walkthrough.sh (sourced by it with --editor): the editor opens the demo
-# user's seeded movie "Seaside" after the application's sign-in; then, each step waiting for the editor's own
+# The movie editor's road of scripts/walkthrough.sh (sourced by it with --editor): the editor signs in while
+# the sandbox holds every answer, the sign-in ends after the request time-out (5 s here) with the form usable
+# again, and once the sandbox answers the form's button signs in and opens the demo user's seeded movie
+# "Seaside"; then, each step waiting for the editor's own
 # log line and followed by a screenshot that may differ from the one before only inside the region the step
 # changes: a trim, a split, a transition dropped from the media list, an envelope point, four undos and two
 # redos, a rectangle and a flow text "Hello" on the drawing, Ctrl+S. The saved project document and drawing
-# document must equal their golden documents. With --short: open, the trim, save, compare.
+# document must equal their golden documents. Last the close question: an undo leaves the project unsaved,
+# Ctrl+Q asks, Cancel keeps the window, Ctrl+Q again and Save (Discard on the short road) ends the editor.
+# With --short: open, the trim, save, compare, the close question.
 
 EDITOR_GOLDEN="$root/tests/walkthrough/golden"
 
@@ -81,13 +85,70 @@ drag() {
     sleep 0.4
 }
 
-# Ends the editor. Xvfb runs no window manager that could ask its window to close, so the editor is stopped
-# with SIGTERM and must end at once.
-end_editor() {
-    kill -TERM "$app_pid"
+# Switches one of the sandbox's faults on, or with "off" off again.
+sandbox_fault() {
+    curl -fsS -d "" "$sandbox_content/sandbox/fault?kind=$1${2:+&off=true}" > /dev/null \
+        || fail "the sandbox refused the $1 fault"
+}
+
+# The sign-in while the sandbox accepts and never answers: the form waits ("Contacting the server..."), and
+# after the request time-out it shows why and takes the button again; the sandbox answers again, and the
+# button signs in without a restart.
+editor_sign_in_after_time_out() {
+    local hung
+    hung="$(grep -cF "hanging the answer to /login" "$work/sandbox.log" || true)"
+    editor_sign_in
+    for _ in $(seq 100); do
+        (( $(grep -cF "hanging the answer to /login" "$work/sandbox.log" || true) > hung )) && break
+        sleep 0.1
+    done
+    (( $(grep -cF "hanging the answer to /login" "$work/sandbox.log" || true) > hung )) \
+        || fail "the sandbox did not hold the sign-in"
+    shot e01a-contacting 0.5
+    sleep 6
+    shot e01b-timed-out 0.5
+    # Only the form changes: its message and its button.
+    differs_only_inside e01a-contacting e01b-timed-out "${SIGN_IN_FORM[@]}"
+    grep -qF "Signed in" "$work/app.log" && fail "signed in while the sandbox held every answer"
+    sandbox_fault hangAnswers off
+    # The message above the fields moved the button; Enter in the password field, which keeps the focus,
+    # is the button's action at either density.
+    editor_key Return
+}
+
+# The close question over unsaved edits. Cancel keeps the window and the edits; then `answer` (save or
+# discard) ends the editor with 0, a save writing the project again first.
+declare -A editor_close_160=([save]="551 394" [discard]="632 394" [cancel]="720 394")
+declare -A editor_close_320=([save]="492 444" [discard]="625 444" [cancel]="772 444")
+end_editor_by_question() {
+    local answer="$1" saves
+    local -n buttons="editor_close_$density"
+    saves="$(grep -cF "Project saved" "$work/app.log" || true)"
+    edit_step "Edit undo" e40-unsaved tap "${UNDO_BUTTON[@]}"
+    editor_key ctrl+q
+    wait_for "Close asked"
+    shot e41-question 1
+    # shellcheck disable=SC2086
+    tap ${buttons[cancel]}
+    wait_for "Close cancelled"
+    kill -0 "$app_pid" 2>/dev/null || fail "the editor ended on Cancel"
+    shot e42-kept 1
+    editor_key ctrl+q
+    wait_for "Close asked" 2
+    # shellcheck disable=SC2086
+    tap ${buttons[$answer]}
     for _ in $(seq 600); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
-    kill -0 "$app_pid" 2>/dev/null && fail "the editor did not end on SIGTERM"
-    wait "$app_pid" 2>/dev/null || true
+    kill -0 "$app_pid" 2>/dev/null && fail "the editor did not end on $answer"
+    local code=0
+    wait "$app_pid" || code=$?
+    (( code == 0 )) || fail "the editor ended with $code"
+    local after
+    after="$(grep -cF "Project saved" "$work/app.log" || true)"
+    if [[ "$answer" == save ]]; then
+        (( after == saves + 1 )) || fail "Save on the close question saved nothing"
+    else
+        (( after == saves )) || fail "Discard on the close question saved"
+    fi
 }
 
 editor_road() {
@@ -95,6 +156,11 @@ editor_road() {
     movie="$(editor_movie_id)"
     [[ -n "$movie" ]] || fail "the sandbox holds no seeded movie"
     mkdir -p "$work/saved"
+    python3 -c 'import json, sys
+settings = json.load(open(sys.argv[1]))
+settings["requestTimeoutSeconds"] = 5
+json.dump(settings, open(sys.argv[1], "w"), indent=2)' "$work/settings.json"
+    sandbox_fault hangAnswers
     QT_QPA_PLATFORM=xcb "$app" --settings "$work/settings.json" --project-id "$movie" --out "$work/saved" \
         > "$work/app.log" 2>&1 &
     pids+=($!)
@@ -102,7 +168,7 @@ editor_road() {
     wait_for "Login form shown"
     find_window
     shot e01-login
-    editor_sign_in
+    editor_sign_in_after_time_out
     wait_for "Project opened"
     shot e02-opened 3
     # Every error line but the missing font files (the project ships no fonts) fails the road.
@@ -115,7 +181,11 @@ editor_road() {
     [[ $short -eq 1 ]] && golden="editor_seaside_short"
     check_saved generated_seaside_smil.smil "$golden.smil"
     check_saved seaside_drawing.svg "${golden}_drawing.svg"
-    end_editor
+    if [[ $short -eq 1 ]]; then
+        end_editor_by_question discard
+    else
+        end_editor_by_question save
+    fi
 }
 
 # Where the steps act, in stage pixels of the 1280x720 window at 160 dpi: the preview fills (0,0)-(640,360)
@@ -144,6 +214,7 @@ MODE_BUTTONS=(640 0 1280 45)
 BAR=(0 370 400 415)
 GRAPHICS_ROW=(226 473 1280 541)
 SOUND_ROW=(226 600 1280 720)
+SIGN_IN_FORM=(680 0 1280 720)   # the sign-in form, a full-height panel at the right edge
 
 # One edit: the step, then its "Edit execute", "Edit undo" or "Edit redo" line, then a screenshot.
 edit_step() {

@@ -157,6 +157,7 @@ AppSettings AppSettings::parse(const std::string& source, const std::string& ori
     }
     settings.trimLimitSeconds = positiveNumber(root, "trimLimitSeconds", MAX_SECONDS, origin);
     settings.uploadTimeoutSeconds = positiveNumber(root, "uploadTimeoutSeconds", MAX_SECONDS, origin);
+    settings.requestTimeoutSeconds = positiveNumber(root, "requestTimeoutSeconds", MAX_SECONDS, origin);
     if (auto found = root.find("densityOverride"); found != root.end() && !found->is_null()) {
         // Compared as the number written, before it is taken as an int.
         const auto& classes = platform::device::DensityClass::classes();
@@ -181,6 +182,8 @@ void AppSettings::apply() const
     FileUploadServer::TEST_LUMACUT_UPLOAD_SERVER = testUploadServer.empty() ? uploadServer : testUploadServer;
     if (uploadTimeoutSeconds)
         FileUploadServer::REQUEST_TIMEOUT = *uploadTimeoutSeconds * 1000;
+    if (requestTimeoutSeconds)
+        applications::cms::session::SessionManager::REQUEST_TIMEOUT = *requestTimeoutSeconds * 1000;
 
     const auto rows = networkRows();
     for (const auto& [name, address] : networks)

@@ -35,6 +35,8 @@ struct AppSettings {
     std::optional<double> trimLimitSeconds;
     // Seconds an upload request may go without progress before the client recovers from it.
     std::optional<double> uploadTimeoutSeconds;
+    // Seconds a sign-in or project request may go without progress before it fails with a message.
+    std::optional<double> requestTimeoutSeconds;
     std::optional<int> densityOverride;
     std::string resourceFolder;
     // Caption bundles: <localeFolder>/<locale>/<Bundle>.properties.

@@ -309,6 +309,16 @@ std::optional<std::int64_t> SandboxServer::sessionUser(const httplib::Request& r
 void SandboxServer::routeContent()
 {
     auto& server = *m_servers[0];
+    server.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response&) {
+        if (request.path.rfind("/sandbox/", 0) != 0) {
+            std::unique_lock lock(m_mutex);
+            if (m_faults.hangAnswers) {
+                log("hanging the answer to " + request.path);
+                m_released.wait(lock, [this] { return !m_faults.hangAnswers || m_stopping; });
+            }
+        }
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
     auto login = [this](const httplib::Request& request, httplib::Response& response) {
         if (request.get_param_value("action") != "authenticate") {
             response.set_content("<login><ready>true</ready></login>", "text/xml");
@@ -379,7 +389,7 @@ void SandboxServer::routeContent()
             out << (i ? "," : "") << "\"" << V::xmlEscape(m_unknownOperations[i]) << "\"";
         out << "],\"faults\":{\"expireSession\":" << std::boolalpha << m_faults.expireSession
             << ",\"cutNextUpload\":" << m_faults.cutNextUpload << ",\"refuseSignIn\":" << m_faults.refuseSignIn
-            << ",\"failExport\":" << m_faults.failExport << ",\"holdContext\":" << m_faults.holdContext << "},\"usageEvents\":"
+            << ",\"failExport\":" << m_faults.failExport << ",\"holdContext\":" << m_faults.holdContext << ",\"hangAnswers\":" << m_faults.hangAnswers << "},\"usageEvents\":"
             << platform::codecs::JSON::stringify(Variant::array(m_usageEvents)) << "}";
         response.set_content(out.str(), "application/json");
     });
@@ -418,11 +428,12 @@ void SandboxServer::routeContent()
             : kind == "refuseSignIn"         ? &m_faults.refuseSignIn
             : kind == "failExport"           ? &m_faults.failExport
             : kind == "holdContext"          ? &m_faults.holdContext
+            : kind == "hangAnswers"          ? &m_faults.hangAnswers
                                              : nullptr;
         if (!flag) {
             response.status = 400;
             response.set_content("unknown fault; one of expireSession, cutNextUpload, cutPart, pagePart, stallPart, refuseSignIn, failExport, "
-                "holdContext\n",
+                "holdContext, hangAnswers\n",
                 "text/plain");
             return;
         }

@@ -101,6 +101,9 @@ private:
         // Application-context replies wait while this is on (at most HOLD_LIMIT), so a demo can show
         // what the client draws while it waits.
         bool holdContext = false;
+        // Every request to the content port but the test controls is read and then not answered while
+        // this is on: a server that accepts and never answers.
+        bool hangAnswers = false;
         // The next request for this part stops being read after stallAfter bytes, until the sandbox stops.
         int stallPart = 0;
         std::size_t stallAfter = 0;

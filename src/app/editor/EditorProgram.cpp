@@ -12,6 +12,7 @@
 #include "applications/cms/CMSApplication.h"
 #include "applications/cms/loading/Loading.h"
 #include "applications/cms/loading/LoadingFactory.h"
+#include "applications/cms/session/SessionManager.h"
 #include "camera/LumacutCamera.h"
 #include "camera/controllers/LumacutCameraController.h"
 #include "foundation/application/ApplicationParameters.h"
@@ -106,6 +107,13 @@ void configure(const AppSettings& settings, EditorRoot& root)
 
 }  // namespace
 
+void applyEditorSettings(const AppSettings& settings)
+{
+    applications::cms::session::SessionManager::RECONNECT_TIME = 0;
+    if (settings.requestTimeoutSeconds)
+        MovieEditor::REQUEST_TIMEOUT = *settings.requestTimeoutSeconds * 1000;
+}
+
 int runMovieEditor(int argc, char** argv)
 {
     EditorOptions options;
@@ -121,6 +129,7 @@ int runMovieEditor(int argc, char** argv)
     try {
         settings = AppSettings::readFile(options.settingsFile);
         settings.apply();
+        applyEditorSettings(settings);
     } catch (const SettingsError& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 2;

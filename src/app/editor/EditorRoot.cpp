@@ -1,5 +1,7 @@
 #include "app/editor/EditorRoot.h"
 
+#include "app/editor/SaveChangesForm.h"
+
 #include "camera/factories/RootFactories.h"
 #include "camera/managers/PopupManager.h"
 #include "foundation/application/ApplicationParameters.h"
@@ -7,8 +9,28 @@
 
 namespace app::editor {
 
+namespace {
+
+// The application's forms, and the question with three answers that the editor asks before it closes.
+class EditorFormFactory : public projects::cinefoldMobile::factories::FormFactory {
+public:
+    using FormFactory::FormFactory;
+
+    std::shared_ptr<applications::cms::forms::IExtendedConfirmationForm> extendedConfirmationForm() override
+    {
+        if (!m_saveChanges)
+            m_saveChanges = std::make_shared<SaveChangesForm>();
+        return m_saveChanges;
+    }
+
+private:
+    std::shared_ptr<SaveChangesForm> m_saveChanges;
+};
+
+}  // namespace
+
 EditorRoot::EditorRoot()
-    : m_formFactory(std::make_shared<projects::cinefoldMobile::factories::FormFactory>(
+    : m_formFactory(std::make_shared<EditorFormFactory>(
           camera::factories::createLoginForm, [] { return std::make_shared<camera::managers::PopupManager>(); }))
 {
 }

@@ -14,6 +14,7 @@
 #include "applications/cinefold/serialization/Serializer.h"
 #include "applications/cinefold/timeline/UsedClipsManager.h"
 #include "applications/cinefold/views/timeline/BaseResourceViewer.h"
+#include "applications/cms/controllers/CMSPopupController.h"
 #include "applications/cms/session/SessionManager.h"
 #include "foundation/riaFramework/commands/CommandBase.h"
 #include "foundation/riaFramework/commands/CommandManager.h"
@@ -38,6 +39,8 @@
 #include "platform/core/Error.h"
 #include "platform/net/URLLoader.h"
 #include "platform/net/URLRequest.h"
+#include "platform/runtime/Application.h"
+#include "platform/runtime/Clock.h"
 #include "platform/runtime/KeyboardEvent.h"
 #include "platform/runtime/Scheduler.h"
 
@@ -57,12 +60,31 @@ std::string textOf(const platform::core::Variant& data)
     return data.isString() ? data.asString() : std::string();
 }
 
+// Seconds as the window names them: a whole number without a fraction.
+std::string secondsText(double milliseconds)
+{
+    return platform::core::Variant(milliseconds / 1000).toString();
+}
+
 }  // namespace
 
-MovieEditor::MovieEditor(EditorOptions options) : m_options(std::move(options)) {}
+// The editor's questions: one at a time, over the root, through the application's popup manager.
+class MovieEditor::Questions : public applications::cms::controllers::CMSPopupController {
+public:
+    using CMSPopupController::popup;
+};
+
+MovieEditor::MovieEditor(EditorOptions options)
+    : m_options(std::move(options)), m_questions(std::make_shared<Questions>())
+{
+}
 
 MovieEditor::~MovieEditor()
 {
+    m_questions->handleCancelAnyForm();
+    if (m_listensForExit)
+        platform::runtime::Application::getInstance().removeEventListener(
+            platform::runtime::Application::APP_EXITING, this, &MovieEditor::onExiting);
     if (auto target = m_keyTarget.lock())
         for (const bool capture : {true, false})
             target->removeEventListener(platform::runtime::KeyboardEvent::KEY_DOWN, this, &MovieEditor::onKeyDown, capture);
@@ -170,13 +192,17 @@ void MovieEditor::build(const std::shared_ptr<EditorRoot>& root)
         target->addEventListener(platform::runtime::KeyboardEvent::KEY_DOWN, this, &MovieEditor::onKeyDown);
         m_keyTarget = target;
     }
+    // Closing the window asks first while edits are not saved.
+    platform::runtime::Application::getInstance().addEventListener(
+        platform::runtime::Application::APP_EXITING, this, &MovieEditor::onExiting);
+    m_listensForExit = true;
     CustomLogger::getInstance(this).info("Editor built");
 }
 
 void MovieEditor::start()
 {
     if (!m_options.projectFile.empty()) {
-        open(ProjectFiles::readFile(m_options.projectFile));
+        open(ProjectFiles::readFile(m_options.projectFile, m_options.fileLimits));
         return;
     }
     signIn();
@@ -203,14 +229,15 @@ void MovieEditor::signIn()
 
 void MovieEditor::onSignedIn()
 {
-    m_session->setResumeCallback(nullptr);
     CustomLogger::getInstance(this).info("Signed in");
+    // A sign-in after a session fault, or after the context request failed and the form came back: the
+    // context asked for by the resume goes on to the project, once.
+    if (m_listensForContext || m_projectLoader || m_opening || m_hasProject)
+        return;
+    m_listensForContext = true;
     auto& connection = services::rpc::RPCConnection::getInstance();
-    if (!m_listensForContext) {
-        m_listensForContext = true;
-        connection.addEventListener(
-            services::rpc::events::RPCEvent::APPLICATION_CONTEXT, this, &MovieEditor::onApplicationContext);
-    }
+    connection.addEventListener(
+        services::rpc::events::RPCEvent::APPLICATION_CONTEXT, this, &MovieEditor::onApplicationContext);
     connection.getApplicationContext();
 }
 
@@ -230,6 +257,8 @@ void MovieEditor::loadStoredProject()
 {
     const std::string id = std::to_string(*m_options.projectId);
     m_projectLoader = std::make_shared<platform::net::URLLoader>();
+    m_projectLoader->setIdleTimeout(REQUEST_TIMEOUT);
+    m_loadStarted = static_cast<double>(platform::runtime::Clock::getTimer());
     for (const auto* type : {&platform::core::EventTypes::COMPLETE, &platform::core::EventTypes::IO_FAILURE,
              &platform::core::EventTypes::SECURITY_FAILURE})
         m_projectLoader->addEventListener(*type, this, &MovieEditor::onStoredProjectLoaded);
@@ -239,7 +268,9 @@ void MovieEditor::loadStoredProject()
     try {
         m_projectLoader->load(platform::net::URLRequest(address));
     } catch (const platform::Error& error) {
-        report("Cannot ask for the stored project " + id + ": " + error.what());
+        forgetLoader(*m_projectLoader);
+        m_projectLoader.reset();
+        failLoad("Cannot ask for the stored project " + id + ": " + error.what());
     }
 }
 
@@ -251,14 +282,46 @@ void MovieEditor::onStoredProjectLoaded(platform::core::Event& event)
     // The loader is still dispatching: it goes after this turn.
     platform::runtime::Scheduler::callLater([loader] {});
     if (event.type() != platform::core::EventTypes::COMPLETE) {
-        report("Cannot load the stored project " + id + " (status " + std::to_string(loader->status()) + ")");
+        const int status = loader->status();
+        const double waited = static_cast<double>(platform::runtime::Clock::getTimer()) - m_loadStarted;
+        const std::string why = status >= 400 ? "the server answered with status " + std::to_string(status)
+            : status == 0 && waited >= REQUEST_TIMEOUT
+            ? "the server did not answer within " + secondsText(REQUEST_TIMEOUT) + " s"
+            : "the connection to the server failed";
+        failLoad("Cannot load the stored project " + id + ": " + why);
         return;
     }
-    open(ProjectFiles::readStructure(loader->text(), "project " + id));
+    auto project = ProjectFiles::readStructure(loader->text(), "project " + id);
+    const bool readable = project.opened();
+    open(std::move(project));
+    if (!readable)
+        failLoad("Cannot open the stored project " + id + ": the server's answer holds no project");
+}
+
+void MovieEditor::failLoad(const std::string& line)
+{
+    report(line);
+    auto factory = Questions::formFactory();
+    auto form = factory ? factory->confirmationForm() : nullptr;
+    if (!form)
+        return;
+    form->setMessage(line);
+    form->setOkCaption(TRY_AGAIN);
+    std::weak_ptr<MovieEditor> weak = weak_from_this();
+    m_questions->popup(form, [weak](const platform::core::Variant&) {
+        auto self = weak.lock();
+        if (!self)
+            return;
+        self->m_questions->handleCancelAnyForm();
+        CustomLogger::getInstance(self.get()).info("Trying the stored project again");
+        self->show("");
+        self->loadStoredProject();
+    });
 }
 
 void MovieEditor::open(ProjectFiles::Project project)
 {
+    m_hasProject = false;
     m_problems.clear();
     m_message.clear();
     show("");
@@ -280,7 +343,7 @@ void MovieEditor::open(ProjectFiles::Project project)
     m_serializer->setFileResources(std::move(resources));
     m_screen->clear();
     m_opening = true;
-    if (project.document.empty()) {
+    if (!project.opened()) {
         applications::cinefold::managers::LayerManager::getInstance().setLayers({});
         m_opening = false;
         m_screen->invalidate();
@@ -334,6 +397,8 @@ void MovieEditor::read(const std::string& document)
 void MovieEditor::onReadFinished(platform::core::Event&)
 {
     m_opening = false;
+    m_hasProject = true;
+    markSaved();
     m_screen->invalidate();
     CustomLogger::getInstance(this).info("Project opened: " + m_projectName + ", " +
                                          std::to_string(applications::cinefold::managers::LayerManager::getInstance().layers().size()) +
@@ -354,6 +419,14 @@ std::string MovieEditor::save()
     std::string reason;
     if (m_opening)
         reason = "the project is still being read";
+    if (reason.empty() && !m_hasProject) {
+        // Nothing was read: an empty project must not take the place of one on disk.
+        const std::string line = "Nothing to save: no project is open";
+        CustomLogger::getInstance(this).warn(line);
+        show(line);
+        dispatchEvent(SAVE_FAILED);
+        return "no project is open";
+    }
     std::map<std::string, std::string> drawings;
     std::string document;
     if (reason.empty()) {
@@ -369,6 +442,7 @@ std::string MovieEditor::save()
         return reason;
     }
     // The window names the folder; the log line gives the whole path.
+    markSaved();
     show("Saved to " + m_options.outFolder.filename().string() + "/");
     CustomLogger::getInstance(this).info("Project saved to " + m_options.outFolder.string());
     dispatchEvent(PROJECT_SAVED);
@@ -398,7 +472,87 @@ void MovieEditor::onKeyDown(platform::core::Event& event)
     if (key && key->ctrlKey() && key->keyCode() == KEY_S) {
         finishTextEditing();
         save();
+    } else if (key && key->ctrlKey() && key->keyCode() == KEY_Q) {
+        if (requestClose())
+            endProgram();
     }
+}
+
+bool MovieEditor::hasUnsavedEdits() const
+{
+    auto history = m_factory ? m_factory->commandManager() : nullptr;
+    if (!history || !m_hasProject)
+        return false;
+    const auto last = history->getLastCommand();
+    if (!m_savedHadCommand)
+        return last != nullptr;
+    // The saved state is gone once its command left both lists, or is elsewhere in them.
+    const auto saved = m_savedCommand.lock();
+    return !saved || saved != last;
+}
+
+void MovieEditor::markSaved()
+{
+    auto history = m_factory ? m_factory->commandManager() : nullptr;
+    auto last = history ? history->getLastCommand() : nullptr;
+    m_savedCommand = last;
+    m_savedHadCommand = last != nullptr;
+}
+
+bool MovieEditor::requestClose()
+{
+    if (m_ending)
+        return true;
+    finishTextEditing();
+    if (!hasUnsavedEdits())
+        return true;
+    auto factory = Questions::formFactory();
+    auto form = factory ? factory->extendedConfirmationForm() : nullptr;
+    if (!form) {
+        report("The project has edits that are not saved: save them with Ctrl+S before closing");
+        return false;
+    }
+    form->setMessage("The project has edits that are not saved. Save them before closing?");
+    std::weak_ptr<MovieEditor> weak = weak_from_this();
+    form->setNo([weak](const platform::core::Variant&) {
+        if (auto self = weak.lock()) {
+            self->m_questions->handleCancelAnyForm();
+            CustomLogger::getInstance(self.get()).info("Edits discarded");
+            self->endProgram();
+        }
+    });
+    m_questions->popup(form,
+        [weak](const platform::core::Variant&) {
+            auto self = weak.lock();
+            if (!self)
+                return;
+            self->m_questions->handleCancelAnyForm();
+            // A failed save keeps the window, with its reason shown.
+            if (self->save().empty())
+                self->endProgram();
+        },
+        [weak](const platform::core::Variant&) {
+            if (auto self = weak.lock()) {
+                self->m_questions->handleCancelAnyForm();
+                CustomLogger::getInstance(self.get()).info("Close cancelled");
+            }
+        });
+    CustomLogger::getInstance(this).info("Close asked: the project has unsaved edits");
+    return false;
+}
+
+void MovieEditor::onExiting(platform::core::Event& event)
+{
+    // Only a close that may still be refused asks; an exit already decided goes ahead.
+    if (event.cancelable() && !requestClose())
+        event.preventDefault();
+}
+
+void MovieEditor::endProgram()
+{
+    m_ending = true;
+    CustomLogger::getInstance(this).info("Editor closing");
+    platform::runtime::Application::getInstance().exit(0);
 }
 
 void MovieEditor::onTracksChanged(platform::core::Event& event)

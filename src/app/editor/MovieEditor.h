@@ -18,6 +18,9 @@ class Serializer;
 namespace applications::cinefold::views {
 class BaseResourceViewer;
 }
+namespace foundation::riaFramework::commands {
+class CommandBase;
+}
 namespace applications::cms::session {
 class SessionManager;
 }
@@ -42,7 +45,8 @@ class EditorScreen;
 
 // The editor program's host: builds the timeline editor in the order its parts need, opens a project file or,
 // signed in, a stored project, and saves on Ctrl+S. What cannot be read is logged as one error line and shown
-// in the window; the rest opens and the editor stays usable.
+// in the window; the rest opens and the editor stays usable. A stored project that cannot be loaded can be
+// asked for again; Ctrl+Q and the window's close ask first while edits are unsaved.
 class MovieEditor : public platform::core::EventDispatcher, public std::enable_shared_from_this<MovieEditor> {
     PLATFORM_CLASS_NAME("app.editor::MovieEditor", platform::core::EventDispatcher)
 public:
@@ -51,6 +55,10 @@ public:
     static inline const std::string PROJECT_SAVED = "projectSaved";
     static inline const std::string SAVE_FAILED = "saveFailed";
     static constexpr uint32_t KEY_S = 83;
+    static constexpr uint32_t KEY_Q = 81;
+    // Milliseconds the stored project's request may go without a byte moving before it fails.
+    static inline double REQUEST_TIMEOUT = 60000;
+    static inline const std::string TRY_AGAIN = "Try again";
 
     explicit MovieEditor(EditorOptions options);
     ~MovieEditor() override;
@@ -64,7 +72,15 @@ public:
     // Reads a project into the editor, replacing what it shows.
     void open(ProjectFiles::Project project);
     // Writes the project into the out folder; empty on success, else the reason (also logged and shown).
+    // With no project read there is nothing to write.
     std::string save();
+    // Whether the edit history moved since the project was opened or last saved.
+    bool hasUnsavedEdits() const;
+    // Whether the program may end now. With unsaved edits it asks first (save, discard, cancel) and says
+    // no: Save ends it once the save succeeded, Discard ends it, Cancel keeps the window and the edits.
+    bool requestClose();
+    // Whether a project has been read, so that a save has something to write.
+    bool hasProject() const { return m_hasProject; }
 
     // What the last open could not read, and the last save's failure, one line each.
     const std::vector<std::string>& problems() const { return m_problems; }
@@ -96,8 +112,18 @@ private:
     void onSequencePosition(platform::core::Event& event);
     void report(const std::string& line);
     void show(const std::string& text);
+    // The stored project could not be loaded: the reason, and the question that loads it again.
+    void failLoad(const std::string& line);
+    // The program's window is about to close.
+    void onExiting(platform::core::Event& event);
+    // The history as it is now counts as saved.
+    void markSaved();
+    void endProgram();
+
+    class Questions;
 
     EditorOptions m_options;
+    std::shared_ptr<Questions> m_questions;
     std::weak_ptr<EditorRoot> m_root;
     std::shared_ptr<EditorSequence> m_sequence;
     std::shared_ptr<applications::cinefold::factory::CinefoldFactory> m_factory;
@@ -116,6 +142,13 @@ private:
     std::string m_message;
     bool m_opening = false;
     bool m_listensForContext = false;
+    bool m_hasProject = false;
+    bool m_listensForExit = false;
+    bool m_ending = false;
+    // The newest command of the history at the last open or save, and whether there was one.
+    std::weak_ptr<foundation::riaFramework::commands::CommandBase> m_savedCommand;
+    bool m_savedHadCommand = false;
+    double m_loadStarted = 0;
 };
 
 }  // namespace app::editor
