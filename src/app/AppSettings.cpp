@@ -11,6 +11,7 @@
 #include "platform/core/Text.h"
 #include "platform/device/Capabilities.h"
 #include "platform/files/RegularFile.h"
+#include "platform/net/HTTPLoaderBase.h"
 #include "platform/device/DesktopExtensionHost.h"
 #include "platform/files/File.h"
 #include "platform/resources/ResourceManager.h"
@@ -182,8 +183,10 @@ void AppSettings::apply() const
     FileUploadServer::TEST_LUMACUT_UPLOAD_SERVER = testUploadServer.empty() ? uploadServer : testUploadServer;
     if (uploadTimeoutSeconds)
         FileUploadServer::REQUEST_TIMEOUT = *uploadTimeoutSeconds * 1000;
-    if (requestTimeoutSeconds)
+    if (requestTimeoutSeconds) {
         applications::cms::session::SessionManager::REQUEST_TIMEOUT = *requestTimeoutSeconds * 1000;
+        platform::net::HTTPLoaderBase::setDefaultIdleTimeout(*requestTimeoutSeconds * 1000);
+    }
 
     const auto rows = networkRows();
     for (const auto& [name, address] : networks)

@@ -39,9 +39,13 @@ public:
     bool loading() const { return static_cast<bool>(m_exchange); }
 
     // A load in which nothing moves for this many milliseconds (no request body byte sent, no response
-    // byte received) is stopped and ends in "ioFailure"; 0, the default, waits for ever. Takes effect at
-    // the next load.
+    // byte received) is stopped and ends in "ioFailure"; 0 waits for ever. A loader starts with the
+    // process's default. Takes effect at the next load.
     void setIdleTimeout(double ms) { m_idleTimeout = ms > 0 ? ms : 0; }
+    // The idle time-out that new loaders take: every request ends, whoever made it.
+    static double defaultIdleTimeout() { return s_defaultIdleTimeout; }
+    static void setDefaultIdleTimeout(double ms) { s_defaultIdleTimeout = ms > 0 ? ms : 0; }
+    static constexpr double DEFAULT_IDLE_TIMEOUT = 60000;
     double idleTimeout() const { return m_idleTimeout; }
 
 protected:
@@ -98,7 +102,8 @@ private:
     int m_status = 0;
     double m_bytesLoaded = 0;
     double m_bytesTotal = 0;
-    double m_idleTimeout = 0;
+    static inline double s_defaultIdleTimeout = DEFAULT_IDLE_TIMEOUT;
+    double m_idleTimeout = s_defaultIdleTimeout;
     std::int64_t m_lastActivity = 0;
     runtime::CallHandle m_idleTimer;
 };

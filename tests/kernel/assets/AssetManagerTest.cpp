@@ -6,6 +6,7 @@
 #include "platform/core/ErrorEvent.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Sprite.h"
+#include "platform/net/HTTPLoaderBase.h"
 #include "platform/ui/ClassFactory.h"
 #include "platform/xml/XMLDocument.h"
 
@@ -135,7 +136,7 @@ TEST_F(AssetManagerTest, AStallBelow2000BytesTimesOutClosesTheStalledConnectionA
     EXPECT_EQ(errors, 0);
 }
 
-TEST_F(AssetManagerTest, ALoadPast2000BytesIsNeverTimedOut)
+TEST_F(AssetManagerTest, ALoadPast2000BytesOutlivesTheAssetTimeOutButNotAStall)
 {
     test::Response stalled = test::Response::text(200, std::string(5000, 'x'), "application/octet-stream");
     stalled.stallAfterBodyBytes = 2500;
@@ -145,11 +146,15 @@ TEST_F(AssetManagerTest, ALoadPast2000BytesIsNeverTimedOut)
     manager->loadAsset("slow");
     auto slow = manager->getAssetFromCache("slow");
     runUntil([&] { return slow->bytesLoaded() >= 2500; });
-    clock.advance(60000);
+    // Well past the asset's own time-out, within the idle time-out that ends every request.
+    clock.advance(30000);
     EXPECT_EQ(slow->status(), AssetObject::STATUS_LOADING);
     EXPECT_TRUE(manager->isLoading());
     settle(100);
     EXPECT_EQ(server().stalledConnectionsClosedByPeer(), closedBefore);
+    // A load in which nothing moves still ends.
+    clock.advance(platform::net::HTTPLoaderBase::defaultIdleTimeout());
+    runUntil([&] { return slow->status() != AssetObject::STATUS_LOADING; });
 }
 
 TEST_F(AssetManagerTest, PreloadsCountTheirEntriesAndAnnounceTheRun)

@@ -6,6 +6,7 @@
 #include "kernel/dataModel/ObjectFactory.h"
 #include "foundation/utils/BasicEvent.h"
 #include "services/rpc/RPCResultDispatch.h"
+#include "platform/net/HTTPLoaderBase.h"
 
 #include "kernel/support/RegistryScope.h"
 #include "services/rpc/RpcConnectionFixture.h"
@@ -283,4 +284,33 @@ TEST_F(ContentModelLoaderTest, ListsLoadInTurnAndEndWithTheList)
     loader.loadResources({});
     EXPECT_EQ(ended, 3);
     EXPECT_EQ(server().requestCount(), 0u);
+}
+
+// A server that takes the request and never answers: the load ends as failed once the time-out passes
+// without progress, for one model as for a list.
+TEST_F(ContentModelLoaderTest, AnUnansweredRequestEndsAfterTheTimeOut)
+{
+    test::Response silent = test::Response::text(200, clipXml("late"), "text/xml");
+    silent.stallAfterBodyBytes = 0;
+    auto model = ContentModelLoader::createMediaModel("content_video", "late", "", route("/xml/late.xml", silent));
+    ContentModelLoader::loadFullMediaModel(model->uid(), recorder("done"));
+    runUntil([&] { return requestsTo("/xml/late.xml") == 1; });
+    settle(50);
+    clock.advance(platform::net::HTTPLoaderBase::defaultIdleTimeout() - 100);
+    settle(50);
+    EXPECT_TRUE(calls.empty());
+    clock.advance(200);
+    runUntil([&] { return !calls.empty(); });
+    EXPECT_EQ(calls, (std::vector<std::string>{"done()"}));
+    EXPECT_FALSE(model->contentLoaded());
+
+    ContentModelLoader loader;
+    int ended = 0;
+    loader.addEventListener(ContentModelLoader::RESOURCES_LOADED, [&](platform::core::Event&) { ++ended; });
+    loader.loadResources({model});
+    runUntil([&] { return requestsTo("/xml/late.xml") == 2; });
+    settle(50);
+    clock.advance(platform::net::HTTPLoaderBase::defaultIdleTimeout() + 100);
+    runUntil([&] { return ended == 1; });
+    EXPECT_FALSE(model->contentLoaded());
 }

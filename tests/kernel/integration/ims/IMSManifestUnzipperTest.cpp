@@ -1,5 +1,6 @@
 #include "kernel/integration/ims/IMSManifestUnzipper.h"
 #include "platform/core/EventTypes.h"
+#include "platform/net/HTTPLoaderBase.h"
 #include "platform/zip/ZipLoader.h"
 
 #include "kernel/integration/ims/PackageFixture.h"
@@ -203,9 +204,15 @@ TEST_F(IMSManifestUnzipperTest, TheFirstDataEndsTheTimeout)
     bool progress = false;
     auto listener = unzipper.zip()->addEventListener(platform::core::EventTypes::PROGRESS, [&](auto&) { progress = true; });
     ASSERT_TRUE(clock.runUntil([&] { return progress; }));
-    clock.advance(120000);
+    // Past the unzipper's own time-out, within the idle time-out that ends every request.
+    clock.advance(45000);
     EXPECT_TRUE(events.empty());
     EXPECT_EQ(server.requestCount(), 1u);
+    for (const auto& line : lines())
+        EXPECT_EQ(line.find("TIMEOUT"), std::string::npos) << line;
+    // A load in which nothing moves still ends, as a failed load rather than the unzipper's time-out.
+    clock.advance(platform::net::HTTPLoaderBase::defaultIdleTimeout());
+    ASSERT_TRUE(clock.runUntil([&] { return !events.empty(); }));
     for (const auto& line : lines())
         EXPECT_EQ(line.find("TIMEOUT"), std::string::npos) << line;
 }
