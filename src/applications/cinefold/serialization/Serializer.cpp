@@ -57,6 +57,7 @@
 #include <limits>
 #include <optional>
 #include <set>
+#include <unordered_map>
 
 namespace applications::cinefold::serialization {
 
@@ -673,7 +674,51 @@ void Serializer::clean()
         m_fileResources.clear();
         m_clipNames.clear();
     }
+    m_missingDrawings.clear();
     stopWaitingForLayers();
+}
+
+void Serializer::notice(std::string line)
+{
+    if (std::find(m_notices.begin(), m_notices.end(), line) == m_notices.end())
+        m_notices.push_back(std::move(line));
+}
+
+PropertyGraphPtr Serializer::envelopeAsRead(const MediaClip& clip)
+{
+    if (m_readEnvelopes.empty())
+        return nullptr;
+    if (m_readEnvelopeIndex.empty()) {
+        m_readEnvelopeIndex.reserve(m_readEnvelopes.size());
+        for (std::size_t i = 0; i < m_readEnvelopes.size(); ++i)
+            if (auto read = m_readEnvelopes[i].first.lock())
+                m_readEnvelopeIndex.emplace(read.get(), i);
+    }
+    const auto found = m_readEnvelopeIndex.find(&clip);
+    if (found == m_readEnvelopeIndex.end())
+        return nullptr;
+    // Another clip may have been made where a read one was.
+    const auto& [read, envelope] = m_readEnvelopes[found->second];
+    if (read.lock().get() != &clip || !envelope->graphPoints() || envelope->graphPoints()->empty())
+        return nullptr;
+    // Trimmed since, the clip has the envelope anchored at its new ends, as it would have kept it.
+    const auto& points = *envelope->graphPoints();
+    if (points.front()->x == clip.inPoint() && points.back()->x == clip.outPoint())
+        return envelope;
+    const ExactClipTimes exact;
+    MediaClip anchored(clip.logicalName(), "envelope", static_cast<uint32_t>(points.front()->x),
+        static_cast<uint32_t>(points.back()->x), envelope->clone());
+    anchored.setInPoint(clip.inPoint());
+    anchored.setOutPoint(clip.outPoint());
+    return anchored.propertyGraph();
+}
+
+const std::string* Serializer::missingDrawing(const MediaClip& clip) const
+{
+    for (const auto& [read, name] : m_missingDrawings)
+        if (read.lock().get() == &clip)
+            return &name;
+    return nullptr;
 }
 
 std::shared_ptr<timeline::MovieSlideManager> Serializer::slideManager() const
@@ -870,7 +915,12 @@ void Serializer::writeClip(Write& write, const MediaClip& clip, bool overlapping
     const std::size_t open = out.size();
     out.put('>');
     const std::size_t opened = out.size();
-    if (const auto& graph = clip.propertyGraph(); graph && graph->graphPoints()) {
+    // A clip that has lost the envelope it was read with since (the timeline takes it from pictures and
+    // silent videos) is written with it.
+    PropertyGraphPtr graph = clip.propertyGraph();
+    if (!graph)
+        graph = envelopeAsRead(clip);
+    if (graph && graph->graphPoints()) {
         const auto& points = *graph->graphPoints();
         if (!points.empty()) {
             write.fixed<"\n          <@GraphPoints>">();
@@ -926,6 +976,9 @@ void Serializer::writeClip(Write& write, const MediaClip& clip, bool overlapping
 
 std::string Serializer::updateFileResources(Write& write, const MediaClip& clip)
 {
+    // A drawing that was missing when the project was read stays named as it was.
+    if (const std::string* name = missingDrawing(clip))
+        return *name;
     const std::string contentType = clip.contentType();
     std::shared_ptr<AbstractMediaModel> model;
     // A clip known from an earlier write keeps its model, found under its file resource's name.
@@ -1261,17 +1314,106 @@ private:
     }
 };
 
-uint32_t clockValue(std::string_view text)
+// A clock value of the document in milliseconds, signed and not bounded: "[-][[hours:]minutes:]seconds[.fraction]".
+// None for a text that holds no clock value ("NaN", "1e308", "5000", "").
+std::optional<double> clockMs(std::string_view text)
 {
-    // "MM:SS.mmm", as the writer lays out times under an hour, is read in place; any other text as the
-    // time formatter reads it.
+    // "MM:SS.mmm", as the writer lays out times under an hour, is read in place.
     if (text.size() == 9 && text[2] == ':' && text[5] == '.') {
         const auto digit = [&](std::size_t i) { return static_cast<unsigned>(text[i] - '0'); };
         const unsigned d[7] = {digit(0), digit(1), digit(3), digit(4), digit(6), digit(7), digit(8)};
         if (std::max({d[0], d[1], d[2], d[3], d[4], d[5], d[6]}) < 10)
             return (d[0] * 10 + d[1]) * 60000 + (d[2] * 10 + d[3]) * 1000 + d[4] * 100 + d[5] * 10 + d[6];
     }
-    return TimeFormatter::timeFromDecimalFormat(text);
+    const bool negative = !text.empty() && text[0] == '-';
+    if (negative || (!text.empty() && text[0] == '+'))
+        text.remove_prefix(1);
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    double fields[3] = {};
+    std::size_t count = 0, at = 0;
+    double fraction = 0;  // in ms
+    while (true) {
+        const std::size_t first = at;
+        double value = 0;
+        for (; at < text.size() && isDigit(text[at]); ++at)
+            value = value * 10 + (text[at] - '0');
+        if (at == first || count == 3)
+            return std::nullopt;
+        fields[count++] = value;
+        if (at == text.size())
+            break;
+        if (text[at] == ':') {
+            ++at;
+            continue;
+        }
+        if (text[at] != '.')
+            return std::nullopt;
+        const std::size_t decimals = ++at;
+        for (double scale = 100; at < text.size() && isDigit(text[at]); ++at, scale /= 10)
+            fraction += (text[at] - '0') * scale;
+        if (at == decimals || at != text.size())
+            return std::nullopt;
+        break;
+    }
+    if (count < 2)
+        return std::nullopt;
+    const double hours = count == 3 ? fields[0] : 0;
+    const double minutes = fields[count - 2];
+    const double seconds = fields[count - 1];
+    // The nearest millisecond of the fraction.
+    const double ms = ((hours * 60 + minutes) * 60 + seconds) * 1000 + std::round(fraction);
+    return negative ? -ms : ms;
+}
+
+// A time attribute of a clip as read: absent, a time the clip can hold, or a text that needs repair.
+struct TimeText {
+    enum Kind { ABSENT, TIME, NO_TIME, NEGATIVE, TOO_LARGE };
+    Kind kind = ABSENT;
+    uint32_t ms = 0;  // for TIME
+    std::string_view text;
+
+    static TimeText of(std::string_view text, bool present)
+    {
+        TimeText read;
+        read.text = text;
+        if (!present)
+            return read;
+        const auto value = clockMs(text);
+        if (!value)
+            read.kind = NO_TIME;
+        else if (*value < 0)
+            read.kind = NEGATIVE;
+        else if (auto whole = wholeWithin<uint32_t>(*value))
+            read = {TIME, *whole, text};
+        else
+            read.kind = TOO_LARGE;
+        return read;
+    }
+    bool needsRepair() const { return kind == NO_TIME || kind == NEGATIVE || kind == TOO_LARGE; }
+    // What is wrong with the text, for a notice.
+    std::string problem(std::string_view what) const
+    {
+        const std::string quoted = std::string(what) + " \"" + std::string(text) + "\"";
+        switch (kind) {
+        case NEGATIVE:
+            return quoted + " is below zero";
+        case TOO_LARGE:
+            return quoted + " is beyond the times a clip can hold";
+        default:
+            return quoted + " is no time";
+        }
+    }
+};
+
+std::string clockText(uint32_t ms)
+{
+    return TimeFormatter::decimalFormater(ms);
+}
+
+// How a notice names a clip.
+std::string clipWho(std::string_view logicalName, std::string_view uid)
+{
+    return "The clip \"" + std::string(logicalName) + "\" (uid " + std::string(uid) + ")";
 }
 
 std::string mapped(const std::string& layerId)
@@ -1308,6 +1450,11 @@ void Serializer::deSerialize(const std::string& text)
         throw platform::Error("{SMIL_PARSE_ERROR} " + parsed.error());
     m_smilManager = managers::SMILManagerRegistry::instance().smil();
     stopWaitingForLayers();
+    m_notices.clear();
+    m_readEnvelopes.clear();
+    m_readEnvelopeIndex.clear();
+    m_missingDrawings.clear();
+    m_lengthFromMedium.clear();
     const XMLNode root = parsed.document().root();
 
     Read read;
@@ -1580,34 +1727,68 @@ void Serializer::readClip(Read& read, const XMLNode& element, std::size_t index,
         kernel::syncronization::KeyframeManager::isLoopable = video->isLoopable();
     } else if (model && model->contentType() == CT_IMAGE_TRANSITION && index > 0 && !read.clips.empty()) {
         auto previous = ObjectFactory::getObjectByLogicalNameAs<AbstractMediaModel>(read.clips.back()->logicalName());
-        if (previous && previous->contentType() == CT_IMAGE_TRANSITION)
+        if (previous && previous->contentType() == CT_IMAGE_TRANSITION) {
+            notice(clipWho(logicalName, attributes.uid) + " is left out: it follows another transition");
             return;
+        }
     }
 
     std::string uid(attributes.uid);
-    const uint32_t in = attributes.clipBegin.size() > 4
-                            ? clockValue(attributes.clipBegin.substr(4))
-                            : 0;
-    // A start beyond the times a clip holds is read as a missing "begin".
-    const uint32_t start = wholeWithin<uint32_t>((attributes.begin.data() ? clockValue(attributes.begin) : 0) + read.offset)
-                               .value_or(wholeWithin<uint32_t>(read.offset).value_or(0));
-    const uint32_t out = in + clockValue(attributes.dur);
-    // Times are read to the millisecond: a clip that would end where it begins is left out.
-    if (out <= in)
-        return;
+    const std::string who = clipWho(logicalName, uid);
+    // A time that is no time, or one the clip cannot hold, is repaired and said; the clip is kept.
+    TimeText clipBegin = TimeText::of(attributes.clipBegin.size() > 4 ? attributes.clipBegin.substr(4) : std::string_view(),
+        attributes.clipBegin.data() != nullptr);
+    clipBegin.text = attributes.clipBegin;
+    uint32_t in = clipBegin.kind == TimeText::TIME ? clipBegin.ms : 0;
+    if (clipBegin.needsRepair())
+        notice(who + ": " + clipBegin.problem("its media start") + "; it plays its medium from the start");
+    // A negative start is taken as 0, one that is no time as a missing one; a start beyond the times a clip
+    // holds is read as a missing "begin".
+    const TimeText begin = TimeText::of(attributes.begin, attributes.begin.data() != nullptr);
+    const auto placed = wholeWithin<uint32_t>((begin.kind == TimeText::TIME ? begin.ms : 0) + read.offset);
+    const uint32_t start = placed.value_or(wholeWithin<uint32_t>(read.offset).value_or(0));
+    if (begin.needsRepair())
+        notice(who + ": " + begin.problem("its start") + "; it starts at " + clockText(start));
+    else if (!placed)
+        notice(who + ": its start lies beyond the times a clip can hold; it starts at " + clockText(start));
+    TimeText dur = TimeText::of(attributes.dur, attributes.dur.data() != nullptr);
+    uint32_t out = in;
+    if (dur.kind == TimeText::TIME) {
+        if (dur.ms == 0) {
+            notice(who + " is left out: its length is 0");
+            return;
+        }
+        if (auto end = wholeWithin<uint32_t>(static_cast<double>(in) + dur.ms))
+            out = *end;
+        else
+            dur.kind = TimeText::TOO_LARGE;
+    }
+    // Without a length it can hold, the clip plays to the end of its medium, as far as that is known now.
+    std::string lengthProblem;
+    if (dur.kind != TimeText::TIME) {
+        lengthProblem = dur.kind == TimeText::ABSENT ? std::string("it has no length") : dur.problem("its length");
+        const auto& stream = found->stream;
+        const uint32_t length = stream && stream->duration() > 0 ? stream->duration() : MediaClip::defaultDuration;
+        const uint64_t end = length > in ? uint64_t{length} : uint64_t{in} + MediaClip::MINIMUM_DURATION;
+        out = static_cast<uint32_t>(std::min<uint64_t>(end, UINT32_MAX));
+        if (out <= in)
+            in = out - MediaClip::MINIMUM_DURATION;
+    }
 
     kernel::filters::Filters filters;
     PropertyGraph::Points points;
-    bool hasGraph = false;
+    bool hasGraph = false, graphRead = false;
+    std::size_t outOfBounds = 0;
+    std::string firstOutOfBounds;
     element.forEachChild([&](const XMLNode& child) {
         if (!child.isElement())
             return;
         const PrefixScope childScope(read.own, read.scoped, child);
         const std::string_view name = child.nameView();
         if (read.own.isElement(name, "GraphPoints")) {
-            if (hasGraph)
+            if (graphRead)
                 return;
-            hasGraph = true;
+            graphRead = hasGraph = true;
             // The values first; then the points, made in one block that each of them shares.
             read.pointValues.clear();
             child.forEachChild([&](const XMLNode& point) {
@@ -1626,11 +1807,22 @@ void Serializer::readClip(Read& read, const XMLNode& element, std::size_t index,
                     else if (value.data() == nullptr && isText(local, "value"))
                         value = text;
                 });
-                read.pointValues.emplace_back(numberOf(time), numberOf(value));
+                // A level lies from 0 to 1 and a time within the times a clip holds: a point beyond them is
+                // left out.
+                const double x = numberOf(time), y = numberOf(value);
+                if (!wholeWithin<uint32_t>(x) || !(y >= 0 && y <= 1)) {
+                    if (outOfBounds++ == 0)
+                        firstOutOfBounds = "time \"" + std::string(time) + "\", value \"" + std::string(value) + "\"";
+                    return;
+                }
+                read.pointValues.emplace_back(x, y);
             });
             const std::size_t count = read.pointValues.size();
-            if (count == 0)
+            if (count == 0) {
+                // Every point left out: the clip has the flat envelope.
+                hasGraph = outOfBounds == 0;
                 return;
+            }
             auto block = std::make_shared<PropertyGraph::Point[]>(count);
             points.reserve(count);
             for (std::size_t i = 0; i < count; ++i) {
@@ -1668,6 +1860,9 @@ void Serializer::readClip(Read& read, const XMLNode& element, std::size_t index,
             filters.push_back(std::move(filter));
         });
     });
+    if (outOfBounds > 0)
+        notice(who + ": " + std::to_string(outOfBounds) + " envelope point" + (outOfBounds > 1 ? "s" : "") +
+               " out of bounds left out (" + firstOutOfBounds + (outOfBounds > 1 ? ", ..." : "") + ")");
     // A stored envelope is anchored at the clip's ends below; without one the clip has the flat one.
     PropertyGraphPtr envelope = hasGraph ? std::make_shared<PropertyGraph>(in, out, std::move(points)) : nullptr;
 
@@ -1703,13 +1898,17 @@ void Serializer::readClip(Read& read, const XMLNode& element, std::size_t index,
     if (hasGraph) {
         clip->updateGraphPointsAtPosition(clip->inPoint());
         clip->updateGraphPointsAtPosition(clip->outPoint());
+        m_readEnvelopes.emplace_back(clip, clip->propertyGraph());
     }
+    if (!lengthProblem.empty())
+        m_lengthFromMedium.emplace(clip.get(), std::move(lengthProblem));
 
     // Clip elements are elements: their local name is what follows the prefix.
     const std::string_view elementName = platform::xml::QualifiedName::split(element.nameView()).localName;
     bool isRef = false;
     if (elementName == NODE_VIDEO) {
-        clip->setContentType(CT_VIDEO_FLASH);
+        // A video keeps the video type it was stored with; one stored with none is a video of the reader's type.
+        clip->setContentType(contains(objectType, CT_VIDEO) ? std::string(objectType) : CT_VIDEO_FLASH);
     } else if (elementName == NODE_IMAGE) {
         clip->setContentType(isTransition ? CT_IMAGE_TRANSITION : CT_IMAGE);
     } else if (elementName == NODE_AUDIO) {
@@ -1723,10 +1922,11 @@ void Serializer::readClip(Read& read, const XMLNode& element, std::size_t index,
         auto drawing = m_fileResources.find(logicalName);
         auto drawingModel = drawing == m_fileResources.end() ? nullptr : std::dynamic_pointer_cast<SVGModel>(drawing->second);
         if (!drawingModel) {
+            // Kept in its place, as long as it was stored, and written back under the same name.
             CustomLogger::getInstance(this).warn("No drawing for the clip " + clip->uid() + ": " + logicalName);
-            return;
-        }
-        if (!drawingModel->data().isUndefined() && !drawingModel->data().isNull()) {
+            m_missingDrawings.emplace_back(clip, logicalName);
+            clip->setDuration(clip->outPoint());
+        } else if (!drawingModel->data().isUndefined() && !drawingModel->data().isNull()) {
             m_clipNames[clip->uid()] = drawingModel->logicalName();
             const std::string& title = drawingModel->title();
             if (auto cut = title.find("__"); cut != std::string::npos)
@@ -1814,6 +2014,24 @@ void Serializer::finishRead()
         std::vector<std::pair<MediaClipPtr, MediaClipPtr>> transitionSides;
         int64_t shortenedBefore = 0;
         uint32_t previousStoredLength = 0;
+        // The stored times that the rules below change, each clip's first reason, and its times after them.
+        struct Change {
+            MediaClip* clip;
+            uint32_t in, out, newIn, newOut;
+            std::string why;
+        };
+        std::vector<Change> changes;
+        std::unordered_map<const MediaClip*, std::size_t> changeOf;
+        const auto changing = [&](MediaClip& changed, std::string why) {
+            if (changeOf.emplace(&changed, changes.size()).second)
+                changes.push_back({&changed, changed.inPoint(), changed.outPoint(), 0, 0, std::move(why)});
+        };
+        const auto settle = [&](const MediaClip* changed) {
+            if (auto at = changed ? changeOf.find(changed) : changeOf.end(); at != changeOf.end()) {
+                changes[at->second].newIn = changed->inPoint();
+                changes[at->second].newOut = changed->outPoint();
+            }
+        };
         for (const auto& clip : clips) {
             if (!clip)
                 continue;
@@ -1821,23 +2039,45 @@ void Serializer::finishRead()
             ModelsByName::Entry proxyEntry;
             const ModelsByName::Entry* found = &models.find(clip->logicalName());
             // A loaded model may have taken its stored name, under which the registry now lists it.
-            if (!found->model)
-                if (auto proxy = m_proxies.find(clip->logicalName()); proxy != m_proxies.end())
-                    found = &(proxyEntry = ModelsByName::of(proxy->second));
+            const auto proxy = m_proxies.find(clip->logicalName());
+            if (!found->model && proxy != m_proxies.end())
+                found = &(proxyEntry = ModelsByName::of(proxy->second));
+            // A medium the server does not have leaves its clips as they were read.
+            const bool missing = proxy != m_proxies.end() && !proxy->second->contentLoaded();
+            if (missing) {
+                const double id = proxy->second->contentItemId();
+                notice("The server has no medium \"" + clip->logicalName() + "\"" +
+                       (id > 0 ? " (content item " + core::numberToString(id) + ")" : std::string()) +
+                       ": its clips keep the times they were read with");
+            }
             const auto& model = found->model;
-            if (model && !platform::xml::QualifiedName::same(model->logicalName(), clip->logicalName()))
+            if (model && !missing && !platform::xml::QualifiedName::same(model->logicalName(), clip->logicalName()))
                 clip->setLogicalName(model->logicalName());
             const auto& stream = found->stream;
-            if (!stream) {
+            if (missing) {
+                // Its length is not known: nothing is cut to it.
+            } else if (!stream) {
                 if (found->drawing || found->image)
                     if (clip->outPoint() > clip->duration())
                         clip->setDuration(clip->outPoint());
-            } else if (!stream->isLoopable() || found->sound) {
+            } else {
+                // Known only now, the medium's length is the length of a clip that was stored without one it
+                // can hold.
                 const uint32_t length = stream->duration();
-                if (clip->inPoint() > length)
-                    clip->setInPoint(length > MediaClip::MINIMUM_DURATION ? length - MediaClip::MINIMUM_DURATION : 0);
-                if (clip->outPoint() > length)
+                if (length > clip->inPoint() && m_lengthFromMedium.count(clip.get()))
                     clip->setOutPoint(length);
+                // A stream of no known length cuts nothing.
+                if ((!stream->isLoopable() || found->sound) && length > 0) {
+                    const std::string why = "its medium is only " + clockText(length) + " long";
+                    if (clip->inPoint() > length) {
+                        changing(*clip, why);
+                        clip->setInPoint(length > MediaClip::MINIMUM_DURATION ? length - MediaClip::MINIMUM_DURATION : 0);
+                    }
+                    if (clip->outPoint() > length) {
+                        changing(*clip, why);
+                        clip->setOutPoint(length);
+                    }
+                }
             }
             const bool onVideo = platform::xml::QualifiedName::same(clip->layerType(), Constants::VIDEO_LAYER);
             if (!onVideo) {
@@ -1845,8 +2085,10 @@ void Serializer::finishRead()
                 previousTransition = nullptr;
             }
             if (previousTransition && previousTransition->totalDuration() > clip->inPoint()) {
+                changing(*clip, "it makes room for the transition before it");
                 if (clip->inPoint() < MediaClip::MINIMUM_DURATION)
                     clip->setInPoint(MediaClip::MINIMUM_DURATION);
+                changing(*previousTransition, "a transition is no longer than the media start of the clip after it");
                 previousTransition->setOutPoint(previousTransition->inPoint() + clip->inPoint());
             }
             // Off the video layer a transition is not looked for: nothing before it or after it uses it.
@@ -1856,6 +2098,8 @@ void Serializer::finishRead()
             if (transition && previous && previous->durationLimit()) {
                 const double left = previous->duration() - previous->outPoint();
                 if (left < transition->totalDuration()) {
+                    changing(*previous, "it makes room for the transition after it");
+                    changing(*transition, "the clip before it runs to the end of its medium");
                     const double limit = previous->duration() - MediaClip::MINIMUM_DURATION;
                     if (previous->outPoint() > limit)
                         previous->setOutPoint(static_cast<uint32_t>(std::max(0.0, limit)));
@@ -1879,6 +2123,9 @@ void Serializer::finishRead()
             } else {
                 shortenedBefore = 0;
             }
+            settle(clip.get());
+            settle(previous.get());
+            settle(previousTransition.get());
             bool stillOnVideo = onVideo;
             if (createInstances) {
                 createInstances(clip);
@@ -1894,7 +2141,21 @@ void Serializer::finishRead()
         // shortened by it, so they are linked here as such; otherwise the first edit would shorten them again.
         for (const auto& [left, right] : transitionSides)
             linkAsStored(left, right);
+
+        // What the rules changed, each clip once; a clip stored without a length says what it has now.
+        for (const auto& change : changes)
+            if ((change.newIn != change.in || change.newOut != change.out) && !m_lengthFromMedium.count(change.clip))
+                notice(clipWho(change.clip->logicalName(), change.clip->uid()) + " now plays " + clockText(change.newIn) +
+                       " to " + clockText(change.newOut) + " of its medium, not " + clockText(change.in) + " to " +
+                       clockText(change.out) + ": " + change.why);
+        if (!m_lengthFromMedium.empty())
+            for (const auto& clip : clips)
+                if (auto repaired = clip ? m_lengthFromMedium.find(clip.get()) : m_lengthFromMedium.end();
+                    repaired != m_lengthFromMedium.end())
+                    notice(clipWho(clip->logicalName(), clip->uid()) + ": " + repaired->second + "; it plays " +
+                           clockText(clip->inPoint()) + " to " + clockText(clip->outPoint()) + " of its medium");
     }
+    m_lengthFromMedium.clear();
     m_readClips.clear();
     m_proxies.clear();
     CustomLogger::getInstance(this).debug("Deserialization finished.");
