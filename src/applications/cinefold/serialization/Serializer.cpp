@@ -1410,6 +1410,12 @@ std::string clockText(uint32_t ms)
     return TimeFormatter::decimalFormater(ms);
 }
 
+// "1 clip", "2 clips".
+std::string counted(std::size_t n, const std::string& thing)
+{
+    return std::to_string(n) + " " + thing + (n == 1 ? "" : "s");
+}
+
 // How a notice names a clip.
 std::string clipWho(std::string_view logicalName, std::string_view uid)
 {
@@ -1481,8 +1487,14 @@ void Serializer::deSerialize(const std::string& text)
         }
     }
 
-    if (m_themesManager)
-        m_themesManager->setCurrentThemeId(m_themesManager->correctId(rootAttributes.number("themeContentItemId")));
+    if (m_themesManager) {
+        const double stored = rootAttributes.number("themeContentItemId");
+        const double theme = m_themesManager->correctId(stored);
+        if (theme != stored && !std::isnan(stored))
+            notice("The theme " + core::numberToString(stored) + " is now the theme " + core::numberToString(theme) +
+                   ", which the catalogue has in its place");
+        m_themesManager->setCurrentThemeId(theme);
+    }
     if (auto type = rootAttributes.get("type"); !type.empty())
         gui::Settings::TYPE = std::string(type);
     if (auto creator = rootAttributes.get("creator"); !creator.empty())
@@ -1514,9 +1526,14 @@ void Serializer::deSerialize(const std::string& text)
                 for (auto& element : layerElements) {
                     const PrefixScope scope(read.own, read.scoped, element);
                     const Attributes attributes(element, read.own);
-                    if (!attributes.get("layerId").empty() || attributes.get("layerType") == Constants::SVG_LAYER)
+                    if (!attributes.get("layerId").empty() || attributes.get("layerType") == Constants::SVG_LAYER) {
+                        const std::string title = core::unescape(attributes.get("layerTitle"));
+                        const std::size_t clips = element.elements().size();
+                        notice("The layer \"" + (title.empty() ? std::string(attributes.get("layerType")) : title) + "\"" +
+                               (clips ? " and its " + counted(clips, "clip") + " are" : std::string(" is")) +
+                               " left out: an audio project in time sync keeps only its sound layers");
                         element.remove();
-                    else
+                    } else
                         kept.push_back(element);
                 }
                 layerElements = std::move(kept);
@@ -1716,6 +1733,8 @@ void Serializer::readClip(Read& read, const XMLNode& element, std::size_t index,
     const ModelsByName::Entry* found = &read.models.find(logicalName);
     const std::string_view objectType = attributes.objectType;
     if (objectType == CT_IMAGE_TRANSITION && !found->model) {
+        notice(clipWho(logicalName, attributes.uid) + ": its transition is not known; it becomes the default transition \"" +
+               m_defaultTransition + "\"");
         logicalName = m_defaultTransition;
         found = &read.models.find(logicalName);
         read.contentItemId = found->model ? found->model->contentItemId() : -1;
@@ -1840,8 +1859,10 @@ void Serializer::readClip(Read& read, const XMLNode& element, std::size_t index,
             const PrefixScope effectScope(read.own, read.scoped, effect);
             const Attributes values(effect, read.own);
             auto filter = riaFramework::filters::FilterRegistry::createFilter(std::string(values.get("id")));
-            if (!filter)
+            if (!filter) {
+                notice(who + ": its effect \"" + std::string(values.get("id")) + "\" is not known and is left out");
                 return;
+            }
             filter->setPosition(values.number("position"));
             filter->setDuration(values.number("duration"));
             filter->setStartValue(values.number("startValue"));
@@ -1861,8 +1882,8 @@ void Serializer::readClip(Read& read, const XMLNode& element, std::size_t index,
         });
     });
     if (outOfBounds > 0)
-        notice(who + ": " + std::to_string(outOfBounds) + " envelope point" + (outOfBounds > 1 ? "s" : "") +
-               " out of bounds left out (" + firstOutOfBounds + (outOfBounds > 1 ? ", ..." : "") + ")");
+        notice(who + ": " + counted(outOfBounds, "envelope point") + " out of bounds left out (" + firstOutOfBounds +
+               (outOfBounds > 1 ? ", ..." : "") + ")");
     // A stored envelope is anchored at the clip's ends below; without one the clip has the flat one.
     PropertyGraphPtr envelope = hasGraph ? std::make_shared<PropertyGraph>(in, out, std::move(points)) : nullptr;
 

@@ -194,8 +194,10 @@ TEST_F(SMILReader, DropsEmptyAndPlaceholderClipsAndASecondTransitionInARow)
     EXPECT_TRUE(all[0]->isLocked());
     EXPECT_TRUE(all[1]->isLocked());
     // What is left out is said; the freeze-frame placeholder is no clip of the user's.
-    EXPECT_EQ(serializer.notices(), (std::vector<std::string>{"The clip \"a\" (uid a) is left out: its length is 0",
-                                        "The clip \"transition_cross_fade\" (uid t1) is left out: it follows another transition"}));
+    EXPECT_EQ(serializer.notices(),
+        (std::vector<std::string>{"The clip \"a\" (uid a) is left out: its length is 0",
+            "The clip \"gone\" (uid t1): its transition is not known; it becomes the default transition \"transition_cross_fade\"",
+            "The clip \"transition_cross_fade\" (uid t1) is left out: it follows another transition"}));
 }
 
 TEST_F(SMILReader, ReadsEffectsOfEveryKindAndAnchorsTheEnvelope)
@@ -231,6 +233,8 @@ TEST_F(SMILReader, ReadsEffectsOfEveryKindAndAnchorsTheEnvelope)
         points.emplace_back(point->x, point->y);
     // Sorted by time, with points at the in and out points added.
     EXPECT_EQ(points, (std::vector<std::pair<double, double>>{{1000, 0.25}, {1500, 0.25}, {2500, 0.5}, {3000, 0.5}}));
+    EXPECT_EQ(serializer.notices(),
+        std::vector<std::string>{"The clip \"s\" (uid s1): its effect \"noSuchEffect\" is not known and is left out"});
 }
 
 TEST_F(SMILReader, AnEnvelopeWithItsEndsInPlaceIsKeptAsReadAndTrimsLikeAnyOther)
@@ -287,7 +291,8 @@ TEST_F(SMILReader, AnAudioProjectInTimeSyncDropsGraphicsAndIdentifiedLayers)
     LayerManager::getInstance().createNewLayers(1);
     const std::string audio = "<par tovrand:layerType=\"AUDIO_LAYER\" tovrand:layerTitle=\"Voice%20over\"/>";
     serializer.deSerialize(std::regex_replace(HEAD, std::regex("type=\"video\""), "type=\"audio\"") +
-                           "<par tovrand:layerType=\"SVG_LAYER\"/>" + audio +
+                           "<par tovrand:layerType=\"SVG_LAYER\" tovrand:layerTitle=\"Drawings\">" +
+                           clipText("video", "a", "dur=\"00:01.000\"") + "</par>" + audio +
                            "<par tovrand:layerId=\"GRAPHICS_LAYER\" tovrand:layerType=\"AUDIO_LAYER\"/>" + audio + audio + TAIL);
     auto& layers = LayerManager::getInstance().layers();
     ASSERT_EQ(layers.size(), 3u);
@@ -295,6 +300,17 @@ TEST_F(SMILReader, AnAudioProjectInTimeSyncDropsGraphicsAndIdentifiedLayers)
         EXPECT_EQ(layer->type(), "AUDIO_LAYER");
         EXPECT_EQ(layer->label(), "Voice over");
     }
+    EXPECT_EQ(serializer.notices(),
+        (std::vector<std::string>{"The layer \"Drawings\" and its 1 clip are left out: an audio project in time sync keeps only its sound layers",
+            "The layer \"AUDIO_LAYER\" is left out: an audio project in time sync keeps only its sound layers"}));
+}
+
+TEST_F(SMILReader, ALegacyThemeIdBecomesTheCataloguesAndIsSaid)
+{
+    serializer.deSerialize(std::regex_replace(HEAD, std::regex("themeContentItemId=\"0\""), "themeContentItemId=\"22846403\"") + TAIL);
+    EXPECT_EQ(applications::cinefold::managers::ThemesManager::getInstance().currentThemeId(), 40415998);
+    EXPECT_EQ(serializer.notices(),
+        std::vector<std::string>{"The theme 22846403 is now the theme 40415998, which the catalogue has in its place"});
 }
 
 namespace {
@@ -631,8 +647,8 @@ TEST_F(SMILReader, ARuleThatChangesAStoredTimeIsSaidOnce)
     fade->setTransition("crossFade");
     video("a", 5000)->setProxy(false);
     video("b", 5000)->setProxy(false);
-    const std::string transition = "<img tovrand:objectType=\"content_image_transition\" tovrand:logicalName=\"gone\" "
-                                   "tovrand:uid=\"t1\" dur=\"00:01.000\"/>";
+    const std::string transition = "<img tovrand:objectType=\"content_image_transition\" "
+                                   "tovrand:logicalName=\"transition_cross_fade\" tovrand:uid=\"t1\" dur=\"00:01.000\"/>";
     read("<seq tovrand:layerType=\"VIDEO_LAYER\">" + clipText("video", "a", "dur=\"00:05.000\"") + transition +
          clipText("video", "b", "clipBegin=\"npt=00:01.000\" dur=\"00:02.000\"") + "</seq>");
     auto all = clips();
