@@ -1448,6 +1448,7 @@ struct Serializer::Read {
 void Serializer::deSerialize(const std::string& text)
 {
     CustomLogger::getInstance(this).debug("Starting deserialization.");
+    m_notices.clear();
     // The reader looks at elements only: the blanks between them are left out of the tree.
     platform::xml::XMLParseOptions options;
     options.dropWhitespaceText = true;
@@ -1456,7 +1457,6 @@ void Serializer::deSerialize(const std::string& text)
         throw platform::Error("{SMIL_PARSE_ERROR} " + parsed.error());
     m_smilManager = managers::SMILManagerRegistry::instance().smil();
     stopWaitingForLayers();
-    m_notices.clear();
     m_readEnvelopes.clear();
     m_readEnvelopeIndex.clear();
     m_missingDrawings.clear();
@@ -1753,28 +1753,29 @@ void Serializer::readClip(Read& read, const XMLNode& element, std::size_t index,
     }
 
     std::string uid(attributes.uid);
-    const std::string who = clipWho(logicalName, uid);
+    // Named only for a notice.
+    const auto who = [&] { return clipWho(logicalName, attributes.uid); };
     // A time that is no time, or one the clip cannot hold, is repaired and said; the clip is kept.
     TimeText clipBegin = TimeText::of(attributes.clipBegin.size() > 4 ? attributes.clipBegin.substr(4) : std::string_view(),
         attributes.clipBegin.data() != nullptr);
     clipBegin.text = attributes.clipBegin;
     uint32_t in = clipBegin.kind == TimeText::TIME ? clipBegin.ms : 0;
     if (clipBegin.needsRepair())
-        notice(who + ": " + clipBegin.problem("its media start") + "; it plays its medium from the start");
+        notice(who() + ": " + clipBegin.problem("its media start") + "; it plays its medium from the start");
     // A negative start is taken as 0, one that is no time as a missing one; a start beyond the times a clip
     // holds is read as a missing "begin".
     const TimeText begin = TimeText::of(attributes.begin, attributes.begin.data() != nullptr);
     const auto placed = wholeWithin<uint32_t>((begin.kind == TimeText::TIME ? begin.ms : 0) + read.offset);
     const uint32_t start = placed.value_or(wholeWithin<uint32_t>(read.offset).value_or(0));
     if (begin.needsRepair())
-        notice(who + ": " + begin.problem("its start") + "; it starts at " + clockText(start));
+        notice(who() + ": " + begin.problem("its start") + "; it starts at " + clockText(start));
     else if (!placed)
-        notice(who + ": its start lies beyond the times a clip can hold; it starts at " + clockText(start));
+        notice(who() + ": its start lies beyond the times a clip can hold; it starts at " + clockText(start));
     TimeText dur = TimeText::of(attributes.dur, attributes.dur.data() != nullptr);
     uint32_t out = in;
     if (dur.kind == TimeText::TIME) {
         if (dur.ms == 0) {
-            notice(who + " is left out: its length is 0");
+            notice(who() + " is left out: its length is 0");
             return;
         }
         if (auto end = wholeWithin<uint32_t>(static_cast<double>(in) + dur.ms))
@@ -1860,7 +1861,7 @@ void Serializer::readClip(Read& read, const XMLNode& element, std::size_t index,
             const Attributes values(effect, read.own);
             auto filter = riaFramework::filters::FilterRegistry::createFilter(std::string(values.get("id")));
             if (!filter) {
-                notice(who + ": its effect \"" + std::string(values.get("id")) + "\" is not known and is left out");
+                notice(who() + ": its effect \"" + std::string(values.get("id")) + "\" is not known and is left out");
                 return;
             }
             filter->setPosition(values.number("position"));
@@ -1882,7 +1883,7 @@ void Serializer::readClip(Read& read, const XMLNode& element, std::size_t index,
         });
     });
     if (outOfBounds > 0)
-        notice(who + ": " + counted(outOfBounds, "envelope point") + " out of bounds left out (" + firstOutOfBounds +
+        notice(who() + ": " + counted(outOfBounds, "envelope point") + " out of bounds left out (" + firstOutOfBounds +
                (outOfBounds > 1 ? ", ..." : "") + ")");
     // A stored envelope is anchored at the clip's ends below; without one the clip has the flat one.
     PropertyGraphPtr envelope = hasGraph ? std::make_shared<PropertyGraph>(in, out, std::move(points)) : nullptr;
