@@ -2036,6 +2036,7 @@ void Serializer::finishRead()
         std::vector<std::pair<MediaClipPtr, MediaClipPtr>> transitionSides;
         int64_t shortenedBefore = 0;
         uint32_t previousStoredLength = 0;
+        bool previousMissing = false;
         // The stored times that the rules below change, each clip's first reason, and its times after them.
         struct Change {
             MediaClip* clip;
@@ -2117,7 +2118,8 @@ void Serializer::finishRead()
             auto transition = onVideo || createInstances
                                   ? std::dynamic_pointer_cast<kernel::transitions::TransitionMediaClip>(clip)
                                   : nullptr;
-            if (transition && previous && previous->durationLimit()) {
+            // The media left after a clip whose medium is missing is not known: the transition stays as read.
+            if (transition && previous && !previousMissing && previous->durationLimit()) {
                 const double left = previous->duration() - previous->outPoint();
                 if (left < transition->totalDuration()) {
                     changing(*previous, "it makes room for the transition after it");
@@ -2158,6 +2160,7 @@ void Serializer::finishRead()
             previous = stillOnVideo ? clip : nullptr;
             previousTransition = stillOnVideo ? std::move(transition) : nullptr;
             previousStoredLength = storedLength;
+            previousMissing = missing;
         }
         // An editor links a transition with its neighbours after every edit. Their stored points are already
         // shortened by it, so they are linked here as such; otherwise the first edit would shorten them again.

@@ -678,21 +678,28 @@ TEST_F(SMILReaderLoading, MediaTheServerDoesNotHaveKeepTheirClipsTimesAndAreName
             "<URL>media/found.flv</URL><duration>1500</duration></item>", "text/xml");
     });
     models::ContentModelLoader::setHostName(server().url(""));
+    auto fade = ObjectFactory::create<models::ImageModel>("", "transition_cross_fade", "", "", "content_image_transition");
+    fade->setTransition("crossFade");
     Serializer serializer;
     bool finished = false;
     serializer.addEventListener(SerializationEvent::SERIALIZATION_FINISHED, [&](platform::core::Event&) { finished = true; });
     serializer.deSerialize(HEAD + "<seq tovrand:layerType=\"VIDEO_LAYER\">" +
                            clipText("video", "gone", "dur=\"00:04.000\"", " tovrand:contentItemId=\"55\"") +
-                           clipText("video", "gone", "clipBegin=\"npt=00:01.000\" dur=\"00:03.000\"", " tovrand:contentItemId=\"55\"") +
-                           clipText("video", "by_name", "dur=\"00:02.000\"") + "</seq>" + TAIL);
+                           clipText("video", "by_name", "dur=\"00:02.000\"") +
+                           clipText("video", "gone", "clipBegin=\"npt=00:01.000\" dur=\"00:19.000\"", " tovrand:contentItemId=\"55\"") +
+                           "<img tovrand:logicalName=\"transition_cross_fade\" tovrand:uid=\"t1\" dur=\"00:01.000\"/>" +
+                           "</seq>" + TAIL);
     runUntil([&] { return finished; });
     const auto clips = sequence->dataProvider()->source();
-    ASSERT_EQ(clips.size(), 3u);
+    ASSERT_EQ(clips.size(), 4u);
     EXPECT_EQ(clips[0]->outPoint(), 4000u);
-    EXPECT_EQ(clips[1]->inPoint(), 1000u);
-    EXPECT_EQ(clips[1]->outPoint(), 4000u);
-    EXPECT_EQ(clips[1]->startTime(), 4000u);
-    EXPECT_EQ(clips[2]->outPoint(), 1500u);  // a medium the server has still cuts its clip
+    EXPECT_EQ(clips[1]->outPoint(), 1500u);  // a medium the server has still cuts its clip
+    EXPECT_EQ(clips[2]->inPoint(), 1000u);
+    EXPECT_EQ(clips[2]->outPoint(), 20000u);
+    EXPECT_EQ(clips[2]->startTime(), 5500u);
+    // What is left of a missing medium after its clip is not known: the transition beside it stays as read.
+    EXPECT_EQ(clips[3]->inPoint(), 0u);
+    EXPECT_EQ(clips[3]->outPoint(), 1000u);
     EXPECT_EQ(serializer.notices(),
         (std::vector<std::string>{"The server has no medium \"gone\" (content item 55): its clips keep the times they were read with",
             "The clip \"by_name\" (uid by_name) now plays 00:00.000 to 00:01.500 of its medium, not 00:00.000 to "
