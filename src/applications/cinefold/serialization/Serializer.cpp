@@ -917,9 +917,10 @@ void Serializer::writeClip(Write& write, const MediaClip& clip, bool overlapping
     const std::size_t opened = out.size();
     // A clip that has lost the envelope it was read with since (the timeline takes it from pictures and
     // silent videos) is written with it.
-    PropertyGraphPtr graph = clip.propertyGraph();
+    const PropertyGraph* graph = clip.propertyGraph().get();
+    PropertyGraphPtr asRead;
     if (!graph)
-        graph = envelopeAsRead(clip);
+        graph = (asRead = envelopeAsRead(clip)).get();
     if (graph && graph->graphPoints()) {
         const auto& points = *graph->graphPoints();
         if (!points.empty()) {
@@ -1314,17 +1315,24 @@ private:
     }
 };
 
+// "MM:SS.mmm", as the writer lays out times under an hour, in milliseconds; none for any other text.
+std::optional<uint32_t> plainClockMs(std::string_view text)
+{
+    if (text.size() != 9 || text[2] != ':' || text[5] != '.')
+        return std::nullopt;
+    const auto digit = [&](std::size_t i) { return static_cast<unsigned>(text[i] - '0'); };
+    const unsigned d[7] = {digit(0), digit(1), digit(3), digit(4), digit(6), digit(7), digit(8)};
+    if (std::max({d[0], d[1], d[2], d[3], d[4], d[5], d[6]}) >= 10)
+        return std::nullopt;
+    return (d[0] * 10 + d[1]) * 60000 + (d[2] * 10 + d[3]) * 1000 + d[4] * 100 + d[5] * 10 + d[6];
+}
+
 // A clock value of the document in milliseconds, signed and not bounded: "[-][[hours:]minutes:]seconds[.fraction]".
 // None for a text that holds no clock value ("NaN", "1e308", "5000", "").
 std::optional<double> clockMs(std::string_view text)
 {
-    // "MM:SS.mmm", as the writer lays out times under an hour, is read in place.
-    if (text.size() == 9 && text[2] == ':' && text[5] == '.') {
-        const auto digit = [&](std::size_t i) { return static_cast<unsigned>(text[i] - '0'); };
-        const unsigned d[7] = {digit(0), digit(1), digit(3), digit(4), digit(6), digit(7), digit(8)};
-        if (std::max({d[0], d[1], d[2], d[3], d[4], d[5], d[6]}) < 10)
-            return (d[0] * 10 + d[1]) * 60000 + (d[2] * 10 + d[3]) * 1000 + d[4] * 100 + d[5] * 10 + d[6];
-    }
+    if (const auto plain = plainClockMs(text))
+        return *plain;
     const bool negative = !text.empty() && text[0] == '-';
     if (negative || (!text.empty() && text[0] == '+'))
         text.remove_prefix(1);
@@ -1374,10 +1382,17 @@ struct TimeText {
 
     static TimeText of(std::string_view text, bool present)
     {
+        if (!present)
+            return {ABSENT, 0, text};
+        // The times the writer writes are read in place.
+        if (const auto plain = plainClockMs(text))
+            return {TIME, *plain, text};
+        return ofOther(text);
+    }
+    [[gnu::noinline]] static TimeText ofOther(std::string_view text)
+    {
         TimeText read;
         read.text = text;
-        if (!present)
-            return read;
         const auto value = clockMs(text);
         if (!value)
             read.kind = NO_TIME;
@@ -1443,6 +1458,15 @@ struct Serializer::Read {
     std::vector<PropertyGraph::Point> pointValues;  // of the envelope being read
     int graphicsLayers = 0;  // graphics layers recorded as owners so far
     std::set<const SVGModel*> drawingsRead;  // drawings read into shapes by this read
+
+    // A content type read from the document, made once for the clips next to each other that share it.
+    const std::string& typeText(std::string_view text)
+    {
+        if (lastType != text)
+            lastType.assign(text);
+        return lastType;
+    }
+    std::string lastType;
 };
 
 void Serializer::deSerialize(const std::string& text)
@@ -1461,6 +1485,7 @@ void Serializer::deSerialize(const std::string& text)
     m_readEnvelopeIndex.clear();
     m_missingDrawings.clear();
     m_lengthFromMedium.clear();
+    m_readWithoutEnvelope.clear();
     const XMLNode root = parsed.document().root();
 
     Read read;
@@ -1920,7 +1945,8 @@ void Serializer::readClip(Read& read, const XMLNode& element, std::size_t index,
     if (hasGraph) {
         clip->updateGraphPointsAtPosition(clip->inPoint());
         clip->updateGraphPointsAtPosition(clip->outPoint());
-        m_readEnvelopes.emplace_back(clip, clip->propertyGraph());
+    } else {
+        m_readWithoutEnvelope.insert(clip.get());
     }
     if (!lengthProblem.empty())
         m_lengthFromMedium.emplace(clip.get(), std::move(lengthProblem));
@@ -1930,7 +1956,7 @@ void Serializer::readClip(Read& read, const XMLNode& element, std::size_t index,
     bool isRef = false;
     if (elementName == NODE_VIDEO) {
         // A video keeps the video type it was stored with; one stored with none is a video of the reader's type.
-        clip->setContentType(contains(objectType, CT_VIDEO) ? std::string(objectType) : CT_VIDEO_FLASH);
+        clip->setContentType(contains(objectType, CT_VIDEO) ? read.typeText(objectType) : CT_VIDEO_FLASH);
     } else if (elementName == NODE_IMAGE) {
         clip->setContentType(isTransition ? CT_IMAGE_TRANSITION : CT_IMAGE);
     } else if (elementName == NODE_AUDIO) {
@@ -2050,7 +2076,9 @@ void Serializer::finishRead()
                 changes.push_back({&changed, changed.inPoint(), changed.outPoint(), 0, 0, std::move(why)});
         };
         const auto settle = [&](const MediaClip* changed) {
-            if (auto at = changed ? changeOf.find(changed) : changeOf.end(); at != changeOf.end()) {
+            if (changes.empty() || !changed)
+                return;
+            if (auto at = changeOf.find(changed); at != changeOf.end()) {
                 changes[at->second].newIn = changed->inPoint();
                 changes[at->second].newOut = changed->outPoint();
             }
@@ -2087,19 +2115,16 @@ void Serializer::finishRead()
                 // Known only now, the medium's length is the length of a clip that was stored without one it
                 // can hold.
                 const uint32_t length = stream->duration();
-                if (length > clip->inPoint() && m_lengthFromMedium.count(clip.get()))
+                if (length > clip->inPoint() && !m_lengthFromMedium.empty() && m_lengthFromMedium.count(clip.get()))
                     clip->setOutPoint(length);
                 // A stream of no known length cuts nothing.
-                if ((!stream->isLoopable() || found->sound) && length > 0) {
-                    const std::string why = "its medium is only " + clockText(length) + " long";
-                    if (clip->inPoint() > length) {
-                        changing(*clip, why);
+                if ((!stream->isLoopable() || found->sound) && length > 0 &&
+                    (clip->inPoint() > length || clip->outPoint() > length)) {
+                    changing(*clip, "its medium is only " + clockText(length) + " long");
+                    if (clip->inPoint() > length)
                         clip->setInPoint(length > MediaClip::MINIMUM_DURATION ? length - MediaClip::MINIMUM_DURATION : 0);
-                    }
-                    if (clip->outPoint() > length) {
-                        changing(*clip, why);
+                    if (clip->outPoint() > length)
                         clip->setOutPoint(length);
-                    }
                 }
             }
             const bool onVideo = platform::xml::QualifiedName::same(clip->layerType(), Constants::VIDEO_LAYER);
@@ -2152,8 +2177,13 @@ void Serializer::finishRead()
             settle(previousTransition.get());
             bool stillOnVideo = onVideo;
             if (createInstances) {
+                // The timeline takes the envelope from pictures and silent videos: the one read is kept for
+                // the writer.
+                PropertyGraphPtr envelope = clip->propertyGraph();
                 createInstances(clip);
                 stillOnVideo = platform::xml::QualifiedName::same(clip->layerType(), Constants::VIDEO_LAYER);
+                if (envelope && !clip->propertyGraph() && !m_readWithoutEnvelope.count(clip.get()))
+                    m_readEnvelopes.emplace_back(clip, std::move(envelope));
             }
             if (createInstances && stillOnVideo && previous && (transition || previousTransition))
                 transitionSides.emplace_back(previous, clip);
@@ -2181,6 +2211,7 @@ void Serializer::finishRead()
                            clockText(clip->inPoint()) + " to " + clockText(clip->outPoint()) + " of its medium");
     }
     m_lengthFromMedium.clear();
+    m_readWithoutEnvelope.clear();
     m_readClips.clear();
     m_proxies.clear();
     CustomLogger::getInstance(this).debug("Deserialization finished.");
