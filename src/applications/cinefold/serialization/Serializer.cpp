@@ -57,6 +57,7 @@
 #include <limits>
 #include <optional>
 #include <set>
+#include <unordered_map>
 
 namespace applications::cinefold::serialization {
 
@@ -673,7 +674,51 @@ void Serializer::clean()
         m_fileResources.clear();
         m_clipNames.clear();
     }
+    m_missingDrawings.clear();
     stopWaitingForLayers();
+}
+
+void Serializer::notice(std::string line)
+{
+    if (std::find(m_notices.begin(), m_notices.end(), line) == m_notices.end())
+        m_notices.push_back(std::move(line));
+}
+
+PropertyGraphPtr Serializer::envelopeAsRead(const MediaClip& clip)
+{
+    if (m_readEnvelopes.empty())
+        return nullptr;
+    if (m_readEnvelopeIndex.empty()) {
+        m_readEnvelopeIndex.reserve(m_readEnvelopes.size());
+        for (std::size_t i = 0; i < m_readEnvelopes.size(); ++i)
+            if (auto read = m_readEnvelopes[i].first.lock())
+                m_readEnvelopeIndex.emplace(read.get(), i);
+    }
+    const auto found = m_readEnvelopeIndex.find(&clip);
+    if (found == m_readEnvelopeIndex.end())
+        return nullptr;
+    // Another clip may have been made where a read one was.
+    const auto& [read, envelope] = m_readEnvelopes[found->second];
+    if (read.lock().get() != &clip || !envelope->graphPoints() || envelope->graphPoints()->empty())
+        return nullptr;
+    // Trimmed since, the clip has the envelope anchored at its new ends, as it would have kept it.
+    const auto& points = *envelope->graphPoints();
+    if (points.front()->x == clip.inPoint() && points.back()->x == clip.outPoint())
+        return envelope;
+    const ExactClipTimes exact;
+    MediaClip anchored(clip.logicalName(), "envelope", static_cast<uint32_t>(points.front()->x),
+        static_cast<uint32_t>(points.back()->x), envelope->clone());
+    anchored.setInPoint(clip.inPoint());
+    anchored.setOutPoint(clip.outPoint());
+    return anchored.propertyGraph();
+}
+
+const std::string* Serializer::missingDrawing(const MediaClip& clip) const
+{
+    for (const auto& [read, name] : m_missingDrawings)
+        if (read.lock().get() == &clip)
+            return &name;
+    return nullptr;
 }
 
 std::shared_ptr<timeline::MovieSlideManager> Serializer::slideManager() const
@@ -870,7 +915,13 @@ void Serializer::writeClip(Write& write, const MediaClip& clip, bool overlapping
     const std::size_t open = out.size();
     out.put('>');
     const std::size_t opened = out.size();
-    if (const auto& graph = clip.propertyGraph(); graph && graph->graphPoints()) {
+    // A clip that has lost the envelope it was read with since (the timeline takes it from pictures and
+    // silent videos) is written with it.
+    const PropertyGraph* graph = clip.propertyGraph().get();
+    PropertyGraphPtr asRead;
+    if (!graph)
+        graph = (asRead = envelopeAsRead(clip)).get();
+    if (graph && graph->graphPoints()) {
         const auto& points = *graph->graphPoints();
         if (!points.empty()) {
             write.fixed<"\n          <@GraphPoints>">();
@@ -926,6 +977,9 @@ void Serializer::writeClip(Write& write, const MediaClip& clip, bool overlapping
 
 std::string Serializer::updateFileResources(Write& write, const MediaClip& clip)
 {
+    // A drawing that was missing when the project was read stays named as it was.
+    if (const std::string* name = missingDrawing(clip))
+        return *name;
     const std::string contentType = clip.contentType();
     std::shared_ptr<AbstractMediaModel> model;
     // A clip known from an earlier write keeps its model, found under its file resource's name.
@@ -1261,17 +1315,126 @@ private:
     }
 };
 
-uint32_t clockValue(std::string_view text)
+// "MM:SS.mmm", as the writer lays out times under an hour, in milliseconds; none for any other text.
+std::optional<uint32_t> plainClockMs(std::string_view text)
 {
-    // "MM:SS.mmm", as the writer lays out times under an hour, is read in place; any other text as the
-    // time formatter reads it.
-    if (text.size() == 9 && text[2] == ':' && text[5] == '.') {
-        const auto digit = [&](std::size_t i) { return static_cast<unsigned>(text[i] - '0'); };
-        const unsigned d[7] = {digit(0), digit(1), digit(3), digit(4), digit(6), digit(7), digit(8)};
-        if (std::max({d[0], d[1], d[2], d[3], d[4], d[5], d[6]}) < 10)
-            return (d[0] * 10 + d[1]) * 60000 + (d[2] * 10 + d[3]) * 1000 + d[4] * 100 + d[5] * 10 + d[6];
+    if (text.size() != 9 || text[2] != ':' || text[5] != '.')
+        return std::nullopt;
+    const auto digit = [&](std::size_t i) { return static_cast<unsigned>(text[i] - '0'); };
+    const unsigned d[7] = {digit(0), digit(1), digit(3), digit(4), digit(6), digit(7), digit(8)};
+    if (std::max({d[0], d[1], d[2], d[3], d[4], d[5], d[6]}) >= 10)
+        return std::nullopt;
+    return (d[0] * 10 + d[1]) * 60000 + (d[2] * 10 + d[3]) * 1000 + d[4] * 100 + d[5] * 10 + d[6];
+}
+
+// A clock value of the document in milliseconds, signed and not bounded: "[-][[hours:]minutes:]seconds[.fraction]".
+// None for a text that holds no clock value ("NaN", "1e308", "5000", "").
+std::optional<double> clockMs(std::string_view text)
+{
+    if (const auto plain = plainClockMs(text))
+        return *plain;
+    const bool negative = !text.empty() && text[0] == '-';
+    if (negative || (!text.empty() && text[0] == '+'))
+        text.remove_prefix(1);
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    double fields[3] = {};
+    std::size_t count = 0, at = 0;
+    double fraction = 0;  // in ms
+    while (true) {
+        const std::size_t first = at;
+        double value = 0;
+        for (; at < text.size() && isDigit(text[at]); ++at)
+            value = value * 10 + (text[at] - '0');
+        if (at == first || count == 3)
+            return std::nullopt;
+        fields[count++] = value;
+        if (at == text.size())
+            break;
+        if (text[at] == ':') {
+            ++at;
+            continue;
+        }
+        if (text[at] != '.')
+            return std::nullopt;
+        const std::size_t decimals = ++at;
+        for (double scale = 100; at < text.size() && isDigit(text[at]); ++at, scale /= 10)
+            fraction += (text[at] - '0') * scale;
+        if (at == decimals || at != text.size())
+            return std::nullopt;
+        break;
     }
-    return TimeFormatter::timeFromDecimalFormat(text);
+    if (count < 2)
+        return std::nullopt;
+    const double hours = count == 3 ? fields[0] : 0;
+    const double minutes = fields[count - 2];
+    const double seconds = fields[count - 1];
+    // The nearest millisecond of the fraction.
+    const double ms = ((hours * 60 + minutes) * 60 + seconds) * 1000 + std::round(fraction);
+    return negative ? -ms : ms;
+}
+
+// A time attribute of a clip as read: absent, a time the clip can hold, or a text that needs repair.
+struct TimeText {
+    enum Kind { ABSENT, TIME, NO_TIME, NEGATIVE, TOO_LARGE };
+    Kind kind = ABSENT;
+    uint32_t ms = 0;  // for TIME
+    std::string_view text;
+
+    static TimeText of(std::string_view text, bool present)
+    {
+        if (!present)
+            return {ABSENT, 0, text};
+        // The times the writer writes are read in place.
+        if (const auto plain = plainClockMs(text))
+            return {TIME, *plain, text};
+        return ofOther(text);
+    }
+    [[gnu::noinline]] static TimeText ofOther(std::string_view text)
+    {
+        TimeText read;
+        read.text = text;
+        const auto value = clockMs(text);
+        if (!value)
+            read.kind = NO_TIME;
+        else if (*value < 0)
+            read.kind = NEGATIVE;
+        else if (auto whole = wholeWithin<uint32_t>(*value))
+            read = {TIME, *whole, text};
+        else
+            read.kind = TOO_LARGE;
+        return read;
+    }
+    bool needsRepair() const { return kind == NO_TIME || kind == NEGATIVE || kind == TOO_LARGE; }
+    // What is wrong with the text, for a notice.
+    std::string problem(std::string_view what) const
+    {
+        const std::string quoted = std::string(what) + " \"" + std::string(text) + "\"";
+        switch (kind) {
+        case NEGATIVE:
+            return quoted + " is below zero";
+        case TOO_LARGE:
+            return quoted + " is beyond the times a clip can hold";
+        default:
+            return quoted + " is no time";
+        }
+    }
+};
+
+std::string clockText(uint32_t ms)
+{
+    return TimeFormatter::decimalFormater(ms);
+}
+
+// "1 clip", "2 clips".
+std::string counted(std::size_t n, const std::string& thing)
+{
+    return std::to_string(n) + " " + thing + (n == 1 ? "" : "s");
+}
+
+// How a notice names a clip.
+std::string clipWho(std::string_view logicalName, std::string_view uid)
+{
+    return "The clip \"" + std::string(logicalName) + "\" (uid " + std::string(uid) + ")";
 }
 
 std::string mapped(const std::string& layerId)
@@ -1295,11 +1458,21 @@ struct Serializer::Read {
     std::vector<PropertyGraph::Point> pointValues;  // of the envelope being read
     int graphicsLayers = 0;  // graphics layers recorded as owners so far
     std::set<const SVGModel*> drawingsRead;  // drawings read into shapes by this read
+
+    // A content type read from the document, made once for the clips next to each other that share it.
+    const std::string& typeText(std::string_view text)
+    {
+        if (lastType != text)
+            lastType.assign(text);
+        return lastType;
+    }
+    std::string lastType;
 };
 
 void Serializer::deSerialize(const std::string& text)
 {
     CustomLogger::getInstance(this).debug("Starting deserialization.");
+    m_notices.clear();
     // The reader looks at elements only: the blanks between them are left out of the tree.
     platform::xml::XMLParseOptions options;
     options.dropWhitespaceText = true;
@@ -1308,6 +1481,11 @@ void Serializer::deSerialize(const std::string& text)
         throw platform::Error("{SMIL_PARSE_ERROR} " + parsed.error());
     m_smilManager = managers::SMILManagerRegistry::instance().smil();
     stopWaitingForLayers();
+    m_readEnvelopes.clear();
+    m_readEnvelopeIndex.clear();
+    m_missingDrawings.clear();
+    m_lengthFromMedium.clear();
+    m_readWithoutEnvelope.clear();
     const XMLNode root = parsed.document().root();
 
     Read read;
@@ -1334,8 +1512,14 @@ void Serializer::deSerialize(const std::string& text)
         }
     }
 
-    if (m_themesManager)
-        m_themesManager->setCurrentThemeId(m_themesManager->correctId(rootAttributes.number("themeContentItemId")));
+    if (m_themesManager) {
+        const double stored = rootAttributes.number("themeContentItemId");
+        const double theme = m_themesManager->correctId(stored);
+        if (theme != stored && !std::isnan(stored))
+            notice("The theme " + core::numberToString(stored) + " is now the theme " + core::numberToString(theme) +
+                   ", which the catalogue has in its place");
+        m_themesManager->setCurrentThemeId(theme);
+    }
     if (auto type = rootAttributes.get("type"); !type.empty())
         gui::Settings::TYPE = std::string(type);
     if (auto creator = rootAttributes.get("creator"); !creator.empty())
@@ -1367,9 +1551,14 @@ void Serializer::deSerialize(const std::string& text)
                 for (auto& element : layerElements) {
                     const PrefixScope scope(read.own, read.scoped, element);
                     const Attributes attributes(element, read.own);
-                    if (!attributes.get("layerId").empty() || attributes.get("layerType") == Constants::SVG_LAYER)
+                    if (!attributes.get("layerId").empty() || attributes.get("layerType") == Constants::SVG_LAYER) {
+                        const std::string title = core::unescape(attributes.get("layerTitle"));
+                        const std::size_t clips = element.elements().size();
+                        notice("The layer \"" + (title.empty() ? std::string(attributes.get("layerType")) : title) + "\"" +
+                               (clips ? " and its " + counted(clips, "clip") + " are" : std::string(" is")) +
+                               " left out: an audio project in time sync keeps only its sound layers");
                         element.remove();
-                    else
+                    } else
                         kept.push_back(element);
                 }
                 layerElements = std::move(kept);
@@ -1569,6 +1758,8 @@ void Serializer::readClip(Read& read, const XMLNode& element, std::size_t index,
     const ModelsByName::Entry* found = &read.models.find(logicalName);
     const std::string_view objectType = attributes.objectType;
     if (objectType == CT_IMAGE_TRANSITION && !found->model) {
+        notice(clipWho(logicalName, attributes.uid) + ": its transition is not known; it becomes the default transition \"" +
+               m_defaultTransition + "\"");
         logicalName = m_defaultTransition;
         found = &read.models.find(logicalName);
         read.contentItemId = found->model ? found->model->contentItemId() : -1;
@@ -1580,34 +1771,69 @@ void Serializer::readClip(Read& read, const XMLNode& element, std::size_t index,
         kernel::syncronization::KeyframeManager::isLoopable = video->isLoopable();
     } else if (model && model->contentType() == CT_IMAGE_TRANSITION && index > 0 && !read.clips.empty()) {
         auto previous = ObjectFactory::getObjectByLogicalNameAs<AbstractMediaModel>(read.clips.back()->logicalName());
-        if (previous && previous->contentType() == CT_IMAGE_TRANSITION)
+        if (previous && previous->contentType() == CT_IMAGE_TRANSITION) {
+            notice(clipWho(logicalName, attributes.uid) + " is left out: it follows another transition");
             return;
+        }
     }
 
     std::string uid(attributes.uid);
-    const uint32_t in = attributes.clipBegin.size() > 4
-                            ? clockValue(attributes.clipBegin.substr(4))
-                            : 0;
-    // A start beyond the times a clip holds is read as a missing "begin".
-    const uint32_t start = wholeWithin<uint32_t>((attributes.begin.data() ? clockValue(attributes.begin) : 0) + read.offset)
-                               .value_or(wholeWithin<uint32_t>(read.offset).value_or(0));
-    const uint32_t out = in + clockValue(attributes.dur);
-    // Times are read to the millisecond: a clip that would end where it begins is left out.
-    if (out <= in)
-        return;
+    // Named only for a notice.
+    const auto who = [&] { return clipWho(logicalName, attributes.uid); };
+    // A time that is no time, or one the clip cannot hold, is repaired and said; the clip is kept.
+    TimeText clipBegin = TimeText::of(attributes.clipBegin.size() > 4 ? attributes.clipBegin.substr(4) : std::string_view(),
+        attributes.clipBegin.data() != nullptr);
+    clipBegin.text = attributes.clipBegin;
+    uint32_t in = clipBegin.kind == TimeText::TIME ? clipBegin.ms : 0;
+    if (clipBegin.needsRepair())
+        notice(who() + ": " + clipBegin.problem("its media start") + "; it plays its medium from the start");
+    // A negative start is taken as 0, one that is no time as a missing one; a start beyond the times a clip
+    // holds is read as a missing "begin".
+    const TimeText begin = TimeText::of(attributes.begin, attributes.begin.data() != nullptr);
+    const auto placed = wholeWithin<uint32_t>((begin.kind == TimeText::TIME ? begin.ms : 0) + read.offset);
+    const uint32_t start = placed.value_or(wholeWithin<uint32_t>(read.offset).value_or(0));
+    if (begin.needsRepair())
+        notice(who() + ": " + begin.problem("its start") + "; it starts at " + clockText(start));
+    else if (!placed)
+        notice(who() + ": its start lies beyond the times a clip can hold; it starts at " + clockText(start));
+    TimeText dur = TimeText::of(attributes.dur, attributes.dur.data() != nullptr);
+    uint32_t out = in;
+    if (dur.kind == TimeText::TIME) {
+        if (dur.ms == 0) {
+            notice(who() + " is left out: its length is 0");
+            return;
+        }
+        if (auto end = wholeWithin<uint32_t>(static_cast<double>(in) + dur.ms))
+            out = *end;
+        else
+            dur.kind = TimeText::TOO_LARGE;
+    }
+    // Without a length it can hold, the clip plays to the end of its medium, as far as that is known now.
+    std::string lengthProblem;
+    if (dur.kind != TimeText::TIME) {
+        lengthProblem = dur.kind == TimeText::ABSENT ? std::string("it has no length") : dur.problem("its length");
+        const auto& stream = found->stream;
+        const uint32_t length = stream && stream->duration() > 0 ? stream->duration() : MediaClip::defaultDuration;
+        const uint64_t end = length > in ? uint64_t{length} : uint64_t{in} + MediaClip::MINIMUM_DURATION;
+        out = static_cast<uint32_t>(std::min<uint64_t>(end, UINT32_MAX));
+        if (out <= in)
+            in = out - MediaClip::MINIMUM_DURATION;
+    }
 
     kernel::filters::Filters filters;
     PropertyGraph::Points points;
-    bool hasGraph = false;
+    bool hasGraph = false, graphRead = false;
+    std::size_t outOfBounds = 0;
+    std::string firstOutOfBounds;
     element.forEachChild([&](const XMLNode& child) {
         if (!child.isElement())
             return;
         const PrefixScope childScope(read.own, read.scoped, child);
         const std::string_view name = child.nameView();
         if (read.own.isElement(name, "GraphPoints")) {
-            if (hasGraph)
+            if (graphRead)
                 return;
-            hasGraph = true;
+            graphRead = hasGraph = true;
             // The values first; then the points, made in one block that each of them shares.
             read.pointValues.clear();
             child.forEachChild([&](const XMLNode& point) {
@@ -1626,11 +1852,22 @@ void Serializer::readClip(Read& read, const XMLNode& element, std::size_t index,
                     else if (value.data() == nullptr && isText(local, "value"))
                         value = text;
                 });
-                read.pointValues.emplace_back(numberOf(time), numberOf(value));
+                // A level lies from 0 to 1 and a time within the times a clip holds: a point beyond them is
+                // left out.
+                const double x = numberOf(time), y = numberOf(value);
+                if (!wholeWithin<uint32_t>(x) || !(y >= 0 && y <= 1)) {
+                    if (outOfBounds++ == 0)
+                        firstOutOfBounds = "time \"" + std::string(time) + "\", value \"" + std::string(value) + "\"";
+                    return;
+                }
+                read.pointValues.emplace_back(x, y);
             });
             const std::size_t count = read.pointValues.size();
-            if (count == 0)
+            if (count == 0) {
+                // Every point left out: the clip has the flat envelope.
+                hasGraph = outOfBounds == 0;
                 return;
+            }
             auto block = std::make_shared<PropertyGraph::Point[]>(count);
             points.reserve(count);
             for (std::size_t i = 0; i < count; ++i) {
@@ -1648,8 +1885,10 @@ void Serializer::readClip(Read& read, const XMLNode& element, std::size_t index,
             const PrefixScope effectScope(read.own, read.scoped, effect);
             const Attributes values(effect, read.own);
             auto filter = riaFramework::filters::FilterRegistry::createFilter(std::string(values.get("id")));
-            if (!filter)
+            if (!filter) {
+                notice(who() + ": its effect \"" + std::string(values.get("id")) + "\" is not known and is left out");
                 return;
+            }
             filter->setPosition(values.number("position"));
             filter->setDuration(values.number("duration"));
             filter->setStartValue(values.number("startValue"));
@@ -1668,6 +1907,9 @@ void Serializer::readClip(Read& read, const XMLNode& element, std::size_t index,
             filters.push_back(std::move(filter));
         });
     });
+    if (outOfBounds > 0)
+        notice(who() + ": " + counted(outOfBounds, "envelope point") + " out of bounds left out (" + firstOutOfBounds +
+               (outOfBounds > 1 ? ", ..." : "") + ")");
     // A stored envelope is anchored at the clip's ends below; without one the clip has the flat one.
     PropertyGraphPtr envelope = hasGraph ? std::make_shared<PropertyGraph>(in, out, std::move(points)) : nullptr;
 
@@ -1703,13 +1945,18 @@ void Serializer::readClip(Read& read, const XMLNode& element, std::size_t index,
     if (hasGraph) {
         clip->updateGraphPointsAtPosition(clip->inPoint());
         clip->updateGraphPointsAtPosition(clip->outPoint());
+    } else {
+        m_readWithoutEnvelope.insert(clip.get());
     }
+    if (!lengthProblem.empty())
+        m_lengthFromMedium.emplace(clip.get(), std::move(lengthProblem));
 
     // Clip elements are elements: their local name is what follows the prefix.
     const std::string_view elementName = platform::xml::QualifiedName::split(element.nameView()).localName;
     bool isRef = false;
     if (elementName == NODE_VIDEO) {
-        clip->setContentType(CT_VIDEO_FLASH);
+        // A video keeps the video type it was stored with; one stored with none is a video of the reader's type.
+        clip->setContentType(contains(objectType, CT_VIDEO) ? read.typeText(objectType) : CT_VIDEO_FLASH);
     } else if (elementName == NODE_IMAGE) {
         clip->setContentType(isTransition ? CT_IMAGE_TRANSITION : CT_IMAGE);
     } else if (elementName == NODE_AUDIO) {
@@ -1723,10 +1970,11 @@ void Serializer::readClip(Read& read, const XMLNode& element, std::size_t index,
         auto drawing = m_fileResources.find(logicalName);
         auto drawingModel = drawing == m_fileResources.end() ? nullptr : std::dynamic_pointer_cast<SVGModel>(drawing->second);
         if (!drawingModel) {
+            // Kept in its place, as long as it was stored, and written back under the same name.
             CustomLogger::getInstance(this).warn("No drawing for the clip " + clip->uid() + ": " + logicalName);
-            return;
-        }
-        if (!drawingModel->data().isUndefined() && !drawingModel->data().isNull()) {
+            m_missingDrawings.emplace_back(clip, logicalName);
+            clip->setDuration(clip->outPoint());
+        } else if (!drawingModel->data().isUndefined() && !drawingModel->data().isNull()) {
             m_clipNames[clip->uid()] = drawingModel->logicalName();
             const std::string& title = drawingModel->title();
             if (auto cut = title.find("__"); cut != std::string::npos)
@@ -1814,6 +2062,27 @@ void Serializer::finishRead()
         std::vector<std::pair<MediaClipPtr, MediaClipPtr>> transitionSides;
         int64_t shortenedBefore = 0;
         uint32_t previousStoredLength = 0;
+        bool previousMissing = false;
+        // The stored times that the rules below change, each clip's first reason, and its times after them.
+        struct Change {
+            MediaClip* clip;
+            uint32_t in, out, newIn, newOut;
+            std::string why;
+        };
+        std::vector<Change> changes;
+        std::unordered_map<const MediaClip*, std::size_t> changeOf;
+        const auto changing = [&](MediaClip& changed, std::string why) {
+            if (changeOf.emplace(&changed, changes.size()).second)
+                changes.push_back({&changed, changed.inPoint(), changed.outPoint(), 0, 0, std::move(why)});
+        };
+        const auto settle = [&](const MediaClip* changed) {
+            if (changes.empty() || !changed)
+                return;
+            if (auto at = changeOf.find(changed); at != changeOf.end()) {
+                changes[at->second].newIn = changed->inPoint();
+                changes[at->second].newOut = changed->outPoint();
+            }
+        };
         for (const auto& clip : clips) {
             if (!clip)
                 continue;
@@ -1821,23 +2090,42 @@ void Serializer::finishRead()
             ModelsByName::Entry proxyEntry;
             const ModelsByName::Entry* found = &models.find(clip->logicalName());
             // A loaded model may have taken its stored name, under which the registry now lists it.
-            if (!found->model)
-                if (auto proxy = m_proxies.find(clip->logicalName()); proxy != m_proxies.end())
-                    found = &(proxyEntry = ModelsByName::of(proxy->second));
+            const auto proxy = m_proxies.find(clip->logicalName());
+            if (!found->model && proxy != m_proxies.end())
+                found = &(proxyEntry = ModelsByName::of(proxy->second));
+            // A medium the server does not have leaves its clips as they were read.
+            const bool missing = proxy != m_proxies.end() && !proxy->second->contentLoaded();
+            if (missing) {
+                const double id = proxy->second->contentItemId();
+                notice("The server has no medium \"" + clip->logicalName() + "\"" +
+                       (id > 0 ? " (content item " + core::numberToString(id) + ")" : std::string()) +
+                       ": its clips keep the times they were read with");
+            }
             const auto& model = found->model;
-            if (model && !platform::xml::QualifiedName::same(model->logicalName(), clip->logicalName()))
+            if (model && !missing && !platform::xml::QualifiedName::same(model->logicalName(), clip->logicalName()))
                 clip->setLogicalName(model->logicalName());
             const auto& stream = found->stream;
-            if (!stream) {
+            if (missing) {
+                // Its length is not known: nothing is cut to it.
+            } else if (!stream) {
                 if (found->drawing || found->image)
                     if (clip->outPoint() > clip->duration())
                         clip->setDuration(clip->outPoint());
-            } else if (!stream->isLoopable() || found->sound) {
+            } else {
+                // Known only now, the medium's length is the length of a clip that was stored without one it
+                // can hold.
                 const uint32_t length = stream->duration();
-                if (clip->inPoint() > length)
-                    clip->setInPoint(length > MediaClip::MINIMUM_DURATION ? length - MediaClip::MINIMUM_DURATION : 0);
-                if (clip->outPoint() > length)
+                if (length > clip->inPoint() && !m_lengthFromMedium.empty() && m_lengthFromMedium.count(clip.get()))
                     clip->setOutPoint(length);
+                // A stream of no known length cuts nothing.
+                if ((!stream->isLoopable() || found->sound) && length > 0 &&
+                    (clip->inPoint() > length || clip->outPoint() > length)) {
+                    changing(*clip, "its medium is only " + clockText(length) + " long");
+                    if (clip->inPoint() > length)
+                        clip->setInPoint(length > MediaClip::MINIMUM_DURATION ? length - MediaClip::MINIMUM_DURATION : 0);
+                    if (clip->outPoint() > length)
+                        clip->setOutPoint(length);
+                }
             }
             const bool onVideo = platform::xml::QualifiedName::same(clip->layerType(), Constants::VIDEO_LAYER);
             if (!onVideo) {
@@ -1845,17 +2133,22 @@ void Serializer::finishRead()
                 previousTransition = nullptr;
             }
             if (previousTransition && previousTransition->totalDuration() > clip->inPoint()) {
+                changing(*clip, "it makes room for the transition before it");
                 if (clip->inPoint() < MediaClip::MINIMUM_DURATION)
                     clip->setInPoint(MediaClip::MINIMUM_DURATION);
+                changing(*previousTransition, "a transition is no longer than the media start of the clip after it");
                 previousTransition->setOutPoint(previousTransition->inPoint() + clip->inPoint());
             }
             // Off the video layer a transition is not looked for: nothing before it or after it uses it.
             auto transition = onVideo || createInstances
                                   ? std::dynamic_pointer_cast<kernel::transitions::TransitionMediaClip>(clip)
                                   : nullptr;
-            if (transition && previous && previous->durationLimit()) {
+            // The media left after a clip whose medium is missing is not known: the transition stays as read.
+            if (transition && previous && !previousMissing && previous->durationLimit()) {
                 const double left = previous->duration() - previous->outPoint();
                 if (left < transition->totalDuration()) {
+                    changing(*previous, "it makes room for the transition after it");
+                    changing(*transition, "the clip before it runs to the end of its medium");
                     const double limit = previous->duration() - MediaClip::MINIMUM_DURATION;
                     if (previous->outPoint() > limit)
                         previous->setOutPoint(static_cast<uint32_t>(std::max(0.0, limit)));
@@ -1879,22 +2172,46 @@ void Serializer::finishRead()
             } else {
                 shortenedBefore = 0;
             }
+            settle(clip.get());
+            settle(previous.get());
+            settle(previousTransition.get());
             bool stillOnVideo = onVideo;
             if (createInstances) {
+                // The timeline takes the envelope from pictures and silent videos: the one read is kept for
+                // the writer.
+                PropertyGraphPtr envelope = clip->propertyGraph();
                 createInstances(clip);
                 stillOnVideo = platform::xml::QualifiedName::same(clip->layerType(), Constants::VIDEO_LAYER);
+                if (envelope && !clip->propertyGraph() && !m_readWithoutEnvelope.count(clip.get()))
+                    m_readEnvelopes.emplace_back(clip, std::move(envelope));
             }
             if (createInstances && stillOnVideo && previous && (transition || previousTransition))
                 transitionSides.emplace_back(previous, clip);
             previous = stillOnVideo ? clip : nullptr;
             previousTransition = stillOnVideo ? std::move(transition) : nullptr;
             previousStoredLength = storedLength;
+            previousMissing = missing;
         }
         // An editor links a transition with its neighbours after every edit. Their stored points are already
         // shortened by it, so they are linked here as such; otherwise the first edit would shorten them again.
         for (const auto& [left, right] : transitionSides)
             linkAsStored(left, right);
+
+        // What the rules changed, each clip once; a clip stored without a length says what it has now.
+        for (const auto& change : changes)
+            if ((change.newIn != change.in || change.newOut != change.out) && !m_lengthFromMedium.count(change.clip))
+                notice(clipWho(change.clip->logicalName(), change.clip->uid()) + " now plays " + clockText(change.newIn) +
+                       " to " + clockText(change.newOut) + " of its medium, not " + clockText(change.in) + " to " +
+                       clockText(change.out) + ": " + change.why);
+        if (!m_lengthFromMedium.empty())
+            for (const auto& clip : clips)
+                if (auto repaired = clip ? m_lengthFromMedium.find(clip.get()) : m_lengthFromMedium.end();
+                    repaired != m_lengthFromMedium.end())
+                    notice(clipWho(clip->logicalName(), clip->uid()) + ": " + repaired->second + "; it plays " +
+                           clockText(clip->inPoint()) + " to " + clockText(clip->outPoint()) + " of its medium");
     }
+    m_lengthFromMedium.clear();
+    m_readWithoutEnvelope.clear();
     m_readClips.clear();
     m_proxies.clear();
     CustomLogger::getInstance(this).debug("Deserialization finished.");

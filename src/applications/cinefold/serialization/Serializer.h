@@ -14,6 +14,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace kernel::contentModels {
@@ -83,6 +85,9 @@ public:
     void deSerialize(const std::string& text);
     void setCheckRestriction(RestrictionCheck check) { m_checkRestriction = std::move(check); }
     InstanceCallback createInstances;
+    // What the last read repaired, left out, changed or could not find, one line each: complete once
+    // "serializationFinished" is dispatched, emptied when the next read starts.
+    const std::vector<std::string>& notices() const { return m_notices; }
 
 protected:
     // The clips of one layer.
@@ -114,6 +119,13 @@ private:
     void stopWaitingForLayers();
     std::shared_ptr<timeline::MovieSlideManager> slideManager() const;
     void finishRead();
+    // Adds a line to the notices, once.
+    void notice(std::string line);
+    // The envelope the last read gave the clip and the timeline took from it, anchored at the clip's present in
+    // and out points; none otherwise.
+    kernel::content::PropertyGraphPtr envelopeAsRead(const kernel::content::MediaClip& clip);
+    // The logical name of the drawing a clip was read with when its drawing was missing; none otherwise.
+    const std::string* missingDrawing(const kernel::content::MediaClip& clip) const;
     // Links a transition with a neighbour whose stored points it has already shortened.
     static void linkAsStored(const kernel::content::MediaClipPtr& left, const kernel::content::MediaClipPtr& right);
 
@@ -132,6 +144,15 @@ private:
     std::vector<std::string> m_layerOrder;  // the pending layers' uids in document order
     std::weak_ptr<timeline::MovieSlideManager> m_populating;  // listened to for "populatingFinished"
     bool m_creatingLayers = false;
+    std::vector<std::string> m_notices;
+    // What the last read gave its clips, kept for the writer: the envelopes that the timeline took from them
+    // when they were handed over, and the names of drawings that were missing.
+    std::vector<std::pair<std::weak_ptr<kernel::content::MediaClip>, kernel::content::PropertyGraphPtr>> m_readEnvelopes;
+    std::unordered_map<const kernel::content::MediaClip*, std::size_t> m_readEnvelopeIndex;  // made when needed
+    std::vector<std::pair<std::weak_ptr<kernel::content::MediaClip>, std::string>> m_missingDrawings;
+    // During a read: the clips whose stored length needs the medium's, with what was wrong with it.
+    std::unordered_map<const kernel::content::MediaClip*, std::string> m_lengthFromMedium;
+    std::unordered_set<const kernel::content::MediaClip*> m_readWithoutEnvelope;  // during a read
 };
 
 }  // namespace applications::cinefold::serialization

@@ -130,10 +130,8 @@ TEST_F(SMILReader, RebuildsEveryGoldenDocumentThatWritesBackTheSame)
         EXPECT_EQ(events, (std::vector<std::string>{"itemsCreated", "serializationFinished"}));
         EXPECT_EQ(Settings::CREATOR, "Ann Lee");
 
-        // Read back, every value is written as it was; only a video's content type is the reader's own.
-        const std::string expected =
-            std::regex_replace(document, std::regex("objectType=\"content_video_h264\""), "objectType=\"content_video_flash\"");
-        EXPECT_EQ(Serializer().serialize(), expected);
+        // Read back, every value is written as it was, a video's content type included.
+        EXPECT_EQ(Serializer().serialize(), document);
         models::ContentModelLoader::setHostName("");
     }
 }
@@ -160,7 +158,7 @@ TEST_F(SMILReader, PlacesClipsOfSequenceAndParallelLayers)
         EXPECT_EQ(all[i]->startTime(), expected[i][0]);
         EXPECT_EQ(all[i]->inPoint(), expected[i][1]);
         EXPECT_EQ(all[i]->outPoint(), expected[i][2]);
-        EXPECT_EQ(all[i]->contentType(), "content_video_flash");
+        EXPECT_EQ(all[i]->contentType(), "content_video_h264");
     }
     EXPECT_EQ(used.count("b"), countedBefore + 1);  // the used-clips count takes the read clips
     used.setInitialized(false);
@@ -195,6 +193,11 @@ TEST_F(SMILReader, DropsEmptyAndPlaceholderClipsAndASecondTransitionInARow)
     EXPECT_TRUE(LayerManager::getInstance().layers()[0]->lock());
     EXPECT_TRUE(all[0]->isLocked());
     EXPECT_TRUE(all[1]->isLocked());
+    // What is left out is said; the freeze-frame placeholder is no clip of the user's.
+    EXPECT_EQ(serializer.notices(),
+        (std::vector<std::string>{"The clip \"a\" (uid a) is left out: its length is 0",
+            "The clip \"gone\" (uid t1): its transition is not known; it becomes the default transition \"transition_cross_fade\"",
+            "The clip \"transition_cross_fade\" (uid t1) is left out: it follows another transition"}));
 }
 
 TEST_F(SMILReader, ReadsEffectsOfEveryKindAndAnchorsTheEnvelope)
@@ -230,6 +233,8 @@ TEST_F(SMILReader, ReadsEffectsOfEveryKindAndAnchorsTheEnvelope)
         points.emplace_back(point->x, point->y);
     // Sorted by time, with points at the in and out points added.
     EXPECT_EQ(points, (std::vector<std::pair<double, double>>{{1000, 0.25}, {1500, 0.25}, {2500, 0.5}, {3000, 0.5}}));
+    EXPECT_EQ(serializer.notices(),
+        std::vector<std::string>{"The clip \"s\" (uid s1): its effect \"noSuchEffect\" is not known and is left out"});
 }
 
 TEST_F(SMILReader, AnEnvelopeWithItsEndsInPlaceIsKeptAsReadAndTrimsLikeAnyOther)
@@ -286,7 +291,8 @@ TEST_F(SMILReader, AnAudioProjectInTimeSyncDropsGraphicsAndIdentifiedLayers)
     LayerManager::getInstance().createNewLayers(1);
     const std::string audio = "<par tovrand:layerType=\"AUDIO_LAYER\" tovrand:layerTitle=\"Voice%20over\"/>";
     serializer.deSerialize(std::regex_replace(HEAD, std::regex("type=\"video\""), "type=\"audio\"") +
-                           "<par tovrand:layerType=\"SVG_LAYER\"/>" + audio +
+                           "<par tovrand:layerType=\"SVG_LAYER\" tovrand:layerTitle=\"Drawings\">" +
+                           clipText("video", "a", "dur=\"00:01.000\"") + "</par>" + audio +
                            "<par tovrand:layerId=\"GRAPHICS_LAYER\" tovrand:layerType=\"AUDIO_LAYER\"/>" + audio + audio + TAIL);
     auto& layers = LayerManager::getInstance().layers();
     ASSERT_EQ(layers.size(), 3u);
@@ -294,6 +300,17 @@ TEST_F(SMILReader, AnAudioProjectInTimeSyncDropsGraphicsAndIdentifiedLayers)
         EXPECT_EQ(layer->type(), "AUDIO_LAYER");
         EXPECT_EQ(layer->label(), "Voice over");
     }
+    EXPECT_EQ(serializer.notices(),
+        (std::vector<std::string>{"The layer \"Drawings\" and its 1 clip are left out: an audio project in time sync keeps only its sound layers",
+            "The layer \"AUDIO_LAYER\" is left out: an audio project in time sync keeps only its sound layers"}));
+}
+
+TEST_F(SMILReader, ALegacyThemeIdBecomesTheCataloguesAndIsSaid)
+{
+    serializer.deSerialize(std::regex_replace(HEAD, std::regex("themeContentItemId=\"0\""), "themeContentItemId=\"22846403\"") + TAIL);
+    EXPECT_EQ(applications::cinefold::managers::ThemesManager::getInstance().currentThemeId(), 40415998);
+    EXPECT_EQ(serializer.notices(),
+        std::vector<std::string>{"The theme 22846403 is now the theme 40415998, which the catalogue has in its place"});
 }
 
 namespace {
@@ -432,4 +449,264 @@ TEST_F(SMILReader, ResolvesTheMakersPrefixWhereEachElementDeclaresIt)
     const auto& layers = LayerManager::getInstance().layers();
     ASSERT_GE(layers.size(), 2u);
     EXPECT_NE(layers[1]->label(), "Video");
+}
+
+namespace {
+
+// The opening tag of the clip element of that uid in a document; empty when there is none.
+std::string clipTag(const std::string& document, const std::string& uid)
+{
+    const auto at = document.find("tovrand:uid=\"" + uid + "\"");
+    if (at == std::string::npos)
+        return {};
+    const auto start = document.rfind('<', at);
+    return document.substr(start, document.find('>', at) - start + 1);
+}
+
+std::vector<std::pair<double, double>> pointsOf(const kernel::content::MediaClip& clip)
+{
+    std::vector<std::pair<double, double>> points;
+    for (const auto& point : clip.graphPoints())
+        points.emplace_back(point->x, point->y);
+    return points;
+}
+
+}  // namespace
+
+// A time that is no time ("NaN", "1e308"), is below zero or is beyond what a clip holds is repaired: the start
+// and the media start are taken as 0, the length as its medium's. The clip is kept, said once and saved.
+TEST_F(SMILReader, AClipWithATimeThatIsNoTimeIsRepairedSaidAndSaved)
+{
+    struct Case {
+        std::string element, timing;
+        uint32_t start, in, out;
+        std::string said;
+    };
+    const std::vector<Case> cases{
+        {"video", "begin=\"-00:05.000\" dur=\"00:02.000\"", 0, 0, 2000, "its start \"-00:05.000\" is below zero; it starts at 00:00.000"},
+        {"video", "begin=\"NaN\" dur=\"00:02.000\"", 0, 0, 2000, "its start \"NaN\" is no time; it starts at 00:00.000"},
+        {"video", "begin=\"1e308\" dur=\"00:02.000\"", 0, 0, 2000, "its start \"1e308\" is no time; it starts at 00:00.000"},
+        {"video", "begin=\"99999999:00:00.000\" dur=\"00:02.000\"", 0, 0, 2000,
+            "its start \"99999999:00:00.000\" is beyond the times a clip can hold; it starts at 00:00.000"},
+        {"video", "clipBegin=\"npt=NaN\" begin=\"00:01.000\" dur=\"00:02.000\"", 1000, 0, 2000,
+            "its media start \"npt=NaN\" is no time; it plays its medium from the start"},
+        {"video", "begin=\"00:01.000\" dur=\"NaN\"", 1000, 0, 7000,
+            "its length \"NaN\" is no time; it plays 00:00.000 to 00:07.000 of its medium"},
+        {"video", "clipBegin=\"npt=00:01.000\" dur=\"-00:05.000\"", 0, 1000, 7000,
+            "its length \"-00:05.000\" is below zero; it plays 00:01.000 to 00:07.000 of its medium"},
+        // Not 68 s, as the first characters would read.
+        {"video", "dur=\"1e308\"", 0, 0, 7000, "its length \"1e308\" is no time; it plays 00:00.000 to 00:07.000 of its medium"},
+        {"video", "clipBegin=\"npt=00:01.000\" dur=\"1193:02:47.295\"", 0, 1000, 7000,
+            "its length \"1193:02:47.295\" is beyond the times a clip can hold; it plays 00:01.000 to 00:07.000 of its medium"},
+        {"video", "", 0, 0, 7000, "it has no length; it plays 00:00.000 to 00:07.000 of its medium"},
+        // A picture's medium has the length of a clip without a known one.
+        {"img", "dur=\"NaN\"", 0, 0, 20000, "its length \"NaN\" is no time; it plays 00:00.000 to 00:20.000 of its medium"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.timing);
+        ObjectFactory::clearAllObjects();
+        LayerManager::getInstance().setLayers({});
+        video("v", 7000);
+        image("p");
+        read("<par tovrand:layerType=\"VIDEO_LAYER\">" + clipText(c.element, c.element == "img" ? "p" : "v", c.timing) + "</par>");
+        auto all = clips();
+        ASSERT_EQ(all.size(), 1u);
+        EXPECT_EQ(all[0]->startTime(), c.start);
+        EXPECT_EQ(all[0]->inPoint(), c.in);
+        EXPECT_EQ(all[0]->outPoint(), c.out);
+        const std::string name = c.element == "img" ? "p" : "v";
+        EXPECT_EQ(serializer.notices(), std::vector<std::string>{"The clip \"" + name + "\" (uid " + name + "): " + c.said});
+
+        // Saved with the repaired times, which read back as they are.
+        const std::string written = serializer.serialize();
+        EXPECT_NE(clipTag(written, name), "");
+        LayerManager::getInstance().setLayers({});
+        serializer.deSerialize(written);
+        ASSERT_EQ(clips().size(), 1u);
+        EXPECT_EQ(clips()[0]->outPoint(), c.out);
+        EXPECT_TRUE(serializer.notices().empty());
+    }
+
+    // In a sequence, the clips after a repaired one follow its new length.
+    ObjectFactory::clearAllObjects();
+    LayerManager::getInstance().setLayers({});
+    video("v", 7000);
+    read("<seq tovrand:layerType=\"AUDIO_LAYER\">" + clipText("video", "v", "dur=\"NaN\"") +
+         clipText("video", "w", "dur=\"00:01.000\"") + "</seq>");
+    ASSERT_EQ(clips().size(), 2u);
+    EXPECT_EQ(clips()[1]->startTime(), 7000u);
+}
+
+// Levels lie from 0 to 1 and times within what a clip holds: a point beyond them is left out and said.
+TEST_F(SMILReader, EnvelopePointsBeyondTheirBoundsAreLeftOutAndSaid)
+{
+    sound("s", 9000);
+    const auto point = [](const std::string& time, const std::string& value) {
+        return "<tovrand:GraphPoint tovrand:time=\"" + time + "\" tovrand:value=\"" + value + "\"/>";
+    };
+    read("<par tovrand:layerType=\"AUDIO_LAYER\"><audio tovrand:logicalName=\"s\" tovrand:uid=\"s1\" dur=\"00:04.000\">"
+         "<tovrand:GraphPoints>" + point("0", "0.5") + point("1000", "1e+308") + point("2000", "NaN") +
+         point("1e308", "0.5") + point("3000", "-0.5") + point("4000", "0.25") + "</tovrand:GraphPoints></audio>"
+         "<audio tovrand:logicalName=\"s\" tovrand:uid=\"s2\" begin=\"00:05.000\" dur=\"00:02.000\"><tovrand:GraphPoints>" +
+         point("-1", "0.5") + "</tovrand:GraphPoints></audio></par>");
+    auto all = clips();
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(pointsOf(*all[0]), (std::vector<std::pair<double, double>>{{0, 0.5}, {4000, 0.25}}));
+    // With every point left out, the clip has the flat envelope.
+    EXPECT_EQ(pointsOf(*all[1]), (std::vector<std::pair<double, double>>{{0, 1}, {2000, 1}}));
+    EXPECT_EQ(serializer.notices(),
+        (std::vector<std::string>{
+            "The clip \"s\" (uid s1): 4 envelope points out of bounds left out (time \"1000\", value \"1e+308\", ...)",
+            "The clip \"s\" (uid s2): 1 envelope point out of bounds left out (time \"-1\", value \"0.5\")"}));
+    EXPECT_EQ(serializer.serialize().find("1e+308"), std::string::npos);
+}
+
+// A video keeps the video type it was stored with; one stored without a video type is the reader's.
+TEST_F(SMILReader, AVideoKeepsTheVideoTypeItWasStoredWith)
+{
+    video("v", 9000);
+    const auto typed = [](const std::string& type, const std::string& uid) {
+        return "<video " + (type.empty() ? std::string() : "tovrand:objectType=\"" + type + "\" ") +
+               "tovrand:logicalName=\"v\" tovrand:uid=\"" + uid + "\" dur=\"00:01.000\"/>";
+    };
+    read("<seq tovrand:layerType=\"VIDEO_LAYER\">" + typed("content_video_h264", "a") + typed("content_video", "b") +
+         typed("", "c") + typed("content_image", "d") + "</seq>");
+    std::vector<std::string> types;
+    for (const auto& clip : clips())
+        types.push_back(clip->contentType());
+    EXPECT_EQ(types, (std::vector<std::string>{"content_video_h264", "content_video", "content_video_flash", "content_video_flash"}));
+    EXPECT_NE(clipTag(serializer.serialize(), "a").find("objectType=\"content_video_h264\""), std::string::npos);
+}
+
+// A drawing clip whose drawing is missing keeps its place and is saved as it was read, under the same name.
+TEST_F(SMILReader, ADrawingClipWithoutItsDrawingIsKeptAndSavedAsRead)
+{
+    const std::string drawing = "<ref tovrand:objectType=\"content_drawing\" tovrand:logicalName=\"content_item_2012-7-5_gone\" "
+                                "tovrand:uid=\"d1\" tovrand:volume=\"1.00\" tovrand:mute=\"false\" begin=\"00:01.000\" "
+                                "dur=\"00:03.000\">";
+    read("<par tovrand:layerType=\"SVG_LAYER\">" + drawing + "<tovrand:GraphPoints>"
+         "<tovrand:GraphPoint tovrand:time=\"0\" tovrand:value=\"1\"/><tovrand:GraphPoint tovrand:time=\"3000\" "
+         "tovrand:value=\"0.5\"/></tovrand:GraphPoints></ref></par>");
+    auto all = clips();
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all[0]->contentType(), "content_drawing");
+    EXPECT_EQ(all[0]->startTime(), 1000u);
+    EXPECT_EQ(all[0]->outPoint(), 3000u);
+    EXPECT_EQ(all[0]->duration(), 3000);
+
+    const std::string written = serializer.serialize();
+    EXPECT_EQ(clipTag(written, "d1"), drawing);
+    EXPECT_NE(written.find("<tovrand:GraphPoint tovrand:time=\"3000\" tovrand:value=\"0.5\"/>"), std::string::npos);
+    EXPECT_TRUE(serializer.fileResources().empty());  // no empty drawing in the missing one's place
+    EXPECT_EQ(serializer.serialize(), written);
+}
+
+// An envelope that the timeline takes from pictures and silent videos after the read is saved as it was read,
+// anchored at the clip's ends when the user has trimmed it since.
+TEST_F(SMILReader, AnEnvelopeTakenFromAClipAfterTheReadIsSavedAsRead)
+{
+    image("photo_1", 502, "media/photo_1.jpg");
+    serializer.createInstances = [](const MediaClipPtr& clip) {
+        if (clip->contentType().find("content_image") != std::string::npos)
+            clip->setPropertyGraph(nullptr);
+    };
+    const std::string document = smiltest::golden("picture_without_theme.smil");
+    serializer.deSerialize(document);
+    ASSERT_EQ(clips().size(), 1u);
+    ASSERT_FALSE(clips()[0]->propertyGraph());
+    EXPECT_EQ(serializer.serialize(), document);
+
+    clips()[0]->setOutPoint(4000);
+    const std::string trimmed = serializer.serialize();
+    EXPECT_NE(trimmed.find("<tovrand:GraphPoint tovrand:time=\"4000\" tovrand:value=\"1\"/>"), std::string::npos);
+    EXPECT_EQ(trimmed.find("tovrand:time=\"5000\""), std::string::npos);
+    // Another serializer did not read the clip: it knows no envelope of it.
+    EXPECT_EQ(Serializer().serialize().find("GraphPoints"), std::string::npos);
+}
+
+// Where a reading rule changes a stored time, the change stays and is said once: a sound stored longer than
+// its medium ends with it, and a transition beside a clip that runs to its medium's end is shortened.
+TEST_F(SMILReader, ARuleThatChangesAStoredTimeIsSaidOnce)
+{
+    sound("s", 7895)->setProxy(false);
+    read("<par tovrand:layerType=\"AUDIO_LAYER\"><audio tovrand:logicalName=\"s\" tovrand:uid=\"s1\" dur=\"00:08.000\">"
+         "<tovrand:GraphPoints><tovrand:GraphPoint tovrand:time=\"0\" tovrand:value=\"1\"/>"
+         "<tovrand:GraphPoint tovrand:time=\"7000\" tovrand:value=\"1\"/><tovrand:GraphPoint tovrand:time=\"8000\" "
+         "tovrand:value=\"0\"/></tovrand:GraphPoints></audio></par>");
+    ASSERT_EQ(clips().size(), 1u);
+    EXPECT_EQ(clips()[0]->outPoint(), 7895u);
+    EXPECT_NEAR(clips()[0]->graphPoints().back()->y, 0.105, 1e-9);
+    EXPECT_EQ(serializer.notices(), std::vector<std::string>{"The clip \"s\" (uid s1) now plays 00:00.000 to 00:07.895 of "
+                                                             "its medium, not 00:00.000 to 00:08.000: its medium is only "
+                                                             "00:07.895 long"});
+
+    ObjectFactory::clearAllObjects();
+    LayerManager::getInstance().setLayers({});
+    auto fade = image("transition_cross_fade", 71);
+    fade->setContentType("content_image_transition");
+    fade->setTransition("crossFade");
+    video("a", 5000)->setProxy(false);
+    video("b", 5000)->setProxy(false);
+    const std::string transition = "<img tovrand:objectType=\"content_image_transition\" "
+                                   "tovrand:logicalName=\"transition_cross_fade\" tovrand:uid=\"t1\" dur=\"00:01.000\"/>";
+    read("<seq tovrand:layerType=\"VIDEO_LAYER\">" + clipText("video", "a", "dur=\"00:05.000\"") + transition +
+         clipText("video", "b", "clipBegin=\"npt=00:01.000\" dur=\"00:02.000\"") + "</seq>");
+    auto all = clips();
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[0]->outPoint(), 4600u);
+    EXPECT_EQ(all[1]->inPoint(), 600u);
+    EXPECT_EQ(all[1]->outPoint(), 1000u);
+    EXPECT_EQ(serializer.notices(),
+        (std::vector<std::string>{"The clip \"a\" (uid a) now plays 00:00.000 to 00:04.600 of its medium, not 00:00.000 "
+                                  "to 00:05.000: it makes room for the transition after it",
+            "The clip \"transition_cross_fade\" (uid t1) now plays 00:00.600 to 00:01.000 of its medium, not 00:00.000 "
+            "to 00:01.000: the clip before it runs to the end of its medium"}));
+    // Saved so, the project reads back without a change.
+    const std::string written = serializer.serialize();
+    LayerManager::getInstance().setLayers({});
+    serializer.deSerialize(written);
+    EXPECT_TRUE(serializer.notices().empty());
+}
+
+// Media the server does not have keep the times their clips were read with; the missing medium is named once.
+TEST_F(SMILReaderLoading, MediaTheServerDoesNotHaveKeepTheirClipsTimesAndAreNamedOnce)
+{
+    server().handle("GET", "/content/xml", [&](const test::Request& request) {
+        if (request.target.find("contentItemId=55") != std::string::npos)
+            return test::Response::text(404, "Not found", "text/plain");
+        return test::Response::text(200, "<item><title>Found</title><logicalTitle>by_name</logicalTitle>"
+            "<URL>media/found.flv</URL><duration>1500</duration></item>", "text/xml");
+    });
+    models::ContentModelLoader::setHostName(server().url(""));
+    auto fade = ObjectFactory::create<models::ImageModel>("", "transition_cross_fade", "", "", "content_image_transition");
+    fade->setTransition("crossFade");
+    Serializer serializer;
+    bool finished = false;
+    serializer.addEventListener(SerializationEvent::SERIALIZATION_FINISHED, [&](platform::core::Event&) { finished = true; });
+    serializer.deSerialize(HEAD + "<seq tovrand:layerType=\"VIDEO_LAYER\">" +
+                           clipText("video", "gone", "dur=\"00:04.000\"", " tovrand:contentItemId=\"55\"") +
+                           clipText("video", "by_name", "dur=\"00:02.000\"") +
+                           clipText("video", "gone", "clipBegin=\"npt=00:01.000\" dur=\"00:19.000\"", " tovrand:contentItemId=\"55\"") +
+                           "<img tovrand:logicalName=\"transition_cross_fade\" tovrand:uid=\"t1\" dur=\"00:01.000\"/>" +
+                           "</seq>" + TAIL);
+    runUntil([&] { return finished; });
+    const auto clips = sequence->dataProvider()->source();
+    ASSERT_EQ(clips.size(), 4u);
+    EXPECT_EQ(clips[0]->outPoint(), 4000u);
+    EXPECT_EQ(clips[1]->outPoint(), 1500u);  // a medium the server has still cuts its clip
+    EXPECT_EQ(clips[2]->inPoint(), 1000u);
+    EXPECT_EQ(clips[2]->outPoint(), 20000u);
+    EXPECT_EQ(clips[2]->startTime(), 5500u);
+    // What is left of a missing medium after its clip is not known: the transition beside it stays as read.
+    EXPECT_EQ(clips[3]->inPoint(), 0u);
+    EXPECT_EQ(clips[3]->outPoint(), 1000u);
+    EXPECT_EQ(serializer.notices(),
+        (std::vector<std::string>{"The server has no medium \"gone\" (content item 55): its clips keep the times they were read with",
+            "The clip \"by_name\" (uid by_name) now plays 00:00.000 to 00:01.500 of its medium, not 00:00.000 to "
+            "00:02.000: its medium is only 00:01.500 long"}));
+    const std::string written = serializer.serialize();
+    EXPECT_NE(clipTag(written, "gone").find("dur=\"00:04.000\""), std::string::npos);
+    EXPECT_EQ(written.find("dur=\"00:00.000\""), std::string::npos);
+    server().removeRoute("GET", "/content/xml");
+    models::ContentModelLoader::setHostName("");
 }

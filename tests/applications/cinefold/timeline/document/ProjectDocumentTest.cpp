@@ -216,15 +216,18 @@ TEST_F(ProjectDocumentTest, WrittenAgainEachDrawingClipKeepsItsNameAndHoldsItsLa
     check(second);
 }
 
-TEST_F(ProjectDocumentTest, AClipWithoutItsFileResourceIsDroppedAndTheRestIsRead)
+TEST_F(ProjectDocumentTest, AClipWithoutItsFileResourceIsKeptWithoutALayerAndWrittenAsRead)
 {
     auto resources = fixtureResources();
     resources.erase(STICKER);
     serializer.setFileResources(resources);
     read(fixture("movie_with_drawings.smil"));
-    EXPECT_EQ(readClipUids(), (std::vector<std::string>{"draw-1", "draw-3"}));
+    EXPECT_EQ(readClipUids(), (std::vector<std::string>{"draw-1", "draw-2", "draw-3"}));
     EXPECT_EQ(populatedAtFinish, 2u);
     EXPECT_EQ(canvas->layersMap().count("draw-2"), 0u);
+    const std::string written = serializer.serialize();
+    EXPECT_EQ(writtenName(written, "draw-2"), STICKER);
+    EXPECT_EQ(serializer.fileResources().count(STICKER), 0u);
 }
 
 TEST_F(ProjectDocumentTest, ARefusedDrawingStillEndsWithItsLayerEmptyAndOneErrorLine)
