@@ -323,6 +323,7 @@ void MovieEditor::open(ProjectFiles::Project project)
 {
     m_hasProject = false;
     m_problems.clear();
+    m_notices.clear();
     m_message.clear();
     show("");
     for (const auto& line : project.problems)
@@ -399,6 +400,16 @@ void MovieEditor::onReadFinished(platform::core::Event&)
     m_opening = false;
     m_hasProject = true;
     markSaved();
+    // What the read repaired, changed or could not find: named once, beside what the open reported.
+    m_notices = m_serializer->notices();
+    if (!m_notices.empty()) {
+        std::string text = m_message;
+        for (const auto& line : m_notices) {
+            CustomLogger::getInstance(this).warn(line);
+            text += (text.empty() ? "" : "; ") + line;
+        }
+        show(text);
+    }
     m_screen->invalidate();
     CustomLogger::getInstance(this).info("Project opened: " + m_projectName + ", " +
                                          std::to_string(applications::cinefold::managers::LayerManager::getInstance().layers().size()) +

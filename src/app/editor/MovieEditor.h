@@ -84,6 +84,8 @@ public:
 
     // What the last open could not read, and the last save's failure, one line each.
     const std::vector<std::string>& problems() const { return m_problems; }
+    // What the last open's read repaired, changed or could not find, one line each.
+    const std::vector<std::string>& notices() const { return m_notices; }
     const std::string& message() const { return m_message; }
     bool opening() const { return m_opening; }
 
@@ -139,6 +141,7 @@ private:
     std::string m_projectName;
     std::vector<std::filesystem::path> m_inputs;
     std::vector<std::string> m_problems;
+    std::vector<std::string> m_notices;
     std::string m_message;
     bool m_opening = false;
     bool m_listensForContext = false;

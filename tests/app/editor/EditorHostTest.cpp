@@ -283,6 +283,23 @@ TEST_F(EditorHostTest, AProjectFileOpensOnTheTracksAndSavesBesideNoInput)
     EXPECT_EQ(editor->message(), "Saved to out/");
 }
 
+// A clip whose length is no time is repaired, kept and saved, and the window says so once.
+TEST_F(EditorHostTest, ARepairedClipIsKeptSavedAndNamedInTheWindow)
+{
+    writeAll(folder / "in/movie.smil", HEAD + videoLayer(videoClip("item1", "v1") + videoClip("item2", "v2", "NaN")) + TAIL);
+    openFile(folder / "in/movie.smil");
+    EXPECT_TRUE(editor->problems().empty()) << editor->problems().front();
+    EXPECT_EQ(clipUids(), (std::vector<std::string>{"v1", "v2"}));
+    ASSERT_EQ(editor->notices().size(), 1u);
+    EXPECT_NE(editor->notices()[0].find("v2"), std::string::npos) << editor->notices()[0];
+    EXPECT_NE(editor->message().find(editor->notices()[0]), std::string::npos) << editor->message();
+
+    ASSERT_EQ(editor->save(), "");
+    const std::string saved = readAll(folder / "out/movie.smil");
+    EXPECT_NE(saved.find("tovrand:uid=\"v2\""), std::string::npos);
+    EXPECT_EQ(saved.find("NaN"), std::string::npos);
+}
+
 // The clips beside a transition are stored already shortened by it: the tracks' clip list update that follows
 // every edit links them without shortening them again, and the transition follows their later trims.
 TEST_F(EditorHostTest, ClipsBesideATransitionKeepTheirStoredPointsThroughEdits)
