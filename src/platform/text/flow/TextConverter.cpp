@@ -21,29 +21,6 @@ struct ImportError {
     std::string message;
 };
 
-bool isSpace(char16_t c)
-{
-    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
-}
-
-std::u16string collapse(const std::u16string& text)
-{
-    std::u16string out;
-    out.reserve(text.size());
-    bool space = false;
-    for (char16_t c : text) {
-        if (isSpace(c)) {
-            if (!space)
-                out += u' ';
-            space = true;
-        } else {
-            out += c;
-            space = false;
-        }
-    }
-    return out;
-}
-
 bool onlySpace(std::string_view text)
 {
     return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; });
@@ -108,9 +85,7 @@ private:
 
     void addText(FlowElement& parent, std::string_view utf8, const FlowElement* like)
     {
-        std::u16string text = core::toUtf16(utf8);
-        if (m_collapse)
-            text = collapse(text);
+        const std::u16string text = core::toUtf16(m_collapse ? TextConverter::collapseWhiteSpace(utf8) : std::string(utf8));
         auto span = like ? like->shallowCopy() : FlowElement::create(FlowKind::SPAN);
         span->setText(text);
         parent.addChild(span);
@@ -226,6 +201,8 @@ TextFlowPtr importLegacy(std::string_view markup)
     base.font = "Arial";
     const StyledText styled = LegacyHtml::parse(markup, base);
     auto flow = TextFlow::create();
+    // Runs of white space are text in the legacy markup: a flow that holds any keeps them as they are.
+    bool keepsWhiteSpace = false;
     std::size_t i = 0;
     const std::u16string& text = styled.text;
     while (true) {
@@ -259,6 +236,10 @@ TextFlowPtr importLegacy(std::string_view markup)
                 format.set("trackingRight", *f.letterSpacing);
             span->setFormat(format);
             span->setText(text.substr(run, runEnd - run));
+            if (!keepsWhiteSpace) {
+                const std::string utf8 = core::toUtf8(span->text());
+                keepsWhiteSpace = TextConverter::collapseWhiteSpace(utf8) != utf8;
+            }
             const std::string url = f.url.value_or("");
             if (!url.empty() && TextConverter::isSafeAddress(url)) {
                 auto link = p->addChild(FlowElement::create(FlowKind::LINK));
@@ -275,16 +256,53 @@ TextFlowPtr importLegacy(std::string_view markup)
             break;
         i = end + 1;
     }
+    if (keepsWhiteSpace)
+        flow->setStyle("whiteSpaceCollapse", std::string("preserve"));
     return flow;
+}
+
+// Whether the UTF-8 at `i` starts a character that XML 1.0 cannot hold, even as a reference: the
+// control characters other than tab, line feed and carriage return, and U+FFFE and U+FFFF. Gives its length.
+std::size_t unholdableAt(std::string_view utf8, std::size_t i)
+{
+    const auto c = static_cast<unsigned char>(utf8[i]);
+    if (c < 0x20 && c != '\t' && c != '\n' && c != '\r')
+        return 1;
+    if (c == 0xEF && i + 2 < utf8.size() && static_cast<unsigned char>(utf8[i + 1]) == 0xBF
+        && (static_cast<unsigned char>(utf8[i + 2]) & 0xFE) == 0xBE)
+        return 3;
+    return 0;
+}
+
+// `value` without the characters that XML 1.0 cannot hold: `value` itself when it holds none, else
+// `storage` filled with what is kept.
+std::string_view holdable(std::string_view value, std::string& storage)
+{
+    std::size_t i = 0;
+    while (i < value.size() && !unholdableAt(value, i))
+        ++i;
+    if (i == value.size())
+        return value;
+    storage.assign(value.substr(0, i));
+    while (i < value.size()) {
+        if (const std::size_t skip = unholdableAt(value, i))
+            i += skip;
+        else
+            storage += value[i++];
+    }
+    return storage;
 }
 
 void appendText(std::string& out, const std::u16string& text)
 {
-    for (char c : core::toUtf8(text)) {
+    const std::string utf8 = core::toUtf8(text);
+    std::string storage;
+    for (char c : holdable(utf8, storage)) {
         switch (c) {
         case '&': out += "&amp;"; break;
         case '<': out += "&lt;"; break;
         case '>': out += "&gt;"; break;
+        case '\r': out += "&#xD;"; break;  // a raw one reads back as a line feed
         default: out += c;
         }
     }
@@ -295,7 +313,8 @@ void appendAttribute(std::string& out, std::string_view name, std::string_view v
     out += ' ';
     out += name;
     out += "=\"";
-    xml::XMLWriter::appendAttributeValue(out, value);
+    std::string storage;
+    xml::XMLWriter::appendAttributeValue(out, holdable(value, storage));
     out += '"';
 }
 
@@ -415,6 +434,24 @@ std::string TextConverter::exportToString(const TextFlow& flow, const std::strin
     for (const auto& child : flow.children())
         exportElement(out, *child);
     out += "</TextFlow>";
+    return out;
+}
+
+std::string TextConverter::collapseWhiteSpace(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    bool space = false;
+    for (char c : text) {
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
+            if (!space)
+                out += ' ';
+            space = true;
+        } else {
+            out += c;
+            space = false;
+        }
+    }
     return out;
 }
 
