@@ -538,6 +538,8 @@ void EditorController::onCanvasMouseUp(PointerEvent& event)
         m_endPoint.reset();
         if (view && manager->autoSelectShape())
             selectNewShape(view);
+        if (view && textControllerOf(view))
+            m_newTextView = view;
         return;
     }
     if (mode != DrawingModes::SELECTION || !m_selectionManager)
@@ -550,6 +552,8 @@ void EditorController::onCanvasMouseUp(PointerEvent& event)
             const auto& selected = m_selectionManager->selectedShapeViews();
             if (distance < m_startEditingThreshold && selected.size() == 1 && countsAsSelected(selected.front())) {
                 m_shouldStartEditing = false;
+                if (m_newTextView.lock() == m_clickedShape)
+                    m_newTextView.reset();
                 if (!controller->isFeedback()) {
                     controller->startEditing(static_cast<int32_t>(event.localX()),
                         static_cast<int32_t>(event.localY()),
@@ -1146,11 +1150,42 @@ void EditorController::onCanvasKeyDown(KeyboardEvent& event)
     default: {
         if (selected.size() != 1)
             return;
-        auto controller = textControllerOf(selected.front());
-        if (controller && !controller->selectable() && !controller->isFeedback())
+        const ShapeViewPtr view = selected.front();
+        auto controller = textControllerOf(view);
+        if (!controller || controller->isFeedback())
+            return;
+        if (!controller->selectable()) {
+            const bool placeholder = view == m_newTextView.lock();
             controller->startEditing(-1, -1);
+            if (placeholder && controller->selectable()) {
+                m_newTextView.reset();
+                controller->selectAllText();
+            }
+        }
+        // The key that started the editing, or one that came before the focus moved, is typed too.
+        if (controller->selectable())
+            handKeyToText(event, view);
     }
     }
+}
+
+void EditorController::handKeyToText(KeyboardEvent& event, const ShapeViewPtr& view)
+{
+    auto* stage = m_canvas ? m_canvas->stage() : nullptr;
+    auto* viewObject = view ? view->displayObject() : nullptr;
+    const auto focus = stage ? stage->focus() : nullptr;
+    // Only a key aimed at the canvas itself: one that bubbled up from the text was already offered to it.
+    auto* canvasTarget = dynamic_cast<platform::core::IEventDispatcher*>(m_canvas.get());
+    if (m_handingKeyToText || event.target() != canvasTarget || !focus || !viewObject || focus.get() == m_canvas.get())
+        return;
+    bool inside = false;
+    for (platform::display::DisplayObject* at = focus.get(); at && !inside; at = at->parent())
+        inside = at == viewObject;
+    if (!inside)
+        return;
+    m_handingKeyToText = true;
+    focus->dispatchEvent(event.clone());
+    m_handingKeyToText = false;
 }
 
 void EditorController::onControlKey(uint32_t key, bool editingText, bool slideMode)

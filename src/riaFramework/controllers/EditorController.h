@@ -277,6 +277,9 @@ private:
     bool enabled(const std::string& shortcut) const;
     void onControlKey(uint32_t key, bool editingText, bool slideMode);
     void toggleTextStyle(const std::string& style);
+    // A key that reached the canvas while the one selected text view is edited goes on to the object that now
+    // has the focus inside that view.
+    void handKeyToText(KeyboardEvent& event, const ShapeViewPtr& view);
     void invoke(const std::shared_ptr<foundation::riaFramework::commands::CommandBase>& command,
         bool addToHistory = true);
 
@@ -302,6 +305,9 @@ private:
     bool m_slideInitilizedBeforPlayerMode = false;
     std::vector<std::pair<std::string, platform::core::Listener>> m_canvasListeners;
     bool m_shapeUnderCreation = false;
+    // The text view drawn last, until its editing starts: the first key typed on it replaces its text.
+    std::weak_ptr<views::shapes::IShapeView> m_newTextView;
+    bool m_handingKeyToText = false;
     std::shared_ptr<TransformTool::TransformTool> m_transformTool;
     // The stage listened to between a press and its release.
     std::weak_ptr<platform::core::EventDispatcher> m_stage;

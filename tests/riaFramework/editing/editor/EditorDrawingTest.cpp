@@ -3,6 +3,11 @@
 #include "riaFramework/commands/CreateShapeCommand.h"
 #include "riaFramework/data/ShapeBasic.h"
 #include "riaFramework/enums/DrawingModes.h"
+#include "riaFramework/views/shapes/ShapeViewTLFEditor.h"
+#include "platform/text/flow/TextFlow.h"
+#include "kernel/text/tlf/FloatingTLFEditor.h"
+
+#include <cctype>
 
 namespace {
 
@@ -182,3 +187,46 @@ TEST_F(EditorDrawingTest, APolylineEndedNearItsStartAsksAndOkClosesIt)
 }
 
 }  // namespace
+
+namespace {
+
+std::u16string textOf(const ViewPtr& view)
+{
+    auto* box = dynamic_cast<riaFramework::views::shapes::ShapeViewTLFEditor*>(view.get());
+    return box && box->ftr()->flow() ? box->ftr()->flow()->textContent() : u"<no flow text box>";
+}
+
+}  // namespace
+
+TEST_F(EditorDrawingTest, EveryKeyTypedOnANewTextBoxLandsAndTheFirstReplacesItsPlaceholder)
+{
+    ASSERT_TRUE(platform::text::FontRegistry::instance().loadDefaultFonts());
+    foundation::kernel::captions::CaptionManager::setCmsCaptionsAsXML(platform::xml::XMLNode());
+    drawing().setCurrentDrawingMode(DrawingModes::TLFBOX);
+    input.drag(100, 100, 400, 260);
+    ASSERT_EQ(selected().size(), 1u);
+    const ViewPtr box = selected().front();
+    EXPECT_EQ(textOf(box), u"*TextBoxDefault*\n");
+    stage->setFocus(canvas);
+    // Typed without a frame between the keys, as a quick typist does; typing shows at the next frame.
+    for (char c : std::string("Hello"))
+        input.key(static_cast<uint32_t>(std::toupper(c)), static_cast<uint32_t>(c));
+    clock.advanceFrames(1);
+    EXPECT_EQ(textOf(box), u"Hello\n");
+    input.key(' ', ' ').key('W', 'w');
+    clock.advanceFrames(1);
+    EXPECT_EQ(textOf(box), u"Hello w\n");
+    input.click(700, 600);
+    clock.advanceFrames(2);
+    EXPECT_EQ(textOf(box), u"Hello w\n");
+    EXPECT_NE(document().find("Hello%20w"), std::string::npos);  // the stored markup is escaped
+    EXPECT_EQ(document().find("TextBoxDefault"), std::string::npos);
+
+    // A box whose text was edited keeps it: typing on it again adds at the end.
+    input.click(250, 180);
+    clock.advanceFrames(1);
+    ASSERT_EQ(selected().size(), 1u);
+    input.key('!', '!');
+    clock.advanceFrames(1);
+    EXPECT_EQ(textOf(box), u"Hello w!\n");
+}
