@@ -474,7 +474,10 @@ void EditorController::onCanvasMouseMove(PointerEvent& event)
                 auto tool = m_selectionManager->tool();
                 auto transformable =
                     std::dynamic_pointer_cast<TransformTool::ITransformable>(m_clickedShape->shape());
-                if (tool && transformable)
+                // Counted from the press, so that the view keeps the pointer's whole travel.
+                if (tool && transformable && m_canvas)
+                    tool->startDrag(transformable, m_canvas->localToGlobal(m_dragStartPosition), m_canvas->localToGlobal(point));
+                else if (tool && transformable)
                     tool->startDrag(transformable);
                 m_startedMoveShape = true;
                 m_shouldStartEditing = false;
