@@ -61,6 +61,26 @@ TEST_F(EditorControllerTest, AMovedViewFollowsThePointerExactlyOnceTheThresholdI
     }
 }
 
+TEST_F(EditorControllerTest, EverySelectedViewKeepsThePointersWholeTravel)
+{
+    auto a = box(100, 100, 100, 80);
+    auto b = box(400, 300, 60, 60);
+    added(a);
+    added(b);
+    input.click(150, 140).click(430, 330, KeyboardEvent::SHIFT);
+    ASSERT_EQ(selected().size(), 2u);
+    input.press(150, 140).move(152, 142);
+    EXPECT_DOUBLE_EQ(b->x(), 402);  // the move that crossed the threshold already counts
+    EXPECT_DOUBLE_EQ(b->y(), 302);
+    input.move(210, 220).release(210, 220);
+    EXPECT_DOUBLE_EQ(a->x(), 160);
+    EXPECT_DOUBLE_EQ(a->y(), 180);
+    EXPECT_DOUBLE_EQ(b->x(), 460);
+    EXPECT_DOUBLE_EQ(b->y(), 380);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0]->transformables().size(), 2u);
+}
+
 TEST_F(EditorControllerTest, ShiftOrControlPressesToggleViewsAndAPressOnEmptyCanvasClearsUnlessShiftIsHeld)
 {
     auto a = added(box(50, 50, 100, 100));
