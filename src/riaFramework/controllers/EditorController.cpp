@@ -16,6 +16,7 @@
 #include "TransformTool/Events/TransformCommandEvent.h"
 #include "TransformTool/Handles/ITransformHandle.h"
 #include "TransformTool/TransformTool.h"
+#include "TransformTool/Types/TransformToolBase.h"
 #include "foundation/kernel/captions/CaptionManager.h"
 #include "gui/utils/AdvancedCursorManager.h"
 #include "foundation/riaFramework/commands/CommandManager.h"
@@ -160,11 +161,7 @@ EditorController::~EditorController()
     if (m_commandManager)
         m_commandManager->removeEventListener(
             CommandEvent::AFTER_COMMAND_INVOKE, this, &EditorController::onCommandInvoked);
-    if (m_transformTool) {
-        m_transformTool->removeEventListener(
-            TransformTool::Events::TransformCommandEvent::ON_TRANSFORM_COMMAND, this,
-            &EditorController::onTransformRecord);
-    }
+    listenToTransformTool(false);
     if (m_canvas)
         EditorController::unsubscribeFromEvents();
 }
@@ -720,24 +717,65 @@ void EditorController::onTextFormatChange(Event& event)
     dispatchEvent(event.clone());
 }
 
+void EditorController::listenToTransformTool(bool on, bool records)
+{
+    if (!m_transformTool)
+        return;
+    using TransformTool::Events::TransformCommandEvent;
+    using TransformTool::Events::TransformEvent;
+    if (on) {
+        m_transformTool->addEventListener(TransformEvent::ON_INTERACTION_START, this, &EditorController::onToolInteractionStart);
+        m_transformTool->addEventListener(TransformEvent::ON_INTERACTION, this, &EditorController::onToolInteraction);
+        if (records)
+            m_transformTool->addEventListener(TransformCommandEvent::ON_TRANSFORM_COMMAND, this, &EditorController::onTransformRecord);
+        return;
+    }
+    m_transformTool->removeEventListener(TransformEvent::ON_INTERACTION_START, this, &EditorController::onToolInteractionStart);
+    m_transformTool->removeEventListener(TransformEvent::ON_INTERACTION, this, &EditorController::onToolInteraction);
+    if (records)
+        m_transformTool->removeEventListener(TransformCommandEvent::ON_TRANSFORM_COMMAND, this, &EditorController::onTransformRecord);
+}
+
+void EditorController::handOverTabIndexes(bool toTools)
+{
+    auto owner = factory();
+    if (!owner || !owner->supportsAccessibility() || !m_selectionManager)
+        return;
+    for (const auto& view : m_selectionManager->selectedShapeViews()) {
+        auto* interactive = view ? dynamic_cast<platform::display::InteractiveObject*>(view->displayObject()) : nullptr;
+        auto transformable = view ? std::dynamic_pointer_cast<TransformTool::ITransformable>(view->shape()) : nullptr;
+        auto tool = transformable ? transformable->transformTool() : nullptr;
+        if (!interactive || !tool)
+            continue;
+        if (toTools) {
+            // While selected, tabbing reaches the handles in the view's place.
+            tool->setTabIndex(interactive->tabIndex());
+            interactive->setTabEnabled(false);
+            view->setTabFocusEnabled(false);
+        } else if (!interactive->tabEnabled()) {
+            interactive->setTabIndex(tool->tabIndex());
+            interactive->setTabEnabled(true);
+            view->setTabFocusEnabled(true);
+        }
+    }
+}
+
 void EditorController::onBeforeSelectionChanged(Event&)
 {
     if (m_transformTool)
         m_transformTool->removeEventListener(TransformTool::Events::TransformCommandEvent::ON_TRANSFORM_COMMAND,
             this, &EditorController::onTransformRecord);
+    handOverTabIndexes(false);
 }
 
 void EditorController::onAfterSelectionChanged(Event& event)
 {
     if (m_selectionManager && m_selectionManager->tool()) {
-        if (m_transformTool)
-            m_transformTool->removeEventListener(
-                TransformTool::Events::TransformCommandEvent::ON_TRANSFORM_COMMAND, this,
-                &EditorController::onTransformRecord);
+        listenToTransformTool(false);
         m_transformTool = m_selectionManager->tool();
-        m_transformTool->addEventListener(TransformTool::Events::TransformCommandEvent::ON_TRANSFORM_COMMAND, this,
-            &EditorController::onTransformRecord);
+        listenToTransformTool(true);
     }
+    handOverTabIndexes(true);
     dispatchEvent(event.clone());
 }
 
@@ -749,6 +787,8 @@ void EditorController::onSlideItemClick(Event&)
 
 void EditorController::onTransformCommand(TransformTool::Events::TransformCommandEvent& event)
 {
+    // The gesture events are heard again after the next selection change.
+    listenToTransformTool(false, false);
     if (!m_commandManager)
         return;
     m_commandManager->invokeCommand(std::make_shared<commands::TransformCommand>(

@@ -271,6 +271,11 @@ private:
     void onToolInteractionStart(platform::core::Event& event) { onTransformStart(event); }
     void onToolInteraction(platform::core::Event& event) { onTransform(event); }
     void listenToStage(const std::string& type, bool on);
+    // The captured tool's gesture events, and with `records` its change records.
+    void listenToTransformTool(bool on, bool records = true);
+    // With accessibility, the selected views' tab places go to their shapes' transform tools (true) or
+    // come back from them (false).
+    void handOverTabIndexes(bool toTools);
     void stopMoving();
     void deleteSlideAsked();
     // Whether the key press passes the factory's enable map.
