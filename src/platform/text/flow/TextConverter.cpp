@@ -21,6 +21,28 @@ struct ImportError {
     std::string message;
 };
 
+// Whether a flow that collapses white space would read `text` back as another text.
+bool changesWhenCollapsed(std::u16string_view text)
+{
+    bool blank = false;
+    for (char16_t c : text) {
+        if (c == u'\t' || c == u'\n' || c == u'\r' || (c == u' ' && blank))
+            return true;
+        blank = c == u' ';
+    }
+    return false;
+}
+
+bool changesWhenCollapsed(const FlowElement& e)
+{
+    if (e.kind() == FlowKind::SPAN)
+        return changesWhenCollapsed(e.text());
+    for (const auto& child : e.children())
+        if (changesWhenCollapsed(*child))
+            return true;
+    return false;
+}
+
 bool onlySpace(std::string_view text)
 {
     return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; });
@@ -236,10 +258,7 @@ TextFlowPtr importLegacy(std::string_view markup)
                 format.set("trackingRight", *f.letterSpacing);
             span->setFormat(format);
             span->setText(text.substr(run, runEnd - run));
-            if (!keepsWhiteSpace) {
-                const std::string utf8 = core::toUtf8(span->text());
-                keepsWhiteSpace = TextConverter::collapseWhiteSpace(utf8) != utf8;
-            }
+            keepsWhiteSpace = keepsWhiteSpace || changesWhenCollapsed(span->text());
             const std::string url = f.url.value_or("");
             if (!url.empty() && TextConverter::isSafeAddress(url)) {
                 auto link = p->addChild(FlowElement::create(FlowKind::LINK));
@@ -318,9 +337,9 @@ void appendAttribute(std::string& out, std::string_view name, std::string_view v
     out += '"';
 }
 
-void appendCommon(std::string& out, const FlowElement& e)
+void appendCommon(std::string& out, const FlowElement& e, const TextLayoutFormat* format = nullptr)
 {
-    for (const auto& [name, value] : e.format().entries())
+    for (const auto& [name, value] : (format ? *format : e.format()).entries())
         appendAttribute(out, name, TextLayoutFormat::valueText(name, value));
     if (!e.id().empty())
         appendAttribute(out, "id", e.id());
@@ -428,7 +447,13 @@ std::string TextConverter::exportToString(const TextFlow& flow, const std::strin
         return core::toUtf8(out);
     }
     std::string out = "<TextFlow";
-    appendCommon(out, flow);
+    // Text typed or set into a flow that collapses white space keeps its runs when read back.
+    if (flow.format().text("whiteSpaceCollapse", "collapse") != "preserve" && changesWhenCollapsed(flow)) {
+        TextLayoutFormat format = flow.format();
+        format.set("whiteSpaceCollapse", std::string("preserve"));
+        appendCommon(out, flow, &format);
+    } else
+        appendCommon(out, flow);
     appendAttribute(out, "xmlns", namespaceURI);
     out += '>';
     for (const auto& child : flow.children())

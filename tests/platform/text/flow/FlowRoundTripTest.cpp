@@ -67,3 +67,17 @@ TEST(FlowRoundTrip, LegacyMarkupKeepsItsWhiteSpaceWhenStoredAndReadAgain)
     auto plain = flow::TextConverter::importToFlow("<P>a b</P>", flow::TextConverter::TEXT_FIELD_HTML_FORMAT);
     EXPECT_EQ(exportMarkup(*plain), "<TextFlow xmlns=\"" + NS + "\"><p><span>a b</span></p></TextFlow>");
 }
+
+TEST(FlowRoundTrip, RunsOfWhiteSpaceSetIntoACollapsingFlowAreKept)
+{
+    const std::string markup = "<TextFlow whiteSpaceCollapse=\"collapse\" fontSize=\"12\" xmlns=\"" + NS
+        + "\"><p><span>a b</span></p><p><span>c</span></p></TextFlow>";
+    auto f = importMarkup(markup);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(exportMarkup(*f), markup);  // nothing to keep: written as read
+    for (const std::u16string typed : {u"a  b", u"a\tb", u"line\nbreak", u" \r "}) {
+        f->findLeaf(0)->setText(typed);
+        std::string written;
+        EXPECT_EQ(readBack(*f, &written), typed + u"\nc\n") << written;
+    }
+}
