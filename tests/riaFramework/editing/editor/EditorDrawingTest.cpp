@@ -6,6 +6,9 @@
 #include "riaFramework/views/shapes/ShapeViewTLFEditor.h"
 #include "platform/text/flow/TextFlow.h"
 #include "kernel/text/tlf/FloatingTLFEditor.h"
+#include "platform/core/Text.h"
+#include "riaFramework/richText/RichTextView.h"
+#include "riaFramework/views/shapes/ShapeViewText.h"
 
 #include <cctype>
 
@@ -190,11 +193,31 @@ TEST_F(EditorDrawingTest, APolylineEndedNearItsStartAsksAndOkClosesIt)
 
 namespace {
 
-std::u16string textOf(const ViewPtr& view)
+// The text of a flow-text or classic text box, without the flow's last paragraph end.
+std::string textOf(const ViewPtr& view)
 {
-    auto* box = dynamic_cast<riaFramework::views::shapes::ShapeViewTLFEditor*>(view.get());
-    return box && box->ftr()->flow() ? box->ftr()->flow()->textContent() : u"<no flow text box>";
+    if (auto* box = dynamic_cast<riaFramework::views::shapes::ShapeViewTLFEditor*>(view.get())) {
+        std::string text = box->ftr()->flow() ? platform::core::toUtf8(box->ftr()->flow()->textContent()) : "";
+        if (!text.empty() && text.back() == '\n')
+            text.pop_back();
+        return text;
+    }
+    if (auto* box = dynamic_cast<riaFramework::views::shapes::ShapeViewText*>(view.get()))
+        return box->richTextView()->text();
+    return "<no text box>";
 }
+
+// Classic text boxes showing their shapes' text, beside the fixture's kinds.
+class TextBoxViewFactory : public PathViewFactory {
+public:
+    ShapeView createTextBox(const std::shared_ptr<riaFramework::data::ShapeTextBox>& shape, bool) override
+    {
+        auto view = riaFramework::views::shapes::ShapeViewText::create();
+        addShape(view, shape);
+        view->setHtmlText(shape->htmlText());
+        return view;
+    }
+};
 
 }  // namespace
 
@@ -202,31 +225,39 @@ TEST_F(EditorDrawingTest, EveryKeyTypedOnANewTextBoxLandsAndTheFirstReplacesItsP
 {
     ASSERT_TRUE(platform::text::FontRegistry::instance().loadDefaultFonts());
     foundation::kernel::captions::CaptionManager::setCmsCaptionsAsXML(platform::xml::XMLNode());
-    drawing().setCurrentDrawingMode(DrawingModes::TLFBOX);
-    input.drag(100, 100, 400, 260);
-    ASSERT_EQ(selected().size(), 1u);
-    const ViewPtr box = selected().front();
-    EXPECT_EQ(textOf(box), u"*TextBoxDefault*\n");
-    stage->setFocus(canvas);
-    // Typed without a frame between the keys, as a quick typist does; typing shows at the next frame.
-    for (char c : std::string("Hello"))
-        input.key(static_cast<uint32_t>(std::toupper(c)), static_cast<uint32_t>(c));
-    clock.advanceFrames(1);
-    EXPECT_EQ(textOf(box), u"Hello\n");
-    input.key(' ', ' ').key('W', 'w');
-    clock.advanceFrames(1);
-    EXPECT_EQ(textOf(box), u"Hello w\n");
-    input.click(700, 600);
-    clock.advanceFrames(2);
-    EXPECT_EQ(textOf(box), u"Hello w\n");
-    EXPECT_NE(document().find("Hello%20w"), std::string::npos);  // the stored markup is escaped
-    EXPECT_EQ(document().find("TextBoxDefault"), std::string::npos);
+    ViewsInstalled textBoxes{std::make_shared<TextBoxViewFactory>()};
+    for (const std::string& mode : {DrawingModes::TLFBOX, DrawingModes::TEXTBOX}) {
+        SCOPED_TRACE(mode);
+        drawing().setCurrentDrawingMode(mode);
+        input.drag(100, 100, 400, 260);
+        clock.advanceFrames(1);
+        ASSERT_EQ(selected().size(), 1u);
+        const ViewPtr box = selected().front();
+        EXPECT_EQ(textOf(box), "*TextBoxDefault*");
+        stage->setFocus(canvas);
+        // Typed without a frame between the keys, as a quick typist does; typing shows at the next frame.
+        for (char c : std::string("Hello"))
+            input.key(static_cast<uint32_t>(std::toupper(c)), static_cast<uint32_t>(c));
+        clock.advanceFrames(1);
+        EXPECT_EQ(textOf(box), "Hello");
+        input.key(' ', ' ').key('W', 'w');
+        clock.advanceFrames(1);
+        EXPECT_EQ(textOf(box), "Hello w");
+        input.click(700, 600);
+        clock.advanceFrames(2);
+        EXPECT_EQ(textOf(box), "Hello w");
+        EXPECT_NE(document().find("Hello%20w"), std::string::npos);  // the stored markup is escaped
+        EXPECT_EQ(document().find("TextBoxDefault"), std::string::npos);
 
-    // A box whose text was edited keeps it: typing on it again adds at the end.
-    input.click(250, 180);
-    clock.advanceFrames(1);
-    ASSERT_EQ(selected().size(), 1u);
-    input.key('!', '!');
-    clock.advanceFrames(1);
-    EXPECT_EQ(textOf(box), u"Hello w!\n");
+        // A box whose text was edited keeps it: typing on it again adds at the end.
+        input.click(250, 180);
+        clock.advanceFrames(1);
+        ASSERT_EQ(selected().size(), 1u);
+        input.key('!', '!');
+        clock.advanceFrames(1);
+        EXPECT_EQ(textOf(box), "Hello w!");
+        input.click(700, 600);
+        canvas->removeShape(box);
+        clock.runDeferred();
+    }
 }
