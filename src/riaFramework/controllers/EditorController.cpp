@@ -1136,9 +1136,15 @@ void EditorController::onCanvasKeyDown(KeyboardEvent& event)
         static const Nudge nudges[] = {{KEY_LEFT, &Shortcuts::SHIFT_LEFT, -10, 0},
             {KEY_RIGHT, &Shortcuts::SHIFT_RIGHT, 10, 0}, {KEY_UP, &Shortcuts::SHIFT_UP, 0, -10},
             {KEY_DOWN, &Shortcuts::SHIFT_DOWN, 0, 10}};
-        for (const auto& nudge : nudges)
+        bool arrow = false;
+        for (const auto& nudge : nudges) {
+            arrow = arrow || key == nudge.key;
             if (key == nudge.key && enabled(*nudge.gate))
                 moveShape(nudge.dx, nudge.dy, true);
+        }
+        // A capital letter or another shifted sign is typing too.
+        if (!arrow && !event.ctrlKey() && event.charCode() >= 0x20 && event.charCode() != 0x7F)
+            typeIntoSelectedText(event);
         return;
     }
     if (event.ctrlKey()) {
@@ -1190,26 +1196,31 @@ void EditorController::onCanvasKeyDown(KeyboardEvent& event)
             m_slideManager->setCurrentSlideIndex(index + 1);
         return;
     }
-    default: {
-        if (selected.size() != 1)
-            return;
-        const ShapeViewPtr view = selected.front();
-        auto controller = textControllerOf(view);
-        if (!controller || controller->isFeedback())
-            return;
-        if (!controller->selectable()) {
-            const bool placeholder = view == m_newTextView.lock();
-            controller->startEditing(-1, -1);
-            if (placeholder && controller->selectable()) {
-                m_newTextView.reset();
-                controller->selectAllText();
-            }
+    default:
+        typeIntoSelectedText(event);
+    }
+}
+
+void EditorController::typeIntoSelectedText(KeyboardEvent& event)
+{
+    const auto& selected = m_selectionManager->selectedShapeViews();
+    if (selected.size() != 1)
+        return;
+    const ShapeViewPtr view = selected.front();
+    auto controller = textControllerOf(view);
+    if (!controller || controller->isFeedback())
+        return;
+    if (!controller->selectable()) {
+        const bool placeholder = view == m_newTextView.lock();
+        controller->startEditing(-1, -1);
+        if (placeholder && controller->selectable()) {
+            m_newTextView.reset();
+            controller->selectAllText();
         }
-        // The key that started the editing, or one that came before the focus moved, is typed too.
-        if (controller->selectable())
-            handKeyToText(event, view);
     }
-    }
+    // The key that started the editing, or one that came before the focus moved, is typed too.
+    if (controller->selectable())
+        handKeyToText(event, view);
 }
 
 void EditorController::handKeyToText(KeyboardEvent& event, const ShapeViewPtr& view)

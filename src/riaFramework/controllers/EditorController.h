@@ -282,6 +282,9 @@ private:
     bool enabled(const std::string& shortcut) const;
     void onControlKey(uint32_t key, bool editingText, bool slideMode);
     void toggleTextStyle(const std::string& style);
+    // A typing key with one text view selected: starts its editing (the first key on a text view just drawn
+    // selects its whole text) and is typed into it.
+    void typeIntoSelectedText(KeyboardEvent& event);
     // A key that reached the canvas while the one selected text view is edited goes on to the object that now
     // has the focus inside that view.
     void handKeyToText(KeyboardEvent& event, const ShapeViewPtr& view);

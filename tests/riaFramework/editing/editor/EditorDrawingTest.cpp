@@ -193,6 +193,8 @@ TEST_F(EditorDrawingTest, APolylineEndedNearItsStartAsksAndOkClosesIt)
 
 namespace {
 
+constexpr uint32_t SHIFT_KEY = 16;
+
 // The text of a flow-text or classic text box, without the flow's last paragraph end.
 std::string textOf(const ViewPtr& view)
 {
@@ -235,8 +237,10 @@ TEST_F(EditorDrawingTest, EveryKeyTypedOnANewTextBoxLandsAndTheFirstReplacesItsP
         const ViewPtr box = selected().front();
         EXPECT_EQ(textOf(box), "*TextBoxDefault*");
         stage->setFocus(canvas);
-        // Typed without a frame between the keys, as a quick typist does; typing shows at the next frame.
-        for (char c : std::string("Hello"))
+        // Typed as a quick typist does, the capital with Shift held and no frame between the keys; typing
+        // shows at the next frame.
+        input.keyDown(SHIFT_KEY, 0, KeyboardEvent::SHIFT).key('H', 'H', KeyboardEvent::SHIFT).keyUp(SHIFT_KEY);
+        for (char c : std::string("ello"))
             input.key(static_cast<uint32_t>(std::toupper(c)), static_cast<uint32_t>(c));
         clock.advanceFrames(1);
         EXPECT_EQ(textOf(box), "Hello");
