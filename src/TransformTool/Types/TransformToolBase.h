@@ -76,10 +76,9 @@ public:
     virtual void executeStartInteraction(Events::TransformEvent& event);
     virtual void executeInteraction(Events::TransformEvent& event) {}
     virtual void executeEndInteraction(Events::TransformEvent& event);
-    // Begins a body drag that follows the pointer on the stage until its release.
-    // Begins a body drag counted from `from`, the pointer's stage position where the drag began, or from the
-    // pointer's present position. The object catches up at once with the travel to `at` (by default the
-    // stage's pointer position).
+    // Begins a body drag that follows the pointer on the stage until its release, counted from `from` (the
+    // pointer's stage position where the drag began) or from the pointer's present position. The object
+    // catches up at once with the travel to `at` (by default the stage's pointer position).
     void startMove(const std::optional<Point>& from = std::nullopt, const std::optional<Point>& at = std::nullopt);
     void updateTransformInfoBubbleData(const std::string& state);
     void showInfoBubble(bool show = true);
