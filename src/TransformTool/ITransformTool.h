@@ -19,7 +19,11 @@ class ITransformTool {
 public:
     virtual ~ITransformTool() = default;
 
-    virtual void startDrag(const ITransformablePtr& object) = 0;
+    // `from`: the pointer's stage position where the drag began, when it has travelled since to `at` (by
+    // default the stage's pointer position).
+    virtual void startDrag(const ITransformablePtr& object,
+        const std::optional<platform::display::geom::Point>& from = std::nullopt,
+        const std::optional<platform::display::geom::Point>& at = std::nullopt) = 0;
     virtual void showTransformInfoForTransformable(const ITransformablePtr& object, bool show = true) = 0;
     virtual void bringToFront() = 0;
     virtual void moveHandleStart(Handles::ITransformHandle* handle, double x, double y) = 0;

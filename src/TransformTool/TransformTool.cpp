@@ -271,13 +271,14 @@ void TransformTool::onToolOut(platform::core::Event&)
     dispatchEvent(ON_MOUSE_OUT_CP);
 }
 
-void TransformTool::startDrag(const ITransformablePtr& object)
+void TransformTool::startDrag(const ITransformablePtr& object, const std::optional<platform::display::geom::Point>& from,
+    const std::optional<platform::display::geom::Point>& at)
 {
     if (!object)
         return;
     auto found = m_toolsByObject.find(object.get());
     if (found != m_toolsByObject.end())
-        found->second.second->startMove();
+        found->second.second->startMove(from, at);
 }
 
 // ---- whole-selection operations ----

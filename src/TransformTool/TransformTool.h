@@ -37,7 +37,9 @@ public:
         bool enableAccessibility = false, bool showTransformInfo = false);
     ~TransformTool() override;
 
-    void startDrag(const ITransformablePtr& object) override;
+    void startDrag(const ITransformablePtr& object,
+        const std::optional<platform::display::geom::Point>& from = std::nullopt,
+        const std::optional<platform::display::geom::Point>& at = std::nullopt) override;
     void showTransformInfoForTransformable(const ITransformablePtr& object, bool show = true) override;
     void bringToFront() override;
     void moveHandleStart(Handles::ITransformHandle* handle, double x, double y) override;

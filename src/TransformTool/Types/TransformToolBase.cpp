@@ -682,7 +682,7 @@ double TransformToolBase::parentScaleY() const
 
 // ---- body drag ----
 
-void TransformToolBase::startMove()
+void TransformToolBase::startMove(const std::optional<Point>& from, const std::optional<Point>& at)
 {
     if (mobileMode())
         setVisible(false);
@@ -690,13 +690,16 @@ void TransformToolBase::startMove()
         return;
     auto* st = stage();
     _stage = st->shared_from_this();
-    _startLocation = st->pointerPosition();
+    const Point pointer = at.value_or(st->pointerPosition());
+    _startLocation = from.value_or(pointer);
     st->addEventListener(PointerEvent::POINTER_MOVE, this, &TransformToolBase::onStageMouseMove);
     st->addEventListener(PointerEvent::POINTER_UP, this, &TransformToolBase::onStageMouseUp);
     executeStartMove();
     auto event = std::make_shared<TransformEvent>(TransformEvent::ON_INTERACTION_START);
     event->isMoving = true;
     dispatchEvent(event);
+    if (pointer.x != _startLocation.x || pointer.y != _startLocation.y)
+        followPointer(pointer);
 }
 
 void TransformToolBase::stopFollowingStage()
@@ -712,8 +715,13 @@ void TransformToolBase::onStageMouseMove(platform::core::Event& e)
     if (!parent())
         return;
     auto& pointer = static_cast<PointerEvent&>(e);
-    const double dx = (pointer.stageX() - _startLocation.x) / parentScaleX();
-    const double dy = (pointer.stageY() - _startLocation.y) / parentScaleY();
+    followPointer(Point(pointer.stageX(), pointer.stageY()));
+}
+
+void TransformToolBase::followPointer(const Point& stagePosition)
+{
+    const double dx = (stagePosition.x - _startLocation.x) / parentScaleX();
+    const double dy = (stagePosition.y - _startLocation.y) / parentScaleY();
     executeMove(dx, dy, _gridModel && _gridModel->snapToGrid());
     showInfoBubble(true);
     updateTransformInfoBubbleData(TransformToolConstants::DRAGGING);
@@ -721,7 +729,7 @@ void TransformToolBase::onStageMouseMove(platform::core::Event& e)
     event->isMoving = true;
     event->dX = dx;
     event->dY = dy;
-    const Point local = globalToLocal(Point(pointer.stageX(), pointer.stageY()));
+    const Point local = globalToLocal(stagePosition);
     event->x = local.x;
     event->y = local.y;
     dispatchEvent(event);

@@ -76,8 +76,10 @@ public:
     virtual void executeStartInteraction(Events::TransformEvent& event);
     virtual void executeInteraction(Events::TransformEvent& event) {}
     virtual void executeEndInteraction(Events::TransformEvent& event);
-    // Begins a body drag that follows the pointer on the stage until its release.
-    void startMove();
+    // Begins a body drag that follows the pointer on the stage until its release, counted from `from` (the
+    // pointer's stage position where the drag began) or from the pointer's present position. The object
+    // catches up at once with the travel to `at` (by default the stage's pointer position).
+    void startMove(const std::optional<Point>& from = std::nullopt, const std::optional<Point>& at = std::nullopt);
     void updateTransformInfoBubbleData(const std::string& state);
     void showInfoBubble(bool show = true);
     // Removes the tool's children, the handles first; the handle map stays.
@@ -152,6 +154,8 @@ protected:
     // Places the handles and hands the geometry to the object.
     virtual void updateAfterExecution();
     void onStageMouseMove(platform::core::Event& event);
+    // Moves the object by the pointer's stage travel since the drag began.
+    void followPointer(const Point& stagePosition);
     void onStageMouseUp(platform::core::Event& event);
 
     // Start locations of the current move or interaction.

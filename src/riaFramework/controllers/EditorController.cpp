@@ -16,6 +16,7 @@
 #include "TransformTool/Events/TransformCommandEvent.h"
 #include "TransformTool/Handles/ITransformHandle.h"
 #include "TransformTool/TransformTool.h"
+#include "TransformTool/Types/TransformToolBase.h"
 #include "foundation/kernel/captions/CaptionManager.h"
 #include "gui/utils/AdvancedCursorManager.h"
 #include "foundation/riaFramework/commands/CommandManager.h"
@@ -160,11 +161,7 @@ EditorController::~EditorController()
     if (m_commandManager)
         m_commandManager->removeEventListener(
             CommandEvent::AFTER_COMMAND_INVOKE, this, &EditorController::onCommandInvoked);
-    if (m_transformTool) {
-        m_transformTool->removeEventListener(
-            TransformTool::Events::TransformCommandEvent::ON_TRANSFORM_COMMAND, this,
-            &EditorController::onTransformRecord);
-    }
+    listenToTransformTool(false);
     if (m_canvas)
         EditorController::unsubscribeFromEvents();
 }
@@ -474,7 +471,10 @@ void EditorController::onCanvasMouseMove(PointerEvent& event)
                 auto tool = m_selectionManager->tool();
                 auto transformable =
                     std::dynamic_pointer_cast<TransformTool::ITransformable>(m_clickedShape->shape());
-                if (tool && transformable)
+                // Counted from the press, so that the view keeps the pointer's whole travel.
+                if (tool && transformable && m_canvas)
+                    tool->startDrag(transformable, m_canvas->localToGlobal(m_dragStartPosition), m_canvas->localToGlobal(point));
+                else if (tool && transformable)
                     tool->startDrag(transformable);
                 m_startedMoveShape = true;
                 m_shouldStartEditing = false;
@@ -538,6 +538,8 @@ void EditorController::onCanvasMouseUp(PointerEvent& event)
         m_endPoint.reset();
         if (view && manager->autoSelectShape())
             selectNewShape(view);
+        if (view && textControllerOf(view))
+            m_newTextView = view;
         return;
     }
     if (mode != DrawingModes::SELECTION || !m_selectionManager)
@@ -550,6 +552,8 @@ void EditorController::onCanvasMouseUp(PointerEvent& event)
             const auto& selected = m_selectionManager->selectedShapeViews();
             if (distance < m_startEditingThreshold && selected.size() == 1 && countsAsSelected(selected.front())) {
                 m_shouldStartEditing = false;
+                if (m_newTextView.lock() == m_clickedShape)
+                    m_newTextView.reset();
                 if (!controller->isFeedback()) {
                     controller->startEditing(static_cast<int32_t>(event.localX()),
                         static_cast<int32_t>(event.localY()),
@@ -713,24 +717,65 @@ void EditorController::onTextFormatChange(Event& event)
     dispatchEvent(event.clone());
 }
 
+void EditorController::listenToTransformTool(bool on, bool records)
+{
+    if (!m_transformTool)
+        return;
+    using TransformTool::Events::TransformCommandEvent;
+    using TransformTool::Events::TransformEvent;
+    if (on) {
+        m_transformTool->addEventListener(TransformEvent::ON_INTERACTION_START, this, &EditorController::onToolInteractionStart);
+        m_transformTool->addEventListener(TransformEvent::ON_INTERACTION, this, &EditorController::onToolInteraction);
+        if (records)
+            m_transformTool->addEventListener(TransformCommandEvent::ON_TRANSFORM_COMMAND, this, &EditorController::onTransformRecord);
+        return;
+    }
+    m_transformTool->removeEventListener(TransformEvent::ON_INTERACTION_START, this, &EditorController::onToolInteractionStart);
+    m_transformTool->removeEventListener(TransformEvent::ON_INTERACTION, this, &EditorController::onToolInteraction);
+    if (records)
+        m_transformTool->removeEventListener(TransformCommandEvent::ON_TRANSFORM_COMMAND, this, &EditorController::onTransformRecord);
+}
+
+void EditorController::handOverTabIndexes(bool toTools)
+{
+    auto owner = factory();
+    if (!owner || !owner->supportsAccessibility() || !m_selectionManager)
+        return;
+    for (const auto& view : m_selectionManager->selectedShapeViews()) {
+        auto* interactive = view ? dynamic_cast<platform::display::InteractiveObject*>(view->displayObject()) : nullptr;
+        auto transformable = view ? std::dynamic_pointer_cast<TransformTool::ITransformable>(view->shape()) : nullptr;
+        auto tool = transformable ? transformable->transformTool() : nullptr;
+        if (!interactive || !tool)
+            continue;
+        if (toTools) {
+            // While selected, tabbing reaches the handles in the view's place.
+            tool->setTabIndex(interactive->tabIndex());
+            interactive->setTabEnabled(false);
+            view->setTabFocusEnabled(false);
+        } else if (!interactive->tabEnabled()) {
+            interactive->setTabIndex(tool->tabIndex());
+            interactive->setTabEnabled(true);
+            view->setTabFocusEnabled(true);
+        }
+    }
+}
+
 void EditorController::onBeforeSelectionChanged(Event&)
 {
     if (m_transformTool)
         m_transformTool->removeEventListener(TransformTool::Events::TransformCommandEvent::ON_TRANSFORM_COMMAND,
             this, &EditorController::onTransformRecord);
+    handOverTabIndexes(false);
 }
 
 void EditorController::onAfterSelectionChanged(Event& event)
 {
     if (m_selectionManager && m_selectionManager->tool()) {
-        if (m_transformTool)
-            m_transformTool->removeEventListener(
-                TransformTool::Events::TransformCommandEvent::ON_TRANSFORM_COMMAND, this,
-                &EditorController::onTransformRecord);
+        listenToTransformTool(false);
         m_transformTool = m_selectionManager->tool();
-        m_transformTool->addEventListener(TransformTool::Events::TransformCommandEvent::ON_TRANSFORM_COMMAND, this,
-            &EditorController::onTransformRecord);
+        listenToTransformTool(true);
     }
+    handOverTabIndexes(true);
     dispatchEvent(event.clone());
 }
 
@@ -742,6 +787,8 @@ void EditorController::onSlideItemClick(Event&)
 
 void EditorController::onTransformCommand(TransformTool::Events::TransformCommandEvent& event)
 {
+    // The gesture events are heard again after the next selection change.
+    listenToTransformTool(false, false);
     if (!m_commandManager)
         return;
     m_commandManager->invokeCommand(std::make_shared<commands::TransformCommand>(
@@ -1089,9 +1136,15 @@ void EditorController::onCanvasKeyDown(KeyboardEvent& event)
         static const Nudge nudges[] = {{KEY_LEFT, &Shortcuts::SHIFT_LEFT, -10, 0},
             {KEY_RIGHT, &Shortcuts::SHIFT_RIGHT, 10, 0}, {KEY_UP, &Shortcuts::SHIFT_UP, 0, -10},
             {KEY_DOWN, &Shortcuts::SHIFT_DOWN, 0, 10}};
-        for (const auto& nudge : nudges)
+        bool arrow = false;
+        for (const auto& nudge : nudges) {
+            arrow = arrow || key == nudge.key;
             if (key == nudge.key && enabled(*nudge.gate))
                 moveShape(nudge.dx, nudge.dy, true);
+        }
+        // A capital letter or another shifted sign is typing too.
+        if (!arrow && !event.ctrlKey() && event.charCode() >= 0x20 && event.charCode() != 0x7F)
+            typeIntoSelectedText(event);
         return;
     }
     if (event.ctrlKey()) {
@@ -1143,14 +1196,50 @@ void EditorController::onCanvasKeyDown(KeyboardEvent& event)
             m_slideManager->setCurrentSlideIndex(index + 1);
         return;
     }
-    default: {
-        if (selected.size() != 1)
-            return;
-        auto controller = textControllerOf(selected.front());
-        if (controller && !controller->selectable() && !controller->isFeedback())
-            controller->startEditing(-1, -1);
+    default:
+        typeIntoSelectedText(event);
     }
+}
+
+void EditorController::typeIntoSelectedText(KeyboardEvent& event)
+{
+    const auto& selected = m_selectionManager->selectedShapeViews();
+    if (selected.size() != 1)
+        return;
+    const ShapeViewPtr view = selected.front();
+    auto controller = textControllerOf(view);
+    if (!controller || controller->isFeedback())
+        return;
+    if (!controller->selectable()) {
+        const bool placeholder = view == m_newTextView.lock();
+        controller->startEditing(-1, -1);
+        if (placeholder && controller->selectable()) {
+            m_newTextView.reset();
+            controller->selectAllText();
+        }
     }
+    // The key that started the editing, or one that came before the focus moved, is typed too.
+    if (controller->selectable())
+        handKeyToText(event, view);
+}
+
+void EditorController::handKeyToText(KeyboardEvent& event, const ShapeViewPtr& view)
+{
+    auto* stage = m_canvas ? m_canvas->stage() : nullptr;
+    auto* viewObject = view ? view->displayObject() : nullptr;
+    const auto focus = stage ? stage->focus() : nullptr;
+    // Only a key aimed at the canvas itself: one that bubbled up from the text was already offered to it.
+    auto* canvasTarget = dynamic_cast<platform::core::IEventDispatcher*>(m_canvas.get());
+    if (m_handingKeyToText || event.target() != canvasTarget || !focus || !viewObject || focus.get() == m_canvas.get())
+        return;
+    bool inside = false;
+    for (platform::display::DisplayObject* at = focus.get(); at && !inside; at = at->parent())
+        inside = at == viewObject;
+    if (!inside)
+        return;
+    m_handingKeyToText = true;
+    focus->dispatchEvent(event.clone());
+    m_handingKeyToText = false;
 }
 
 void EditorController::onControlKey(uint32_t key, bool editingText, bool slideMode)

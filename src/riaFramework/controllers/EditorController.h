@@ -271,12 +271,23 @@ private:
     void onToolInteractionStart(platform::core::Event& event) { onTransformStart(event); }
     void onToolInteraction(platform::core::Event& event) { onTransform(event); }
     void listenToStage(const std::string& type, bool on);
+    // The captured tool's gesture events, and with `records` its change records.
+    void listenToTransformTool(bool on, bool records = true);
+    // With accessibility, the selected views' tab places go to their shapes' transform tools (true) or
+    // come back from them (false).
+    void handOverTabIndexes(bool toTools);
     void stopMoving();
     void deleteSlideAsked();
     // Whether the key press passes the factory's enable map.
     bool enabled(const std::string& shortcut) const;
     void onControlKey(uint32_t key, bool editingText, bool slideMode);
     void toggleTextStyle(const std::string& style);
+    // A typing key with one text view selected: starts its editing (the first key on a text view just drawn
+    // selects its whole text) and is typed into it.
+    void typeIntoSelectedText(KeyboardEvent& event);
+    // A key that reached the canvas while the one selected text view is edited goes on to the object that now
+    // has the focus inside that view.
+    void handKeyToText(KeyboardEvent& event, const ShapeViewPtr& view);
     void invoke(const std::shared_ptr<foundation::riaFramework::commands::CommandBase>& command,
         bool addToHistory = true);
 
@@ -302,6 +313,9 @@ private:
     bool m_slideInitilizedBeforPlayerMode = false;
     std::vector<std::pair<std::string, platform::core::Listener>> m_canvasListeners;
     bool m_shapeUnderCreation = false;
+    // The text view drawn last, until its editing starts: the first key typed on it replaces its text.
+    std::weak_ptr<views::shapes::IShapeView> m_newTextView;
+    bool m_handingKeyToText = false;
     std::shared_ptr<TransformTool::TransformTool> m_transformTool;
     // The stage listened to between a press and its release.
     std::weak_ptr<platform::core::EventDispatcher> m_stage;

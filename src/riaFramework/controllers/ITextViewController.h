@@ -39,6 +39,8 @@ public:
     virtual void startEditing(int32_t x = 0, int32_t y = 0,
                               std::shared_ptr<platform::display::PointerEvent> event = nullptr) = 0;
     virtual void finishEditing() = 0;
+    // While editing: selects the whole text, so that what is typed next replaces it.
+    virtual void selectAllText() = 0;
 
     // Announces the format at the caret on the view ("textFormatChange").
     virtual void raiseTextFormatChange() = 0;

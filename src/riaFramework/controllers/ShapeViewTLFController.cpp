@@ -148,6 +148,15 @@ void ShapeViewTLFController::startEditing(int32_t x, int32_t y, std::shared_ptr<
     });
 }
 
+void ShapeViewTLFController::selectAllText()
+{
+    auto manager = interactionManager();
+    const auto& flow = m_ftr->flow();
+    if (!m_selectable || !manager || !flow)
+        return;
+    manager->selectRange(0, std::max(0, flow->textLength() - 1));
+}
+
 void ShapeViewTLFController::finishEditing()
 {
     restoring([&] {

@@ -51,6 +51,7 @@ public:
     void applyStyles(const Styles& styles) override;
     void startEditing(int32_t x = 0, int32_t y = 0, std::shared_ptr<platform::display::PointerEvent> event = nullptr) override;
     void finishEditing() override;
+    void selectAllText() override;
     void raiseTextFormatChange() override;
     std::optional<platform::text::TextFormat> textFormat() const override;
     bool selectable() const override { return m_selectable; }

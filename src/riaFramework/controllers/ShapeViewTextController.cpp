@@ -57,6 +57,12 @@ void ShapeViewTextController::startEditing(int32_t x, int32_t y, std::shared_ptr
     m_field->controller()->startEditing(x, y);
 }
 
+void ShapeViewTextController::selectAllText()
+{
+    if (m_field && m_field->selectable())
+        m_field->setSelection(0, m_field->length());
+}
+
 void ShapeViewTextController::finishEditing()
 {
     if (!m_field || !m_field->controller())

@@ -29,6 +29,7 @@ public:
                       std::shared_ptr<platform::display::PointerEvent> event = nullptr) override;
     // The snapshot of a bitmap-replaced view returns 250 ms later.
     void finishEditing() override;
+    void selectAllText() override;
 
     void applyStyle(const std::string& key, const platform::core::Variant& value) override;
     // Bold, italic and underline off over the whole text and for the text typed next.

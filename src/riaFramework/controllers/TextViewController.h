@@ -31,6 +31,7 @@ public:
     void startEditing(int32_t x = 0, int32_t y = 0,
                       std::shared_ptr<platform::display::PointerEvent> event = nullptr) override;
     void finishEditing() override;
+    void selectAllText() override {}
 
     void raiseTextFormatChange() override {}
     void raiseTextStartEditing() override;

@@ -27,6 +27,9 @@ SelectionManager::~SelectionManager()
 
 void SelectionManager::attach(TextFlow* flow)
 {
+    // The flow it leaves shows no caret or selection of it any longer.
+    if (m_flow && m_flow != flow && m_flow->flowComposer())
+        m_flow->flowComposer()->setSelectionShape(-1, -1, false, 0);
     m_flow = flow;
     m_anchor = m_active = -1;
     m_overLink.reset();

@@ -21,27 +21,26 @@ struct ImportError {
     std::string message;
 };
 
-bool isSpace(char16_t c)
+// Whether a flow that collapses white space would read `text` back as another text.
+bool changesWhenCollapsed(std::u16string_view text)
 {
-    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
+    bool blank = false;
+    for (char16_t c : text) {
+        if (c == u'\t' || c == u'\n' || c == u'\r' || (c == u' ' && blank))
+            return true;
+        blank = c == u' ';
+    }
+    return false;
 }
 
-std::u16string collapse(const std::u16string& text)
+bool changesWhenCollapsed(const FlowElement& e)
 {
-    std::u16string out;
-    out.reserve(text.size());
-    bool space = false;
-    for (char16_t c : text) {
-        if (isSpace(c)) {
-            if (!space)
-                out += u' ';
-            space = true;
-        } else {
-            out += c;
-            space = false;
-        }
-    }
-    return out;
+    if (e.kind() == FlowKind::SPAN)
+        return changesWhenCollapsed(e.text());
+    for (const auto& child : e.children())
+        if (changesWhenCollapsed(*child))
+            return true;
+    return false;
 }
 
 bool onlySpace(std::string_view text)
@@ -108,9 +107,7 @@ private:
 
     void addText(FlowElement& parent, std::string_view utf8, const FlowElement* like)
     {
-        std::u16string text = core::toUtf16(utf8);
-        if (m_collapse)
-            text = collapse(text);
+        const std::u16string text = core::toUtf16(m_collapse ? TextConverter::collapseWhiteSpace(utf8) : std::string(utf8));
         auto span = like ? like->shallowCopy() : FlowElement::create(FlowKind::SPAN);
         span->setText(text);
         parent.addChild(span);
@@ -226,6 +223,8 @@ TextFlowPtr importLegacy(std::string_view markup)
     base.font = "Arial";
     const StyledText styled = LegacyHtml::parse(markup, base);
     auto flow = TextFlow::create();
+    // Runs of white space are text in the legacy markup: a flow that holds any keeps them as they are.
+    bool keepsWhiteSpace = false;
     std::size_t i = 0;
     const std::u16string& text = styled.text;
     while (true) {
@@ -259,6 +258,7 @@ TextFlowPtr importLegacy(std::string_view markup)
                 format.set("trackingRight", *f.letterSpacing);
             span->setFormat(format);
             span->setText(text.substr(run, runEnd - run));
+            keepsWhiteSpace = keepsWhiteSpace || changesWhenCollapsed(span->text());
             const std::string url = f.url.value_or("");
             if (!url.empty() && TextConverter::isSafeAddress(url)) {
                 auto link = p->addChild(FlowElement::create(FlowKind::LINK));
@@ -275,16 +275,53 @@ TextFlowPtr importLegacy(std::string_view markup)
             break;
         i = end + 1;
     }
+    if (keepsWhiteSpace)
+        flow->setStyle("whiteSpaceCollapse", std::string("preserve"));
     return flow;
+}
+
+// Whether the UTF-8 at `i` starts a character that XML 1.0 cannot hold, even as a reference: the
+// control characters other than tab, line feed and carriage return, and U+FFFE and U+FFFF. Gives its length.
+std::size_t unholdableAt(std::string_view utf8, std::size_t i)
+{
+    const auto c = static_cast<unsigned char>(utf8[i]);
+    if (c < 0x20 && c != '\t' && c != '\n' && c != '\r')
+        return 1;
+    if (c == 0xEF && i + 2 < utf8.size() && static_cast<unsigned char>(utf8[i + 1]) == 0xBF
+        && (static_cast<unsigned char>(utf8[i + 2]) & 0xFE) == 0xBE)
+        return 3;
+    return 0;
+}
+
+// `value` without the characters that XML 1.0 cannot hold: `value` itself when it holds none, else
+// `storage` filled with what is kept.
+std::string_view holdable(std::string_view value, std::string& storage)
+{
+    std::size_t i = 0;
+    while (i < value.size() && !unholdableAt(value, i))
+        ++i;
+    if (i == value.size())
+        return value;
+    storage.assign(value.substr(0, i));
+    while (i < value.size()) {
+        if (const std::size_t skip = unholdableAt(value, i))
+            i += skip;
+        else
+            storage += value[i++];
+    }
+    return storage;
 }
 
 void appendText(std::string& out, const std::u16string& text)
 {
-    for (char c : core::toUtf8(text)) {
+    const std::string utf8 = core::toUtf8(text);
+    std::string storage;
+    for (char c : holdable(utf8, storage)) {
         switch (c) {
         case '&': out += "&amp;"; break;
         case '<': out += "&lt;"; break;
         case '>': out += "&gt;"; break;
+        case '\r': out += "&#xD;"; break;  // a raw one reads back as a line feed
         default: out += c;
         }
     }
@@ -295,13 +332,14 @@ void appendAttribute(std::string& out, std::string_view name, std::string_view v
     out += ' ';
     out += name;
     out += "=\"";
-    xml::XMLWriter::appendAttributeValue(out, value);
+    std::string storage;
+    xml::XMLWriter::appendAttributeValue(out, holdable(value, storage));
     out += '"';
 }
 
-void appendCommon(std::string& out, const FlowElement& e)
+void appendCommon(std::string& out, const FlowElement& e, const TextLayoutFormat* format = nullptr)
 {
-    for (const auto& [name, value] : e.format().entries())
+    for (const auto& [name, value] : (format ? *format : e.format()).entries())
         appendAttribute(out, name, TextLayoutFormat::valueText(name, value));
     if (!e.id().empty())
         appendAttribute(out, "id", e.id());
@@ -409,12 +447,36 @@ std::string TextConverter::exportToString(const TextFlow& flow, const std::strin
         return core::toUtf8(out);
     }
     std::string out = "<TextFlow";
-    appendCommon(out, flow);
+    // Text typed or set into a flow that collapses white space keeps its runs when read back.
+    if (flow.format().text("whiteSpaceCollapse", "collapse") != "preserve" && changesWhenCollapsed(flow)) {
+        TextLayoutFormat format = flow.format();
+        format.set("whiteSpaceCollapse", std::string("preserve"));
+        appendCommon(out, flow, &format);
+    } else
+        appendCommon(out, flow);
     appendAttribute(out, "xmlns", namespaceURI);
     out += '>';
     for (const auto& child : flow.children())
         exportElement(out, *child);
     out += "</TextFlow>";
+    return out;
+}
+
+std::string TextConverter::collapseWhiteSpace(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    bool space = false;
+    for (char c : text) {
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
+            if (!space)
+                out += ' ';
+            space = true;
+        } else {
+            out += c;
+            space = false;
+        }
+    }
     return out;
 }
 

@@ -27,6 +27,10 @@ public:
     // paragraphs with "\n".
     static std::string exportToString(const TextFlow& flow, const std::string& format, const std::string& namespaceURI = {});
 
+    // Each run of blanks, tabs and line ends as one blank: the text that flow markup gives a flow that
+    // does not preserve white space.
+    static std::string collapseWhiteSpace(std::string_view text);
+
     // Whether an address may be followed or loaded: http, https or relative, without control characters
     // and not naming another host by a "//" start.
     static bool isSafeAddress(std::string_view address);

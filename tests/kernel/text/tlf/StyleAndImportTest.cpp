@@ -174,3 +174,16 @@ TEST_F(Import, DeepSectionsAreCutWithOneLogLine)
     EXPECT_EQ(log->count("nested deeper than 64"), 1);
     EXPECT_EQ(f->textContent(), u"\n");
 }
+
+TEST_F(Import, WhiteSpaceRunsCollapseAsTheFlowShowsThemAndSurviveStoring)
+{
+    run("<contentSection><p>a \n\t  b<b>\r\n c  </b><span class=\"x\">\t</span></p>"
+        "<headline level=\"1\">  two\n   lines </headline></contentSection>");
+    EXPECT_EQ(f->textContent(), u"a b c  \n two lines \n");
+    EXPECT_EQ(exported(*f), "<TextFlow xmlns=\"ns\"><p><span>a b</span><span fontWeight=\"bold\"> c </span>"
+                            "<span styleName=\"x\"> </span></p><p styleName=\"ftr-h1\"><span> two lines </span></p>"
+                            "</TextFlow>");
+    auto again = flow::TextConverter::importToFlow(exported(*f), flow::TextConverter::TEXT_LAYOUT_FORMAT);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->textContent(), f->textContent());
+}

@@ -1,7 +1,9 @@
 #include "FlowTestSupport.h"
 
 #include "support/main/ManualClock.h"
+#include "platform/display/BitmapData.h"
 #include "platform/display/Keyboard.h"
+#include "platform/text/FontRegistry.h"
 #include "platform/display/PointerEvent.h"
 #include "platform/text/flow/FlowElementMouseEvent.h"
 #include "platform/runtime/KeyboardEvent.h"
@@ -182,4 +184,26 @@ TEST_F(Editing, APointerPressPlacesTheCaretAndLinksAnswerThePointer)
         third->x + 1, third->y + 2));
     EXPECT_EQ(seen, (std::vector<std::string>{"linkEnter https://a.example/", "linkActivated https://a.example/",
                         "linkLeave https://a.example/"}));
+}
+
+// The caret of an edit goes with the manager: the flow it leaves draws as one that was never edited.
+TEST_F(Editing, AFlowWithoutItsManagerShowsNoCaret)
+{
+    ASSERT_TRUE(platform::text::FontRegistry::instance().loadDefaultFonts());
+    auto picture = [](const flow::TextFlow& of) {
+        auto image = platform::display::BitmapData::create(300, 200, true, 0);
+        image->draw(*of.flowComposer()->getControllerAt(0)->container());
+        return image;
+    };
+    auto untouched = plainFlow("hello\nworld", 16);
+    compose(untouched, {{300, 200}});
+    const auto plain = picture(*untouched);
+
+    editor->setFocus();
+    editor->selectRange(5, 5);
+    f->flowComposer()->updateAllControllers();
+    EXPECT_NE(picture(*f)->encodePNG(), plain->encodePNG());
+    f->setInteractionManager(nullptr);
+    f->flowComposer()->updateAllControllers();
+    EXPECT_EQ(picture(*f)->encodePNG(), plain->encodePNG());
 }

@@ -18,13 +18,67 @@ TEST_F(EditorControllerTest, AClickSelectsAndADragOfTwoAndAHalfPixelsMovesThroug
     input.press(150, 150).move(151.5, 151.9).release(151.5, 151.9);
     EXPECT_FALSE(controller->startedMoveShape());
     EXPECT_EQ(shape->x(), 100);
-    // The tool drags from where the threshold was crossed.
+    // Past the threshold the view keeps the pointer's whole travel from the press.
     input.press(150, 150).move(152.5, 150).move(180, 170).release(180, 170);
-    EXPECT_NEAR(shape->x(), 127.5, 0.5);
-    EXPECT_NEAR(shape->y(), 120, 0.5);
+    EXPECT_DOUBLE_EQ(shape->x(), 130);
+    EXPECT_DOUBLE_EQ(shape->y(), 120);
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0]->transformables().size(), 1u);
     EXPECT_FALSE(controller->startedMoveShape());
+}
+
+TEST_F(EditorControllerTest, AMovedViewFollowsThePointerExactlyOnceTheThresholdIsPassed)
+{
+    struct Case {
+        double stepX, stepY;
+        int steps;
+    } cases[] = {{3, 4, 20}, {1.5, 2, 40}, {60, 80, 1}, {-2, 0.5, 30}};
+    for (const auto& c : cases) {
+        auto shape = box(300, 300, 100, 80);
+        auto view = added(shape);
+        input.click(350, 340);
+        ASSERT_EQ(selected(), std::vector<ViewPtr>{view});
+        input.press(350, 340);
+        for (int i = 1; i <= c.steps; ++i) {
+            const double dx = c.stepX * i, dy = c.stepY * i;
+            input.move(350 + dx, 340 + dy);
+            if (std::hypot(dx, dy) >= EditorController::START_EDITING_THRESHOLD) {
+                EXPECT_DOUBLE_EQ(shape->x(), 300 + dx) << c.stepX << "," << c.stepY << " step " << i;
+                EXPECT_DOUBLE_EQ(shape->y(), 300 + dy) << c.stepX << "," << c.stepY << " step " << i;
+            } else {
+                EXPECT_EQ(shape->x(), 300);
+            }
+        }
+        const double toX = 350 + c.stepX * c.steps, toY = 340 + c.stepY * c.steps;
+        input.release(toX, toY);
+        EXPECT_DOUBLE_EQ(shape->x(), 300 + c.stepX * c.steps);
+        EXPECT_DOUBLE_EQ(shape->y(), 300 + c.stepY * c.steps);
+        ASSERT_FALSE(records.empty());
+        EXPECT_DOUBLE_EQ(records.back()->newTransformDatas().front()->boundingBox().x - records.back()->oldTransformDatas().front()->boundingBox().x,
+            c.stepX * c.steps);
+        canvas->removeShape(view);
+        clock.runDeferred();
+    }
+}
+
+TEST_F(EditorControllerTest, EverySelectedViewKeepsThePointersWholeTravel)
+{
+    auto a = box(100, 100, 100, 80);
+    auto b = box(400, 300, 60, 60);
+    added(a);
+    added(b);
+    input.click(150, 140).click(430, 330, KeyboardEvent::SHIFT);
+    ASSERT_EQ(selected().size(), 2u);
+    input.press(150, 140).move(152, 142);
+    EXPECT_DOUBLE_EQ(b->x(), 402);  // the move that crossed the threshold already counts
+    EXPECT_DOUBLE_EQ(b->y(), 302);
+    input.move(210, 220).release(210, 220);
+    EXPECT_DOUBLE_EQ(a->x(), 160);
+    EXPECT_DOUBLE_EQ(a->y(), 180);
+    EXPECT_DOUBLE_EQ(b->x(), 460);
+    EXPECT_DOUBLE_EQ(b->y(), 380);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0]->transformables().size(), 2u);
 }
 
 TEST_F(EditorControllerTest, ShiftOrControlPressesToggleViewsAndAPressOnEmptyCanvasClearsUnlessShiftIsHeld)
@@ -67,10 +121,12 @@ TEST_F(EditorControllerTest, AReleaseOutsideTheCanvasEndsTheGestureAndTheNextPre
     auto shape = box(100, 100, 200, 100);
     auto view = added(shape);
     input.click(150, 150);
-    input.press(150, 150).move(300, 150).move(850, 160).release(850, 160);
+    // Released past the canvas's right edge (800), the view still reaching into the canvas.
+    input.press(290, 150).move(400, 150).move(850, 160).release(850, 160);
     EXPECT_FALSE(controller->startedMoveShape());
     ASSERT_EQ(records.size(), 1u);
     double movedX = shape->x();
+    EXPECT_DOUBLE_EQ(movedX, 660);
     clock.runDeferred();
 
     // A press lost between two gestures would make this one a no-op; it selects and moves again.
@@ -79,7 +135,7 @@ TEST_F(EditorControllerTest, AReleaseOutsideTheCanvasEndsTheGestureAndTheNextPre
     double y = shape->y() + 10;
     input.press(movedX + 50, y).move(movedX + 35, y).move(movedX + 20, y).release(movedX + 20, y);
     EXPECT_EQ(selected(), std::vector<ViewPtr>{view});
-    EXPECT_NEAR(shape->x(), movedX - 15, 0.5);
+    EXPECT_DOUBLE_EQ(shape->x(), movedX - 30);
     EXPECT_EQ(records.size(), 2u);
 }
 

@@ -3,6 +3,14 @@
 #include "riaFramework/commands/CreateShapeCommand.h"
 #include "riaFramework/data/ShapeBasic.h"
 #include "riaFramework/enums/DrawingModes.h"
+#include "riaFramework/views/shapes/ShapeViewTLFEditor.h"
+#include "platform/text/flow/TextFlow.h"
+#include "kernel/text/tlf/FloatingTLFEditor.h"
+#include "platform/core/Text.h"
+#include "riaFramework/richText/RichTextView.h"
+#include "riaFramework/views/shapes/ShapeViewText.h"
+
+#include <cctype>
 
 namespace {
 
@@ -182,3 +190,78 @@ TEST_F(EditorDrawingTest, APolylineEndedNearItsStartAsksAndOkClosesIt)
 }
 
 }  // namespace
+
+namespace {
+
+constexpr uint32_t SHIFT_KEY = 16;
+
+// The text of a flow-text or classic text box, without the flow's last paragraph end.
+std::string textOf(const ViewPtr& view)
+{
+    if (auto* box = dynamic_cast<riaFramework::views::shapes::ShapeViewTLFEditor*>(view.get())) {
+        std::string text = box->ftr()->flow() ? platform::core::toUtf8(box->ftr()->flow()->textContent()) : "";
+        if (!text.empty() && text.back() == '\n')
+            text.pop_back();
+        return text;
+    }
+    if (auto* box = dynamic_cast<riaFramework::views::shapes::ShapeViewText*>(view.get()))
+        return box->richTextView()->text();
+    return "<no text box>";
+}
+
+// Classic text boxes showing their shapes' text, beside the fixture's kinds.
+class TextBoxViewFactory : public PathViewFactory {
+public:
+    ShapeView createTextBox(const std::shared_ptr<riaFramework::data::ShapeTextBox>& shape, bool) override
+    {
+        auto view = riaFramework::views::shapes::ShapeViewText::create();
+        addShape(view, shape);
+        view->setHtmlText(shape->htmlText());
+        return view;
+    }
+};
+
+}  // namespace
+
+TEST_F(EditorDrawingTest, EveryKeyTypedOnANewTextBoxLandsAndTheFirstReplacesItsPlaceholder)
+{
+    ASSERT_TRUE(platform::text::FontRegistry::instance().loadDefaultFonts());
+    foundation::kernel::captions::CaptionManager::setCmsCaptionsAsXML(platform::xml::XMLNode());
+    ViewsInstalled textBoxes{std::make_shared<TextBoxViewFactory>()};
+    for (const std::string& mode : {DrawingModes::TLFBOX, DrawingModes::TEXTBOX}) {
+        SCOPED_TRACE(mode);
+        drawing().setCurrentDrawingMode(mode);
+        input.drag(100, 100, 400, 260);
+        clock.advanceFrames(1);
+        ASSERT_EQ(selected().size(), 1u);
+        const ViewPtr box = selected().front();
+        EXPECT_EQ(textOf(box), "*TextBoxDefault*");
+        stage->setFocus(canvas);
+        // Typed as a quick typist does, the capital with Shift held and no frame between the keys; typing
+        // shows at the next frame.
+        input.keyDown(SHIFT_KEY, 0, KeyboardEvent::SHIFT).key('H', 'H', KeyboardEvent::SHIFT).keyUp(SHIFT_KEY);
+        for (char c : std::string("ello"))
+            input.key(static_cast<uint32_t>(std::toupper(c)), static_cast<uint32_t>(c));
+        clock.advanceFrames(1);
+        EXPECT_EQ(textOf(box), "Hello");
+        input.key(' ', ' ').key('W', 'w');
+        clock.advanceFrames(1);
+        EXPECT_EQ(textOf(box), "Hello w");
+        input.click(700, 600);
+        clock.advanceFrames(2);
+        EXPECT_EQ(textOf(box), "Hello w");
+        EXPECT_NE(document().find("Hello%20w"), std::string::npos);  // the stored markup is escaped
+        EXPECT_EQ(document().find("TextBoxDefault"), std::string::npos);
+
+        // A box whose text was edited keeps it: typing on it again adds at the end.
+        input.click(250, 180);
+        clock.advanceFrames(1);
+        ASSERT_EQ(selected().size(), 1u);
+        input.key('!', '!');
+        clock.advanceFrames(1);
+        EXPECT_EQ(textOf(box), "Hello w!");
+        input.click(700, 600);
+        canvas->removeShape(box);
+        clock.runDeferred();
+    }
+}

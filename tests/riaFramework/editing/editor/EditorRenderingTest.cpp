@@ -89,14 +89,13 @@ TEST_F(EditorControllerTest, ARectangleAndATypedFlowTextBoxGroupedAndFlippedLook
     auto* text = dynamic_cast<riaFramework::views::shapes::ITextView*>(selected().front().get());
     ASSERT_NE(text, nullptr);
 
-    // Typing on the selected box starts editing it; the letters go into its text.
+    // Typing on the selected box starts editing it; the letters take the place of its first text.
     stage->setFocus(canvas);
-    input.keyDown('H', 'H');
-    ASSERT_TRUE(text->controller()->selectable());
     for (char c : std::string("Hello")) {
         input.key(static_cast<uint32_t>(std::toupper(c)), static_cast<uint32_t>(c));
         clock.advanceFrames(1);
     }
+    ASSERT_TRUE(text->controller()->selectable());
     input.click(500, 500);
     clock.advanceFrames(2);
     EXPECT_NE(document().find("Hello"), std::string::npos);

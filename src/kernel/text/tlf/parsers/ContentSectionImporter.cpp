@@ -5,6 +5,7 @@
 #include "kernel/contentModels/ImageModel.h"
 #include "kernel/dataModel/ObjectFactory.h"
 #include "platform/display/Shape.h"
+#include "platform/text/flow/TextConverter.h"
 
 namespace kernel::text::tlf::parsers {
 
@@ -44,7 +45,8 @@ void ContentSectionImporter::addChildrenToFlow(const platform::xml::XMLNode& nod
             if (receiver)
                 addChildrenToFlow(child, receiver, depth + 1);
         } else if (child.isText() && parent) {
-            const std::string text(child.valueView());
+            // The flow collapses white space: runs of it are kept as the one blank it shows and stores.
+            const std::string text = platform::text::flow::TextConverter::collapseWhiteSpace(child.valueView());
             if (parent->kind() == FlowKind::TEXT_FLOW) {
                 auto p = parent->addChild(FlowElement::create(FlowKind::PARAGRAPH));
                 p->addChild(FlowElement::create(FlowKind::SPAN))->setText(text);
