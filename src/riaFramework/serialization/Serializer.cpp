@@ -53,6 +53,7 @@
 #include "riaFramework/interaction/ActionRegistry.h"
 #include "riaFramework/interaction/Transaction.h"
 #include "riaFramework/serialization/PlayerModeCaptions.h"
+#include "riaFramework/serialization/DocumentLimits.h"
 #include "riaFramework/serialization/SVGEncoding.h"
 #include "riaFramework/serialization/SVGNames.h"
 #include "riaFramework/serialization/SVGNamespaces.h"
@@ -117,6 +118,8 @@ std::string Serializer::serialize(const std::shared_ptr<data::ISlideData>& slide
         std::shared_ptr<data::ISlideData>& slide;
         ~Release() { slide.reset(); }
     } release{m_slideData};
+    m_groupDepth = 0;
+    m_flattenReported = false;
     CustomLogger::getInstance(this).debug("serialize index:" + std::to_string(slide ? slide->index() : 0) +
                                           ", title: " + (slide ? slide->title() : std::string()));
 
@@ -257,7 +260,7 @@ void Serializer::visitShapeBase(data::ShapeBasic& shape, XMLNode& element)
         {&N::PERCENT_HEIGHT_SHAPE, shape.percentHeightShape},
         {&N::INITIAL_ROTATION_ON_GROUPING, shape.initialRotationOnGrouping}};
     for (const auto& [name, value] : percents)
-        if (!std::isnan(value))
+        if (std::isfinite(value))
             setTovrand(element, *name, E::plainNumber(value));
 
     // The shape's own lock flag, not the one a withdrawn edit permission reports.
@@ -271,10 +274,10 @@ void Serializer::visitShapeBase(data::ShapeBasic& shape, XMLNode& element)
         setTovrand(element, N::IS_VISIBLE, "false");
 
     const double opacity = shape.opacity();
-    if (!std::isnan(opacity) && opacity != 1)
+    if (std::isfinite(opacity) && opacity != 1)
         element.setAttribute(N::OPACITY, E::plainNumber(opacity));
     const double rotation = shape.rotation();
-    if (!std::isnan(rotation) && rotation != 0) {
+    if (std::isfinite(rotation) && rotation != 0) {
         auto bounds = shape.bounds();
         if (bounds.width == 0 && bounds.height == 0) {
             shape.preDraw();  // never drawn yet (read from a document): its outline first
@@ -533,7 +536,7 @@ void Serializer::visitAsset(const std::string& logicalName, XMLNode& element)
     if (auto video = std::dynamic_pointer_cast<kernel::contentModels::VideoModel>(model)) {
         setTovrand(element, N::IS_LOOPABLE, E::boolean(video->isLoopable()));
         setTovrand(element, N::REAL_DURATION, E::wholeNumber(video->duration()));
-        if (!std::isnan(video->sourceFileId()))
+        if (std::isfinite(video->sourceFileId()))
             setTovrand(element, N::SOURCE_FILE_ID, E::plainNumber(video->sourceFileId()));
     }
 }
@@ -596,9 +599,9 @@ void Serializer::visitLine(const std::shared_ptr<data::ShapeLine>& shape)
     m_currentData.setAttribute(N::Y1, E::twoDecimals(shape->y()));
     m_currentData.setAttribute(N::X2, E::twoDecimals(shape->x1()));
     m_currentData.setAttribute(N::Y2, E::twoDecimals(shape->y1()));
-    if (!std::isnan(shape->percentX1()))
+    if (std::isfinite(shape->percentX1()))
         setTovrand(m_currentData, N::PERCENT_X1, E::plainNumber(shape->percentX1()));
-    if (!std::isnan(shape->percentY1()))
+    if (std::isfinite(shape->percentY1()))
         setTovrand(m_currentData, N::PERCENT_Y1, E::plainNumber(shape->percentY1()));
     visitShapeBase(*shape, m_currentData);
     m_currentData.setAttribute(N::FILL, "none");
@@ -617,7 +620,7 @@ void Serializer::visitCurve(const std::shared_ptr<data::ShapeCurve>& shape)
         {&N::PERCENT_Y1, shape->percentY1()}, {&N::PERCENT_CPX, shape->percentControlPointX()},
         {&N::PERCENT_CPY, shape->percentControlPointY()}};
     for (const auto& [name, value] : percents)
-        if (!std::isnan(value))
+        if (std::isfinite(value))
             setTovrand(m_currentData, *name, E::plainNumber(value));
     visitShapeBase(*shape, m_currentData);
     m_currentData.setAttribute(N::FILL, "none");
@@ -760,9 +763,9 @@ void Serializer::visitBubble(data::ShapeTextBox& bubble, const std::string& clas
     setTovrand(m_currentData, N::CONTROL_POINT_X, E::twoDecimals(controlPoint.x));
     setTovrand(m_currentData, N::CONTROL_POINT_Y, E::twoDecimals(controlPoint.y));
     m_currentData.setAttribute(N::ID, bubble.id());
-    if (tail && !std::isnan(tail->percentControlPointX()))
+    if (tail && std::isfinite(tail->percentControlPointX()))
         setTovrand(m_currentData, N::PERCENT_CPX, E::plainNumber(tail->percentControlPointX()));
-    if (tail && !std::isnan(tail->percentControlPointY()))
+    if (tail && std::isfinite(tail->percentControlPointY()))
         setTovrand(m_currentData, N::PERCENT_CPY, E::plainNumber(tail->percentControlPointY()));
     XMLNode outline = createElement(N::PATH);
     XMLNode textArea = createElement(N::TEXT_AREA);
@@ -991,6 +994,18 @@ void Serializer::visitGroup(const std::shared_ptr<data::ShapeGroup>& shape)
     const auto members = shape->groupedShapes();
     if (members.empty())
         return;
+    if (m_groupDepth >= DocumentLimits::MAX_NESTING_DEPTH) {
+        // Deeper than the readers read: the members stand in the enclosing group in this group's place.
+        if (!m_flattenReported)
+            CustomLogger::getInstance(this).error(
+                DocumentLimits::nestingMessage(DocumentLimits::MAX_NESTING_DEPTH) + ": the deeper groups are written as their members");
+        m_flattenReported = true;
+        for (const auto& member : members)
+            if (member)
+                member->accept(*this);
+        return;
+    }
+    ++m_groupDepth;
     XMLNode enclosingGroup = m_groupData;
     const bool wasInGroup = m_isInGroup;
 
@@ -1010,6 +1025,7 @@ void Serializer::visitGroup(const std::shared_ptr<data::ShapeGroup>& shape)
         m_isInGroup = false;
     }
     m_isInGroup = wasInGroup;
+    --m_groupDepth;
     addGroupXMLToCollection(*shape, enclosingGroup);
 }
 
