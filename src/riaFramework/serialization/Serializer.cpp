@@ -74,6 +74,12 @@ using foundation::utils::logging::CustomLogger;
 using kernel::contentModels::AbstractMediaModel;
 using kernel::dataModel::ObjectFactory;
 
+// A number as the readers take it back: one that is not finite gives the field's default.
+std::string finiteOr(double value, double fallback)
+{
+    return E::plainNumber(std::isfinite(value) ? value : fallback);
+}
+
 // The uid of a target of the kinds that have one: shapes, slides, timelines, animations and transactions.
 std::string uidOf(const interaction::Action::Target& target)
 {
@@ -334,8 +340,8 @@ Serializer::XMLNode Serializer::visitAction(const interaction::Action& action)
     setTovrand(element, N::CHECK_CONDITION, E::boolean(action.checkCondition()));
     setTovrand(element, N::NEEDS_HIGHLIGHT_HIDE, E::boolean(action.needsHighlightHide));
     setTovrand(element, N::CLONEABLE, E::boolean(action.cloneable));
-    setTovrand(element, N::RADIUS, E::plainNumber(action.radius));
-    setTovrand(element, N::SPOTLIGHT_ALPHA, E::plainNumber(action.spotlightAlpha));
+    setTovrand(element, N::RADIUS, finiteOr(action.radius, -1));
+    setTovrand(element, N::SPOTLIGHT_ALPHA, finiteOr(action.spotlightAlpha, 80));
     setTovrand(element, N::USE_ROUND_MAGNIFIER, E::boolean(action.useRoundMagnifier));
     setTovrand(element, N::USE_CANVAS_AS_TARGET, E::boolean(action.useCanvasAsTarget));
 
@@ -350,7 +356,7 @@ Serializer::XMLNode Serializer::visitAction(const interaction::Action& action)
         addChild(N::TARGET, *action.targetText());
     } else if (model && !model->logicalName().empty()) {
         setTovrand(element, N::LOGICAL_NAME, model->logicalName());
-        if (model->contentItemId() > 0)
+        if (model->contentItemId() > 0 && std::isfinite(model->contentItemId()))
             setTovrand(element, N::CONTENT_ITEM_ID, E::plainNumber(model->contentItemId()));
         addChild(N::TARGET_PROPERTY, N::PROPERTY_LOGICAL_NAME);
         addChild(N::TARGET_PROPERTY_VALUE, model->logicalName());
@@ -530,7 +536,7 @@ void Serializer::visitAsset(const std::string& logicalName, XMLNode& element)
         return;
     if (!model->mediaURL().empty())
         setTovrand(element, N::SRC, E::withoutHost(model->mediaURL(), kernel::contentModels::ContentModelLoader::hostName()));
-    setTovrand(element, N::CONTENT_ITEM_ID, E::plainNumber(model->contentItemId()));
+    setTovrand(element, N::CONTENT_ITEM_ID, finiteOr(model->contentItemId(), -1));
     if (!model->copyRight().empty())
         setTovrand(element, N::COPYRIGHT, model->copyRight());
     if (auto video = std::dynamic_pointer_cast<kernel::contentModels::VideoModel>(model)) {
@@ -824,7 +830,7 @@ void Serializer::finishPicture(Picture& shape)
     m_currentData.setAttribute(N::ID, shape.id());
     addBox(m_currentData, shape.x(), shape.y(), shape.width(), shape.height());
     m_currentData.setAttribute(N::XLINK_HREF, shape.source());
-    if (shape.contentItemId() > 0)
+    if (shape.contentItemId() > 0 && std::isfinite(shape.contentItemId()))
         setTovrand(m_currentData, N::CONTENT_ITEM_ID, E::plainNumber(shape.contentItemId()));
     addFlips(shape, m_currentData);
     visitShapeBase(shape, m_currentData);
@@ -883,7 +889,7 @@ void Serializer::visitAudio(const std::shared_ptr<data::ShapeAudio>& shape)
     setTovrand(m_currentData, N::LOGICAL_NAME, shape->logicalName());
     m_currentData.setAttribute(N::ID, shape->id());
     addBox(m_currentData, shape->x(), shape->y(), shape->width(), shape->height());
-    if (shape->contentItemId() > 0)
+    if (shape->contentItemId() > 0 && std::isfinite(shape->contentItemId()))
         setTovrand(m_currentData, N::CONTENT_ITEM_ID, E::plainNumber(shape->contentItemId()));
     addFlips(*shape, m_currentData);
     visitShapeBase(*shape, m_currentData);
@@ -896,7 +902,7 @@ void Serializer::visitAudio(const std::shared_ptr<data::ShapeAudio>& shape)
         if (!model->mediaURL().empty())
             setTovrand(m_currentData, N::SRC,
                 E::withoutHost(model->mediaURL(), kernel::contentModels::ContentModelLoader::hostName()));
-        setTovrand(m_currentData, N::CONTENT_ITEM_ID, E::plainNumber(model->contentItemId()));
+        setTovrand(m_currentData, N::CONTENT_ITEM_ID, finiteOr(model->contentItemId(), -1));
         if (!model->copyRight().empty())
             setTovrand(m_currentData, N::COPYRIGHT, model->copyRight());
     }
@@ -948,7 +954,7 @@ void Serializer::visitBackground(const std::shared_ptr<data::ShapeBackground>& s
     m_currentData.setAttribute(N::ID, shape->id());
     addBox(m_currentData, x, y, width, height);
     setTovrand(m_currentData, N::ASPECT_RATIO, shape->aspectRatio());
-    if (shape->contentItemId() > 0)
+    if (shape->contentItemId() > 0 && std::isfinite(shape->contentItemId()))
         setTovrand(m_currentData, N::CONTENT_ITEM_ID, E::plainNumber(shape->contentItemId()));
 
     if (const auto& hotSpot = shape->hotSpot()) {

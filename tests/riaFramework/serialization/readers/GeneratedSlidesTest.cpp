@@ -479,9 +479,19 @@ TEST_F(GeneratedSlides, NonFiniteValuesAreWrittenAsUnset)
     auto turned = s.add(rectangle("turned", 100, 100, 20, 20));
     turned->setTabIndex(2);
     turned->setRotation(INF);
+    auto action = std::make_shared<Action>(6, 8);
+    action->setTargetText("https://example.com/");
+    action->radius = INF;
+    action->spotlightAlpha = -INF;
+    turned->setActions({action});
+    auto picture = s.add(named(std::make_shared<ShapeImage>(200, 200, 20, 20), "picture"));
+    picture->setTabIndex(3);
+    picture->setLogicalName("pic");
+    picture->setContentItemId(INF);
     const std::string text = written(s.slide);
     EXPECT_EQ(text.find("Infinity"), std::string::npos);
     EXPECT_EQ(text.find("rotate("), std::string::npos);
+    EXPECT_NE(text.find("tovrand:radius=\"-1\" tovrand:spotlightAlpha=\"80\""), std::string::npos);
     RiaFrameworkParser30 reader;
     EXPECT_EQ(firstDifference(text, written(slideOf(reader.loadShapes(text)))), "");
 }
