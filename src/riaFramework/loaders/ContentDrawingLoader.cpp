@@ -357,7 +357,7 @@ void ContentDrawingLoader::loadAssets(const LoadDataPtr& record)
     record->setIsLoading(true);
     const auto& slide = record->slide();
     const Shapes own = modelShapes(*record->svgModel());
-    const Shapes shapes = record->cloneShapes() ? cloneShapes(own, slide ? slide->type() : std::string()) : own;
+    const Shapes shapes = record->cloneShapes() ? placedCopies(own, slide ? slide->type() : std::string()) : own;
 
     auto deserializer = m_factory.deserializer();
     const Shapes toLoad = deserializer ? shapesOf(deserializer->getShapesToLoad(entriesOf(shapes))) : Shapes{};
@@ -460,6 +460,61 @@ void ContentDrawingLoader::registerActions(const Shapes& shapes)
 }
 
 void ContentDrawingLoader::updateCanvasProperties(const std::shared_ptr<SVGModel>&) {}
+
+namespace {
+
+// A copy that stands for a shape read from a drawing keeps what the document gave the shape and the copy
+// does not take over: its identity, its place in the tab and drawing order, its effects, its layout in its
+// group and its content item; members of groups and options of menus alike.
+void keepStoredValues(data::IShape& source, data::IShape& copy)
+{
+    copy.setUid(source.uid());
+    copy.setShapeName(source.shapeName());
+    copy.setTabIndex(source.tabIndex());
+    copy.setZ(source.Z());
+    copy.setEffects(source.effects());
+    const auto* from = dynamic_cast<const data::ShapeBasic*>(&source);
+    auto* to = dynamic_cast<data::ShapeBasic*>(&copy);
+    if (from && to) {
+        to->setId(from->id());
+        to->percentX = from->percentX;
+        to->percentY = from->percentY;
+        to->percentWidthShape = from->percentWidthShape;
+        to->percentHeightShape = from->percentHeightShape;
+        to->initialRotationOnGrouping = from->initialRotationOnGrouping;
+    }
+    const auto* asset = dynamic_cast<const data::IShapeAsset*>(&source);
+    if (auto* copied = dynamic_cast<data::IShapeAsset*>(&copy); asset && copied)
+        copied->setContentItemId(asset->contentItemId());
+    // Members and options: each copy stands where its source stands.
+    auto each = [](const auto& sources, const auto& copies) {
+        for (std::size_t i = 0; i < sources.size() && i < copies.size(); ++i)
+            if (sources[i] && copies[i])
+                keepStoredValues(*sources[i], *copies[i]);
+    };
+    auto* group = dynamic_cast<data::ShapeGroup*>(&source);
+    if (auto* copiedGroup = dynamic_cast<data::ShapeGroup*>(&copy); group && copiedGroup)
+        each(group->groupedShapes(), copiedGroup->groupedShapes());
+    const auto* menu = dynamic_cast<const Branchet::ShapeBranchet*>(&source);
+    if (auto* copiedMenu = dynamic_cast<Branchet::ShapeBranchet*>(&copy); menu && copiedMenu)
+        each(menu->branchetOptions(), copiedMenu->branchetOptions());
+}
+
+}  // namespace
+
+ContentDrawingLoader::Shapes ContentDrawingLoader::placedCopies(const Shapes& shapes, const std::string& slideType)
+{
+    Shapes copies = cloneShapes(shapes, slideType);
+    std::size_t at = 0;
+    for (const auto& shape : shapes) {
+        if (!shape)
+            continue;
+        if (at < copies.size() && copies[at])
+            keepStoredValues(*shape, *copies[at]);
+        ++at;
+    }
+    return copies;
+}
 
 ContentDrawingLoader::Shapes ContentDrawingLoader::cloneShapes(const Shapes& shapes, const std::string& slideType)
 {

@@ -128,6 +128,9 @@ private:
     void onAssetTimeout(const LoadDataPtr& record);
     // Drops every asset-map entry of the record and the record's time-out.
     void forgetAssets(const LoadDataPtr& record);
+    // The copies of a drawing's shapes that a slide shows: clones that keep what the document gave each shape,
+    // so that a drawing nobody edits is written again as it was read.
+    Shapes placedCopies(const Shapes& shapes, const std::string& slideType);
     void prepareEmbeddedCanvas(const std::shared_ptr<data::IShape>& shape, const std::string& slideType);
     static TextContainers collectFonts(const Shapes& shapes);
 

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 
 namespace riaFramework::managers {
 
@@ -84,6 +85,10 @@ int styleBit(const std::string& style)
         return enums::FontVersion::BOLDITALIC;
     return 0;
 }
+
+// The shipped fonts come in every style.
+const int ALL_STYLE_BITS = enums::FontVersion::REGULAR | enums::FontVersion::BOLD | enums::FontVersion::ITALIC
+    | enums::FontVersion::BOLDITALIC;
 
 std::string normaliseFamily(const std::string& family)
 {
@@ -180,6 +185,8 @@ FontManager::~FontManager()
 
 void FontManager::initialize()
 {
+    if (!RESOURCE_FOLDER.empty())
+        m_resourceFolder = RESOURCE_FOLDER.back() == '/' ? RESOURCE_FOLDER : RESOURCE_FOLDER + "/";
     m_fontFamilyLoadedArray = platform::text::FontRegistry::instance().enumerateFonts();
     if (!m_fontFamilyLoadedArray.empty())
         m_currentFont = m_fontFamilyLoadedArray.front();
@@ -293,6 +300,62 @@ const FontFamilyEntry* FontManager::findEntry(const std::string& family) const
         if (entry.fontName == family)
             return &entry;
     return nullptr;
+}
+
+const std::vector<FontFamilyEntry>& FontManager::families() const
+{
+    return m_fontFamilyList.empty() ? m_shippedFamilies : m_fontFamilyList;
+}
+
+const FontFamilyEntry* FontManager::findFamily(const std::string& family) const
+{
+    for (const auto& entry : families())
+        if (entry.fontName == family)
+            return &entry;
+    return nullptr;
+}
+
+std::vector<FontFamilyEntry> FontManager::shippedFamilies() const
+{
+    std::vector<FontFamilyEntry> shipped;
+    auto add = [&shipped](const std::string& family, int32_t styles) {
+        for (auto& entry : shipped) {
+            if (entry.fontName == family) {
+                entry.fontStyles |= styles;
+                return;
+            }
+        }
+        shipped.push_back({family, styles, true});
+    };
+    // The platform draws these with its shipped fonts, in every style; "TimesNewRoman" is the name the
+    // readers give Times New Roman.
+    for (const auto& font : platform::text::FontRegistry::instance().enumerateFonts(true))
+        add(font.fontName,
+            font.fontType == platform::text::FontType::DEVICE ? ALL_STYLE_BITS : styleBit(font.fontStyle));
+    add("TimesNewRoman", ALL_STYLE_BITS);
+    // Font files of a local folder: family + style + extension.
+    std::string folder = m_resourceFolder + m_fontsFolder;
+    if (folder.rfind("file://", 0) == 0)
+        folder.erase(0, 7);
+    if (folder.empty() || folder.front() != '/')
+        return shipped;
+    for (const std::string& sub : {std::string(), CFF_FOLDER}) {
+        std::error_code error;
+        for (std::filesystem::directory_iterator it(folder + sub, error), end; !error && it != end; it.increment(error)) {
+            const std::string name = it->path().filename().string();
+            if (name.size() <= FONT_FILE_EXTENSION.size()
+                || name.compare(name.size() - FONT_FILE_EXTENSION.size(), std::string::npos, FONT_FILE_EXTENSION) != 0)
+                continue;
+            const std::string stem = name.substr(0, name.size() - FONT_FILE_EXTENSION.size());
+            for (const std::string& style : {FontStyle::BOLD_ITALIC, FontStyle::REGULAR, FontStyle::ITALIC, FontStyle::BOLD}) {
+                if (stem.size() > style.size() && stem.compare(stem.size() - style.size(), std::string::npos, style) == 0) {
+                    add(stem.substr(0, stem.size() - style.size()), styleBit(style));
+                    break;
+                }
+            }
+        }
+    }
+    return shipped;
 }
 
 bool FontManager::isRegistered(const std::string& family, const std::string& style) const
@@ -423,7 +486,7 @@ std::string FontManager::getFontReplacement(const std::string& family) const
 {
     if (const auto it = m_replacements.find(family); it != m_replacements.end())
         return it->second;
-    if (findEntry(family))
+    if (findFamily(family))
         return family;
     return FALLBACK_FONT;
 }
@@ -474,15 +537,15 @@ std::vector<FontUse> FontManager::createFontObjects(data::ITextContainer& contai
     for (const FontUse& found : parseFonts(container.htmlText())) {
         auto use = std::make_shared<FontUse>(found);
         const std::string replacement = getFontReplacement(use->fontName);
-        // A family the table names is sent to its entry even where the list knows it.
-        const bool listed = findEntry(use->fontName) != nullptr && !m_replacements.count(use->fontName);
+        // A family the installation has keeps its name; the table serves those it lacks.
+        const bool listed = findFamily(use->fontName) != nullptr;
         if (!listed) {
             replaceFont(container, use->fontName, replacement);
             use->fontName = replacement;
             result.push_back(use);
         }
         const std::string family = use->fontName;
-        for (const auto& entry : m_fontFamilyList) {
+        for (const auto& entry : families()) {
             if (entry.fontName != family)
                 continue;
             use->cffVersion = flow;
@@ -522,6 +585,7 @@ std::vector<FontUse> FontManager::filterFonts(const std::vector<FontUse>& uses) 
 
 void FontManager::loadFonts(const std::vector<std::shared_ptr<data::ITextContainer>>& containers)
 {
+    m_shippedFamilies = m_fontFamilyList.empty() ? shippedFamilies() : std::vector<FontFamilyEntry>{};
     std::vector<FontUse> all;
     for (const auto& container : containers) {
         if (!container || container->htmlText().empty())

@@ -62,6 +62,9 @@ public:
     static inline const std::string CFF_FOLDER = "cff/";
     static inline const std::string FALLBACK_FONT = "Arial";
 
+    // The folder of the program's own resources, which the host sets from its settings: every manager made
+    // afterwards reads its font files below it, never below the working directory.
+    static inline std::string RESOURCE_FOLDER;
     // While false every requested font is fetched, even a registered one. Nothing switches it back.
     static inline bool FIRST_SLIDE_IS_LOADED = false;
     // While true every emptying of the queue announces "allDefaultFontsAreLoaded".
@@ -145,6 +148,13 @@ private:
     bool isFontValid(const std::string& family) const;
     std::string getFontReplacement(const std::string& family) const;
     const FontFamilyEntry* findEntry(const std::string& family) const;
+    // The families that markup is resolved against: the host's family list, or while it gives none, the
+    // families this installation can show (shippedFamilies).
+    const std::vector<FontFamilyEntry>& families() const;
+    const FontFamilyEntry* findFamily(const std::string& family) const;
+    // The families of the platform's shipped and registered fonts, and those whose font files stand in the
+    // local fonts folder (classic or compact), each with the styles found.
+    std::vector<FontFamilyEntry> shippedFamilies() const;
     std::vector<FontUse> createFontObjects(data::ITextContainer& container);
     void replaceFont(data::ITextContainer& container, const std::string& family, const std::string& replacement);
     void replaceStyleToRegular(data::ITextContainer& container, const std::string& style);
@@ -157,6 +167,7 @@ private:
     void notifyChange(const std::string& property);
 
     std::vector<FontFamilyEntry> m_fontFamilyList;
+    std::vector<FontFamilyEntry> m_shippedFamilies;
     std::vector<FontFamilyEntry> m_availableFonts;
     std::optional<FontFamilyEntry> m_currentEntry;
     std::optional<platform::text::Font> m_currentFont;

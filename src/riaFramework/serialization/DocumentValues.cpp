@@ -1,7 +1,7 @@
 #include "riaFramework/serialization/DocumentValues.h"
 
+#include "foundation/utils/logging/CustomLogger.h"
 #include "platform/core/Text.h"
-#include "riaFramework/serialization/DocumentReadError.h"
 #include "riaFramework/serialization/SVGEncoding.h"
 
 #include <cmath>
@@ -12,10 +12,21 @@ namespace riaFramework::serialization {
 
 namespace {
 
+// A value beyond what its field holds reads as the field's default; the document reads on.
+void warnOutOfRange(std::string_view text)
+{
+    foundation::utils::logging::CustomLogger::getInstanceNamed("riaFramework.serialization::DocumentValues")
+        .warn("The number \"" + std::string(text.substr(0, 40)) + (text.size() > 40 ? "...": "")
+            + "\" is out of range; its field takes its default");
+}
+
+// An infinity is no number.
 double checked(double value, std::string_view text)
 {
-    if (std::isinf(value))
-        throw DocumentReadError("The number \"" + std::string(text) + "\" is out of range");
+    if (std::isinf(value)) {
+        warnOutOfRange(text);
+        return std::numeric_limits<double>::quiet_NaN();
+    }
     return value;
 }
 
@@ -57,8 +68,10 @@ int32_t DocumentValues::wholeNumber(Value text, int32_t fallback)
     if (std::isnan(value))
         return fallback;
     value = std::trunc(value);
-    if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())
-        throw DocumentReadError("The whole number \"" + std::string(*text) + "\" is out of range");
+    if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max()) {
+        warnOutOfRange(*text);
+        return fallback;
+    }
     return static_cast<int32_t>(value);
 }
 
@@ -67,8 +80,10 @@ uint32_t DocumentValues::milliseconds(Value text)
     double value = std::trunc(number(text));
     if (std::isnan(value) || value < 0)
         return 0;
-    if (value > std::numeric_limits<uint32_t>::max())
-        throw DocumentReadError("The time \"" + std::string(*text) + "\" is out of range");
+    if (value > std::numeric_limits<uint32_t>::max()) {
+        warnOutOfRange(*text);
+        return 0;
+    }
     return static_cast<uint32_t>(value);
 }
 

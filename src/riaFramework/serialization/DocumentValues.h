@@ -12,8 +12,8 @@
 
 namespace riaFramework::serialization {
 
-// How the readers take values out of a drawing document. Numbers that overflow a double or the whole
-// number they are read as raise DocumentReadError: no infinity reaches a shape.
+// How the readers take values out of a drawing document. A number that overflows a double, or the whole
+// number it is read as, reads as absent (its field's default) with a warning: no infinity reaches a shape.
 class DocumentValues {
 public:
     using Value = std::optional<std::string_view>;
@@ -33,11 +33,11 @@ public:
 
     DocumentValues() = delete;
 
-    // Number(text); absent or unreadable is not a number.
+    // Number(text); absent, unreadable or infinite is not a number.
     static double number(Value text);
-    // The fraction cut; absent or not a number gives the fallback.
+    // The fraction cut; absent, not a number or beyond 32 bits gives the fallback.
     static int32_t wholeNumber(Value text, int32_t fallback);
-    // Whole non-negative milliseconds; absent, not a number or negative gives 0.
+    // Whole non-negative milliseconds; absent, not a number, negative or beyond 32 bits gives 0.
     static uint32_t milliseconds(Value text);
     // "true" in any case.
     static bool isTrue(Value text);
@@ -45,7 +45,7 @@ public:
     static uint32_t color(std::string_view text);
     // "x,y" with blanks allowed around each number.
     static platform::display::geom::Point point(std::string_view text);
-    // The first decimal number in the text, with an optional sign.
+    // The first decimal number in the text, with an optional sign; not a number when it overflows.
     static std::optional<double> firstNumber(std::string_view text);
 };
 

@@ -301,7 +301,7 @@ RiaFrameworkParser20::Shapes RiaFrameworkParser20::loadShapesFromACanvasShape(co
 RiaFrameworkParser20::NestingLevel::NestingLevel(RiaFrameworkParser20& reader) : m_reader(reader)
 {
     if (reader.m_depth >= reader.m_maxDepth)
-        fail("The drawing document nests groups or documents deeper than " + std::to_string(reader.m_maxDepth));
+        fail(DocumentLimits::nestingMessage(reader.m_maxDepth));
     ++reader.m_depth;
 }
 
@@ -945,7 +945,7 @@ void RiaFrameworkParser20::parseShapeBase(data::ShapeBasic& shape, const Element
         auto angle = V::firstNumber(*value);
         if (!angle)
             fail("The transform \"" + std::string(*value) + "\" holds no number");
-        if (*angle != 0)
+        if (*angle != 0 && !std::isnan(*angle))
             shape.setRotation(*angle);
     }
     if (XMLNode actions = element.firstElement("actions"))

@@ -5,6 +5,7 @@
 #include "riaFramework/data/IActionable.h"
 #include "riaFramework/serialization/CanvasProperties.h"
 #include "riaFramework/serialization/DocumentEntry.h"
+#include "riaFramework/serialization/DocumentLimits.h"
 #include "riaFramework/serialization/DocumentValues.h"
 
 #include <cstdint>
@@ -59,8 +60,9 @@ public:
     using Shapes = std::vector<data::IShapePtr>;
     using Points = std::vector<platform::display::geom::Point>;
 
-    // Groups and nested documents inside each other, counted from the root's children.
-    static constexpr int DEFAULT_MAX_DEPTH = 64;
+    // Groups and nested documents inside each other, counted from the root's children: as deep as the
+    // writer writes them.
+    static constexpr int DEFAULT_MAX_DEPTH = DocumentLimits::MAX_NESTING_DEPTH;
     // Bubbles are made as the flow-text kinds while on (from the start), as the legacy kinds while off; the
     // document does not tell them apart. Set once at start, as the canvas visitor makes its bubbles.
     static inline bool USE_TLF_BUBBLE = true;

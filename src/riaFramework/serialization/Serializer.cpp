@@ -53,6 +53,7 @@
 #include "riaFramework/interaction/ActionRegistry.h"
 #include "riaFramework/interaction/Transaction.h"
 #include "riaFramework/serialization/PlayerModeCaptions.h"
+#include "riaFramework/serialization/DocumentLimits.h"
 #include "riaFramework/serialization/SVGEncoding.h"
 #include "riaFramework/serialization/SVGNames.h"
 #include "riaFramework/serialization/SVGNamespaces.h"
@@ -72,6 +73,12 @@ using E = SVGEncoding;
 using foundation::utils::logging::CustomLogger;
 using kernel::contentModels::AbstractMediaModel;
 using kernel::dataModel::ObjectFactory;
+
+// A number as the readers take it back: one that is not finite gives the field's default.
+std::string finiteOr(double value, double fallback)
+{
+    return E::plainNumber(std::isfinite(value) ? value : fallback);
+}
 
 // The uid of a target of the kinds that have one: shapes, slides, timelines, animations and transactions.
 std::string uidOf(const interaction::Action::Target& target)
@@ -117,6 +124,8 @@ std::string Serializer::serialize(const std::shared_ptr<data::ISlideData>& slide
         std::shared_ptr<data::ISlideData>& slide;
         ~Release() { slide.reset(); }
     } release{m_slideData};
+    m_groupDepth = 0;
+    m_flattenReported = false;
     CustomLogger::getInstance(this).debug("serialize index:" + std::to_string(slide ? slide->index() : 0) +
                                           ", title: " + (slide ? slide->title() : std::string()));
 
@@ -257,7 +266,7 @@ void Serializer::visitShapeBase(data::ShapeBasic& shape, XMLNode& element)
         {&N::PERCENT_HEIGHT_SHAPE, shape.percentHeightShape},
         {&N::INITIAL_ROTATION_ON_GROUPING, shape.initialRotationOnGrouping}};
     for (const auto& [name, value] : percents)
-        if (!std::isnan(value))
+        if (std::isfinite(value))
             setTovrand(element, *name, E::plainNumber(value));
 
     // The shape's own lock flag, not the one a withdrawn edit permission reports.
@@ -271,10 +280,10 @@ void Serializer::visitShapeBase(data::ShapeBasic& shape, XMLNode& element)
         setTovrand(element, N::IS_VISIBLE, "false");
 
     const double opacity = shape.opacity();
-    if (!std::isnan(opacity) && opacity != 1)
+    if (std::isfinite(opacity) && opacity != 1)
         element.setAttribute(N::OPACITY, E::plainNumber(opacity));
     const double rotation = shape.rotation();
-    if (!std::isnan(rotation) && rotation != 0) {
+    if (std::isfinite(rotation) && rotation != 0) {
         auto bounds = shape.bounds();
         if (bounds.width == 0 && bounds.height == 0) {
             shape.preDraw();  // never drawn yet (read from a document): its outline first
@@ -331,8 +340,8 @@ Serializer::XMLNode Serializer::visitAction(const interaction::Action& action)
     setTovrand(element, N::CHECK_CONDITION, E::boolean(action.checkCondition()));
     setTovrand(element, N::NEEDS_HIGHLIGHT_HIDE, E::boolean(action.needsHighlightHide));
     setTovrand(element, N::CLONEABLE, E::boolean(action.cloneable));
-    setTovrand(element, N::RADIUS, E::plainNumber(action.radius));
-    setTovrand(element, N::SPOTLIGHT_ALPHA, E::plainNumber(action.spotlightAlpha));
+    setTovrand(element, N::RADIUS, finiteOr(action.radius, -1));
+    setTovrand(element, N::SPOTLIGHT_ALPHA, finiteOr(action.spotlightAlpha, 80));
     setTovrand(element, N::USE_ROUND_MAGNIFIER, E::boolean(action.useRoundMagnifier));
     setTovrand(element, N::USE_CANVAS_AS_TARGET, E::boolean(action.useCanvasAsTarget));
 
@@ -347,7 +356,7 @@ Serializer::XMLNode Serializer::visitAction(const interaction::Action& action)
         addChild(N::TARGET, *action.targetText());
     } else if (model && !model->logicalName().empty()) {
         setTovrand(element, N::LOGICAL_NAME, model->logicalName());
-        if (model->contentItemId() > 0)
+        if (model->contentItemId() > 0 && std::isfinite(model->contentItemId()))
             setTovrand(element, N::CONTENT_ITEM_ID, E::plainNumber(model->contentItemId()));
         addChild(N::TARGET_PROPERTY, N::PROPERTY_LOGICAL_NAME);
         addChild(N::TARGET_PROPERTY_VALUE, model->logicalName());
@@ -527,13 +536,13 @@ void Serializer::visitAsset(const std::string& logicalName, XMLNode& element)
         return;
     if (!model->mediaURL().empty())
         setTovrand(element, N::SRC, E::withoutHost(model->mediaURL(), kernel::contentModels::ContentModelLoader::hostName()));
-    setTovrand(element, N::CONTENT_ITEM_ID, E::plainNumber(model->contentItemId()));
+    setTovrand(element, N::CONTENT_ITEM_ID, finiteOr(model->contentItemId(), -1));
     if (!model->copyRight().empty())
         setTovrand(element, N::COPYRIGHT, model->copyRight());
     if (auto video = std::dynamic_pointer_cast<kernel::contentModels::VideoModel>(model)) {
         setTovrand(element, N::IS_LOOPABLE, E::boolean(video->isLoopable()));
         setTovrand(element, N::REAL_DURATION, E::wholeNumber(video->duration()));
-        if (!std::isnan(video->sourceFileId()))
+        if (std::isfinite(video->sourceFileId()))
             setTovrand(element, N::SOURCE_FILE_ID, E::plainNumber(video->sourceFileId()));
     }
 }
@@ -596,9 +605,9 @@ void Serializer::visitLine(const std::shared_ptr<data::ShapeLine>& shape)
     m_currentData.setAttribute(N::Y1, E::twoDecimals(shape->y()));
     m_currentData.setAttribute(N::X2, E::twoDecimals(shape->x1()));
     m_currentData.setAttribute(N::Y2, E::twoDecimals(shape->y1()));
-    if (!std::isnan(shape->percentX1()))
+    if (std::isfinite(shape->percentX1()))
         setTovrand(m_currentData, N::PERCENT_X1, E::plainNumber(shape->percentX1()));
-    if (!std::isnan(shape->percentY1()))
+    if (std::isfinite(shape->percentY1()))
         setTovrand(m_currentData, N::PERCENT_Y1, E::plainNumber(shape->percentY1()));
     visitShapeBase(*shape, m_currentData);
     m_currentData.setAttribute(N::FILL, "none");
@@ -617,7 +626,7 @@ void Serializer::visitCurve(const std::shared_ptr<data::ShapeCurve>& shape)
         {&N::PERCENT_Y1, shape->percentY1()}, {&N::PERCENT_CPX, shape->percentControlPointX()},
         {&N::PERCENT_CPY, shape->percentControlPointY()}};
     for (const auto& [name, value] : percents)
-        if (!std::isnan(value))
+        if (std::isfinite(value))
             setTovrand(m_currentData, *name, E::plainNumber(value));
     visitShapeBase(*shape, m_currentData);
     m_currentData.setAttribute(N::FILL, "none");
@@ -760,9 +769,9 @@ void Serializer::visitBubble(data::ShapeTextBox& bubble, const std::string& clas
     setTovrand(m_currentData, N::CONTROL_POINT_X, E::twoDecimals(controlPoint.x));
     setTovrand(m_currentData, N::CONTROL_POINT_Y, E::twoDecimals(controlPoint.y));
     m_currentData.setAttribute(N::ID, bubble.id());
-    if (tail && !std::isnan(tail->percentControlPointX()))
+    if (tail && std::isfinite(tail->percentControlPointX()))
         setTovrand(m_currentData, N::PERCENT_CPX, E::plainNumber(tail->percentControlPointX()));
-    if (tail && !std::isnan(tail->percentControlPointY()))
+    if (tail && std::isfinite(tail->percentControlPointY()))
         setTovrand(m_currentData, N::PERCENT_CPY, E::plainNumber(tail->percentControlPointY()));
     XMLNode outline = createElement(N::PATH);
     XMLNode textArea = createElement(N::TEXT_AREA);
@@ -821,7 +830,7 @@ void Serializer::finishPicture(Picture& shape)
     m_currentData.setAttribute(N::ID, shape.id());
     addBox(m_currentData, shape.x(), shape.y(), shape.width(), shape.height());
     m_currentData.setAttribute(N::XLINK_HREF, shape.source());
-    if (shape.contentItemId() > 0)
+    if (shape.contentItemId() > 0 && std::isfinite(shape.contentItemId()))
         setTovrand(m_currentData, N::CONTENT_ITEM_ID, E::plainNumber(shape.contentItemId()));
     addFlips(shape, m_currentData);
     visitShapeBase(shape, m_currentData);
@@ -880,7 +889,7 @@ void Serializer::visitAudio(const std::shared_ptr<data::ShapeAudio>& shape)
     setTovrand(m_currentData, N::LOGICAL_NAME, shape->logicalName());
     m_currentData.setAttribute(N::ID, shape->id());
     addBox(m_currentData, shape->x(), shape->y(), shape->width(), shape->height());
-    if (shape->contentItemId() > 0)
+    if (shape->contentItemId() > 0 && std::isfinite(shape->contentItemId()))
         setTovrand(m_currentData, N::CONTENT_ITEM_ID, E::plainNumber(shape->contentItemId()));
     addFlips(*shape, m_currentData);
     visitShapeBase(*shape, m_currentData);
@@ -893,7 +902,7 @@ void Serializer::visitAudio(const std::shared_ptr<data::ShapeAudio>& shape)
         if (!model->mediaURL().empty())
             setTovrand(m_currentData, N::SRC,
                 E::withoutHost(model->mediaURL(), kernel::contentModels::ContentModelLoader::hostName()));
-        setTovrand(m_currentData, N::CONTENT_ITEM_ID, E::plainNumber(model->contentItemId()));
+        setTovrand(m_currentData, N::CONTENT_ITEM_ID, finiteOr(model->contentItemId(), -1));
         if (!model->copyRight().empty())
             setTovrand(m_currentData, N::COPYRIGHT, model->copyRight());
     }
@@ -945,7 +954,7 @@ void Serializer::visitBackground(const std::shared_ptr<data::ShapeBackground>& s
     m_currentData.setAttribute(N::ID, shape->id());
     addBox(m_currentData, x, y, width, height);
     setTovrand(m_currentData, N::ASPECT_RATIO, shape->aspectRatio());
-    if (shape->contentItemId() > 0)
+    if (shape->contentItemId() > 0 && std::isfinite(shape->contentItemId()))
         setTovrand(m_currentData, N::CONTENT_ITEM_ID, E::plainNumber(shape->contentItemId()));
 
     if (const auto& hotSpot = shape->hotSpot()) {
@@ -991,6 +1000,18 @@ void Serializer::visitGroup(const std::shared_ptr<data::ShapeGroup>& shape)
     const auto members = shape->groupedShapes();
     if (members.empty())
         return;
+    if (m_groupDepth >= DocumentLimits::MAX_NESTING_DEPTH) {
+        // Deeper than the readers read: the members stand in the enclosing group in this group's place.
+        if (!m_flattenReported)
+            CustomLogger::getInstance(this).error(
+                DocumentLimits::nestingMessage(DocumentLimits::MAX_NESTING_DEPTH) + ": the deeper groups are written as their members");
+        m_flattenReported = true;
+        for (const auto& member : members)
+            if (member)
+                member->accept(*this);
+        return;
+    }
+    ++m_groupDepth;
     XMLNode enclosingGroup = m_groupData;
     const bool wasInGroup = m_isInGroup;
 
@@ -1010,6 +1031,7 @@ void Serializer::visitGroup(const std::shared_ptr<data::ShapeGroup>& shape)
         m_isInGroup = false;
     }
     m_isInGroup = wasInGroup;
+    --m_groupDepth;
     addGroupXMLToCollection(*shape, enclosingGroup);
 }
 

@@ -132,6 +132,9 @@ protected:
     XMLNode m_currentData;
     XMLNode m_groupData;
     bool m_isInGroup = false;
+    // Groups around the shape being written, and whether the slide was found to nest them too deep.
+    int m_groupDepth = 0;
+    bool m_flattenReported = false;
     int64_t m_index = 0;
     const std::string m_version;
 

@@ -131,7 +131,10 @@ TEST_F(FontManagerTest, ReplacementTableAndFamilyListDecideFamilyStyleAndVersion
 {
     class Replacing : public FontManager {
     protected:
-        std::map<std::string, std::string> createFontReplacementMap() override { return {{"Georgia", "Tahoma"}}; }
+        std::map<std::string, std::string> createFontReplacementMap() override
+        {
+            return {{"Georgia", "Tahoma"}, {"Garamond", "Tahoma"}};
+        }
     };
     auto replacing = FontManager::create<Replacing>();
     replacing->setResourceFolder(root.string() + "/");
@@ -150,8 +153,9 @@ TEST_F(FontManagerTest, ReplacementTableAndFamilyListDecideFamilyStyleAndVersion
         std::string fetched;
     };
     const std::vector<Case> cases = {
-        // In the table: rewritten although the list knows the family.
-        {"table", std::make_shared<PlainContainer>(span("Georgia", italic)), span("Tahoma", italic), "Tahomaitalic"},
+        // In the table and not listed: rewritten to its entry; listed with the style: kept as it is.
+        {"table", std::make_shared<PlainContainer>(span("Garamond", italic)), span("Tahoma", italic), "Tahomaitalic"},
+        {"listed and in the table", std::make_shared<PlainContainer>(span("Georgia", italic)), "", "Georgiaitalic"},
         // Listed with the style: a flow box asks for the compact version, a classic box the classic one.
         {"flow", flowBox, "", "cff/Tahomaitalic"},
         {"classic", std::make_shared<PlainContainer>(span("Tahoma", italic)), "", "Tahomaitalic"},
@@ -168,6 +172,46 @@ TEST_F(FontManagerTest, ReplacementTableAndFamilyListDecideFamilyStyleAndVersion
         EXPECT_THAT(log->fetched(), ElementsAre((root / "fonts" / (c.fetched + ".ttf")).string()));
         EXPECT_EQ(c.container->htmlText(), c.markupAfter.empty() ? before : c.markupAfter);
     }
+}
+
+// Without a family list from the host, the families the installation can show are those of the platform's
+// shipped fonts and of the font files in its resource folder: their texts keep their font as read, open after
+// open, even where the replacement table names them; a family it cannot show goes to its replacement.
+TEST_F(FontManagerTest, WithoutFamilyListShippedFamiliesKeepTheirFont)
+{
+    class Replacing : public FontManager {
+    protected:
+        std::map<std::string, std::string> createFontReplacementMap() override { return {{"Arial", "Roboto"}}; }
+    };
+    addFont("Robotoregular", true);
+    addFont("Robotobold");
+    const std::string before = FontManager::RESOURCE_FOLDER;
+    // The program's resources, set once by the host: a manager made later reads its fonts there.
+    FontManager::RESOURCE_FOLDER = root.string();
+    auto replacing = FontManager::create<Replacing>();
+    FontManager::RESOURCE_FOLDER = before;
+    listen(*replacing);
+
+    auto arial = std::make_shared<ShapeTLFBox>(0, 0, 100, 50);
+    arial->setHtmlText("<TextFlow>" + span("Arial") + "</TextFlow>");
+    auto roboto = std::make_shared<ShapeTLFBox>(0, 0, 100, 50);
+    roboto->setHtmlText("<TextFlow>" + span("Roboto", " fontWeight=\"bold\"") + "</TextFlow>");
+    auto georgia = legacyBox(legacy("Georgia"));
+    for (int open = 0; open < 2; ++open) {
+        log->lines.clear();
+        replacing->loadFonts({arial, roboto, georgia});
+        runToEnd();
+        EXPECT_EQ(arial->htmlText(), "<TextFlow>" + span("Arial") + "</TextFlow>");
+        EXPECT_EQ(roboto->htmlText(), "<TextFlow>" + span("Roboto", " fontWeight=\"bold\"") + "</TextFlow>");
+        EXPECT_EQ(georgia->htmlText(), legacy("Arial"));
+    }
+    EXPECT_THAT(log->fetched(), testing::Contains((root / "fonts/cff/Robotobold.ttf").string()));
+    EXPECT_THAT(log->fetched(), testing::Contains((root / "fonts/cff/Arialregular.ttf").string()));
+    // A family list from the host decides alone.
+    replacing->setFontFamilyList({{"Roboto", ALL_STYLES, true}});
+    replacing->loadFonts({arial});
+    runToEnd();
+    EXPECT_EQ(arial->htmlText(), "<TextFlow>" + span("Roboto") + "</TextFlow>");
 }
 
 TEST_F(FontManagerTest, UnlistedFamilyWhoseReplacementLacksTheStyleTurnsWeightsNormal)

@@ -6,8 +6,11 @@
 #include "riaFramework/serialization/CanvasProperties.h"
 #include "riaFramework/data/ShapeVideo.h"
 #include "riaFramework/managers/FontManager.h"
+#include "riaFramework/serialization/Serializer.h"
+#include "riaFramework/serialization/writer/DrawingSlides.h"
 #include "riaFramework/views/shapes/IShapeView.h"
 #include "riaFramework/views/shapes/ShapeViewImage.h"
+#include "support/riaFramework/GeometryViewFactory.h"
 #include "support/riaFramework/ShapeViewDouble.h"
 
 #include <atomic>
@@ -276,4 +279,42 @@ TEST_F(LoaderTest, ReadingKeepsOneBackgroundAndCutsVideosToTheLimit)
     EXPECT_EQ(ContentDrawingLoader::modelCanvasProperties(*drawing)->get("slideUID"), "slide-1");
     EXPECT_FALSE(drawing->fontsLoaded());
     EXPECT_EQ(drawing->fonts()->size(), 2u);
+}
+
+namespace {
+
+// The shape elements of a written document: what follows the slide's actions.
+std::string shapeElements(const std::string& document)
+{
+    const std::string after = "</defs>\n  <tovrand:actions/>\n";
+    const auto at = document.find(after);
+    return at == std::string::npos ? document : document.substr(at + after.size());
+}
+
+}  // namespace
+
+// A drawing the loader places on a slide as copies of its shapes is written again as it was read: the copies
+// keep the uid, name, id, tab index, effects and percent values of each shape, at every depth of groups.
+TEST_F(LoaderTest, PlacedCopiesWriteTheShapesAsTheyWereRead)
+{
+    const test::GeometryViewFactory::Installed geometryViews;
+    for (auto make : {writertest::nestedGroups, writertest::rotation, writertest::dashedStroke}) {
+        auto built = make();
+        // Z is the place in the drawing order, which the canvas gives each shape it shows.
+        int tab = 0;
+        for (const auto& shape : built.canvas->shapeDataList()) {
+            shape->setTabIndex(++tab * 3);
+            shape->setZ(tab - 1);
+            shape->setEffects({tab % 6});
+        }
+        const std::string text = riaFramework::serialization::Serializer().serialize(built.slide);
+        std::shared_ptr<Finishes> heard;
+        auto drawing = model("doc-" + std::to_string(tab), text);
+        auto slide = load(drawing, &heard);
+        runUntil([&] { return heard->count == 1; });
+        const std::string written = riaFramework::serialization::Serializer().serialize(slide);
+        EXPECT_EQ(shapeElements(written), shapeElements(text));
+        // The model keeps shapes of its own.
+        EXPECT_NE(ContentDrawingLoader::modelShapes(*drawing).back(), slide->view()->shapeDataList().back());
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "applications/common/gui/controls/animation/data/Animation.h"
 #include "platform/vector/LinearGradient.h"
+#include "platform/vector/SolidFill.h"
 #include "riaFramework/data/ShapeCharacter.h"
 #include "riaFramework/data/ShapeCanvas.h"
 #include "riaFramework/data/ShapeGroup.h"
@@ -16,6 +17,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -70,15 +72,55 @@ TEST_F(BadDocuments, UnreadableDocumentsRaiseTheReaderError)
     expectUnreadable("<svg><rect></svg>", "not well-formed", "not well-formed");
     expectUnreadable("", "empty text");
     expectUnreadable(golden("bad/v3_shape_without_uid.svg"), "shape without uid", "tovrand:uid");
-    expectUnreadable(golden("bad/v2_number_overflow.svg"), "number beyond a double", "out of range");
-    for (const char* attribute : {"tovrand:tabIndex=\"3000000000\"", "opacity=\"1e400\"",
-             "fill-opacity=\"1e999\""})
-        expectUnreadable(document(rect("r", attribute), "3.0"), attribute);
-    expectUnreadable(document(rect("r", "transform=\"rotate(" + std::string(400, '9') + ",0,0)\""), "3.0"), "long rotation");
-    expectUnreadable(document("<tovrand:video tovrand:logicalName=\"v\" tovrand:inPoint=\"1e12\" xlink:href=\"v\" "
-                              + common("v") + " fill=\"none\" stroke=\"none\"/>",
-                         "3.0"),
-        "time beyond 32 bits");
+}
+
+// A number beyond what its field holds, or no finite number, reads as the field's default; the rest of the
+// slide reads, and each such value leaves one warning.
+TEST_F(BadDocuments, NumbersOutOfRangeTakeTheFieldsDefaults)
+{
+    using Check = std::function<void(const data::ShapeRectangle&)>;
+    const std::vector<std::pair<std::string, Check>> cases{
+        {"tovrand:tabIndex=\"1e300\"", [](const auto& r) { EXPECT_EQ(r.tabIndex(), 1); }},
+        {"tovrand:tabIndex=\"3000000000\"", [](const auto& r) { EXPECT_EQ(r.tabIndex(), 1); }},
+        {"tovrand:Z=\"-1e20\"", [](const auto& r) { EXPECT_EQ(r.Z(), 0); }},
+        {"tovrand:percentX=\"Infinity\"", [](const auto& r) { EXPECT_TRUE(std::isnan(r.percentX)); }},
+        {"tovrand:percentWidthShape=\"-Infinity\"", [](const auto& r) { EXPECT_TRUE(std::isnan(r.percentWidthShape)); }},
+        {"tovrand:initialRotationOnGrouping=\"1e309\"",
+            [](const auto& r) { EXPECT_TRUE(std::isnan(r.initialRotationOnGrouping)); }},
+        {"opacity=\"1e400\"", [](const auto& r) { EXPECT_DOUBLE_EQ(r.opacity(), 1); }},
+        {"transform=\"rotate(" + std::string(400, '9') + ",0,0)\"", [](const auto& r) { EXPECT_DOUBLE_EQ(r.rotation(), 0); }},
+    };
+    for (const auto& [attribute, check] : cases) {
+        auto log = test::readers::LogLines::install();
+        auto shapes = shapesOf(reader.loadShapes(document(rect("r", attribute) + rect("next"), "3.0")));
+        test::readers::LogLines::uninstall();
+        ASSERT_EQ(shapes.size(), 2u) << attribute;
+        auto shape = std::dynamic_pointer_cast<data::ShapeRectangle>(shapes[0]);
+        check(*shape);
+        EXPECT_EQ(shapes[1]->uid(), "next");
+        EXPECT_EQ(log->count("out of range", foundation::utils::logging::CustomLogger::WARN), 1) << attribute;
+    }
+
+    // Box and paint values; a time beyond 32 bits.
+    auto shapes = shapesOf(reader.loadShapes(golden("bad/v2_number_overflow.svg")));
+    auto box = std::dynamic_pointer_cast<data::ShapeRectangle>(shapes.at(0));
+    EXPECT_TRUE(isFinite(box->width()));
+    EXPECT_DOUBLE_EQ(box->x(), 10);
+    EXPECT_DOUBLE_EQ(box->height(), 50);
+    shapes = shapesOf(reader.loadShapes(document(
+        "<rect x=\"1\" y=\"2\" width=\"3\" height=\"4\" " + common("p") + " fill=\"#ff8000\" fill-opacity=\"1e999\" "
+        "stroke=\"#000000\" stroke-width=\"Infinity\" stroke-opacity=\"1\"/>"
+        "<tovrand:video tovrand:logicalName=\"v\" tovrand:inPoint=\"1e12\" tovrand:outPoint=\"-1e300\" "
+        "tovrand:volume=\"1e999\" xlink:href=\"v\" " + common("v") + " fill=\"none\" stroke=\"none\"/>",
+        "3.0")));
+    ASSERT_EQ(shapes.size(), 2u);
+    auto painted = std::dynamic_pointer_cast<data::ShapeRectangle>(shapes[0]);
+    EXPECT_DOUBLE_EQ(std::dynamic_pointer_cast<platform::vector::SolidFill>(painted->fill())->alpha(), 1);
+    EXPECT_DOUBLE_EQ(painted->stroke()->weight(), 1);
+    auto video = std::dynamic_pointer_cast<data::ShapeVideo>(shapes[1]);
+    EXPECT_EQ(video->inPoint(), 0u);
+    EXPECT_EQ(video->outPoint(), 0u);
+    EXPECT_TRUE(std::isfinite(video->volume()));
 }
 
 TEST_F(BadDocuments, NumbersThatDoNotParseTakeTheDefaults)
@@ -103,17 +145,40 @@ TEST_F(BadDocuments, NumbersThatDoNotParseTakeTheDefaults)
     EXPECT_DOUBLE_EQ(video->volume(), 0.5);
 }
 
-TEST_F(BadDocuments, NestingBeyondTheLimit)
+// Groups inside each other, `depth` of them around one rectangle.
+std::string groupChain(int depth)
 {
-    // 200 groups inside each other: the limit of 64 stops the read; within it the same document reads.
-    expectUnreadable(golden("bad/v2_nested_groups_200.svg"), "groups 200 deep", "deeper than 64");
-    reader.setMaxDepth(250);
-    auto deep = shapesOf(reader.loadShapes(golden("bad/v2_nested_groups_200.svg")));
-    ASSERT_EQ(deep.size(), 1u);
-    reader.setMaxDepth(RiaFrameworkParser20::DEFAULT_MAX_DEPTH);
+    std::string open, close;
+    for (int i = 0; i < depth; ++i) {
+        open += "<g x=\"0\" y=\"0\" width=\"1\" height=\"1\" " + common("g" + std::to_string(i)) + " fill=\"none\" stroke=\"none\">";
+        close += "</g>";
+    }
+    return document(open + rect("leaf") + close, "3.0");
+}
 
-    // Documents inside shapes, 200 deep, made here: each level's text stands escaped in its parent's
-    // attribute, so the text grows with the square of the depth.
+int groupDepth(data::IShapePtr shape)
+{
+    int depth = 0;
+    while (auto group = std::dynamic_pointer_cast<data::ShapeGroup>(shape)) {
+        ++depth;
+        shape = group->groupedShapes().empty() ? nullptr : group->groupedShapes().front();
+    }
+    return depth;
+}
+
+TEST_F(BadDocuments, NestingUpToTheLimitReadsAndBeyondIsRefused)
+{
+    constexpr int LIMIT = RiaFrameworkParser20::DEFAULT_MAX_DEPTH;
+    ASSERT_GE(LIMIT, 900);
+    EXPECT_EQ(groupDepth(shapesOf(reader.loadShapes(golden("bad/v2_nested_groups_200.svg"))).at(0)), 200);
+    EXPECT_EQ(groupDepth(shapesOf(reader.loadShapes(groupChain(LIMIT))).at(0)), LIMIT);
+    const std::string beyond = "deeper than " + std::to_string(LIMIT);
+    expectUnreadable(groupChain(LIMIT + 1), "groups beyond the limit", beyond);
+    // A hostile chain far beyond it gives the reader's error, not a crash.
+    expectUnreadable(groupChain(1500), "groups 1,500 deep");
+
+    // Documents inside shapes count with groups. Each level's text stands escaped in its parent's attribute,
+    // so the text grows with the square of the depth: the limit is tested lowered.
     auto nested = [](int depth) {
         const std::string root = "<svg xmlns:tovrand=\"" + test::readers::FRAMEWORK_NAMESPACE + "\"";
         std::string text = root + ">" + rect("leaf") + "</svg>";
@@ -122,10 +187,13 @@ TEST_F(BadDocuments, NestingBeyondTheLimit)
                    "tovrand:svg=\"" + attributeText(text) + "\"><rect fill=\"none\" stroke=\"none\"/></g></svg>";
         return text;
     };
-    expectUnreadable(nested(200), "documents 200 deep", "deeper than 64");
-    auto within = shapesOf(reader.loadShapes(nested(RiaFrameworkParser20::DEFAULT_MAX_DEPTH)));
+    auto within = shapesOf(reader.loadShapes(nested(100)));
     auto canvas = std::dynamic_pointer_cast<data::ShapeCanvas>(within.at(0));
     ASSERT_TRUE(canvas && canvas->shapes());
+    reader.setMaxDepth(64);
+    expectUnreadable(nested(65), "documents beyond the limit", "deeper than 64");
+    EXPECT_TRUE(std::dynamic_pointer_cast<data::ShapeCanvas>(shapesOf(reader.loadShapes(nested(64))).at(0)));
+    reader.setMaxDepth(LIMIT);
 }
 
 TEST_F(BadDocuments, LargeDocumentsReadWhole)

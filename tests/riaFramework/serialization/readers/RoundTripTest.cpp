@@ -1,3 +1,4 @@
+#include "ReadBack.h"
 #include "ReaderTestSupport.h"
 
 #include "kernel/contentModels/ContentModelLoader.h"
@@ -26,26 +27,8 @@ using riaFramework::serialization::RiaFrameworkParser30;
 using riaFramework::serialization::Serializer;
 using test::readers::golden;
 
-// The slide a canvas would show for a read document: its shapes on the canvas, the record's values on the
-// canvas and the slide.
-std::shared_ptr<data::SlideData> slideOf(const DocumentEntries& entries)
-{
-    const auto& record = *entries.back().properties;
-    auto canvas = std::make_shared<test::CanvasDouble>(800, 600);
-    canvas->canvasId = record.get("id");
-    canvas->canvasPlayerMode = record.get("playerMode");
-    canvas->canvasAspectRatio = record.get("aspectRatio");
-    auto slide = std::make_shared<data::SlideData>(canvas);
-    slide->setUid(record.get("slideUID"));
-    slide->setType(record.get("type"));
-    if (record.actions())
-        slide->setActions(*record.actions());
-    for (const auto& entry : entries)
-        if (entry.shape)
-            canvas->addShape(entry.shape, enums::SlideLayerTypes::CONTENT,
-                std::dynamic_pointer_cast<data::ShapeBackground>(entry.shape) != nullptr);
-    return slide;
-}
+using test::readers::slideOf;
+using test::readers::withoutBubbleOutlines;
 
 class RoundTrip : public testing::Test {
 protected:
@@ -89,21 +72,6 @@ std::string numbered(const std::string& fixture)
         from = end == std::string::npos ? fixture.size() : end + 1;
     }
     return out;
-}
-
-// The text without the outlines of bubbles, which a read bubble builds anew from its box (scream bubbles with
-// spikes of random length).
-std::string withoutBubbleOutlines(std::string text)
-{
-    static const std::string OUTLINE = "<path fill=";
-    for (auto at = text.find(OUTLINE); at != std::string::npos; at = text.find(OUTLINE, at + 1)) {
-        auto d = text.find(" d=\"", at);
-        auto end = d == std::string::npos ? d : text.find('"', d + 4);
-        if (end == std::string::npos)
-            break;
-        text.erase(d, end + 1 - d);
-    }
-    return text;
 }
 
 struct Fixture {

@@ -62,11 +62,13 @@ constexpr uint32_t ORANGE = 0xFF8000;
 constexpr uint32_t NAVY = 0x000080;
 constexpr uint32_t TEAL = 0x008080;
 
+#ifdef SERIALIZATION_GOLDEN_DIR
 inline std::string golden(const std::string& name)
 {
     std::ifstream in(std::string(SERIALIZATION_GOLDEN_DIR) + "/" + name, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
+#endif
 
 struct Slide {
     std::shared_ptr<test::CanvasDouble> canvas;

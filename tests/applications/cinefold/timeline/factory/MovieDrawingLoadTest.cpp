@@ -210,8 +210,9 @@ TEST_F(MovieDrawingLoadTest, DrawingTextsTakeTheMovieFamilies)
                 if (text->htmlText().find(word) != std::string::npos)
                     markup[word] = text->htmlText();
     ASSERT_EQ(markup.size(), 3u);
-    // "Arial" has an entry; a family outside the table and the list becomes "Arial", not mapped again.
-    EXPECT_THAT(markup[">Hi<"], testing::HasSubstr("FACE=\"Roboto\""));
+    // "Arial" is a family the installation shows, kept as read although the table has an entry for it; a
+    // family outside the table and the installation becomes "Arial"; one the table names goes to its entry.
+    EXPECT_THAT(markup[">Hi<"], testing::HasSubstr("FACE=\"Arial\""));
     EXPECT_THAT(markup[">Ho<"], testing::HasSubstr("FACE=\"Arial\""));
     EXPECT_THAT(markup[">Pow<"], testing::HasSubstr("FACE=\"KomikaAxis\""));
 }
