@@ -24,11 +24,13 @@
 #include "applications/cinefold/views/timeline/TimelineControllerViewerBase.h"
 #include "kernel/events/CustomMediaEvent.h"
 
+#include "platform/text/TextField.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/StyleValue.h"
 
 #include "platform/device/Capabilities.h"
 
+#include <algorithm>
 #include <set>
 #include <utility>
 #include <vector>
@@ -43,6 +45,10 @@ EditorScreen::EditorScreen()
     addElement(m_drawingModes);
     addElement(m_mediaList);
     m_message->setStyle("color", platform::ui::StyleValue::color(0xFFB0A0));
+    // A long message (a path, a parser's reason) breaks into lines within the side column.
+    m_message->setWordWrap(true);
+    m_message->setMaxDisplayedLines(MESSAGE_LINES);
+    m_message->setShowTruncationTip(true);
     m_message->setVisible(false);
     addElement(m_message);
 }
@@ -80,6 +86,15 @@ std::string EditorScreen::message() const
     return m_message->visible() ? m_message->text() : std::string();
 }
 
+void EditorScreen::measure()
+{
+    // The screen takes the room its parent gives; what it holds is laid out inside that.
+    setMeasuredWidth(0);
+    setMeasuredHeight(0);
+    setMeasuredMinWidth(0);
+    setMeasuredMinHeight(0);
+}
+
 void EditorScreen::updateDisplayList(double width, double height)
 {
     platform::ui::Group::updateDisplayList(width, height);
@@ -99,7 +114,8 @@ void EditorScreen::updateDisplayList(double width, double height)
     m_drawingModes->move(side, GAP);
     m_drawingModes->setActualSize(sideWidth, TOOLS_HEIGHT * scale);
     const double listTop = GAP + (TOOLS_HEIGHT + GAP) * scale;
-    const double messageHeight = MESSAGE_HEIGHT * scale;
+    const double messageHeight = std::max(MESSAGE_HEIGHT * scale,
+        MESSAGE_LINES * m_message->lineHeight() + 2 * platform::text::TextField::GUTTER);
     m_mediaList->move(side, listTop);
     m_mediaList->setActualSize(sideWidth, std::max(0.0, PLAYER_HEIGHT - listTop - messageHeight - GAP));
     m_message->move(side, PLAYER_HEIGHT - messageHeight);
