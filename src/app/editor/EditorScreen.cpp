@@ -79,6 +79,7 @@ void EditorScreen::setMessage(const std::string& text)
 {
     m_message->setText(text);
     m_message->setVisible(!text.empty());
+    invalidateDisplayList();
 }
 
 std::string EditorScreen::message() const
@@ -114,10 +115,12 @@ void EditorScreen::updateDisplayList(double width, double height)
     m_drawingModes->move(side, GAP);
     m_drawingModes->setActualSize(sideWidth, TOOLS_HEIGHT * scale);
     const double listTop = GAP + (TOOLS_HEIGHT + GAP) * scale;
-    const double messageHeight = std::max(MESSAGE_HEIGHT * scale,
-        MESSAGE_LINES * m_message->lineHeight() + 2 * platform::text::TextField::GUTTER);
+    // A message takes the room of its lines at the foot of the column; without one the list reaches down there.
+    const double messageHeight = m_message->visible()
+        ? std::max(MESSAGE_HEIGHT * scale, MESSAGE_LINES * m_message->lineHeight() + 2 * platform::text::TextField::GUTTER)
+        : 0;
     m_mediaList->move(side, listTop);
-    m_mediaList->setActualSize(sideWidth, std::max(0.0, PLAYER_HEIGHT - listTop - messageHeight - GAP));
+    m_mediaList->setActualSize(sideWidth, std::max(0.0, PLAYER_HEIGHT - listTop - messageHeight - (messageHeight > 0 ? GAP : 0)));
     m_message->move(side, PLAYER_HEIGHT - messageHeight);
     m_message->setActualSize(sideWidth, messageHeight);
     if (m_timeline) {
