@@ -107,6 +107,9 @@ void EditorScreen::updateDisplayList(double width, double height)
     if (m_player) {
         m_player->move(0, 0);
         m_player->setActualSize(PLAYER_WIDTH, PLAYER_HEIGHT);
+        // The timeline's controls bar and playhead drive the preview: the player's own playhead stays hidden.
+        if (auto controls = m_player->mediaControllerViewerAsUIComponent())
+            controls->setVisible(false);
     }
     // The side column's rows grow with the density class, as their text does.
     const double scale = static_cast<double>(platform::device::DensityClass::current()) / platform::device::DensityClass::DPI_160;
@@ -201,8 +204,14 @@ void EditorScreen::onRenderersCreated(platform::core::Event&)
 {
     // The tracks were handed the movie's clips without a clip list update, which is what enables playback.
     const auto& smil = applications::cinefold::managers::SMILManagerRegistry::instance().smil();
-    m_timeline->timelineController()->enablePlaybackButtons(
-        smil && smil->dataProvider() && !smil->dataProvider()->source().empty());
+    const bool clips = smil && smil->dataProvider() && !smil->dataProvider()->source().empty();
+    m_timeline->timelineController()->enablePlaybackButtons(clips);
+    // A movie just read shows its frame at the playhead at once, not the empty preview's message.
+    if (m_showFrame && clips) {
+        m_showFrame = false;
+        m_timeline->baseResourceViewer()->setPlayheadAtPostion(static_cast<uint32_t>(
+            std::max(0, applications::cinefold::data::ModelLocator::getInstance().markerPosition())));
+    }
 }
 
 void EditorScreen::createInstances(const std::shared_ptr<kernel::content::MediaClip>& clip)
@@ -225,6 +234,7 @@ void EditorScreen::onPositionChange(kernel::events::CustomMediaEvent& event)
 
 void EditorScreen::invalidate()
 {
+    m_showFrame = true;
     if (m_timeline)
         m_timeline->invalidate();
     // The media of the movie, each once, drawings left out: what a person drags onto the tracks again.

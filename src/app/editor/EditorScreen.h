@@ -80,6 +80,7 @@ private:
     std::shared_ptr<MediaList> m_mediaList;
     std::shared_ptr<DrawingModeButtons> m_drawingModes;
     std::shared_ptr<platform::ui::Label> m_message;
+    bool m_showFrame = false;  // the tracks' next rebuild with clips shows the frame at the playhead
 };
 
 }  // namespace app::editor
