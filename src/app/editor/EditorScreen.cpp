@@ -154,6 +154,9 @@ void EditorScreen::buildTimeline(const std::shared_ptr<projects::cinefoldMobile:
     auto bar = m_timeline->timelineControllerViewer();
     bar->setTimelineEditor(m_timeline);
     bar->setTimelineController(m_timeline->timelineController());
+    // The ruler's labels keep to the boxes the ruler measures for them, in the toolkit's text size.
+    if (const auto& rulerViewer = m_timeline->rulerViewer(); rulerViewer && rulerViewer->ruler())
+        rulerViewer->ruler()->setStyle("fontSize", platform::ui::Label::DEFAULT_FONT_SIZE);
     // 10. On the screen.
     addElement(m_timeline);
     // The editor reports presses on the ruler and drags of the playhead; the host moves the playhead. The

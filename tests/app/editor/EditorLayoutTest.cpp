@@ -1,0 +1,295 @@
+// The editor's screens at both densities, with the application's style sheet, drawn and put through the layout
+// check (cut texts, overlaps, contrast, what reaches past the stage); each is saved for review.
+#include "app/editor/EditorRoot.h"
+#include "app/editor/EditorScreen.h"
+#include "app/editor/EditorTimeline.h"
+#include "app/editor/EditorWorkspace.h"
+#include "app/editor/MovieEditor.h"
+#include "projects/cinefoldMobile/views/MobileMediaPlayer.h"
+
+#include "applications/cinefold/data/ModelLocator.h"
+#include "applications/cinefold/gui/Settings.h"
+#include "applications/cinefold/itemRenderer/ClipItemRenderer.h"
+#include "applications/cinefold/managers/LayerManager.h"
+#include "applications/cms/CMSApplication.h"
+#include "camera/LumacutCamera.h"
+#include "foundation/kernel/captions/CaptionManager.h"
+#include "foundation/kernel/captions/PlatformResourceManager.h"
+#include "foundation/kernel/instance/InstanceConfigurator.h"
+#include "foundation/kernel/instance/InstanceConfiguratorRegistry.h"
+#include "foundation/utils/logging/CustomLogger.h"
+#include "kernel/contentModels/ContentModelLoader.h"
+#include "projects/cinefoldMobile/skins/ShellStyles.h"
+#include "riaFramework/factories/Visitor.h"
+#include "riaFramework/managers/FontManager.h"
+#include "support/display/InputInjector.h"
+#include "support/layout/LayoutCheck.h"
+#include "support/layout/StageScreenshot.h"
+#include "support/server/LoopbackTest.h"
+
+#include "platform/device/Capabilities.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Stage.h"
+#include "platform/resources/ResourceManager.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/StyleableTextField.h"
+#include "platform/ui/PopUpManager.h"
+#include "platform/ui/StyleManager.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using app::editor::MovieEditor;
+using app::editor::ProjectFiles;
+using applications::cinefold::itemRenderer::ClipItemRenderer;
+
+const std::string SMIL = "xmlns=\"http://www.w3.org/2005/SMIL21/Language\" xmlns:tovrand=\"http://www.tovrand.com/smil\"";
+
+std::string clip(const std::string& element, const std::string& type, const std::string& name, const std::string& uid,
+    const std::string& dur)
+{
+    return "<" + element + " tovrand:objectType=\"" + type + "\" tovrand:logicalName=\"" + name + "\" tovrand:uid=\"" + uid +
+           "\" tovrand:volume=\"1.00\" tovrand:mute=\"false\" dur=\"" + dur + "\"/>";
+}
+
+// A drawing clip over four videos and a transition; the media's titles end in their file names.
+const std::string MOVIE = "<?xml version='1.0' encoding='ISO-8859-1'?><smil " + SMIL +
+    " tovrand:type=\"video\" tovrand:creator=\"Bo\" tovrand:themeContentItemId=\"0\"><head/><body><par>"
+    "<par tovrand:layerLock=\"false\" tovrand:layerColor=\"11702063\" tovrand:layerTitle=\"Graphics\" "
+    "tovrand:layerType=\"SVG_LAYER\" tovrand:altered=\"false\"><ref tovrand:objectType=\"content_drawing\" "
+    "tovrand:logicalName=\"title\" tovrand:uid=\"g1\" tovrand:volume=\"1.00\" tovrand:mute=\"false\" "
+    "begin=\"00:00.000\" dur=\"00:04.000\"/></par>"
+    "<seq tovrand:layerVolume=\"100\" tovrand:layerMute=\"false\" tovrand:layerSolo=\"false\" tovrand:layerLock=\"false\" "
+    "tovrand:layerColor=\"2772768\" tovrand:layerTitle=\"Video\" tovrand:layerType=\"VIDEO_LAYER\" tovrand:altered=\"false\">" +
+    clip("video", "content_video_h264", "item1", "v1", "00:03.000") +
+    clip("img", "content_image_transition", "fade1", "t1", "00:00.500") +
+    clip("video", "content_video_h264", "item2", "v2", "00:03.000") +
+    clip("video", "content_video_h264", "item3", "v3", "00:02.000") +
+    clip("video", "content_video_h264", "item4", "v4", "00:02.000") + "</seq></par></body></smil>";
+
+const std::string DRAWING = "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:tovrand=\"http://www.tovrand.com/smil\" "
+    "xmlns:xlink=\"http://www.w3.org/1999/xlink\" id=\"title\" tovrand:playerMode=\"Normal\" tovrand:aspectRatio=\"normal\" "
+    "tovrand:type=\"\" tovrand:slideUID=\"title\" tovrand:version=\"3.0\" width=\"800\" height=\"600\" "
+    "viewBox=\"0 0 800 600\"><tovrand:actions/><rect id=\"sun\" x=\"40.00\" y=\"40.00\" width=\"160.00\" "
+    "height=\"120.00\" tovrand:uid=\"s-sun\" tovrand:shapeName=\"sun\" tovrand:tabIndex=\"0\" tovrand:Z=\"0\" "
+    "tovrand:isInBackground=\"false\" tovrand:filters=\"0\" fill=\"#ffcc00\" fill-opacity=\"1.00\" stroke=\"#000000\" "
+    "stroke-width=\"2.00\" stroke-opacity=\"1.00\"><tovrand:actions/></rect></svg>";
+
+const std::map<std::string, std::string> TITLES = {
+    {"item1", "Waves.mp4"}, {"item2", "Harbour.mp4"}, {"item3", "Beach.jpg"}, {"item4", "Gulls.mp3"}};
+
+// Findings the check may make on purpose, each with its reason.
+const std::map<std::string, std::string> EXCEPTIONS = {
+    {"in Batch * runs past its container's edge",
+        "the ruler runs on past the window's right edge as the tracks do: the label at that edge shows in part"},
+};
+
+template <class T>
+std::shared_ptr<T> find(const std::shared_ptr<platform::display::DisplayObject>& from, const std::function<bool(T&)>& wanted)
+{
+    if (auto found = std::dynamic_pointer_cast<T>(from); found && wanted(*found))
+        return found;
+    if (auto container = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(from))
+        for (int i = 0; i < container->numChildren(); ++i)
+            if (auto found = find<T>(container->getChildAt(i), wanted))
+                return found;
+    return nullptr;
+}
+
+class EditorLayoutTest : public nettest::LoopbackTest, public testing::WithParamInterface<int> {
+protected:
+    void SetUp() override
+    {
+        LoopbackTest::SetUp();
+        folder = fs::temp_directory_path() / ("editor-layout-" + std::to_string(::getpid()) + "-" + std::to_string(GetParam()));
+        fs::remove_all(folder);
+        fs::create_directories(folder / "in");
+        server().handle("GET", "/content/xml", [](const test::Request& request) {
+            std::string name;
+            for (const auto& [key, value] : request.queryItems)
+                if (key == "logicalName")
+                    name = value;
+            if (name == "fade1")
+                return test::Response::text(200, "<item><objectType>content_image_transition</objectType><title>Dissolve"
+                        "</title><logicalTitle>fade1</logicalTitle><standardMetadata><video_transition "
+                        "logicalName=\"transition_cross_fade\"/></standardMetadata></item>", "text/xml");
+            const auto title = TITLES.find(name);
+            if (title == TITLES.end())
+                return test::Response::notFound();
+            return test::Response::text(200, "<item><objectType>content_video_h264</objectType><title>" + title->second +
+                    "</title><logicalTitle>" + name + "</logicalTitle><duration>4000</duration></item>", "text/xml");
+        });
+        kernel::contentModels::ContentModelLoader::setHostName(server().url(""));
+        foundation::utils::logging::CustomLogger::setInstance(nullptr);
+        riaFramework::managers::FontManager::resetInstance();
+        using foundation::kernel::captions::CaptionManager;
+        platform::resources::ResourceManager::getInstance().loadBundles(EDITOR_LOCALES);
+        CaptionManager::setResourceManager(std::make_shared<foundation::kernel::captions::PlatformResourceManager>());
+        CaptionManager::setResourceBundleNames({"MovieEditor", "LumacutMobile"});
+        CaptionManager::setLocale("en_US");
+        foundation::kernel::instance::InstanceConfiguratorRegistry::setInstance(
+            std::make_shared<foundation::kernel::instance::InstanceConfigurator>());
+        applications::cinefold::gui::Settings::MODE = applications::cinefold::gui::Settings::EDITOR;
+
+        // As the program starts: the density, the shell's skins and fonts, the application's style sheet.
+        platform::device::DensityClass::setOverride(GetParam());
+        platform::device::DensityClass::applyToStyles();
+        projects::cinefoldMobile::skins::ShellStyles::registerSkins();
+        projects::cinefoldMobile::skins::ShellStyles::registerFonts();
+        root->setStyleSheetFile(std::string(EDITOR_RESOURCES) + "/" + camera::LumacutCamera::STYLE_SHEET);
+        workspace->initialize();
+        root->setContext(workspace);
+        previousRoot = applications::cms::CMSApplication::setRoot(root);
+        platform::ui::PopUpManager::instance().setApplicationRoot(root);
+        stage->addChild(root);
+        root->setActualSize(1280, 720);
+        root->validateNow();
+        app::editor::EditorOptions options;
+        options.outFolder = folder / "out";
+        editor = std::make_shared<MovieEditor>(options);
+        editor->build(root);
+        editor->addEventListener(MovieEditor::PROJECT_OPENED, [this](platform::core::Event&) { ++opened; });
+    }
+    void TearDown() override
+    {
+        editor.reset();
+        stage->removeChild(root);
+        platform::ui::PopUpManager::instance().reset();
+        applications::cms::CMSApplication::setRoot(previousRoot);
+        applications::cinefold::managers::LayerManager::getInstance().setLayers({});
+        auto& model = applications::cinefold::data::ModelLocator::getInstance();
+        model.setActiveClip(nullptr);
+        model.setMarkerPositionNoDispatch(0);
+        applications::cinefold::gui::Settings::MODE.clear();
+        foundation::kernel::instance::InstanceConfiguratorRegistry::setInstance(nullptr);
+        foundation::kernel::captions::CaptionManager::setResourceBundleNames({});
+        kernel::contentModels::ContentModelLoader::setHostName("");
+        riaFramework::factories::Visitor::setInstance(nullptr);
+        riaFramework::managers::FontManager::resetInstance();
+        platform::ui::StyleManager::instance().clear();
+        platform::device::DensityClass::setOverride(std::nullopt);
+        platform::device::DensityClass::applyToStyles();
+        foundation::utils::logging::CustomLogger::setInstance(nullptr);
+        fs::remove_all(folder);
+        LoopbackTest::TearDown();
+    }
+
+    void openFile(const std::string& name, const std::string& document)
+    {
+        std::ofstream(folder / "in" / name, std::ios::binary) << document;
+        const int before = opened;
+        editor->open(ProjectFiles::readFile(folder / "in" / name));
+        for (int i = 0; i < 60 && opened == before; ++i) {
+            clock.runUntil([&] { return opened > before; }, 200);
+            if (opened == before)
+                clock.advance(500);
+        }
+        ASSERT_GT(opened, before) << "the project was never opened";
+        settle();
+    }
+    void openMovie()
+    {
+        std::ofstream(folder / "in/title.svg", std::ios::binary) << DRAWING;
+        openFile("movie.smil", MOVIE);
+        ASSERT_TRUE(editor->problems().empty()) << editor->problems().front();
+        clock.runUntil([] { return false; }, 500);
+        settle();
+    }
+    void settle(int frames = 4)
+    {
+        for (int i = 0; i < frames; ++i) {
+            clock.runDeferred();
+            clock.advanceFrames(1);
+        }
+    }
+    std::shared_ptr<ClipItemRenderer> renderer(const std::string& uid)
+    {
+        return find<ClipItemRenderer>(stage, [&](ClipItemRenderer& r) { return r.clip() && r.clip()->uid() == uid; });
+    }
+    void tap(const platform::display::DisplayObject& object)
+    {
+        const auto bounds = object.getBounds(stage.get());
+        input.click(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+        settle();
+    }
+    // Draws the stage into the screenshot folder and checks it.
+    void check(const std::string& screen)
+    {
+        settle();
+        const std::string name = "editor-" + screen + "-" + std::to_string(GetParam());
+        EXPECT_FALSE(test::saveStageScreenshot(*stage, EDITOR_SCREENSHOTS, name).empty()) << name;
+        std::string all;
+        for (const auto& finding : test::LayoutCheck::run(*stage, EXCEPTIONS))
+            all += "\n  " + finding;
+        EXPECT_TRUE(all.empty()) << name << ":" << all;
+    }
+
+    fs::path folder;
+    std::shared_ptr<platform::display::Stage> stage = std::make_shared<platform::display::Stage>(1280, 720);
+    test::InputInjector input{stage};
+    std::shared_ptr<app::editor::EditorRoot> root = std::make_shared<app::editor::EditorRoot>();
+    std::shared_ptr<app::editor::EditorWorkspace> workspace = std::make_shared<app::editor::EditorWorkspace>();
+    applications::cms::ICMSApplicationPtr previousRoot;
+    std::shared_ptr<MovieEditor> editor;
+    int opened = 0;
+};
+
+TEST_P(EditorLayoutTest, AnOpenedMovie)
+{
+    openMovie();
+    check("opened");
+    // The preview shows the movie, not the empty player's message, and none of the player's own controls.
+    auto noMedia = find<platform::ui::Label>(stage, [](platform::ui::Label& label) {
+        return label.text() == foundation::kernel::captions::CaptionManager::getCaption("NoMediaSelected");
+    });
+    ASSERT_TRUE(noMedia);
+    EXPECT_FALSE(noMedia->parent()->visible());
+    EXPECT_FALSE(editor->player()->mediaControllerViewerAsUIComponent()->visible());
+    // A clip's name shows before any selection or hover.
+    auto first = renderer("v1");
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(first->selected());
+    EXPECT_TRUE(first->labelField()->visible());
+    EXPECT_EQ(first->labelField()->text(), "Waves.mp4 ");
+    auto drawing = renderer("g1");
+    ASSERT_TRUE(drawing);
+    tap(*drawing);
+    check("drawing-selected");
+    auto video = renderer("v2");
+    ASSERT_TRUE(video);
+    tap(*video);
+    check("video-selected");
+}
+
+TEST_P(EditorLayoutTest, AMessageThatRunsLong)
+{
+    openFile("broken.smil", "<smil><par></smil>");
+    ASSERT_FALSE(editor->screen()->message().empty());
+    check("message");
+}
+
+TEST_P(EditorLayoutTest, AClipsToolTip)
+{
+    openMovie();
+    auto video = renderer("v1");
+    ASSERT_TRUE(video);
+    const auto bounds = video->getBounds(stage.get());
+    input.move(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+    clock.advance(1500);
+    settle();
+    check("tool-tip");
+}
+
+INSTANTIATE_TEST_SUITE_P(Densities, EditorLayoutTest, testing::Values(160, 320),
+    [](const testing::TestParamInfo<int>& info) { return "dpi" + std::to_string(info.param); });
+
+}  // namespace
