@@ -1,5 +1,7 @@
 // The editor's screens at both densities, with the application's style sheet, drawn and put through the layout
 // check (cut texts, overlaps, contrast, what reaches past the stage); each is saved for review.
+#include "EditorTestSupport.h"
+
 #include "app/editor/EditorRoot.h"
 #include "app/editor/EditorScreen.h"
 #include "app/editor/EditorTimeline.h"
@@ -7,10 +9,8 @@
 #include "app/editor/MovieEditor.h"
 #include "projects/cinefoldMobile/views/MobileMediaPlayer.h"
 
-#include "applications/cinefold/data/ModelLocator.h"
 #include "applications/cinefold/gui/Settings.h"
 #include "applications/cinefold/itemRenderer/ClipItemRenderer.h"
-#include "applications/cinefold/managers/LayerManager.h"
 #include "applications/cms/CMSApplication.h"
 #include "camera/LumacutCamera.h"
 #include "foundation/kernel/captions/CaptionManager.h"
@@ -20,7 +20,6 @@
 #include "foundation/utils/logging/CustomLogger.h"
 #include "kernel/contentModels/ContentModelLoader.h"
 #include "projects/cinefoldMobile/skins/ShellStyles.h"
-#include "riaFramework/factories/Visitor.h"
 #include "riaFramework/managers/FontManager.h"
 #include "support/display/InputInjector.h"
 #include "support/layout/LayoutCheck.h"
@@ -61,7 +60,8 @@ std::string clip(const std::string& element, const std::string& type, const std:
            "\" tovrand:volume=\"1.00\" tovrand:mute=\"false\" dur=\"" + dur + "\"/>";
 }
 
-// A drawing clip over four videos and a transition; the media's titles end in their file names.
+// A drawing clip over four videos and a transition; the media's titles end in their file names. The logical
+// names are the test's own: media models stay registered by name for the rest of the process.
 const std::string MOVIE = "<?xml version='1.0' encoding='ISO-8859-1'?><smil " + SMIL +
     " tovrand:type=\"video\" tovrand:creator=\"Bo\" tovrand:themeContentItemId=\"0\"><head/><body><par>"
     "<par tovrand:layerLock=\"false\" tovrand:layerColor=\"11702063\" tovrand:layerTitle=\"Graphics\" "
@@ -70,11 +70,11 @@ const std::string MOVIE = "<?xml version='1.0' encoding='ISO-8859-1'?><smil " + 
     "begin=\"00:00.000\" dur=\"00:04.000\"/></par>"
     "<seq tovrand:layerVolume=\"100\" tovrand:layerMute=\"false\" tovrand:layerSolo=\"false\" tovrand:layerLock=\"false\" "
     "tovrand:layerColor=\"2772768\" tovrand:layerTitle=\"Video\" tovrand:layerType=\"VIDEO_LAYER\" tovrand:altered=\"false\">" +
-    clip("video", "content_video_h264", "item1", "v1", "00:03.000") +
-    clip("img", "content_image_transition", "fade1", "t1", "00:00.500") +
-    clip("video", "content_video_h264", "item2", "v2", "00:03.000") +
-    clip("video", "content_video_h264", "item3", "v3", "00:02.000") +
-    clip("video", "content_video_h264", "item4", "v4", "00:02.000") + "</seq></par></body></smil>";
+    clip("video", "content_video_h264", "waves", "v1", "00:03.000") +
+    clip("img", "content_image_transition", "dissolve", "t1", "00:00.500") +
+    clip("video", "content_video_h264", "harbour", "v2", "00:03.000") +
+    clip("video", "content_video_h264", "beach", "v3", "00:02.000") +
+    clip("video", "content_video_h264", "gulls", "v4", "00:02.000") + "</seq></par></body></smil>";
 
 const std::string DRAWING = "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:tovrand=\"http://www.tovrand.com/smil\" "
     "xmlns:xlink=\"http://www.w3.org/1999/xlink\" id=\"title\" tovrand:playerMode=\"Normal\" tovrand:aspectRatio=\"normal\" "
@@ -85,7 +85,7 @@ const std::string DRAWING = "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:tov
     "stroke-width=\"2.00\" stroke-opacity=\"1.00\"><tovrand:actions/></rect></svg>";
 
 const std::map<std::string, std::string> TITLES = {
-    {"item1", "Waves.mp4"}, {"item2", "Harbour.mp4"}, {"item3", "Beach.jpg"}, {"item4", "Gulls.mp3"}};
+    {"waves", "Waves.mp4"}, {"harbour", "Harbour.mp4"}, {"beach", "Beach.jpg"}, {"gulls", "Gulls.mp3"}};
 
 // Findings the check may make on purpose, each with its reason.
 const std::map<std::string, std::string> EXCEPTIONS = {
@@ -118,9 +118,9 @@ protected:
             for (const auto& [key, value] : request.queryItems)
                 if (key == "logicalName")
                     name = value;
-            if (name == "fade1")
+            if (name == "dissolve")
                 return test::Response::text(200, "<item><objectType>content_image_transition</objectType><title>Dissolve"
-                        "</title><logicalTitle>fade1</logicalTitle><standardMetadata><video_transition "
+                        "</title><logicalTitle>dissolve</logicalTitle><standardMetadata><video_transition "
                         "logicalName=\"transition_cross_fade\"/></standardMetadata></item>", "text/xml");
             const auto title = TITLES.find(name);
             if (title == TITLES.end())
@@ -163,22 +163,11 @@ protected:
     {
         editor.reset();
         stage->removeChild(root);
-        platform::ui::PopUpManager::instance().reset();
-        applications::cms::CMSApplication::setRoot(previousRoot);
-        applications::cinefold::managers::LayerManager::getInstance().setLayers({});
-        auto& model = applications::cinefold::data::ModelLocator::getInstance();
-        model.setActiveClip(nullptr);
-        model.setMarkerPositionNoDispatch(0);
-        applications::cinefold::gui::Settings::MODE.clear();
-        foundation::kernel::instance::InstanceConfiguratorRegistry::setInstance(nullptr);
+        editortest::restoreEditorSingletons(previousRoot);
         foundation::kernel::captions::CaptionManager::setResourceBundleNames({});
-        kernel::contentModels::ContentModelLoader::setHostName("");
-        riaFramework::factories::Visitor::setInstance(nullptr);
-        riaFramework::managers::FontManager::resetInstance();
         platform::ui::StyleManager::instance().clear();
         platform::device::DensityClass::setOverride(std::nullopt);
         platform::device::DensityClass::applyToStyles();
-        foundation::utils::logging::CustomLogger::setInstance(nullptr);
         fs::remove_all(folder);
         LoopbackTest::TearDown();
     }
@@ -186,14 +175,8 @@ protected:
     void openFile(const std::string& name, const std::string& document)
     {
         std::ofstream(folder / "in" / name, std::ios::binary) << document;
-        const int before = opened;
-        editor->open(ProjectFiles::readFile(folder / "in" / name));
-        for (int i = 0; i < 60 && opened == before; ++i) {
-            clock.runUntil([&] { return opened > before; }, 200);
-            if (opened == before)
-                clock.advance(500);
-        }
-        ASSERT_GT(opened, before) << "the project was never opened";
+        ASSERT_TRUE(editortest::openAndWait(*editor, ProjectFiles::readFile(folder / "in" / name), clock, opened))
+            << "the project was never opened";
         settle();
     }
     void openMovie()
@@ -201,7 +184,18 @@ protected:
         std::ofstream(folder / "in/title.svg", std::ios::binary) << DRAWING;
         openFile("movie.smil", MOVIE);
         ASSERT_TRUE(editor->problems().empty()) << editor->problems().front();
-        clock.runUntil([] { return false; }, 500);
+        // The media's titles come in after the opening: the list and the clips then name them.
+        auto titled = [&] {
+            const auto& media = editor->screen()->mediaList()->media();
+            auto first = renderer("v1");
+            return !media.empty() && media.front().title == "Waves.mp4" && first
+                && first->labelField()->text() == "Waves.mp4 ";
+        };
+        for (int i = 0; i < 50 && !titled(); ++i) {
+            clock.runUntil([] { return false; }, 50);
+            settle(1);
+        }
+        ASSERT_TRUE(titled()) << "the media's titles never came";
         settle();
     }
     void settle(int frames = 4)
