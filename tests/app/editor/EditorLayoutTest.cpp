@@ -264,6 +264,19 @@ TEST_P(EditorLayoutTest, AnOpenedMovie)
     check("video-selected");
 }
 
+// A stored project to open: the sign-in form over the editor's window.
+TEST_P(EditorLayoutTest, TheSignInFormOverTheEditor)
+{
+    app::editor::EditorOptions options;
+    options.projectId = 1;
+    options.outFolder = folder / "out";
+    editor = std::make_shared<MovieEditor>(options);
+    editor->build(root);
+    editor->start();
+    settle();
+    check("sign-in");
+}
+
 TEST_P(EditorLayoutTest, AMessageThatRunsLong)
 {
     openFile("broken.smil", "<smil><par></smil>");
