@@ -162,26 +162,12 @@ protected:
             return test::Response::text(200, "<item><objectType>content_video_h264</objectType><title>" + name +
                     "</title><logicalTitle>" + name + "</logicalTitle><duration>4000</duration></item>", "text/xml");
         });
-        kernel::contentModels::ContentModelLoader::setHostName(server().url(""));
-        foundation::utils::logging::CustomLogger::setInstance(nullptr);
+        editortest::prepareEditorSingletons(server().url(""));
         foundation::utils::logging::CustomLogger::getInstance().addTarget(errors);
-        riaFramework::managers::FontManager::resetInstance();
-        auto configurator = std::make_shared<foundation::kernel::instance::InstanceConfigurator>();
-        foundation::kernel::instance::InstanceConfiguratorRegistry::setInstance(configurator);
-        applications::cinefold::gui::Settings::MODE = applications::cinefold::gui::Settings::EDITOR;
 
-        workspace->initialize();
-        root->setContext(workspace);
-        previousRoot = applications::cms::CMSApplication::setRoot(root);
-        platform::ui::PopUpManager::instance().setApplicationRoot(root);
-        stage->addChild(root);
-        root->setActualSize(1280, 720);
-        root->validateNow();
-        app::editor::EditorOptions options;
-        options.outFolder = folder / outFolder();
-        editor = std::make_shared<MovieEditor>(options);
-        editor->build(root);
-        editor->addEventListener(MovieEditor::PROJECT_OPENED, [this](platform::core::Event&) { ++opened; });
+        auto made = editortest::buildEditorOnStage(*stage, root, workspace, folder / outFolder(), opened);
+        editor = made.editor;
+        previousRoot = made.previousRoot;
     }
     void TearDown() override
     {

@@ -9,18 +9,11 @@
 #include "app/editor/MovieEditor.h"
 #include "projects/cinefoldMobile/views/MobileMediaPlayer.h"
 
-#include "applications/cinefold/gui/Settings.h"
 #include "applications/cinefold/itemRenderer/ClipItemRenderer.h"
-#include "applications/cms/CMSApplication.h"
 #include "camera/LumacutCamera.h"
 #include "foundation/kernel/captions/CaptionManager.h"
 #include "foundation/kernel/captions/PlatformResourceManager.h"
-#include "foundation/kernel/instance/InstanceConfigurator.h"
-#include "foundation/kernel/instance/InstanceConfiguratorRegistry.h"
-#include "foundation/utils/logging/CustomLogger.h"
-#include "kernel/contentModels/ContentModelLoader.h"
 #include "projects/cinefoldMobile/skins/ShellStyles.h"
-#include "riaFramework/managers/FontManager.h"
 #include "support/display/InputInjector.h"
 #include "support/layout/LayoutCheck.h"
 #include "support/layout/StageScreenshot.h"
@@ -32,7 +25,6 @@
 #include "platform/resources/ResourceManager.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/StyleableTextField.h"
-#include "platform/ui/PopUpManager.h"
 #include "platform/ui/StyleManager.h"
 
 #include <gtest/gtest.h>
@@ -128,17 +120,12 @@ protected:
             return test::Response::text(200, "<item><objectType>content_video_h264</objectType><title>" + title->second +
                     "</title><logicalTitle>" + name + "</logicalTitle><duration>4000</duration></item>", "text/xml");
         });
-        kernel::contentModels::ContentModelLoader::setHostName(server().url(""));
-        foundation::utils::logging::CustomLogger::setInstance(nullptr);
-        riaFramework::managers::FontManager::resetInstance();
+        editortest::prepareEditorSingletons(server().url(""));
         using foundation::kernel::captions::CaptionManager;
         platform::resources::ResourceManager::getInstance().loadBundles(EDITOR_LOCALES);
         CaptionManager::setResourceManager(std::make_shared<foundation::kernel::captions::PlatformResourceManager>());
         CaptionManager::setResourceBundleNames({"MovieEditor", "LumacutMobile"});
         CaptionManager::setLocale("en_US");
-        foundation::kernel::instance::InstanceConfiguratorRegistry::setInstance(
-            std::make_shared<foundation::kernel::instance::InstanceConfigurator>());
-        applications::cinefold::gui::Settings::MODE = applications::cinefold::gui::Settings::EDITOR;
 
         // As the program starts: the density, the shell's skins and fonts, the application's style sheet.
         platform::device::DensityClass::setOverride(GetParam());
@@ -146,18 +133,9 @@ protected:
         projects::cinefoldMobile::skins::ShellStyles::registerSkins();
         projects::cinefoldMobile::skins::ShellStyles::registerFonts();
         root->setStyleSheetFile(std::string(EDITOR_RESOURCES) + "/" + camera::LumacutCamera::STYLE_SHEET);
-        workspace->initialize();
-        root->setContext(workspace);
-        previousRoot = applications::cms::CMSApplication::setRoot(root);
-        platform::ui::PopUpManager::instance().setApplicationRoot(root);
-        stage->addChild(root);
-        root->setActualSize(1280, 720);
-        root->validateNow();
-        app::editor::EditorOptions options;
-        options.outFolder = folder / "out";
-        editor = std::make_shared<MovieEditor>(options);
-        editor->build(root);
-        editor->addEventListener(MovieEditor::PROJECT_OPENED, [this](platform::core::Event&) { ++opened; });
+        auto made = editortest::buildEditorOnStage(*stage, root, workspace, folder / "out", opened);
+        editor = made.editor;
+        previousRoot = made.previousRoot;
     }
     void TearDown() override
     {

@@ -4,6 +4,7 @@
 #include "applications/cinefold/gui/Settings.h"
 #include "applications/cinefold/managers/LayerManager.h"
 #include "applications/cms/CMSApplication.h"
+#include "foundation/kernel/instance/InstanceConfigurator.h"
 #include "foundation/kernel/instance/InstanceConfiguratorRegistry.h"
 #include "foundation/utils/logging/CustomLogger.h"
 #include "kernel/contentModels/ContentModelLoader.h"
@@ -15,6 +16,35 @@
 #include <utility>
 
 namespace editortest {
+
+void prepareEditorSingletons(const std::string& contentHost)
+{
+    kernel::contentModels::ContentModelLoader::setHostName(contentHost);
+    foundation::utils::logging::CustomLogger::setInstance(nullptr);
+    riaFramework::managers::FontManager::resetInstance();
+    foundation::kernel::instance::InstanceConfiguratorRegistry::setInstance(
+        std::make_shared<foundation::kernel::instance::InstanceConfigurator>());
+    applications::cinefold::gui::Settings::MODE = applications::cinefold::gui::Settings::EDITOR;
+}
+
+EditorOnStage buildEditorOnStage(platform::display::Stage& stage, const std::shared_ptr<app::editor::EditorRoot>& root,
+    const std::shared_ptr<app::editor::EditorWorkspace>& workspace, const std::filesystem::path& outFolder, int& opened)
+{
+    EditorOnStage made;
+    workspace->initialize();
+    root->setContext(workspace);
+    made.previousRoot = applications::cms::CMSApplication::setRoot(root);
+    platform::ui::PopUpManager::instance().setApplicationRoot(root);
+    stage.addChild(root);
+    root->setActualSize(1280, 720);
+    root->validateNow();
+    app::editor::EditorOptions options;
+    options.outFolder = outFolder;
+    made.editor = std::make_shared<app::editor::MovieEditor>(options);
+    made.editor->build(root);
+    made.editor->addEventListener(app::editor::MovieEditor::PROJECT_OPENED, [&opened](platform::core::Event&) { ++opened; });
+    return made;
+}
 
 bool openAndWait(app::editor::MovieEditor& editor, app::editor::ProjectFiles::Project project, test::ManualClock& clock,
     const int& opened)

@@ -1,11 +1,33 @@
 #pragma once
 
+#include "app/editor/EditorRoot.h"
+#include "app/editor/EditorWorkspace.h"
 #include "app/editor/MovieEditor.h"
 #include "app/editor/ProjectFiles.h"
 #include "applications/cms/ICMSApplication.h"
 #include "support/main/ManualClock.h"
 
+#include "platform/display/Stage.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
 namespace editortest {
+
+// What the editor's parts read before it is built, as the program sets it: the content host, a fresh logger
+// and fonts, an installation, the editor mode.
+void prepareEditorSingletons(const std::string& contentHost);
+
+// The editor built as the program builds it: the root with its workspace on the stage at 1280x720, the
+// editor on the root, saving into `outFolder`; `opened` counts its "projectOpened". `previousRoot` is the
+// application root it replaced.
+struct EditorOnStage {
+    std::shared_ptr<app::editor::MovieEditor> editor;
+    applications::cms::ICMSApplicationPtr previousRoot;
+};
+EditorOnStage buildEditorOnStage(platform::display::Stage& stage, const std::shared_ptr<app::editor::EditorRoot>& root,
+    const std::shared_ptr<app::editor::EditorWorkspace>& workspace, const std::filesystem::path& outFolder, int& opened);
 
 // Opens the project and waits until the editor has read it (`opened` counts the editor's "projectOpened"),
 // moving virtual time on while media load; false when it never was.
