@@ -76,8 +76,9 @@ std::string SandboxServer::movieSmil(const MovieIds& ids)
 std::string SandboxServer::movieSvg()
 {
     const std::string shape = "tovrand:tabIndex=\"0\" tovrand:Z=\"0\" tovrand:isInBackground=\"false\" tovrand:filters=\"0\"";
-    const std::string caption = "<TextFlow xmlns='urn:text-flow:markup'><p textAlign=\"left\"><span fontFamily=\"Arial\" "
-                                "fontLookup=\"embeddedCFF\" fontSize=\"24\">By the sea</span></p></TextFlow>";
+    // White: the preview shows the drawing over black.
+    const std::string caption = "<TextFlow xmlns='urn:text-flow:markup'><p textAlign=\"left\"><span color=\"#ffffff\" "
+                                "fontFamily=\"Arial\" fontLookup=\"embeddedCFF\" fontSize=\"24\">By the sea</span></p></TextFlow>";
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:tovrand=\"http://www.tovrand.com/smil\" "
            "xmlns:xlink=\"http://www.w3.org/1999/xlink\" id=\"" + MOVIE_DRAWING + "\" tovrand:playerMode=\"Normal\" "
            "tovrand:aspectRatio=\"normal\" tovrand:type=\"\" tovrand:slideUID=\"" + MOVIE_DRAWING + "\" tovrand:version=\"3.0\" "

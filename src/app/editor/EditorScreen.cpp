@@ -24,11 +24,13 @@
 #include "applications/cinefold/views/timeline/TimelineControllerViewerBase.h"
 #include "kernel/events/CustomMediaEvent.h"
 
+#include "platform/text/TextField.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/StyleValue.h"
 
 #include "platform/device/Capabilities.h"
 
+#include <algorithm>
 #include <set>
 #include <utility>
 #include <vector>
@@ -43,6 +45,10 @@ EditorScreen::EditorScreen()
     addElement(m_drawingModes);
     addElement(m_mediaList);
     m_message->setStyle("color", platform::ui::StyleValue::color(0xFFB0A0));
+    // A long message (a path, a parser's reason) breaks into lines within the side column.
+    m_message->setWordWrap(true);
+    m_message->setMaxDisplayedLines(MESSAGE_LINES);
+    m_message->setShowTruncationTip(true);
     m_message->setVisible(false);
     addElement(m_message);
 }
@@ -73,11 +79,21 @@ void EditorScreen::setMessage(const std::string& text)
 {
     m_message->setText(text);
     m_message->setVisible(!text.empty());
+    invalidateDisplayList();
 }
 
 std::string EditorScreen::message() const
 {
     return m_message->visible() ? m_message->text() : std::string();
+}
+
+void EditorScreen::measure()
+{
+    // The screen takes the room its parent gives; what it holds is laid out inside that.
+    setMeasuredWidth(0);
+    setMeasuredHeight(0);
+    setMeasuredMinWidth(0);
+    setMeasuredMinHeight(0);
 }
 
 void EditorScreen::updateDisplayList(double width, double height)
@@ -91,6 +107,9 @@ void EditorScreen::updateDisplayList(double width, double height)
     if (m_player) {
         m_player->move(0, 0);
         m_player->setActualSize(PLAYER_WIDTH, PLAYER_HEIGHT);
+        // The timeline's controls bar and playhead drive the preview: the player's own playhead stays hidden.
+        if (auto controls = m_player->mediaControllerViewerAsUIComponent())
+            controls->setVisible(false);
     }
     // The side column's rows grow with the density class, as their text does.
     const double scale = static_cast<double>(platform::device::DensityClass::current()) / platform::device::DensityClass::DPI_160;
@@ -99,9 +118,12 @@ void EditorScreen::updateDisplayList(double width, double height)
     m_drawingModes->move(side, GAP);
     m_drawingModes->setActualSize(sideWidth, TOOLS_HEIGHT * scale);
     const double listTop = GAP + (TOOLS_HEIGHT + GAP) * scale;
-    const double messageHeight = MESSAGE_HEIGHT * scale;
+    // A message takes the room of its lines at the foot of the column; without one the list reaches down there.
+    const double messageHeight = m_message->visible()
+        ? std::max(MESSAGE_HEIGHT * scale, MESSAGE_LINES * m_message->lineHeight() + 2 * platform::text::TextField::GUTTER)
+        : 0;
     m_mediaList->move(side, listTop);
-    m_mediaList->setActualSize(sideWidth, std::max(0.0, PLAYER_HEIGHT - listTop - messageHeight - GAP));
+    m_mediaList->setActualSize(sideWidth, std::max(0.0, PLAYER_HEIGHT - listTop - messageHeight - (messageHeight > 0 ? GAP : 0)));
     m_message->move(side, PLAYER_HEIGHT - messageHeight);
     m_message->setActualSize(sideWidth, messageHeight);
     if (m_timeline) {
@@ -132,6 +154,9 @@ void EditorScreen::buildTimeline(const std::shared_ptr<projects::cinefoldMobile:
     auto bar = m_timeline->timelineControllerViewer();
     bar->setTimelineEditor(m_timeline);
     bar->setTimelineController(m_timeline->timelineController());
+    // The ruler's labels keep to the boxes the ruler measures for them, in the toolkit's text size.
+    if (const auto& rulerViewer = m_timeline->rulerViewer(); rulerViewer && rulerViewer->ruler())
+        rulerViewer->ruler()->setStyle("fontSize", platform::ui::Label::DEFAULT_FONT_SIZE);
     // 10. On the screen.
     addElement(m_timeline);
     // The editor reports presses on the ruler and drags of the playhead; the host moves the playhead. The
@@ -182,8 +207,14 @@ void EditorScreen::onRenderersCreated(platform::core::Event&)
 {
     // The tracks were handed the movie's clips without a clip list update, which is what enables playback.
     const auto& smil = applications::cinefold::managers::SMILManagerRegistry::instance().smil();
-    m_timeline->timelineController()->enablePlaybackButtons(
-        smil && smil->dataProvider() && !smil->dataProvider()->source().empty());
+    const bool clips = smil && smil->dataProvider() && !smil->dataProvider()->source().empty();
+    m_timeline->timelineController()->enablePlaybackButtons(clips);
+    // A movie just read shows its frame at the playhead at once, not the empty preview's message.
+    if (m_showFrame && clips) {
+        m_showFrame = false;
+        m_timeline->baseResourceViewer()->setPlayheadAtPostion(static_cast<uint32_t>(
+            std::max(0, applications::cinefold::data::ModelLocator::getInstance().markerPosition())));
+    }
 }
 
 void EditorScreen::createInstances(const std::shared_ptr<kernel::content::MediaClip>& clip)
@@ -206,6 +237,7 @@ void EditorScreen::onPositionChange(kernel::events::CustomMediaEvent& event)
 
 void EditorScreen::invalidate()
 {
+    m_showFrame = true;
     if (m_timeline)
         m_timeline->invalidate();
     // The media of the movie, each once, drawings left out: what a person drags onto the tracks again.

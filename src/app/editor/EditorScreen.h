@@ -40,6 +40,7 @@ public:
     static constexpr double GAP = 10;
     static constexpr double TOOLS_HEIGHT = 34;
     static constexpr double MESSAGE_HEIGHT = 40;
+    static constexpr int32_t MESSAGE_LINES = 3;  // the most lines a message shows
 
     EditorScreen();
     ~EditorScreen() override;
@@ -56,7 +57,7 @@ public:
     void invalidate();
     void onPositionChange(kernel::events::CustomMediaEvent& event);
 
-    // One line in the window; empty hides it.
+    // A message in the window, broken into lines at the side column's width; empty hides it.
     void setMessage(const std::string& text);
     std::string message() const;
 
@@ -65,6 +66,7 @@ public:
     const std::shared_ptr<DrawingModeButtons>& drawingModes() const { return m_drawingModes; }
 
 protected:
+    void measure() override;
     void updateDisplayList(double width, double height) override;
 
 private:
@@ -78,6 +80,7 @@ private:
     std::shared_ptr<MediaList> m_mediaList;
     std::shared_ptr<DrawingModeButtons> m_drawingModes;
     std::shared_ptr<platform::ui::Label> m_message;
+    bool m_showFrame = false;  // the tracks' next rebuild with clips shows the frame at the playhead
 };
 
 }  // namespace app::editor

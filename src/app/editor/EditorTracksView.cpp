@@ -1,6 +1,6 @@
 #include "app/editor/EditorTracksView.h"
 
-#include "applications/cinefold/itemRenderer/ClipItemRenderer.h"
+#include "app/editor/EditorClipRenderer.h"
 
 #include "platform/ui/ClassFactory.h"
 
@@ -9,8 +9,7 @@ namespace app::editor {
 std::shared_ptr<platform::ui::ClassFactory> EditorTracksView::itemRenderer() const
 {
     static const auto renderers = std::make_shared<platform::ui::ClassFactory>(
-        "applications.cinefold.itemRenderer::ClipItemRenderer",
-        [] { return std::make_shared<applications::cinefold::itemRenderer::ClipItemRenderer>(); });
+        "app.editor::EditorClipRenderer", [] { return std::make_shared<EditorClipRenderer>(); });
     return renderers;
 }
 

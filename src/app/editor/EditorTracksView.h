@@ -4,7 +4,8 @@
 
 namespace app::editor {
 
-// The editor's tracks view: its clips are drawn by ClipItemRenderer (thumbnail, waveform and envelope).
+// The editor's tracks view: its clips are drawn by EditorClipRenderer (thumbnail, waveform, envelope, and
+// the clip's name and length in view).
 class EditorTracksView : public applications::cinefold::views::BaseResourceViewer {
     PLATFORM_CLASS_NAME("app.editor::EditorTracksView", applications::cinefold::views::BaseResourceViewer)
 protected:

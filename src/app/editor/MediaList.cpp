@@ -78,20 +78,40 @@ void MediaList::updateDisplayList(double width, double height)
     const double step = rowHeight();
     // A narrower list after a resize may leave room below the last row.
     m_firstRow = std::min(m_firstRow, lastFirstRow());
+    const std::size_t fit = m_rows.size() - lastFirstRow();
+    const bool scrolls = fit < m_rows.size();
+    const double barWidth = SCROLL_BAR_WIDTH * step / ROW_HEIGHT;
+    const double rowWidth = scrolls ? std::max(0.0, width - barWidth - 2) : width;
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
         auto& row = *m_rows[i];
         const double y = (static_cast<double>(i) - static_cast<double>(m_firstRow)) * step;
         row.move(0, y);
-        row.setActualSize(width, step - 2);
+        row.setActualSize(rowWidth, step - 2);
         // A row that does not fit whole is not shown.
         row.setVisible(i >= m_firstRow && y + step - 2 <= height);
         auto& g = row.graphics();
         g.clear();
         g.lineStyle(1, ROW_LINE);
         g.beginFill(ROW_COLOR);
-        g.drawRect(0, 0, width, step - 2);
+        g.drawRect(0, 0, rowWidth, step - 2);
         g.endFill();
     }
+    // The bar spans the rows shown; its thumb is their share of the list, at their place in it.
+    auto& g = graphics();
+    g.clear();
+    m_thumb = {};
+    if (!scrolls)
+        return;
+    const double track = static_cast<double>(fit) * step - 2;
+    const double total = static_cast<double>(m_rows.size());
+    m_thumb = platform::display::geom::Rectangle(width - barWidth, track * static_cast<double>(m_firstRow) / total,
+        barWidth, std::max(barWidth, track * static_cast<double>(fit) / total));
+    g.beginFill(SCROLL_TRACK_COLOR);
+    g.drawRoundRect(width - barWidth, 0, barWidth, track, barWidth, barWidth);
+    g.endFill();
+    g.beginFill(SCROLL_THUMB_COLOR);
+    g.drawRoundRect(m_thumb.x, m_thumb.y, m_thumb.width, m_thumb.height, barWidth, barWidth);
+    g.endFill();
 }
 
 void MediaList::onWheel(platform::core::Event& event)

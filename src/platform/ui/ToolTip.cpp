@@ -3,6 +3,8 @@
 #include "platform/core/Error.h"
 #include "platform/text/TextField.h"
 #include "platform/ui/ClassFactory.h"
+#include "platform/ui/StyleDeclaration.h"
+#include "platform/ui/StyleManager.h"
 #include "platform/ui/TextStyles.h"
 #include "platform/ui/ToolTipBorder.h"
 
@@ -14,6 +16,7 @@ namespace platform::ui {
 namespace {
 constexpr double GUTTERS = 2 * text::TextField::GUTTER;
 constexpr uint32_t ERROR_TEXT_COLOR = 0xFFFFFF;
+constexpr uint32_t TEXT_COLOR = 0x0B333C;
 }  // namespace
 
 ToolTip::ToolTip() : m_field(text::TextField::create())
@@ -103,8 +106,12 @@ void ToolTip::styleChanged(const std::string& styleProp)
 void ToolTip::applyFormat()
 {
     text::TextFormat format = TextStyles::format(*this);
-    if (isErrorTip() && getStyle("color").isUnset())
-        format.color = ERROR_TEXT_COLOR;
+    // The tip draws its own box: a "global" colour was chosen for the application's backgrounds, not for
+    // the box, so only a colour given to tips counts.
+    const StyleValue color = getStyle("color");
+    const auto global = StyleManager::instance().getStyleDeclaration(StyleManager::GLOBAL);
+    if (color.isUnset() || (global && global->getStyle("color") == color))
+        format.color = isErrorTip() ? ERROR_TEXT_COLOR : TEXT_COLOR;
     m_field->setDefaultTextFormat(format);
     m_field->setTextFormat(format);
     m_formatInvalid = false;

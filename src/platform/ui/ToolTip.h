@@ -14,7 +14,8 @@ namespace platform::ui {
 // A small box of text over everything else. Its first child is its skin, made from the style
 // "borderSkin" (ToolTipBorder without one) and sized to the tip; a change of that style (a style name
 // too) puts a new skin in its place at once; the text lies over it in the tip's
-// text styles, wrapped at MAX_WIDTH. The style "borderStyle" gives the shape: TOOL_TIP, a plain box, or
+// text styles, wrapped at MAX_WIDTH; its text colour is dark on the plain box and white on an error tip
+// unless the tip's own styles (not "global") name one. The style "borderStyle" gives the shape: TOOL_TIP, a plain box, or
 // an error tip with a pointer on the side it names (ERROR_TIP_ABOVE: the tip stands above the point,
 // its pointer at its bottom). A tip takes no pointer input.
 class ToolTip : public UIComponent {

@@ -1,5 +1,7 @@
 // The editor program's host on a stage, with the real factory, player, editor container and project reader,
 // its media answered by the loopback server: what it opens, what it cannot read, and what it saves.
+#include "EditorTestSupport.h"
+
 #include "app/editor/EditorControlsBar.h"
 #include "app/editor/DrawingModeButtons.h"
 #include "app/editor/EditorRoot.h"
@@ -160,43 +162,18 @@ protected:
             return test::Response::text(200, "<item><objectType>content_video_h264</objectType><title>" + name +
                     "</title><logicalTitle>" + name + "</logicalTitle><duration>4000</duration></item>", "text/xml");
         });
-        kernel::contentModels::ContentModelLoader::setHostName(server().url(""));
-        foundation::utils::logging::CustomLogger::setInstance(nullptr);
+        editortest::prepareEditorSingletons(server().url(""));
         foundation::utils::logging::CustomLogger::getInstance().addTarget(errors);
-        riaFramework::managers::FontManager::resetInstance();
-        auto configurator = std::make_shared<foundation::kernel::instance::InstanceConfigurator>();
-        foundation::kernel::instance::InstanceConfiguratorRegistry::setInstance(configurator);
-        applications::cinefold::gui::Settings::MODE = applications::cinefold::gui::Settings::EDITOR;
 
-        workspace->initialize();
-        root->setContext(workspace);
-        previousRoot = applications::cms::CMSApplication::setRoot(root);
-        platform::ui::PopUpManager::instance().setApplicationRoot(root);
-        stage->addChild(root);
-        root->setActualSize(1280, 720);
-        root->validateNow();
-        app::editor::EditorOptions options;
-        options.outFolder = folder / outFolder();
-        editor = std::make_shared<MovieEditor>(options);
-        editor->build(root);
-        editor->addEventListener(MovieEditor::PROJECT_OPENED, [this](platform::core::Event&) { ++opened; });
+        auto made = editortest::buildEditorOnStage(*stage, root, workspace, folder / outFolder(), opened);
+        editor = made.editor;
+        previousRoot = made.previousRoot;
     }
     void TearDown() override
     {
         editor.reset();
         stage->removeChild(root);
-        platform::ui::PopUpManager::instance().reset();
-        applications::cms::CMSApplication::setRoot(previousRoot);
-        applications::cinefold::managers::LayerManager::getInstance().setLayers({});
-        auto& model = applications::cinefold::data::ModelLocator::getInstance();
-        model.setActiveClip(nullptr);
-        model.setMarkerPositionNoDispatch(0);
-        applications::cinefold::gui::Settings::MODE.clear();
-        foundation::kernel::instance::InstanceConfiguratorRegistry::setInstance(nullptr);
-        kernel::contentModels::ContentModelLoader::setHostName("");
-        riaFramework::factories::Visitor::setInstance(nullptr);
-        riaFramework::managers::FontManager::resetInstance();
-        foundation::utils::logging::CustomLogger::setInstance(nullptr);
+        editortest::restoreEditorSingletons(previousRoot);
         fs::remove_all(folder);
         LoopbackTest::TearDown();
     }
@@ -207,14 +184,8 @@ protected:
     // Opens the file and waits until the editor has read it, moving virtual time on while media load.
     void openFile(const fs::path& file)
     {
-        const int before = opened;
-        editor->open(ProjectFiles::readFile(file));
-        for (int i = 0; i < 60 && opened == before; ++i) {
-            clock.runUntil([&] { return opened > before; }, 200);
-            if (opened == before)
-                clock.advance(500);
-        }
-        ASSERT_GT(opened, before) << "the project was never opened";
+        ASSERT_TRUE(editortest::openAndWait(*editor, ProjectFiles::readFile(file), clock, opened))
+            << "the project was never opened";
         settle();
     }
     // Deferred validation and a few frames: the tracks are rebuilt and laid out.

@@ -104,4 +104,33 @@ TEST_F(MediaListTest, AllRowsFittingLeaveTheWheelNothingToDo)
     EXPECT_EQ(shown().size(), 5u);
 }
 
+// The bar beside the rows shows which part of the list is in view: its thumb is three fifths of the three rows'
+// height, at the top, then at the bottom once the last row ends the list; with every row in view there is none.
+TEST_F(MediaListTest, AScrollBarShowsThePartOfTheListInView)
+{
+    const double track = 3 * MediaList::ROW_HEIGHT - 2;
+    auto thumbColour = [&] {
+        const auto thumb = list->scrollThumb();
+        auto frame = stage->render();
+        return frame->getPixel32(static_cast<int>(10 + thumb.x + thumb.width / 2), static_cast<int>(10 + thumb.y + thumb.height / 2))
+            & 0xFFFFFF;
+    };
+    EXPECT_DOUBLE_EQ(list->scrollThumb().y, 0);
+    EXPECT_DOUBLE_EQ(list->scrollThumb().height, track * 3 / 5);
+    EXPECT_DOUBLE_EQ(list->scrollThumb().right(), 300);
+    EXPECT_EQ(thumbColour(), MediaList::SCROLL_THUMB_COLOR);
+    for (int i = 0; i < list->numElements(); ++i)
+        EXPECT_LE(list->getElementAt(i)->width(), 300 - list->scrollThumb().width);
+
+    input.wheel(100, 50, -10);
+    clock.advanceFrames(1);
+    EXPECT_DOUBLE_EQ(list->scrollThumb().bottom(), track);
+    EXPECT_EQ(thumbColour(), MediaList::SCROLL_THUMB_COLOR);
+
+    list->setHeight(200);
+    clock.advanceFrames(1);
+    EXPECT_TRUE(list->scrollThumb().isEmpty());
+    EXPECT_DOUBLE_EQ(list->getElementAt(0)->width(), 300);
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
-#include "camera/root/LayoutCheck.h"
 #include "camera/root/RootFixture.h"
+
+#include "support/layout/LayoutCheck.h"
 
 #include "support/amf/AmfAnswer.h"
 #include "support/amf/AmfEndpoint.h"
@@ -172,7 +173,7 @@ protected:
         const std::string name = screen + "-" + std::to_string(GetParam());
         screenshot(name);
         std::string all;
-        for (const auto& finding : LayoutCheck::run(*stage, EXCEPTIONS))
+        for (const auto& finding : test::LayoutCheck::run(*stage, EXCEPTIONS))
             all += "\n  " + finding;
         EXPECT_TRUE(all.empty()) << name << ":" << all;
     }

@@ -10,19 +10,14 @@
 #include "projects/cinefoldMobile/utils/LumacutCameraSettings.h"
 
 #include "platform/device/Capabilities.h"
-#include "platform/display/BitmapData.h"
-#include "platform/display/filters/PixelBuffer.h"
 #include "platform/resources/ResourceManager.h"
 #include "platform/store/ISecureStore.h"
 #include "platform/store/MemorySecureStore.h"
 #include "platform/runtime/Services.h"
 #include "platform/ui/PopUpManager.h"
 #include "platform/ui/StyleManager.h"
+#include "support/layout/StageScreenshot.h"
 #include "support/main/HTTPClientRelease.h"
-
-#include <QImage>
-
-#include <filesystem>
 
 namespace roottest {
 
@@ -76,17 +71,8 @@ void RootFixture::start(std::optional<int> density)
 
 std::string RootFixture::screenshot(const std::string& name)
 {
-    auto frame = stage->render();
-    EXPECT_TRUE(frame);
-    if (!frame)
-        return {};
-    auto& buffer = frame->pixels();
-    QImage image(frame->width(), frame->height(), QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < frame->height(); ++y)
-        std::memcpy(image.scanLine(y), &buffer.at(0, y), static_cast<std::size_t>(frame->width()) * 4);
-    std::filesystem::create_directories(CAMERA_SCREENSHOTS);
-    const std::string path = std::string(CAMERA_SCREENSHOTS) + "/" + name + ".png";
-    EXPECT_TRUE(image.save(QString::fromStdString(path)));
+    const std::string path = test::saveStageScreenshot(*stage, CAMERA_SCREENSHOTS, name);
+    EXPECT_FALSE(path.empty()) << name;
     return path;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/xml/XMLDocument.h"
 #include "platform/xml/XMLParseResult.h"
 
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <set>
@@ -163,7 +164,24 @@ TEST_F(SandboxMovieTest, TheSeededMovieAndItsMediaAnswerThroughTheReadersAddress
     ASSERT_EQ(svg.elements("rect").size(), 1u);
     ASSERT_EQ(svg.elements("g").size(), 1u);
     EXPECT_EQ(svg.elements("g")[0].attribute(TOVRAND, "className").value(), "TLFBox");
-    EXPECT_NE(svg.elements("g")[0].firstElement("textArea").textContent().find("By the sea"), std::string::npos);
+    const std::string caption = svg.elements("g")[0].firstElement("textArea").textContent();
+    EXPECT_NE(caption.find("By the sea"), std::string::npos);
+    // The preview draws the drawing over black: the caption's text stands out from it.
+    auto flow = XMLDocument::parse(caption);
+    ASSERT_TRUE(flow.ok()) << caption;
+    const XMLNode span = flow.document().root().firstElement("p").firstElement("span");
+    const std::string color = span.attribute("color").value();
+    ASSERT_EQ(color.size(), 7u) << "the caption names no colour of its own, and black is the default: " << caption;
+    const uint32_t rgb = static_cast<uint32_t>(std::stoul(color.substr(1), nullptr, 16));
+    auto luminance = [](uint32_t value) {
+        double sum = 0;
+        for (const auto& [shift, weight] : {std::pair{16, 0.2126}, std::pair{8, 0.7152}, std::pair{0, 0.0722}}) {
+            const double c = ((value >> shift) & 0xFF) / 255.0;
+            sum += weight * (c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4));
+        }
+        return sum;
+    };
+    EXPECT_GE((luminance(rgb) + 0.05) / 0.05, 3.0) << color;
     EXPECT_TRUE(svg.descendants("image").empty());
     for (const XMLNode& node : svg.descendants())
         EXPECT_FALSE(node.attribute(TOVRAND, "logicalName")) << node.name();

@@ -183,6 +183,25 @@ TEST_F(ToolTipTest, ACreatedTipTakesItsBorderStyleStyleNameFontAndScale)
     EXPECT_EQ(tips.createToolTip("x", 0, 0)->parent(), layer().get());
 }
 
+// A style sheet's light "global" text colour, meant for a dark application, is not taken onto the tip's pale
+// box; a colour given to tips is.
+TEST_F(ToolTipTest, ATipWritesDarkOnItsPaleBoxWhateverTheGlobalColour)
+{
+    StyleManager::instance().declaration(StyleManager::GLOBAL)->setStyle("color", StyleValue::color(0xE8EEF3));
+    auto colourOf = [&](const std::string& borderStyle) {
+        auto tip = tips.createToolTip("Trim the clip", 10, 10, borderStyle, target.get());
+        clock.advanceFrames(1);
+        const uint32_t color = tip->textDisplay()->getTextFormat(0, 1).color.value_or(0);
+        tips.destroyToolTip(tip);
+        return color;
+    };
+    EXPECT_EQ(colourOf(ToolTip::TOOL_TIP), 0x0B333Cu);
+    EXPECT_EQ(colourOf(ToolTip::ERROR_TIP_BELOW), 0xFFFFFFu);
+    StyleManager::instance().declaration("ToolTip")->setStyle("color", StyleValue::color(0x402000));
+    EXPECT_EQ(colourOf(ToolTip::TOOL_TIP), 0x402000u);
+    EXPECT_EQ(colourOf(ToolTip::ERROR_TIP_BELOW), 0x402000u);
+}
+
 TEST_F(ToolTipTest, TheSkinIsTheFirstChildAndMayReportItsHeight)
 {
     auto skinClass = std::make_shared<ClassFactory>(

@@ -1,4 +1,4 @@
-#include "camera/root/LayoutCheck.h"
+#include "support/layout/LayoutCheck.h"
 
 #include "platform/core/Text.h"
 #include "platform/display/Bitmap.h"
@@ -17,7 +17,7 @@
 #include <map>
 #include <memory>
 
-namespace roottest {
+namespace test {
 namespace {
 
 using platform::display::DisplayObject;
@@ -373,4 +373,4 @@ std::vector<std::string> LayoutCheck::run(
     return kept;
 }
 
-}  // namespace roottest
+}  // namespace test

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace roottest {
+namespace test {
 
 // Walks what the stage shows and names what a person could not read:
 // - "cut": a text whose laid-out size exceeds its visible box (its own box within the clips of its
@@ -25,4 +25,4 @@ public:
         const std::map<std::string, std::string>& exceptions = {});
 };
 
-}  // namespace roottest
+}  // namespace test
