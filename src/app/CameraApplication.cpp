@@ -19,6 +19,7 @@
 #include "platform/runtime/EventLoop.h"
 #include "platform/runtime/Scheduler.h"
 #include "platform/runtime/Services.h"
+#include "riaFramework/managers/FontManager.h"
 
 #include <chrono>
 #include <cstdio>
@@ -85,6 +86,8 @@ void applyApplicationSettings(const AppSettings& settings)
     LumacutCameraController::ANALYTICS_ACCOUNT_ID = settings.analyticsAccountId;
     if (!settings.resourceFolder.empty())
         camera::LumacutCamera::RESOURCE_FOLDER = settings.resourceFolder;
+    // Font files are looked up below the program's resources, wherever it was started from.
+    riaFramework::managers::FontManager::RESOURCE_FOLDER = camera::LumacutCamera::RESOURCE_FOLDER;
 }
 
 // How long the window must stay unchanged after a paint for that paint to count as the one that

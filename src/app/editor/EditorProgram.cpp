@@ -34,6 +34,7 @@
 #include "platform/logging/ConsoleTarget.h"
 #include "platform/runtime/EventLoop.h"
 #include "platform/ui/PopUpManager.h"
+#include "riaFramework/managers/FontManager.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -136,6 +137,8 @@ int runMovieEditor(int argc, char** argv)
     }
     if (!settings.resourceFolder.empty())
         camera::LumacutCamera::RESOURCE_FOLDER = settings.resourceFolder;
+    // Font files are looked up below the program's resources, wherever it was started from.
+    riaFramework::managers::FontManager::RESOURCE_FOLDER = camera::LumacutCamera::RESOURCE_FOLDER;
     platform::device::DensityClass::applyToStyles();
     projects::cinefoldMobile::skins::ShellStyles::registerSkins();
     projects::cinefoldMobile::skins::ShellStyles::registerFonts();
