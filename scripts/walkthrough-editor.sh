@@ -266,8 +266,8 @@ editor_steps() {
         differs_only_inside "$previous" "e2$i-redo" "${PREVIEW[@]}" "${TIMELINE[@]}"
         previous="e2$i-redo"
     done
-    # On the drawing clip, shown again in the preview: a rectangle, then a flow-text box whose text becomes
-    # "Hello" (a double click edits it, Ctrl+A selects its first text). Ctrl+S below ends the edit and saves.
+    # On the drawing clip, shown again in the preview: a rectangle, then a flow-text box into which "Hello" is
+    # typed at once: the first key replaces its placeholder. Ctrl+S below ends the edit and saves.
     tap "${DRAWING_CLIP[@]}"
     shot e30-drawing 1
     differs_only_inside "$previous" e30-drawing "${PREVIEW[@]}" "${TIMELINE[@]}"
@@ -277,9 +277,6 @@ editor_steps() {
     tap "${TEXT_BOX_BUTTON[@]}"
     edit_step "Edit execute" e32-text-box drag 300 220 500 300
     differs_only_inside e31-rectangle e32-text-box "${PREVIEW[@]}" "${MODE_BUTTONS[@]}" "${BAR[@]}" "${GRAPHICS_ROW[@]}"
-    xdotool mousemove --window "$window" 400 232 click --repeat 2 --delay 80 1
-    sleep 0.5
-    editor_key ctrl+a
     type_text Hello
     shot e33-hello 1
     differs_only_inside e32-text-box e33-hello 80 0 560 360

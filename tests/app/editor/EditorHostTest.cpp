@@ -588,7 +588,7 @@ TEST_F(EditorHostTest, WhatCannotBeReadIsToldOnceAndTheRestOpens)
         {"not well-formed", "<smil><par></smil>", "not well-formed", {}},
         {"cut short", whole.substr(0, whole.size() - 30), "not well-formed", {}},
         {"a missing drawing", HEAD + drawingLayer("gone", "g1") + videoLayer(videoClip("item1", "v1")) + TAIL,
-            "\"gone\" is missing", {"v1"}},
+            "\"gone\" is missing", {"g1", "v1"}},  // the clip of the missing drawing stays, to be saved as read
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -599,6 +599,10 @@ TEST_F(EditorHostTest, WhatCannotBeReadIsToldOnceAndTheRestOpens)
         EXPECT_NE(editor->message().find(c.telling), std::string::npos) << editor->message();
         EXPECT_EQ(editor->screen()->message(), editor->message());
         EXPECT_EQ(clipUids(), c.uids);
+        if (!c.uids.empty()) {
+            ASSERT_EQ(editor->save(), "");
+            EXPECT_NE(readAll(folder / "out/bad.smil").find("tovrand:uid=\"g1\""), std::string::npos);
+        }
 
         writeAll(folder / "in/good.smil", whole);
         openFile(folder / "in/good.smil");

@@ -64,7 +64,9 @@ const std::string MOVIE = "<?xml version='1.0' encoding='ISO-8859-1'?><smil " + 
     "tovrand:layerColor=\"2772768\" tovrand:layerTitle=\"Video\" tovrand:layerType=\"VIDEO_LAYER\" tovrand:altered=\"false\">" +
     clip("video", "content_video_h264", "waves", "v1", "00:03.000") +
     clip("img", "content_image_transition", "dissolve", "t1", "00:00.500") +
-    clip("video", "content_video_h264", "harbour", "v2", "00:03.000") +
+    // Stored as the editor writes it: the clip after the transition starts its medium where the transition ends.
+    "<video tovrand:objectType=\"content_video_h264\" tovrand:logicalName=\"harbour\" tovrand:uid=\"v2\" "
+    "tovrand:volume=\"1.00\" tovrand:mute=\"false\" clipBegin=\"npt=00:00.500\" dur=\"00:03.000\"/>" +
     clip("video", "content_video_h264", "beach", "v3", "00:02.000") +
     clip("video", "content_video_h264", "gulls", "v4", "00:02.000") + "</seq></par></body></smil>";
 
