@@ -50,6 +50,9 @@
 #include "support/display/InputInjector.h"
 #include "support/server/LoopbackTest.h"
 
+// Opens applications::cinefold::gui: after the headers that name ::gui unqualified.
+#include "EditorStageTest.h"
+
 #include "platform/display/BitmapData.h"
 #include "platform/display/Stage.h"
 #include "platform/logging/ILogTarget.h"
@@ -136,95 +139,24 @@ public:
     std::vector<std::string> lines;
 };
 
-class EditorHostTest : public nettest::LoopbackTest {
+class EditorHostTest : public editortest::EditorStageTest {
 protected:
-    void SetUp() override
+    void beforeBuild() override
     {
-        LoopbackTest::SetUp();
-        folder = fs::temp_directory_path() / ("editor-host-" + std::to_string(::getpid()) + "-" +
-                                              testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder / "in");
         // Media known by the server: "item<N>" is a 4 s video; anything else is not found.
         server().handle("GET", "/content/xml", [](const test::Request& request) {
-            std::string name;
-            for (const auto& [key, value] : request.queryItems)
-                if (key == "logicalName")
-                    name = value;
+            const std::string name = logicalNameOf(request);
             if (name.rfind("fade", 0) == 0)
                 return test::Response::text(200, "<item><objectType>content_image_transition</objectType><title>" +
                         name + "</title><logicalTitle>" + name + "</logicalTitle><standardMetadata><video_transition "
                         "logicalName=\"transition_cross_fade\"/></standardMetadata></item>", "text/xml");
-            if (name.rfind("item", 0) != 0)
-                return test::Response::notFound();
-            return test::Response::text(200, "<item><objectType>content_video_h264</objectType><title>" + name +
-                    "</title><logicalTitle>" + name + "</logicalTitle><duration>4000</duration></item>", "text/xml");
+            return name.rfind("item", 0) == 0 ? videoItem(name) : test::Response::notFound();
         });
-        kernel::contentModels::ContentModelLoader::setHostName(server().url(""));
         foundation::utils::logging::CustomLogger::setInstance(nullptr);
         foundation::utils::logging::CustomLogger::getInstance().addTarget(errors);
-        riaFramework::managers::FontManager::resetInstance();
-        auto configurator = std::make_shared<foundation::kernel::instance::InstanceConfigurator>();
-        foundation::kernel::instance::InstanceConfiguratorRegistry::setInstance(configurator);
-        applications::cinefold::gui::Settings::MODE = applications::cinefold::gui::Settings::EDITOR;
+    }
+    void afterTearDown() override { foundation::utils::logging::CustomLogger::setInstance(nullptr); }
 
-        workspace->initialize();
-        root->setContext(workspace);
-        previousRoot = applications::cms::CMSApplication::setRoot(root);
-        platform::ui::PopUpManager::instance().setApplicationRoot(root);
-        stage->addChild(root);
-        root->setActualSize(1280, 720);
-        root->validateNow();
-        app::editor::EditorOptions options;
-        options.outFolder = folder / outFolder();
-        editor = std::make_shared<MovieEditor>(options);
-        editor->build(root);
-        editor->addEventListener(MovieEditor::PROJECT_OPENED, [this](platform::core::Event&) { ++opened; });
-    }
-    void TearDown() override
-    {
-        editor.reset();
-        stage->removeChild(root);
-        platform::ui::PopUpManager::instance().reset();
-        applications::cms::CMSApplication::setRoot(previousRoot);
-        applications::cinefold::managers::LayerManager::getInstance().setLayers({});
-        auto& model = applications::cinefold::data::ModelLocator::getInstance();
-        model.setActiveClip(nullptr);
-        model.setMarkerPositionNoDispatch(0);
-        applications::cinefold::gui::Settings::MODE.clear();
-        foundation::kernel::instance::InstanceConfiguratorRegistry::setInstance(nullptr);
-        kernel::contentModels::ContentModelLoader::setHostName("");
-        riaFramework::factories::Visitor::setInstance(nullptr);
-        riaFramework::managers::FontManager::resetInstance();
-        foundation::utils::logging::CustomLogger::setInstance(nullptr);
-        fs::remove_all(folder);
-        LoopbackTest::TearDown();
-    }
-
-    // Where Ctrl+S saves, under the test's folder.
-    virtual std::string outFolder() const { return "out"; }
-
-    // Opens the file and waits until the editor has read it, moving virtual time on while media load.
-    void openFile(const fs::path& file)
-    {
-        const int before = opened;
-        editor->open(ProjectFiles::readFile(file));
-        for (int i = 0; i < 60 && opened == before; ++i) {
-            clock.runUntil([&] { return opened > before; }, 200);
-            if (opened == before)
-                clock.advance(500);
-        }
-        ASSERT_GT(opened, before) << "the project was never opened";
-        settle();
-    }
-    // Deferred validation and a few frames: the tracks are rebuilt and laid out.
-    void settle()
-    {
-        for (int i = 0; i < 4; ++i) {
-            clock.runDeferred();
-            clock.advanceFrames(1);
-        }
-    }
     // The clips on the tracks, track after track.
     std::vector<std::string> clipUids() const
     {
@@ -257,14 +189,7 @@ protected:
             [&](const std::string& line) { return line.find(text) != std::string::npos; }));
     }
 
-    fs::path folder;
     std::shared_ptr<ErrorLines> errors = std::make_shared<ErrorLines>();
-    std::shared_ptr<platform::display::Stage> stage = std::make_shared<platform::display::Stage>(1280, 720);
-    std::shared_ptr<app::editor::EditorRoot> root = std::make_shared<app::editor::EditorRoot>();
-    std::shared_ptr<app::editor::EditorWorkspace> workspace = std::make_shared<app::editor::EditorWorkspace>();
-    applications::cms::ICMSApplicationPtr previousRoot;
-    std::shared_ptr<MovieEditor> editor;
-    int opened = 0;
 };
 
 TEST_F(EditorHostTest, AProjectFileOpensOnTheTracksAndSavesBesideNoInput)

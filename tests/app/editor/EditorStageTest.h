@@ -1,0 +1,133 @@
+#pragma once
+
+// The editor program's host on a 1280x720 stage, with the real factory, player, editor container and project
+// reader, its media asked of the loopback server; a test's own folder for the files it opens and saves.
+#include "app/editor/EditorRoot.h"
+#include "app/editor/EditorWorkspace.h"
+#include "app/editor/MovieEditor.h"
+
+#include "applications/cinefold/data/ModelLocator.h"
+#include "applications/cinefold/gui/Settings.h"
+#include "applications/cinefold/managers/LayerManager.h"
+#include "applications/cms/CMSApplication.h"
+#include "foundation/kernel/instance/InstanceConfigurator.h"
+#include "foundation/kernel/instance/InstanceConfiguratorRegistry.h"
+#include "kernel/contentModels/ContentModelLoader.h"
+#include "riaFramework/factories/Visitor.h"
+#include "riaFramework/managers/FontManager.h"
+#include "support/server/LoopbackTest.h"
+
+#include "platform/display/Stage.h"
+#include "platform/ui/PopUpManager.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace editortest {
+
+class EditorStageTest : public nettest::LoopbackTest {
+protected:
+    void SetUp() override
+    {
+        LoopbackTest::SetUp();
+        folder = std::filesystem::temp_directory_path() /
+                 ("editor-" + std::to_string(::getpid()) + "-" + testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder / "in");
+        kernel::contentModels::ContentModelLoader::setHostName(server().url(""));
+        beforeBuild();
+        riaFramework::managers::FontManager::resetInstance();
+        foundation::kernel::instance::InstanceConfiguratorRegistry::setInstance(
+            std::make_shared<foundation::kernel::instance::InstanceConfigurator>());
+        applications::cinefold::gui::Settings::MODE = applications::cinefold::gui::Settings::EDITOR;
+
+        workspace->initialize();
+        root->setContext(workspace);
+        previousRoot = applications::cms::CMSApplication::setRoot(root);
+        platform::ui::PopUpManager::instance().setApplicationRoot(root);
+        stage->addChild(root);
+        root->setActualSize(1280, 720);
+        root->validateNow();
+        app::editor::EditorOptions options;
+        options.outFolder = folder / outFolder();
+        editor = std::make_shared<app::editor::MovieEditor>(options);
+        editor->build(root);
+        editor->addEventListener(app::editor::MovieEditor::PROJECT_OPENED, [this](platform::core::Event&) { ++opened; });
+    }
+    void TearDown() override
+    {
+        editor.reset();
+        stage->removeChild(root);
+        platform::ui::PopUpManager::instance().reset();
+        applications::cms::CMSApplication::setRoot(previousRoot);
+        applications::cinefold::managers::LayerManager::getInstance().setLayers({});
+        auto& model = applications::cinefold::data::ModelLocator::getInstance();
+        model.setActiveClip(nullptr);
+        model.setMarkerPositionNoDispatch(0);
+        applications::cinefold::gui::Settings::MODE.clear();
+        foundation::kernel::instance::InstanceConfiguratorRegistry::setInstance(nullptr);
+        kernel::contentModels::ContentModelLoader::setHostName("");
+        riaFramework::factories::Visitor::setInstance(nullptr);
+        riaFramework::managers::FontManager::resetInstance();
+        afterTearDown();
+        std::filesystem::remove_all(folder);
+        LoopbackTest::TearDown();
+    }
+
+    // The logical name that a media question asks for, and the answer for a 4 s video of that name.
+    static std::string logicalNameOf(const test::Request& request)
+    {
+        for (const auto& [key, value] : request.queryItems)
+            if (key == "logicalName")
+                return value;
+        return {};
+    }
+    static test::Response videoItem(const std::string& name)
+    {
+        return test::Response::text(200, "<item><objectType>content_video_h264</objectType><title>" + name +
+                "</title><logicalTitle>" + name + "</logicalTitle><duration>4000</duration></item>", "text/xml");
+    }
+
+    // What a test sets up before the editor is built, and puts back after it is gone.
+    virtual void beforeBuild() {}
+    virtual void afterTearDown() {}
+    // Where Ctrl+S saves, under the test's folder.
+    virtual std::string outFolder() const { return "out"; }
+
+    // Opens the file and waits until the editor has read it, moving virtual time on while media load.
+    void openFile(const std::filesystem::path& file)
+    {
+        const int before = opened;
+        editor->open(app::editor::ProjectFiles::readFile(file));
+        for (int i = 0; i < 60 && opened == before; ++i) {
+            clock.runUntil([&] { return opened > before; }, 200);
+            if (opened == before)
+                clock.advance(500);
+        }
+        ASSERT_GT(opened, before) << "the project was never opened";
+        settle();
+    }
+    // Deferred validation and a few frames: the tracks are rebuilt and laid out.
+    void settle()
+    {
+        for (int i = 0; i < 4; ++i) {
+            clock.runDeferred();
+            clock.advanceFrames(1);
+        }
+    }
+
+    std::filesystem::path folder;
+    std::shared_ptr<platform::display::Stage> stage = std::make_shared<platform::display::Stage>(1280, 720);
+    std::shared_ptr<app::editor::EditorRoot> root = std::make_shared<app::editor::EditorRoot>();
+    std::shared_ptr<app::editor::EditorWorkspace> workspace = std::make_shared<app::editor::EditorWorkspace>();
+    applications::cms::ICMSApplicationPtr previousRoot;
+    std::shared_ptr<app::editor::MovieEditor> editor;
+    int opened = 0;
+};
+
+}  // namespace editortest
