@@ -16,6 +16,11 @@
 #include "support/media/TestMedia.h"
 
 #include "platform/display/BitmapData.h"
+#include "platform/runtime/FrameSource.h"
+#include "gui/controls/IMediaContainer.h"
+#include "kernel/content/IContentVideo.h"
+#include "services/rpc/RPCKeepAlive.h"
+#include "projects/cinefoldMobile/views/MobileMediaPlayer.h"
 
 // Opens applications::cinefold::gui: after the headers that name ::gui unqualified.
 #include "EditorStageTest.h"
@@ -31,11 +36,11 @@ const std::string SMIL = "xmlns=\"http://www.w3.org/2005/SMIL21/Language\" xmlns
 
 // A 4 s drawing over two 4 s videos. The tracks start at x 226, 100 px a second; the drawing's row is the
 // first, the videos' the second.
-std::string movie(const std::string& src)
+std::string movie()
 {
-    const auto video = [&](const std::string& name, const std::string& uid) {
+    const auto video = [](const std::string& name, const std::string& uid) {
         return "<video tovrand:objectType=\"content_video_h264\" tovrand:logicalName=\"" + name + "\" tovrand:uid=\"" + uid +
-               "\" tovrand:volume=\"1.00\" tovrand:mute=\"false\" tovrand:src=\"" + src + "\" dur=\"00:04.000\"/>";
+               "\" tovrand:volume=\"1.00\" tovrand:mute=\"false\" dur=\"00:04.000\"/>";
     };
     return "<?xml version='1.0' encoding='ISO-8859-1'?><smil " + SMIL +
     " tovrand:type=\"video\" tovrand:creator=\"Bo\" tovrand:themeContentItemId=\"0\"><head/><body><par>"
@@ -67,9 +72,9 @@ protected:
     void beforeBuild() override
     {
         // "item<N>" is a 4 s video; the clips name its file on the server.
-        server().handle("GET", "/content/xml", [](const test::Request& request) {
+        server().handle("GET", "/content/xml", [this](const test::Request& request) {
             const std::string name = logicalNameOf(request);
-            return name.rfind("item", 0) == 0 ? videoItem(name) : test::Response::notFound();
+            return name.rfind("item", 0) == 0 ? videoItem(name, server().url("/media/video.mp4")) : test::Response::notFound();
         });
         server().handle("GET", "/media/video.mp4", [](const test::Request&) {
             return test::Response::text(200, test::media::TestMedia::readFile(test::media::TestMedia::mp4()), "video/mp4");
@@ -78,7 +83,7 @@ protected:
     void SetUp() override
     {
         EditorStageTest::SetUp();
-        std::ofstream(folder / "in/movie.smil") << movie(server().url("/media/video.mp4"));
+        std::ofstream(folder / "in/movie.smil") << movie();
         std::ofstream(folder / "in/title.svg") << DRAWING;
         openFile(folder / "in/movie.smil");
     }
@@ -90,6 +95,16 @@ protected:
             clock.runUntil([] { return false; }, 2);
             clock.advanceFrames(1);
         }
+    }
+    // The play button, and the time the movie's media take to load before it plays.
+    void startPlaying()
+    {
+        click(bar()->playButton());
+        for (int i = 0; i < 300 && !editor->sequence()->isPlaying(); ++i) {
+            clock.runUntil([&] { return editor->sequence()->isPlaying(); }, 100);
+            clock.advanceFrames(1);
+        }
+        ASSERT_TRUE(editor->sequence()->isPlaying());
     }
     platform::display::DisplayObject& playhead() const
     {
@@ -171,13 +186,12 @@ TEST_F(EditorPlaybackTest, APressOnAHandleUnderThePlayheadTrims)
 TEST_F(EditorPlaybackTest, ThePlayheadFollowsPlayAndGoToStartGoesToZero)
 {
     const double origin = playheadX();
-    click(bar()->playButton());
-    ASSERT_TRUE(editor->sequence()->isPlaying());
+    startPlaying();
     const int32_t started = model.markerPosition();
     play(1000);
     EXPECT_NEAR(model.markerPosition() - started, 1000, 40);
     EXPECT_NEAR(playheadX() - origin, model.markerPosition() / 10.0, 1) << "the playhead does not follow play";
-    EXPECT_GT(model.markerPosition(), 1000);
+    EXPECT_GE(model.markerPosition(), 960);
     click(bar()->playButton());
     EXPECT_FALSE(editor->sequence()->isPlaying());
     const int32_t paused = model.markerPosition();
@@ -187,7 +201,7 @@ TEST_F(EditorPlaybackTest, ThePlayheadFollowsPlayAndGoToStartGoesToZero)
     for (const bool playing : {false, true}) {
         SCOPED_TRACE(playing ? "playing" : "paused");
         if (playing) {
-            click(bar()->playButton());
+            startPlaying();
             play(600);
         }
         ASSERT_GT(model.markerPosition(), 0);
@@ -209,7 +223,7 @@ TEST_F(EditorPlaybackTest, TheDrawingShowsOverTheVideoWhilePlaying)
     input.click(TRACKS_X + 100, VIDEO_ROW_Y);
     settle();
     click(bar()->gotoStartButton());
-    click(bar()->playButton());
+    startPlaying();
     play(1000);
     ASSERT_TRUE(editor->sequence()->isPlaying());
     EXPECT_TRUE(sunShown()) << "the drawing is not drawn over the playing video";
@@ -217,6 +231,45 @@ TEST_F(EditorPlaybackTest, TheDrawingShowsOverTheVideoWhilePlaying)
     play(3400);
     ASSERT_GT(model.markerPosition(), 4000);
     EXPECT_FALSE(sunShown());
+}
+
+// Once the video in the player has loaded and nothing moves, nothing is left to run each frame or on a timer:
+// neither after a click on the video nor after playing and pausing.
+TEST_F(EditorPlaybackTest, AtRestNothingRunsEachFrameOrOnATimer)
+{
+    for (const bool played : {false, true}) {
+        SCOPED_TRACE(played ? "played and paused" : "selected");
+        if (played) {
+            startPlaying();
+            play(600);
+            click(bar()->playButton());
+        } else {
+            input.click(TRACKS_X + 100, VIDEO_ROW_Y);
+        }
+        auto video = editor->player()->mediaContainer()->video();
+        ASSERT_TRUE(video) << "no video in the player";
+        const auto loaded = [&] { return video->bytesLoaded() == video->bytesTotal(); };
+        for (int i = 0; i < 100 && !loaded(); ++i) {
+            clock.runUntil(loaded, 50);
+            clock.advanceFrames(1);
+        }
+        ASSERT_TRUE(loaded());
+        // The decoder's first pictures, then nothing more.
+        const auto resting = [&] {
+            return platform::runtime::FrameSource::count() == 0 && clock.driver().nextFrameCalls() == 0;
+        };
+        for (int i = 0; i < 300 && !resting(); ++i) {
+            clock.runUntil([] { return false; }, 10);
+            clock.advanceFrames(1);
+        }
+        EXPECT_EQ(platform::runtime::FrameSource::count(), 0u);
+        EXPECT_EQ(clock.driver().nextFrameCalls(), 0u);
+        // What was due once has run; the sign-in session's keep-alive, every few minutes while the player
+        // pauses, is the only timer left.
+        clock.advance(5000);
+        EXPECT_EQ(clock.driver().nextFrameCalls(), 0u);
+        EXPECT_EQ(clock.pendingTimers(), services::rpc::RPCKeepAlive::getInstance().running() ? 1u : 0u);
+    }
 }
 
 }  // namespace

@@ -79,7 +79,8 @@ protected:
         LoopbackTest::TearDown();
     }
 
-    // The logical name that a media question asks for, and the answer for a 4 s video of that name.
+    // The logical name that a media question asks for, and the answer for a 4 s video of that name (its file at
+    // the address, when one is given).
     static std::string logicalNameOf(const test::Request& request)
     {
         for (const auto& [key, value] : request.queryItems)
@@ -87,10 +88,11 @@ protected:
                 return value;
         return {};
     }
-    static test::Response videoItem(const std::string& name)
+    static test::Response videoItem(const std::string& name, const std::string& address = "")
     {
         return test::Response::text(200, "<item><objectType>content_video_h264</objectType><title>" + name +
-                "</title><logicalTitle>" + name + "</logicalTitle><duration>4000</duration></item>", "text/xml");
+                "</title><logicalTitle>" + name + "</logicalTitle><duration>4000</duration>" +
+                (address.empty() ? "" : "<URL>" + address + "</URL>") + "</item>", "text/xml");
     }
 
     // What a test sets up before the editor is built, and puts back after it is gone.
