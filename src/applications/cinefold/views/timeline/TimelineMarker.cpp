@@ -57,10 +57,11 @@ void TimelineMarker::measure()
 
 bool TimelineMarker::mayHit(double x, double y) const
 {
-    auto* stage = this->stage();
     if (m_lookingBelow)
         return false;
-    if (!stage)
+    auto* stage = this->stage();
+    // Only a point on the line or the head asks what lies below.
+    if (!stage || !hitTestLocal(x, y))
         return true;
     // What the point would reach without the playhead.
     const auto at = localToGlobal({x, y});
