@@ -4,7 +4,8 @@
 # sign-in form and on HOME (targets: the application at most 1 % of a core and at most the bare
 # window's plus 0.5 points); and, while the "Loading" spinner shows (the sandbox holds the application
 # context), the pixels redrawn per presented frame against the box that changes on screen (target: at
-# most that box). Exits 1 when a target is missed.
+# most that box); then the movie editor on the seeded movie with its video clip selected in the preview: its CPU
+# share over 30 s (target: at most 0.2 % of a core). Exits 1 when a target is missed.
 #   scripts/bench-idle.sh [SECONDS]      (default 60)
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -12,7 +13,7 @@ root="$(dirname "$here")"
 seconds="${1:-60}"
 
 cmake --preset release >/dev/null
-cmake --build --preset release -j4 --target camera_app sandbox startup_peer_bench
+cmake --build --preset release -j4 --target camera_app movie_editor sandbox startup_peer_bench
 build="$root/build/release"
 for command in Xvfb xdotool import convert curl; do
     command -v "$command" >/dev/null || { echo "idle: $command is missing; run scripts/setup.sh" >&2; exit 2; }
@@ -109,4 +110,35 @@ curl -fsS -d "" "$sandbox_content/sandbox/fault?kind=holdContext&off=true" > /de
 wait_for "HOME shown"
 sleep 3
 idle "HOME"
+
+# The movie editor on the seeded movie, signed in with a storage of its own, its video clip selected: the
+# preview holds the loaded video, paused.
+kill "$app" 2>/dev/null || true
+wait "$app" 2>/dev/null || true
+sandbox_settings "$work/editor-settings.json" "$work/editor-storage" "$work/sandbox" "$root"
+movie="$(curl -fsS "$sandbox_content/sandbox/items" | python3 -c 'import json, sys
+print(next((str(int(i["id"])) for i in json.load(sys.stdin) if i["title"] == "Seaside" and i["contentType"] == "content_xml_structure_cinefold"), ""))')"
+[[ -n "$movie" ]] || { echo "idle: the sandbox holds no seeded movie" >&2; exit 1; }
+QT_QPA_PLATFORM=xcb "$build/src/app/movie_editor" --settings "$work/editor-settings.json" --project-id "$movie" --out "$work/saved" \
+    > "$work/app.log" 2>&1 &
+app=$!
+pids+=($app)
+wait_for "Login form shown"
+bench_window "$app" || { echo "idle: no window of the editor" >&2; exit 1; }
+tap 875 73
+xdotool type --window "$window" --delay 40 demo
+tap 875 116
+xdotool type --window "$window" --delay 40 demo
+tap 777 200
+wait_for "Project opened"
+tap 826 590
+sleep 3
+editorSeconds=30
+e0="$(ticks "$app")"
+sleep "$editorSeconds"
+e1="$(ticks "$app")"
+read -r editorShare verdict < <(awk -v a="$((e1 - e0))" -v hz="$hz" -v s="$editorSeconds" 'BEGIN {
+    pa = 100 * a / hz / s; printf "%.2f %s\n", pa, (pa <= 0.2) ? "ok" : "MISSED" }')
+echo "idle: editor, a video clip selected: ${editorShare} % of a core over $editorSeconds s (target at most 0.2 %) $verdict"
+[[ "$verdict" == ok ]] || missed=1
 exit "$missed"

@@ -5,6 +5,7 @@
 #include "applications/cinefold/events/SMILManagerEvent.h"
 #include "applications/cinefold/managers/SMILManagerConstants.h"
 #include "applications/cinefold/views/ICompositeMediaPlayer.h"
+#include "applications/cinefold/views/ICompositeMediaPlayerContext.h"
 #include "foundation/utils/BasicEvent.h"
 #include "foundation/utils/logging/CustomLogger.h"
 #include "gui/controls/MediaPlayerController.h"
@@ -12,6 +13,9 @@
 #include "kernel/contentModels/AbstractMediaModel.h"
 #include "kernel/dataModel/ObjectFactory.h"
 #include "kernel/events/CustomMediaEvent.h"
+#include "riaFramework/data/SlideData.h"
+#include "riaFramework/views/ArtCanvas.h"
+#include "gui/controls/MediaPlayerContext.h"
 
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Timer.h"
@@ -57,6 +61,7 @@ void EditorSequence::playSeq()
     m_timer->start();
     CustomLogger::getInstance(this).info("Sequence playing from " + std::to_string(m_position));
     show(m_position, true);
+    movePlayhead();
     dispatchEvent(SMILManagerEvent::SEQUENCE_STARTED);
 }
 
@@ -72,11 +77,23 @@ void EditorSequence::pauseSeq()
 
 void EditorSequence::stopSeq()
 {
+    const bool wasPlaying = isPlaying();
     stopTicking();
     setIsPlaying(false);
     if (m_player && m_player->controller())
         m_player->controller()->stopPreview(true);
     CustomLogger::getInstance(this).info("Sequence stopped at " + std::to_string(m_position));
+    // Back to the start, its frame in the player; a movie that played to its end stays there.
+    if (wasPlaying && m_position >= sequenceDuration() && sequenceDuration() > 0) {
+        dispatchEvent(SMILManagerEvent::SEQUENCE_STOPPED);
+        return;
+    }
+    m_position = 0;
+    m_shown.reset();
+    show(0, false);
+    movePlayhead();
+    announcePosition();
+    CustomLogger::getInstance(this).info("Playhead at the start");
     dispatchEvent(SMILManagerEvent::SEQUENCE_STOPPED);
 }
 
@@ -115,11 +132,13 @@ void EditorSequence::onTick(platform::core::Event&)
     m_position = m_startedFrom + (platform::runtime::Clock::getTimer() - m_startedAt);
     if (m_position >= duration) {
         m_position = std::max<int64_t>(duration, 0);
+        movePlayhead();
         announcePosition();
         stopSeq();
         return;
     }
     show(m_position, true);
+    movePlayhead();
     announcePosition();
 }
 
@@ -128,8 +147,11 @@ void EditorSequence::show(int64_t time, bool play)
     if (!m_player || !m_player->controller())
         return;
     auto clip = videoClipAt(time);
-    if (!clip)
+    if (!clip) {
+        if (play)
+            composeDrawings(time);
         return;
+    }
     auto& controller = *m_player->controller();
     const auto mediaTime = static_cast<uint32_t>(std::max<int64_t>(0, time - clip->startTime() + clip->inPoint()));
     if (m_shown.lock() != clip) {
@@ -139,12 +161,50 @@ void EditorSequence::show(int64_t time, bool play)
             return;
         m_shown = clip;
         controller.initPlayer(model, clip);
+        // A new clip in the player hid the canvas layers: they are composed again.
+        m_drawingsShown.clear();
         controller.seek(mediaTime);
         if (play)
             controller.play();
     } else if (!play) {
         controller.seek(mediaTime);
     }
+    if (play)
+        composeDrawings(time);
+}
+
+void EditorSequence::composeDrawings(int64_t time)
+{
+    auto slide = graphicsSlide();
+    auto canvas = slide ? slide->view() : nullptr;
+    if (!canvas)
+        return;
+    std::vector<MediaClipPtr> drawings;
+    if (dataProvider())
+        for (const auto& clip : dataProvider()->source())
+            if (clip && clip->layerType() == applications::cinefold::managers::SMILManagerConstants::SVG_LAYER &&
+                time >= clip->startTime() && time < clip->endTime())
+                drawings.push_back(clip);
+    std::vector<std::string> shown;
+    for (const auto& clip : drawings)
+        shown.push_back(clip->uid());
+    for (const auto& name : m_drawingsShown)
+        if (std::find(shown.begin(), shown.end(), name) == shown.end())
+            canvas->hideLayer(name);
+    for (const auto& clip : drawings) {
+        if (std::find(m_drawingsShown.begin(), m_drawingsShown.end(), clip->uid()) == m_drawingsShown.end())
+            canvas->showLayer(clip->uid(), true);
+        canvas->updateClipPosition(clip->uid(), static_cast<double>(time - clip->startTime() + clip->inPoint()));
+    }
+    m_drawingsShown = std::move(shown);
+    if (auto* context = dynamic_cast<applications::cinefold::views::ICompositeMediaPlayerContext*>(
+            m_player->controller()->context().get()))
+        context->setMultipleLayersVisible(true);
+}
+
+void EditorSequence::movePlayhead()
+{
+    ModelLocator::getInstance().setMarkerPosition(static_cast<int32_t>(m_position));
 }
 
 std::vector<MediaClipPtr> EditorSequence::videoClips() const

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace applications::cinefold::views {
@@ -16,8 +17,9 @@ class Timer;
 namespace app::editor {
 
 // The editor's sequence manager: plays the movie on the composite preview player, one clip of the video layer
-// after the other, moves the playhead as the time goes on and announces each position as "mediaMarkerPosition"
-// (a CustomMediaEvent with the movie's position and duration), which the host hands to the editor.
+// after the other with the drawings of the graphics layers that stand at the time over it, moves the playhead
+// as the time goes on and announces each position as "mediaMarkerPosition" (a CustomMediaEvent with the
+// movie's position and duration), which the host hands to the editor. A stop goes back to the start.
 class EditorSequence : public applications::cinefold::managers::SMILManagerBase {
     PLATFORM_CLASS_NAME("app.editor::EditorSequence", applications::cinefold::managers::SMILManagerBase)
 public:
@@ -48,6 +50,11 @@ private:
     void onTick(platform::core::Event& event);
     // Shows the video-layer clip at the time in the player, at its media time.
     void show(int64_t time, bool play);
+    // While playing: the canvas layers of the graphics clips at the time, shown over the video at their
+    // own times; the others hidden.
+    void composeDrawings(int64_t time);
+    // Moves the playhead to the position.
+    void movePlayhead();
     kernel::content::MediaClipPtr videoClipAt(int64_t time);
     std::vector<kernel::content::MediaClipPtr> videoClips() const;
     void announcePosition();
@@ -59,6 +66,7 @@ private:
     int64_t m_startedAt = 0;  // the clock when playback last started
     int64_t m_startedFrom = 0;  // the position it started from
     std::weak_ptr<kernel::content::MediaClip> m_shown;
+    std::vector<std::string> m_drawingsShown;  // the canvas layers composed over the video
 };
 
 }  // namespace app::editor

@@ -52,6 +52,8 @@ public:
     bool isPending(CallId id) const;
     // Calls waiting for their time, not counting the frame cadence.
     std::size_t pendingCalls() const;
+    // Calls waiting for the next frame (callNextFrame).
+    std::size_t nextFrameCalls() const { return m_nextFrame.size(); }
 
     double frameRate() const { return m_frameRate; }
     // Frames per second; values above MAX_FRAME_RATE are capped, zero, negative or NaN throw.

@@ -1,6 +1,5 @@
 // The editor program's host on a stage, with the real factory, player, editor container and project reader,
 // its media answered by the loopback server: what it opens, what it cannot read, and what it saves.
-#include "EditorTestSupport.h"
 
 #include "app/editor/EditorControlsBar.h"
 #include "app/editor/DrawingModeButtons.h"
@@ -51,6 +50,9 @@
 #include "riaFramework/views/shapes/ITextView.h"
 #include "support/display/InputInjector.h"
 #include "support/server/LoopbackTest.h"
+
+// Opens applications::cinefold::gui: after the headers that name ::gui unqualified.
+#include "EditorStageTest.h"
 
 #include "platform/display/BitmapData.h"
 #include "platform/display/Stage.h"
@@ -138,64 +140,22 @@ public:
     std::vector<std::string> lines;
 };
 
-class EditorHostTest : public nettest::LoopbackTest {
+class EditorHostTest : public editortest::EditorStageTest {
 protected:
-    void SetUp() override
+    void beforeBuild() override
     {
-        LoopbackTest::SetUp();
-        folder = fs::temp_directory_path() / ("editor-host-" + std::to_string(::getpid()) + "-" +
-                                              testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder / "in");
         // Media known by the server: "item<N>" is a 4 s video; anything else is not found.
         server().handle("GET", "/content/xml", [](const test::Request& request) {
-            std::string name;
-            for (const auto& [key, value] : request.queryItems)
-                if (key == "logicalName")
-                    name = value;
+            const std::string name = logicalNameOf(request);
             if (name.rfind("fade", 0) == 0)
                 return test::Response::text(200, "<item><objectType>content_image_transition</objectType><title>" +
                         name + "</title><logicalTitle>" + name + "</logicalTitle><standardMetadata><video_transition "
                         "logicalName=\"transition_cross_fade\"/></standardMetadata></item>", "text/xml");
-            if (name.rfind("item", 0) != 0)
-                return test::Response::notFound();
-            return test::Response::text(200, "<item><objectType>content_video_h264</objectType><title>" + name +
-                    "</title><logicalTitle>" + name + "</logicalTitle><duration>4000</duration></item>", "text/xml");
+            return name.rfind("item", 0) == 0 ? videoItem(name) : test::Response::notFound();
         });
-        editortest::prepareEditorSingletons(server().url(""));
         foundation::utils::logging::CustomLogger::getInstance().addTarget(errors);
-
-        auto made = editortest::buildEditorOnStage(*stage, root, workspace, folder / outFolder(), opened);
-        editor = made.editor;
-        previousRoot = made.previousRoot;
-    }
-    void TearDown() override
-    {
-        editor.reset();
-        stage->removeChild(root);
-        editortest::restoreEditorSingletons(previousRoot);
-        fs::remove_all(folder);
-        LoopbackTest::TearDown();
     }
 
-    // Where Ctrl+S saves, under the test's folder.
-    virtual std::string outFolder() const { return "out"; }
-
-    // Opens the file and waits until the editor has read it, moving virtual time on while media load.
-    void openFile(const fs::path& file)
-    {
-        ASSERT_TRUE(editortest::openAndWait(*editor, ProjectFiles::readFile(file), clock, opened))
-            << "the project was never opened";
-        settle();
-    }
-    // Deferred validation and a few frames: the tracks are rebuilt and laid out.
-    void settle()
-    {
-        for (int i = 0; i < 4; ++i) {
-            clock.runDeferred();
-            clock.advanceFrames(1);
-        }
-    }
     // The clips on the tracks, track after track.
     std::vector<std::string> clipUids() const
     {
@@ -228,14 +188,7 @@ protected:
             [&](const std::string& line) { return line.find(text) != std::string::npos; }));
     }
 
-    fs::path folder;
     std::shared_ptr<ErrorLines> errors = std::make_shared<ErrorLines>();
-    std::shared_ptr<platform::display::Stage> stage = std::make_shared<platform::display::Stage>(1280, 720);
-    std::shared_ptr<app::editor::EditorRoot> root = std::make_shared<app::editor::EditorRoot>();
-    std::shared_ptr<app::editor::EditorWorkspace> workspace = std::make_shared<app::editor::EditorWorkspace>();
-    applications::cms::ICMSApplicationPtr previousRoot;
-    std::shared_ptr<MovieEditor> editor;
-    int opened = 0;
 };
 
 TEST_F(EditorHostTest, AProjectFileOpensOnTheTracksAndSavesBesideNoInput)

@@ -69,6 +69,8 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
     std::shared_ptr<Voice> voice;  // UI thread
     SoundTransform transform;
     std::atomic<bool> hasAudio{false};
+    // A voice of the stream takes its sound from the mixer (written under `mutex`).
+    std::atomic<bool> soundPlaying{false};
     // Where the decoded sound ends, in seconds of the medium.
     std::atomic<double> soundEnd{0};
     std::shared_ptr<ByteStore> store = std::make_shared<ByteStore>();
@@ -104,6 +106,7 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
     bool reportedDownloadFailure = false;
     bool buffering = true;
     bool paused = false;
+    bool polling = false;  // a frame pass is asked for
     bool ended = false;
     bool seeking = false;
     double pendingSeek = -1;  // asked before the medium opened
@@ -155,8 +158,11 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
         scheduleFrame();
     }
 
+    // Frame passes run while anything may move: they stop once the stream rests, and a play, a seek or a
+    // report of the decoder or the download brings them back.
     void scheduleFrame()
     {
+        polling = true;
         std::weak_ptr<Session> weak = weak_from_this();
         runtime::Scheduler::callNextFrame([weak] {
             if (auto self = weak.lock(); self && !self->detached) {
@@ -166,9 +172,30 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
                 if (self->detached)
                     return;
                 self->syncVoice();
-                self->scheduleFrame();
+                if (self->resting())
+                    self->polling = false;
+                else
+                    self->scheduleFrame();
             }
         });
+    }
+
+    void wake()
+    {
+        if (!polling && !detached && !resting())
+            scheduleFrame();
+    }
+
+    // Nothing changes until the stream is told to play or seek: it is paused with its picture chosen and its
+    // buffer full, or it ended or failed.
+    bool resting() const
+    {
+        std::lock_guard guard(mutex);
+        if (!reportedOpen || seeking || seekRequested || pendingSeek >= 0)
+            return false;
+        if (reportedEnd)
+            return true;
+        return paused && !buffering && (current || demuxEnded);
     }
 
     void wakeFromWorker()
@@ -207,12 +234,16 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
 
     void freezeClock() { restartClock(now()); }
 
-    // The sound plays while the clock runs.
+    // The sound plays while the clock runs. A paused or ended stream leaves the mixer, so that the mixer rests
+    // with it; its sound starts again from the clock when it plays on.
     void syncVoice()
     {
         if (!hasAudio)
             return;
-        if (!voice && running()) {
+        if (voice && (paused || ended)) {
+            mixer.remove(voice);
+            voice.reset();
+        } else if (!voice && running()) {
             voice = std::make_shared<Voice>();
             voice->buffer = audio;
             voice->position = now() * PCMBuffer::RATE;
@@ -222,6 +253,14 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
         }
         if (voice)
             voice->paused = !running();
+        const bool playing = voice && !voice->paused;
+        if (playing != soundPlaying) {
+            {
+                std::lock_guard guard(mutex);
+                soundPlaying = playing;
+            }
+            changed.notify_all();
+        }
     }
 
     void applyTransform()
@@ -240,6 +279,8 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
         updateState(framePass);
         if (!detached)
             syncVoice();
+        if (!framePass)
+            wake();
     }
 
     // Turns what the decoder and the download did into statuses.
@@ -439,6 +480,7 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
         changed.notify_all();
         lock.unlock();
         syncVoice();
+        wake();
     }
 
     void setPaused(bool value)
@@ -451,6 +493,7 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
         if (!value)
             restartClock(clockTime);
         syncVoice();
+        wake();
         status(value ? NetStatus::PAUSE_NOTIFY : NetStatus::UNPAUSE_NOTIFY);
     }
 
@@ -604,9 +647,13 @@ struct FFmpegNetStream::Session : std::enable_shared_from_this<Session> {
                 auto ready = [&] {
                     return stopping || seekRequested || (!demuxEnded && queue.size() < capacity && !soundFull());
                 };
-                // Nothing tells this thread when sound has played: look again now and then.
-                while (!ready())
-                    changed.wait_for(lock, std::chrono::milliseconds(20));
+                // Nothing tells this thread when sound has played: while it plays, look again now and then.
+                while (!ready()) {
+                    if (soundPlaying)
+                        changed.wait_for(lock, std::chrono::milliseconds(20));
+                    else
+                        changed.wait(lock);
+                }
                 if (stopping)
                     break;
                 if (seekRequested) {

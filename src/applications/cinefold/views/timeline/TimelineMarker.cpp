@@ -1,10 +1,12 @@
 #include "applications/cinefold/views/timeline/TimelineMarker.h"
 
 #include "applications/cinefold/views/timeline/TimelineMarkerController.h"
+#include "applications/cinefold/gui/timeline/ArrowButton.h"
 #include "foundation/utils/StyleHelper.h"
 #include "gui/utils/Drawing.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/Shape.h"
+#include "platform/display/Stage.h"
 #include "platform/ui/ClassFactory.h"
 #include "platform/ui/StyleDeclaration.h"
 #include "platform/ui/StyleManager.h"
@@ -51,6 +53,25 @@ void TimelineMarker::measure()
 {
     setMeasuredWidth(0);
     setMeasuredHeight(0);
+}
+
+bool TimelineMarker::mayHit(double x, double y) const
+{
+    if (m_lookingBelow)
+        return false;
+    auto* stage = this->stage();
+    // Only a point on the line or the head asks what lies below.
+    if (!stage || !hitTestLocal(x, y))
+        return true;
+    // What the point would reach without the playhead.
+    const auto at = localToGlobal({x, y});
+    m_lookingBelow = true;
+    const auto below = stage->objectUnderPoint(at.x, at.y);
+    m_lookingBelow = false;
+    for (const platform::display::DisplayObject* object = below.get(); object; object = object->parent())
+        if (dynamic_cast<const gui::ArrowButton*>(object))
+            return false;
+    return true;
 }
 
 void TimelineMarker::drawMarker(double top, double bottom)

@@ -39,6 +39,10 @@ public:
     uint32_t lineColor() const { return m_lineColor; }
     double lineThickness() const { return m_lineThickness; }
 
+    // A press over a shown trim handle goes to the handle, so that a clip can be trimmed where the playhead
+    // stands; the playhead is dragged anywhere else along its line.
+    bool mayHit(double x, double y) const override;
+
 protected:
     void measure() override;
 
@@ -48,6 +52,7 @@ private:
     uint32_t m_lineColor = DEFAULT_LINE_COLOR;
     double m_lineThickness = DEFAULT_LINE_THICKNESS;
     std::unique_ptr<TimelineMarkerController> m_controller;
+    mutable bool m_lookingBelow = false;
 };
 
 }  // namespace applications::cinefold::views
