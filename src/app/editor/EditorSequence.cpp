@@ -8,6 +8,7 @@
 #include "applications/cinefold/views/ICompositeMediaPlayerContext.h"
 #include "foundation/utils/BasicEvent.h"
 #include "foundation/utils/logging/CustomLogger.h"
+#include "gui/controls/MediaPlayerContext.h"
 #include "gui/controls/MediaPlayerController.h"
 #include "kernel/content/MediaClip.h"
 #include "kernel/contentModels/AbstractMediaModel.h"
@@ -15,7 +16,6 @@
 #include "kernel/events/CustomMediaEvent.h"
 #include "riaFramework/data/SlideData.h"
 #include "riaFramework/views/ArtCanvas.h"
-#include "gui/controls/MediaPlayerContext.h"
 
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Timer.h"
@@ -102,6 +102,7 @@ void EditorSequence::cleanMediaPlayer(bool flag)
     if (flag && m_player && m_player->controller())
         m_player->controller()->clean();
     m_shown.reset();
+    m_drawingsShown.clear();
 }
 
 void EditorSequence::updateVideoFrame(

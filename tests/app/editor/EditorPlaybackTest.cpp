@@ -50,7 +50,7 @@ std::string movie()
     "tovrand:volume=\"1.00\" tovrand:mute=\"false\" begin=\"00:00.000\" dur=\"00:04.000\"/></par>"
     "<seq tovrand:layerVolume=\"100\" tovrand:layerMute=\"false\" tovrand:layerSolo=\"false\" tovrand:layerLock=\"false\" "
     "tovrand:layerColor=\"2772768\" tovrand:layerTitle=\"Video\" tovrand:layerType=\"VIDEO_LAYER\" tovrand:altered=\"false\">" +
-        video("item1", "v1") + video("item2", "v2") + "</seq></par></body></smil>";
+        video("reel1", "v1") + video("reel2", "v2") + "</seq></par></body></smil>";
 }
 
 // A yellow sun at the top left of the 800x600 drawing: the preview shows it 0.6 times from x 80.
@@ -72,10 +72,11 @@ class EditorPlaybackTest : public editortest::EditorStageTest {
 protected:
     void beforeBuild() override
     {
-        // "item<N>" is a 4 s video; the clips name its file on the server.
+        // "reel<N>" is a 4 s video, its file on the server (names of their own: the media registry outlives a
+        // test).
         server().handle("GET", "/content/xml", [this](const test::Request& request) {
             const std::string name = logicalNameOf(request);
-            return name.rfind("item", 0) == 0 ? videoItem(name, server().url("/media/video.mp4")) : test::Response::notFound();
+            return name.rfind("reel", 0) == 0 ? videoItem(name, server().url("/media/video.mp4")) : test::Response::notFound();
         });
         server().handle("GET", "/media/video.mp4", [](const test::Request&) {
             return test::Response::text(200, test::media::TestMedia::readFile(test::media::TestMedia::mp4()), "video/mp4");
