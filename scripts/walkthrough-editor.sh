@@ -3,8 +3,9 @@
 # again, and once the sandbox answers the form's button signs in and opens the demo user's seeded movie
 # "Seaside"; then, each step waiting for the editor's own
 # log line and followed by a screenshot that may differ from the one before only inside the region the step
-# changes: a trim, a split, a transition dropped from the media list, an envelope point, four undos and two
-# redos, a rectangle and a flow text "Hello" on the drawing, Ctrl+S. The saved project document and drawing
+# changes: a trim (by the handle under the playhead that the selection brought), a split, a transition dropped
+# from the media list, an envelope point, four undos and two redos, a second of play with the playhead moving and
+# go-to-start, a rectangle and a flow text "Hello" typed into a new box on the drawing, Ctrl+S. The saved project document and drawing
 # document must equal their golden documents. Last the close question: an undo leaves the project unsaved,
 # Ctrl+Q asks, Cancel keeps the window, Ctrl+Q again and Save (Discard on the short road) ends the editor.
 # With --short: open, the trim, save, compare, the close question.
@@ -200,6 +201,8 @@ TRIM_TO_X=510                   # 1000 ms earlier
 SECOND_VIDEO=(826 590)          # the second video (4000 to 9600 ms)
 RULER_AT_6S=(826 463)
 SPLIT_BUTTON=(247 392)
+PLAY_BUTTON=(23 392)
+START_BUTTON=(63 392)
 UNDO_BUTTON=(327 392)
 REDO_BUTTON=(367 392)
 DISSOLVE=(700 94)               # the transition in the media list
@@ -229,8 +232,9 @@ edit_step() {
 
 editor_steps() {
     # A click on a clip selects it and brings the playhead there: the preview shows that time. No command
-    # runs, so nothing is logged.
-    tap "${DRAWING_CLIP[@]}"
+    # runs, so nothing is logged. The click lands where the right trim handle shows, so the playhead's line
+    # lies over the handle; the press that follows still trims.
+    tap "${DRAWING_END_HANDLE[@]}"
     shot e03-selected 1
     differs_only_inside e02-opened e03-selected 0 0 640 720
     edit_step "Edit execute" e04-trim drag "${DRAWING_END_HANDLE[@]}" "$TRIM_TO_X" "${DRAWING_END_HANDLE[1]}"
@@ -266,6 +270,27 @@ editor_steps() {
         differs_only_inside "$previous" "e2$i-redo" "${PREVIEW[@]}" "${TIMELINE[@]}"
         previous="e2$i-redo"
     done
+    # Play: the playhead follows the movie for a second, a second tap pauses it further on, and go-to-start
+    # brings it back to 0.
+    local plays
+    plays="$(grep -cF "Sequence playing from" "$work/app.log" || true)"
+    tap "${PLAY_BUTTON[@]}"
+    wait_for "Sequence playing from" $((plays + 1))
+    sleep 1
+    tap "${PLAY_BUTTON[@]}"
+    wait_for "Sequence paused at"
+    local from at
+    from="$(grep -F "Sequence playing from" "$work/app.log" | tail -1 | sed -E 's/.*Sequence playing from ([0-9.]+).*/\1/')"
+    at="$(grep -F "Sequence paused at" "$work/app.log" | tail -1 | sed -E 's/.*Sequence paused at ([0-9.]+).*/\1/')"
+    python3 -c "import sys; sys.exit(0 if float('$at') >= float('$from') + 500 else 1)" \
+        || fail "the movie played from $from ms and paused at $at ms: the playhead did not follow"
+    shot e25-played 1
+    differs_only_inside "$previous" e25-played "${PREVIEW[@]}" "${TIMELINE[@]}"
+    tap "${START_BUTTON[@]}"
+    wait_for "Playhead at the start"
+    shot e26-start 1
+    differs_only_inside e25-played e26-start "${PREVIEW[@]}" "${TIMELINE[@]}"
+    previous=e26-start
     # On the drawing clip, shown again in the preview: a rectangle, then a flow-text box into which "Hello" is
     # typed at once: the first key replaces its placeholder. Ctrl+S below ends the edit and saves.
     tap "${DRAWING_CLIP[@]}"
