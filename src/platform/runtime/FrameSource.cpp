@@ -38,8 +38,9 @@ struct Registry {
 
 Registry& registry()
 {
-    static Registry instance;
-    return instance;
+    // Never destroyed: objects held by other statics still unsubscribe while the process exits.
+    static Registry* instance = new Registry;
+    return *instance;
 }
 }  // namespace
 

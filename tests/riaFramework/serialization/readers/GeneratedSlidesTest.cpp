@@ -102,8 +102,13 @@ private:
             shape->setOpacity(hundredth());
         if (chance(30))
             shape->setEffects({between(0, 5)});
-        if (chance(40))
+        if (chance(40)) {
             shape->setActions(actions());
+            m_actionHolders.push_back([weak = std::weak_ptr<T>(shape)] {
+                if (auto held = weak.lock())
+                    held->setActions({});
+            });
+        }
         m_shapes.push_back(shape);
         return shape;
     }
@@ -376,6 +381,15 @@ private:
     std::mt19937 m_random;
     int m_keys = 0;
     std::vector<std::shared_ptr<IShape>> m_shapes;
+    // An option's action may aim at its own menu, which holds the option: the test lets go of such rings.
+    std::vector<std::function<void()>> m_actionHolders;
+
+public:
+    void releaseActions()
+    {
+        for (const auto& release : m_actionHolders)
+            release();
+    }
 };
 
 class GeneratedSlides : public testing::Test {
@@ -403,6 +417,7 @@ protected:
         SCOPED_TRACE("GENERATED_SLIDES_SEED=" + std::to_string(seed));
         SlideGenerator generator(seed);
         const std::string first = written(generator.slide().slide);
+        generator.releaseActions();
         RiaFrameworkParser30 reader;
         const std::string second = written(slideOf(reader.loadShapes(first)));
         ASSERT_EQ(firstDifference(withoutBubbleOutlines(first), withoutBubbleOutlines(second)), "");
