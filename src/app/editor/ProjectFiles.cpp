@@ -9,13 +9,9 @@
 #include "platform/files/File.h"
 #include "platform/files/RegularFile.h"
 
-#include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <set>
-#include <sys/stat.h>
 #include <system_error>
-#include <unistd.h>
 
 namespace app::editor {
 
@@ -51,8 +47,8 @@ fs::path partialOf(const fs::path& file)
 
 bool present(const fs::path& path)
 {
-    struct stat info {};
-    return ::lstat(path.c_str(), &info) == 0;
+    std::error_code error;
+    return fs::symlink_status(path, error).type() != fs::file_type::not_found && !error;
 }
 
 std::string errorText(int error)
@@ -100,48 +96,11 @@ int step(ProjectFiles::SaveStep what, const fs::path& file, const std::function<
     return call();
 }
 
-// Writes the whole text into a new file and onto the disk; 0, or the errno of the call that failed. What was
-// there under that name goes first: a link is not followed and a FIFO does not hold the write up.
-int writeWhole(const fs::path& file, const std::string& text, bool& created)
-{
-    ::unlink(file.c_str());
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return errno;
-    created = true;
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            const int error = errno;
-            ::close(fd);
-            return error;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    if (::fsync(fd) != 0) {
-        const int error = errno;
-        ::close(fd);
-        return error;
-    }
-    return ::close(fd) == 0 ? 0 : errno;
-}
-
 int renameFile(const fs::path& from, const fs::path& to)
 {
-    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
-}
-
-// Puts the folder's new names on the disk; a file system that cannot do so keeps them anyway.
-void syncFolder(const fs::path& folder)
-{
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
+    std::error_code error;
+    fs::rename(from, to, error);
+    return error.value();
 }
 
 // Puts in place what a recorded save left under temporary names and drops the record. Empty when done or
@@ -164,14 +123,18 @@ std::string finishRecordedSave(const fs::path& folder, const fs::path& record)
         if (result != 0)
             return "cannot put " + target.string() + " in place: " + errorText(result);
     }
-    syncFolder(folder);
+    RegularFile::syncFolder(folder.string());
     const int result =
-        step(ProjectFiles::SaveStep::FINISH, record, [&] { return ::unlink(record.c_str()) == 0 ? 0 : errno; });
+        step(ProjectFiles::SaveStep::FINISH, record, [&] {
+            std::error_code error;
+            fs::remove(record, error);
+            return error.value();
+        });
     if (result == ProjectFiles::STOP)
         return "stopped";
     if (result != 0)
         return "cannot remove " + record.string() + ": " + errorText(result);
-    syncFolder(folder);
+    RegularFile::syncFolder(folder.string());
     return {};
 }
 
@@ -378,14 +341,14 @@ std::string ProjectFiles::write(const fs::path& folder, const std::string& name,
         if (result == STOP)
             return "stopped";
         for (const auto& partial : created)
-            ::unlink(partial.c_str());
+            fs::remove(partial, error);
         return what + ": " + errorText(result);
     };
     for (const auto& [target, text] : targets) {
         const fs::path partial = partialOf(target);
         const int result = step(SaveStep::WRITE, target, [&, text = text] {
             bool made = false;
-            const int written = writeWhole(partial, *text, made);
+            const int written = RegularFile::writeNew(partial.string(), *text, made);
             if (made)
                 created.push_back(partial);
             return written;
@@ -393,13 +356,13 @@ std::string ProjectFiles::write(const fs::path& folder, const std::string& name,
         if (result != 0)
             return failed(result, "cannot write " + target.string());
     }
-    syncFolder(folder);
+    RegularFile::syncFolder(folder.string());
 
     // From here on the folder reads as the new save.
     const int recorded = step(SaveStep::RECORD, record, [&] { return renameFile(partialOf(record), record); });
     if (recorded != 0)
         return failed(recorded, "cannot put " + record.string() + " in place");
-    syncFolder(folder);
+    RegularFile::syncFolder(folder.string());
     // What cannot be put in place now waits under its temporary name, and the folder still reads as this save.
     return finishRecordedSave(folder, record);
 }

@@ -30,6 +30,13 @@ public:
     };
 
     static Read read(std::string_view nativePath, uint64_t maxBytes);
+
+    // Writes `bytes` into a new file and onto the disk: what was there under that name goes first, so that a
+    // link is not followed and a FIFO does not hold the write up. 0, or the errno of the call that failed;
+    // `created` tells whether a file was made (to be removed after a failure).
+    static int writeNew(std::string_view nativePath, std::string_view bytes, bool& created);
+    // Puts a folder's new and renamed entries on the disk; a file system that cannot do so keeps them anyway.
+    static void syncFolder(std::string_view nativePath);
 };
 
 }  // namespace platform::files

@@ -1,6 +1,8 @@
 // The editor program as its user meets it: the question before it closes with unsaved edits, a save with
 // nothing opened, and the sign-in and the stored project's request against a loopback server that may
 // hang, fail or answer garbage, each ending with a message and a way to try again.
+#include "EditorTestSupport.h"
+
 #include "app/AppSettings.h"
 #include "app/editor/EditorProgram.h"
 #include "app/editor/EditorRoot.h"
@@ -151,7 +153,6 @@ protected:
         parameters.set(services::rpc::RemoteObjectFactory::AMF_CHANNEL_URL, endpoint().url());
         parameters.set("SERVLET_LOCATION", server().url("/"));
         kernel::assets::AssetObject::hostName = server().baseUrl();
-        kernel::contentModels::ContentModelLoader::setHostName(server().url(""));
         // A remembered sign-in: the form signs in by itself when it comes up.
         auto store = std::make_shared<platform::store::MemorySecureStore>();
         store->setItem(SessionManager::AUTH_RECORD, SessionManager::USERNAME_KEY, "ann");
@@ -161,11 +162,7 @@ protected:
         services::rpc::RPCKeepAlive::setInstance(nullptr);
         app::editor::applyEditorSettings(app::AppSettings{});
 
-        foundation::utils::logging::CustomLogger::setInstance(nullptr);
-        riaFramework::managers::FontManager::resetInstance();
-        foundation::kernel::instance::InstanceConfiguratorRegistry::setInstance(
-            std::make_shared<foundation::kernel::instance::InstanceConfigurator>());
-        applications::cinefold::gui::Settings::MODE = applications::cinefold::gui::Settings::EDITOR;
+        editortest::prepareEditorSingletons(server().url(""));
         workspace->initialize();
         root->setContext(workspace);
         previousRoot = applications::cms::CMSApplication::setRoot(root);
@@ -182,24 +179,13 @@ protected:
         services::rpc::RPCConnection::setInstance(nullptr);
         services::rpc::RPCKeepAlive::setInstance(nullptr);
         stage->removeChild(root);
-        platform::ui::PopUpManager::instance().reset();
-        applications::cms::CMSApplication::setRoot(previousRoot);
-        applications::cinefold::managers::LayerManager::getInstance().setLayers({});
-        auto& model = applications::cinefold::data::ModelLocator::getInstance();
-        model.setActiveClip(nullptr);
-        model.setMarkerPositionNoDispatch(0);
-        applications::cinefold::gui::Settings::MODE.clear();
-        foundation::kernel::instance::InstanceConfiguratorRegistry::setInstance(nullptr);
-        riaFramework::factories::Visitor::setInstance(nullptr);
-        riaFramework::managers::FontManager::resetInstance();
-        foundation::utils::logging::CustomLogger::setInstance(nullptr);
+        editortest::restoreEditorSingletons(previousRoot);
         platform::runtime::Services::set<platform::store::ISecureStore>(previousStore);
         auto& parameters = foundation::application::ApplicationParameters::getInstance();
         for (const auto& name : {services::rpc::RemoteObjectFactory::AMF_CHANNEL_ID,
                  services::rpc::RemoteObjectFactory::AMF_CHANNEL_URL, std::string("SERVLET_LOCATION")})
             parameters.remove(name);
         kernel::assets::AssetObject::hostName.clear();
-        kernel::contentModels::ContentModelLoader::setHostName("");
         SessionManager::RECONNECT_TIME = 3;
         SessionManager::REQUEST_TIMEOUT = 60000;
         MovieEditor::REQUEST_TIMEOUT = 60000;
