@@ -183,10 +183,8 @@ void AppSettings::apply() const
     FileUploadServer::TEST_LUMACUT_UPLOAD_SERVER = testUploadServer.empty() ? uploadServer : testUploadServer;
     if (uploadTimeoutSeconds)
         FileUploadServer::REQUEST_TIMEOUT = *uploadTimeoutSeconds * 1000;
-    if (requestTimeoutSeconds) {
-        applications::cms::session::SessionManager::REQUEST_TIMEOUT = *requestTimeoutSeconds * 1000;
+    if (requestTimeoutSeconds)
         platform::net::HTTPLoaderBase::setDefaultIdleTimeout(*requestTimeoutSeconds * 1000);
-    }
 
     const auto rows = networkRows();
     for (const auto& [name, address] : networks)

@@ -111,8 +111,6 @@ void configure(const AppSettings& settings, EditorRoot& root)
 void applyEditorSettings(const AppSettings& settings)
 {
     applications::cms::session::SessionManager::RECONNECT_TIME = 0;
-    if (settings.requestTimeoutSeconds)
-        MovieEditor::REQUEST_TIMEOUT = *settings.requestTimeoutSeconds * 1000;
 }
 
 int runMovieEditor(int argc, char** argv)

@@ -257,7 +257,6 @@ void MovieEditor::loadStoredProject()
 {
     const std::string id = std::to_string(*m_options.projectId);
     m_projectLoader = std::make_shared<platform::net::URLLoader>();
-    m_projectLoader->setIdleTimeout(REQUEST_TIMEOUT);
     m_loadStarted = static_cast<double>(platform::runtime::Clock::getTimer());
     for (const auto* type : {&platform::core::EventTypes::COMPLETE, &platform::core::EventTypes::IO_FAILURE,
              &platform::core::EventTypes::SECURITY_FAILURE})
@@ -285,8 +284,8 @@ void MovieEditor::onStoredProjectLoaded(platform::core::Event& event)
         const int status = loader->status();
         const double waited = static_cast<double>(platform::runtime::Clock::getTimer()) - m_loadStarted;
         const std::string why = status >= 400 ? "the server answered with status " + std::to_string(status)
-            : status == 0 && waited >= REQUEST_TIMEOUT
-            ? "the server did not answer within " + secondsText(REQUEST_TIMEOUT) + " s"
+            : status == 0 && waited >= loader->idleTimeout()
+            ? "the server did not answer within " + secondsText(loader->idleTimeout()) + " s"
             : "the connection to the server failed";
         failLoad("Cannot load the stored project " + id + ": " + why);
         return;

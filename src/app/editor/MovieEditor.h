@@ -56,8 +56,6 @@ public:
     static inline const std::string SAVE_FAILED = "saveFailed";
     static constexpr uint32_t KEY_S = 83;
     static constexpr uint32_t KEY_Q = 81;
-    // Milliseconds the stored project's request may go without a byte moving before it fails.
-    static inline double REQUEST_TIMEOUT = 60000;
     static inline const std::string TRY_AGAIN = "Try again";
 
     explicit MovieEditor(EditorOptions options);

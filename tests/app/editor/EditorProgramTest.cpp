@@ -4,6 +4,7 @@
 #include "EditorTestSupport.h"
 
 #include "app/AppSettings.h"
+#include "platform/net/HTTPLoaderBase.h"
 #include "app/editor/EditorProgram.h"
 #include "app/editor/EditorRoot.h"
 #include "app/editor/EditorScreen.h"
@@ -187,8 +188,7 @@ protected:
             parameters.remove(name);
         kernel::assets::AssetObject::hostName.clear();
         SessionManager::RECONNECT_TIME = 3;
-        SessionManager::REQUEST_TIMEOUT = 60000;
-        MovieEditor::REQUEST_TIMEOUT = 60000;
+        platform::net::HTTPLoaderBase::setDefaultIdleTimeout(platform::net::HTTPLoaderBase::DEFAULT_IDLE_TIMEOUT);
         fs::remove_all(folder);
         LoopbackTest::TearDown();
         m_endpoint.reset();

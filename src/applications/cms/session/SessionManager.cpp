@@ -263,7 +263,6 @@ void SessionManager::handleLoginHack(const Variant& value)
     closeLoginLoaders();
     m_pendingToken = token;
     m_preLoginLoader = std::make_shared<platform::net::URLLoader>();
-    m_preLoginLoader->setIdleTimeout(REQUEST_TIMEOUT);
     m_preLoginLoader->addEventListener(EventTypes::COMPLETE, this, &SessionManager::onPreLoginComplete);
     m_preLoginLoader->addEventListener(EventTypes::IO_FAILURE, this, &SessionManager::onLoginFailure);
     m_preLoginLoader->addEventListener(EventTypes::SECURITY_FAILURE, this, &SessionManager::onLoginFailure);
@@ -309,7 +308,6 @@ void SessionManager::handleLogin()
     request.setVariables(std::move(variables));
 
     m_loginLoader = std::make_shared<platform::net::URLLoader>();
-    m_loginLoader->setIdleTimeout(REQUEST_TIMEOUT);
     m_loginLoader->addEventListener(EventTypes::COMPLETE, this, &SessionManager::onLoginComplete);
     m_loginLoader->addEventListener(EventTypes::IO_FAILURE, this, &SessionManager::onLoginFailure);
     m_loginLoader->addEventListener(EventTypes::SECURITY_FAILURE, this, &SessionManager::onLoginFailure);

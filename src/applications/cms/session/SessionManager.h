@@ -55,8 +55,6 @@ public:
     // Class-wide settings, written once by the application at start.
     static inline int32_t RESUME_SESSION_MAX_COUNT = 10;
     static inline double RECONNECT_TIME = 3;  // seconds of count-down before the resume after a sign-in
-    // Milliseconds a sign-in request may go without a byte moving before it fails as a network failure.
-    static inline double REQUEST_TIMEOUT = 60000;
 
     // Dispatched on the application root: "loggedIn" at every resume, "loggedOut" at every fault.
     static inline const std::string CONNECTED = "loggedIn";
