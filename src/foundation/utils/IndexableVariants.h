@@ -13,13 +13,17 @@ namespace foundation::utils {
 // of dynamic values keep such items numbered as well.
 class IndexableVariants {
 public:
+    // T is an indexable type, or a polymorphic base under which indexable objects are stored.
     template <class T>
     static void add()
     {
-        static_assert(std::is_base_of_v<IIndexable, T>);
+        static_assert(std::is_base_of_v<IIndexable, T> || std::is_polymorphic_v<T>);
         auto& all = resolvers();
         const Resolver resolver = [](const platform::core::Variant& value) -> IIndexable* {
-            return value.asNative<T>().get();
+            if constexpr (std::is_base_of_v<IIndexable, T>)
+                return value.asNative<T>().get();
+            else
+                return dynamic_cast<IIndexable*>(value.asNative<T>().get());
         };
         for (Resolver known : all)
             if (known == resolver)

@@ -1,5 +1,6 @@
 #include "kernel/content/MediaClip.h"
 
+#include "foundation/utils/IndexableVariants.h"
 #include "foundation/utils/TimeFormatter.h"
 #include "kernel/contentModels/StreamModel.h"
 #include "kernel/contentModels/VideoModel.h"
@@ -20,6 +21,7 @@ using events::MediaClipEvent;
 MediaClip::MediaClip(std::string logicalName, std::string uid)
     : m_logicalName(std::move(logicalName)), m_uid(uid.empty() ? platform::runtime::UID::create() : std::move(uid))
 {
+    registerIndexable();
     m_outPoint = static_cast<uint32_t>(std::trunc(duration()));
     createPropertyGraph();
 }
@@ -29,8 +31,17 @@ MediaClip::MediaClip(std::string logicalName, std::string uid, uint32_t inPoint,
     : m_inPoint(snapped(inPoint)), m_outPoint(snapped(outPoint)), m_logicalName(std::move(logicalName)),
       m_uid(uid.empty() ? platform::runtime::UID::create() : std::move(uid)), m_propertyGraph(std::move(envelope))
 {
+    registerIndexable();
     if (!m_propertyGraph)
         createPropertyGraph();
+}
+
+void MediaClip::registerIndexable()
+{
+    // Clips held as dynamic values in a list are numbered by it as well.
+    static const bool registered = (foundation::utils::IndexableVariants::add<MediaClip>(),
+        foundation::utils::IndexableVariants::add<kernel::dataModel::IBaseObject>(), true);
+    (void)registered;
 }
 
 uint32_t MediaClip::snapped(uint32_t value)

@@ -123,6 +123,7 @@ protected:
 
 private:
     static uint32_t snapped(uint32_t value);
+    static void registerIndexable();
 
     std::string m_logicalName;
     std::string m_uid;

@@ -1,4 +1,5 @@
 #include "kernel/content/MediaClip.h"
+#include "foundation/utils/ArrayList.h"
 #include "kernel/content/PropertyGraph.h"
 #include "kernel/contentModels/ImageModel.h"
 #include "kernel/contentModels/VideoModel.h"
@@ -299,4 +300,23 @@ TEST(MediaClipEvent, DefaultsAndClone)
     ASSERT_TRUE(copy->newGraphPoints);
     EXPECT_NE(copy->newGraphPoints, event.newGraphPoints);
     EXPECT_EQ(copy->newGraphPoints->front(), point);
+}
+
+// A list of dynamic values keeps the clips it holds numbered, whether a value holds the clip as a clip
+// or as the base object the item renderers hand around.
+TEST_F(MediaClipTest, ListsOfDynamicValuesNumberTheClipsTheyHold)
+{
+    using platform::core::Variant;
+    auto a = std::make_shared<MediaClip>("a"), b = std::make_shared<MediaClip>("b");
+    auto c = std::make_shared<MediaClip>("c");
+    foundation::utils::ArrayList<Variant> list{Variant::native(a), Variant("text"),
+        Variant::native(std::static_pointer_cast<kernel::dataModel::IBaseObject>(b))};
+    EXPECT_EQ(a->index(), 0u);
+    EXPECT_EQ(b->index(), 2u);
+    list.addItemAt(Variant::native(c), 0);
+    EXPECT_EQ(std::vector<uint32_t>({c->index(), a->index(), b->index()}), std::vector<uint32_t>({0, 1, 3}));
+    list.removeItemAt(0);
+    EXPECT_EQ(std::vector<uint32_t>({a->index(), b->index()}), std::vector<uint32_t>({0, 2}));
+    list.removeItem(Variant::native(a));
+    EXPECT_EQ(b->index(), 1u);
 }
