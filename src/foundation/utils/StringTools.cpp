@@ -248,22 +248,22 @@ std::string StringTools::zipCompressStringAsString(std::string_view text)
     return codecs::Base64::encode(zipCompressString(text), codecs::Base64::LINE_LENGTH);
 }
 
-codecs::Result<std::string> StringTools::zipUncompressStringFromString(std::string_view base64)
+core::Result<std::string> StringTools::zipUncompressStringFromString(std::string_view base64)
 {
     auto decoded = codecs::Base64::decode(base64);
     if (!decoded)
-        return codecs::Result<std::string>::failure(decoded.error());
+        return core::Result<std::string>::failure(decoded.error());
     return zipUncompressStringFromByteArray(decoded.value());
 }
 
-codecs::Result<std::string> StringTools::zipUncompressStringFromByteArray(codecs::Bytes& bytes)
+core::Result<std::string> StringTools::zipUncompressStringFromByteArray(codecs::Bytes& bytes)
 {
     auto inflated = codecs::Zlib::uncompress(bytes);
     if (!inflated)
-        return codecs::Result<std::string>::failure(inflated.error());
+        return core::Result<std::string>::failure(inflated.error());
     bytes = std::move(inflated).value();
     // Malformed UTF-8 becomes U+FFFD rather than passing on.
-    return codecs::Result<std::string>::success(
+    return core::Result<std::string>::success(
         core::toUtf8(core::toUtf16(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))));
 }
 

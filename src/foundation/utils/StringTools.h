@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/codecs/Bytes.h"
-#include "platform/codecs/Result.h"
+#include "platform/core/Result.h"
 #include "platform/core/ClassName.h"
 #include "platform/core/Variant.h"
 #include "platform/xml/XMLNode.h"
@@ -51,9 +51,9 @@ public:
     // The same as Base64 with a line feed after every 76 characters (none at the end).
     static std::string zipCompressStringAsString(std::string_view text);
     // Fails when the text is not Base64 or its bytes are not zlib data.
-    static platform::codecs::Result<std::string> zipUncompressStringFromString(std::string_view base64);
+    static platform::core::Result<std::string> zipUncompressStringFromString(std::string_view base64);
     // Uncompresses `bytes` in place and reads them as UTF-8; on failure `bytes` stay as they were.
-    static platform::codecs::Result<std::string> zipUncompressStringFromByteArray(platform::codecs::Bytes& bytes);
+    static platform::core::Result<std::string> zipUncompressStringFromByteArray(platform::codecs::Bytes& bytes);
 
     // Walks the dotted path (skipping steps the object lacks) and compares the last property loosely.
     static bool hasPropertyValue(const platform::core::Variant& object, std::string_view path,

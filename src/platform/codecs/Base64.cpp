@@ -86,7 +86,7 @@ std::string Base64::encodeText(std::string_view text, TextBytes mode, int lineLe
     return encode(textToBytes(text, mode), lineLength);
 }
 
-Result<Bytes> Base64::decode(std::string_view text)
+core::Result<Bytes> Base64::decode(std::string_view text)
 {
     Bytes out;
     out.reserve(text.size() / 4 * 3);
@@ -100,16 +100,16 @@ Result<Bytes> Base64::decode(std::string_view text)
         if (c == '=') {
             // Padding completes a group of two or three characters.
             if (pending < 2 || pending + padding >= 4)
-                return Result<Bytes>::failure("Invalid Base64 padding at position " + std::to_string(pos));
+                return core::Result<Bytes>::failure("Invalid Base64 padding at position " + std::to_string(pos));
             ++padding;
             continue;
         }
         const int value = sextet(c);
         if (value < 0)
-            return Result<Bytes>::failure("Invalid Base64 character " + describe(c) + " at position "
+            return core::Result<Bytes>::failure("Invalid Base64 character " + describe(c) + " at position "
                                           + std::to_string(pos));
         if (padding > 0)
-            return Result<Bytes>::failure("Base64 data after padding at position " + std::to_string(pos));
+            return core::Result<Bytes>::failure("Base64 data after padding at position " + std::to_string(pos));
         buffer = (buffer << 6) | static_cast<std::uint32_t>(value);
         if (++pending == 4) {
             out.push_back(static_cast<std::uint8_t>(buffer >> 16));
@@ -121,16 +121,16 @@ Result<Bytes> Base64::decode(std::string_view text)
     }
 
     if (padding > 0 && pending + padding != 4)
-        return Result<Bytes>::failure("Invalid Base64 padding at the end");
+        return core::Result<Bytes>::failure("Invalid Base64 padding at the end");
     if (pending == 1)
-        return Result<Bytes>::failure("Base64 data ends inside a byte");
+        return core::Result<Bytes>::failure("Base64 data ends inside a byte");
     if (pending == 2) {
         out.push_back(static_cast<std::uint8_t>(buffer >> 4));
     } else if (pending == 3) {
         out.push_back(static_cast<std::uint8_t>(buffer >> 10));
         out.push_back(static_cast<std::uint8_t>(buffer >> 2));
     }
-    return Result<Bytes>::success(std::move(out));
+    return core::Result<Bytes>::success(std::move(out));
 }
 
 Bytes Base64::textToBytes(std::string_view text, TextBytes mode)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/codecs/Bytes.h"
-#include "platform/codecs/Result.h"
+#include "platform/core/Result.h"
 
 #include <string>
 #include <string_view>
@@ -26,7 +26,7 @@ public:
                                   int lineLength = NO_LINE_BREAKS);
     // White space and line breaks are skipped; padding may be left out. Anything else outside the
     // alphabet, or misplaced padding, is an error.
-    static Result<Bytes> decode(std::string_view text);
+    static core::Result<Bytes> decode(std::string_view text);
 
     static Bytes textToBytes(std::string_view text, TextBytes mode);
 };

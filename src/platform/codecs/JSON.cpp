@@ -261,13 +261,13 @@ private:
 
 }  // namespace
 
-Result<Variant> JSON::parse(std::string_view text)
+core::Result<Variant> JSON::parse(std::string_view text)
 {
     VariantBuilder builder;
     const bool ok = JsonType::sax_parse(text.begin(), text.end(), &builder);
     if (!ok)
-        return Result<Variant>::failure(builder.error.empty() ? "JSON: invalid text" : builder.error);
-    return Result<Variant>::success(std::move(builder.result));
+        return core::Result<Variant>::failure(builder.error.empty() ? "JSON: invalid text" : builder.error);
+    return core::Result<Variant>::success(std::move(builder.result));
 }
 
 std::string JSON::stringify(const Variant& value)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/codecs/Result.h"
+#include "platform/core/Result.h"
 #include "platform/core/Variant.h"
 
 #include <string>
@@ -16,7 +16,7 @@ public:
 
     // Any JSON value, scalars and null included. Objects keep their member order (a repeated name keeps
     // its first place and its last value); every number becomes a number (double).
-    static Result<platform::core::Variant> parse(std::string_view text);
+    static core::Result<platform::core::Variant> parse(std::string_view text);
 
     // Compact text, object members in their order. Numbers as the runtime prints them, NaN and the
     // infinities as null; arrays and lists as arrays; dates as ISO 8601 texts in UTC; bytes as arrays of

@@ -53,11 +53,11 @@ Bytes Zlib::compress(const Bytes& bytes)
     return out;
 }
 
-Result<Bytes> Zlib::uncompress(const Bytes& bytes)
+core::Result<Bytes> Zlib::uncompress(const Bytes& bytes)
 {
     z_stream stream{};
     if (inflateInit(&stream) != Z_OK)
-        return Result<Bytes>::failure("zlib: cannot start decompression");
+        return core::Result<Bytes>::failure("zlib: cannot start decompression");
 
     // Room for a few times the input at first, doubled whenever inflate fills it, so that inflate runs in
     // few long steps.
@@ -81,24 +81,24 @@ Result<Bytes> Zlib::uncompress(const Bytes& bytes)
         // No progress: either the input ran out, or there was no room (which cannot last, we just made room).
         if (status == Z_BUF_ERROR && stream.avail_in == 0 && consumed == bytes.size()) {
             inflateEnd(&stream);
-            return Result<Bytes>::failure("zlib: the data ends before the end of the stream");
+            return core::Result<Bytes>::failure("zlib: the data ends before the end of the stream");
         }
         if (status == Z_BUF_ERROR)
             continue;
         const std::string reason = stream.msg ? stream.msg : "unknown error";
         inflateEnd(&stream);
         if (status == Z_MEM_ERROR)
-            return Result<Bytes>::failure("zlib: out of memory");
+            return core::Result<Bytes>::failure("zlib: out of memory");
         if (status == Z_NEED_DICT)
-            return Result<Bytes>::failure("zlib: the stream needs a preset dictionary");
-        return Result<Bytes>::failure("zlib: invalid data (" + reason + ")");
+            return core::Result<Bytes>::failure("zlib: the stream needs a preset dictionary");
+        return core::Result<Bytes>::failure("zlib: invalid data (" + reason + ")");
     }
     const bool trailing = stream.avail_in > 0 || consumed < bytes.size();
     inflateEnd(&stream);
     out.resize(produced);
     if (trailing)
-        return Result<Bytes>::failure("zlib: extra bytes after the end of the stream");
-    return Result<Bytes>::success(std::move(out));
+        return core::Result<Bytes>::failure("zlib: extra bytes after the end of the stream");
+    return core::Result<Bytes>::success(std::move(out));
 }
 
 }  // namespace platform::codecs

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/codecs/Bytes.h"
-#include "platform/codecs/Result.h"
+#include "platform/core/Result.h"
 
 namespace platform::codecs {
 
@@ -10,7 +10,7 @@ class Zlib {
 public:
     static Bytes compress(const Bytes& bytes);
     // Fails on anything but exactly one complete zlib stream.
-    static Result<Bytes> uncompress(const Bytes& bytes);
+    static core::Result<Bytes> uncompress(const Bytes& bytes);
 };
 
 }  // namespace platform::codecs

@@ -12,12 +12,12 @@ namespace platform::remoting {
 
 using core::Variant;
 
-codecs::Result<Variant> Amf0Reader::read()
+core::Result<Variant> Amf0Reader::read()
 {
     const std::size_t referencesBefore = m_references.size();
     const std::size_t amf3ObjectsBefore = m_amf3.m_objects.size();
     try {
-        return codecs::Result<Variant>::success(readValue(0));
+        return core::Result<Variant>::success(readValue(0));
     } catch (const AmfError& error) {
         // Empty what this read made, so that a half-read cycle cannot keep itself alive.
         for (std::size_t i = referencesBefore; i < m_references.size(); ++i) {
@@ -28,7 +28,7 @@ codecs::Result<Variant> Amf0Reader::read()
                 value.asArray().clear();
         }
         m_amf3.discardFrom(amf3ObjectsBefore);
-        return codecs::Result<Variant>::failure(error.what());
+        return core::Result<Variant>::failure(error.what());
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/codecs/Result.h"
+#include "platform/core/Result.h"
 #include "platform/core/Variant.h"
 #include "platform/remoting/Amf3Reader.h"
 #include "platform/remoting/AmfByteReader.h"
@@ -28,7 +28,7 @@ public:
     const std::shared_ptr<DecodedGraph>& graph() const { return m_amf3.graph(); }
 
     // On failure the containers made by this read are emptied (see Amf3Reader::read).
-    codecs::Result<core::Variant> read();
+    core::Result<core::Variant> read();
     void reset();
 
 private:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/codecs/Result.h"
+#include "platform/core/Result.h"
 #include "platform/core/Variant.h"
 #include "platform/remoting/Amf3Writer.h"
 

@@ -93,7 +93,7 @@ Amf3Reader::SpareTables* Amf3Reader::spareTables()
     return &spare;
 }
 
-codecs::Result<Variant> Amf3Reader::decode(std::span<const uint8_t> data, std::shared_ptr<const DecodedGraph>* graph)
+core::Result<Variant> Amf3Reader::decode(std::span<const uint8_t> data, std::shared_ptr<const DecodedGraph>* graph)
 {
     AmfByteReader input(data.data(), data.size());
     Amf3Reader reader(input);
@@ -101,19 +101,19 @@ codecs::Result<Variant> Amf3Reader::decode(std::span<const uint8_t> data, std::s
         *graph = reader.graph();
     auto result = reader.read();
     if (result.ok() && input.remaining() != 0)
-        return codecs::Result<Variant>::failure(
+        return core::Result<Variant>::failure(
             std::to_string(input.remaining()) + " bytes after the value at offset " + std::to_string(input.position()));
     return result;
 }
 
-codecs::Result<Variant> Amf3Reader::read()
+core::Result<Variant> Amf3Reader::read()
 {
     const std::size_t objectsBefore = m_objects.size();
     try {
-        return codecs::Result<Variant>::success(readValue(0));
+        return core::Result<Variant>::success(readValue(0));
     } catch (const AmfError& error) {
         discardFrom(objectsBefore);
-        return codecs::Result<Variant>::failure(error.what());
+        return core::Result<Variant>::failure(error.what());
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/codecs/Result.h"
+#include "platform/core/Result.h"
 #include "platform/core/Variant.h"
 #include "platform/remoting/Amf3Marker.h"
 #include "platform/remoting/AmfByteReader.h"
@@ -46,12 +46,12 @@ public:
 
     // Exactly one value; trailing bytes are an error. A holder of a value that may refer to itself
     // takes the graph with it, to be dropped after the value.
-    static codecs::Result<core::Variant> decode(
+    static core::Result<core::Variant> decode(
         std::span<const uint8_t> data, std::shared_ptr<const DecodedGraph>* graph = nullptr);
 
     // The next value; on failure the input position is undefined and the containers made by this
     // read are emptied, so that a half-read cycle cannot keep itself alive.
-    codecs::Result<core::Variant> read();
+    core::Result<core::Variant> read();
     void reset();
 
 private:

@@ -28,13 +28,13 @@ uint8_t marker(Amf3Marker m)
 
 }  // namespace
 
-codecs::Result<std::vector<uint8_t>> Amf3Writer::encode(const Variant& value)
+core::Result<std::vector<uint8_t>> Amf3Writer::encode(const Variant& value)
 {
     std::vector<uint8_t> out;
     Amf3Writer writer(out);
     if (!writer.write(value))
-        return codecs::Result<std::vector<uint8_t>>::failure(writer.error());
-    return codecs::Result<std::vector<uint8_t>>::success(std::move(out));
+        return core::Result<std::vector<uint8_t>>::failure(writer.error());
+    return core::Result<std::vector<uint8_t>>::success(std::move(out));
 }
 
 bool Amf3Writer::write(const Variant& value)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/codecs/Result.h"
+#include "platform/core/Result.h"
 #include "platform/core/Variant.h"
 
 #include <cstddef>
@@ -29,7 +29,7 @@ public:
     explicit Amf3Writer(std::vector<uint8_t>& out) : m_out(out) {}
 
     // One value in its own tables.
-    static codecs::Result<std::vector<uint8_t>> encode(const core::Variant& value);
+    static core::Result<std::vector<uint8_t>> encode(const core::Variant& value);
 
     // Appends one value. On failure nothing is appended and error() tells why.
     bool write(const core::Variant& value);

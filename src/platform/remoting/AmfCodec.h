@@ -11,11 +11,11 @@
 // The one AMF codec of the project, for the client and the test server alike.
 namespace platform::remoting::amf3 {
 
-inline codecs::Result<std::vector<uint8_t>> encode(const core::Variant& value)
+inline core::Result<std::vector<uint8_t>> encode(const core::Variant& value)
 {
     return Amf3Writer::encode(value);
 }
-inline codecs::Result<core::Variant> decode(std::span<const uint8_t> bytes)
+inline core::Result<core::Variant> decode(std::span<const uint8_t> bytes)
 {
     return Amf3Reader::decode(bytes);
 }
@@ -24,11 +24,11 @@ inline codecs::Result<core::Variant> decode(std::span<const uint8_t> bytes)
 
 namespace platform::remoting::amf0 {
 
-inline codecs::Result<std::vector<uint8_t>> encodePacket(const AmfPacket& packet)
+inline core::Result<std::vector<uint8_t>> encodePacket(const AmfPacket& packet)
 {
     return packet.encode();
 }
-inline codecs::Result<AmfPacket> decodePacket(std::span<const uint8_t> bytes)
+inline core::Result<AmfPacket> decodePacket(std::span<const uint8_t> bytes)
 {
     return AmfPacket::decode(bytes);
 }

@@ -77,7 +77,7 @@ Variant readValue(AmfByteReader& in, const std::shared_ptr<DecodedGraph>& graph)
 
 }  // namespace
 
-codecs::Result<std::vector<uint8_t>> AmfPacket::encode() const
+core::Result<std::vector<uint8_t>> AmfPacket::encode() const
 {
     try {
         if (headers.size() > std::numeric_limits<uint16_t>::max() || bodies.size() > std::numeric_limits<uint16_t>::max())
@@ -96,13 +96,13 @@ codecs::Result<std::vector<uint8_t>> AmfPacket::encode() const
             writeShortText(out, body.responseURI, "response URI");
             writeValue(out, body.value, version);
         }
-        return codecs::Result<std::vector<uint8_t>>::success(std::move(out));
+        return core::Result<std::vector<uint8_t>>::success(std::move(out));
     } catch (const AmfError& error) {
-        return codecs::Result<std::vector<uint8_t>>::failure(error.what());
+        return core::Result<std::vector<uint8_t>>::failure(error.what());
     }
 }
 
-codecs::Result<AmfPacket> AmfPacket::decode(std::span<const uint8_t> data)
+core::Result<AmfPacket> AmfPacket::decode(std::span<const uint8_t> data)
 {
     AmfPacket packet;
     auto graph = std::make_shared<DecodedGraph>();
@@ -130,10 +130,10 @@ codecs::Result<AmfPacket> AmfPacket::decode(std::span<const uint8_t> data)
         }
         if (in.remaining() != 0)
             throw AmfError(std::to_string(in.remaining()) + " bytes after the last body");
-        return codecs::Result<AmfPacket>::success(std::move(packet));
+        return core::Result<AmfPacket>::success(std::move(packet));
     } catch (const AmfError& error) {
         // The values read before the failure go with the packet, and their cycles with its graph.
-        return codecs::Result<AmfPacket>::failure(error.what());
+        return core::Result<AmfPacket>::failure(error.what());
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/codecs/Result.h"
+#include "platform/core/Result.h"
 #include "platform/remoting/AmfBody.h"
 #include "platform/remoting/AmfHeader.h"
 #include "platform/remoting/DecodedGraph.h"
@@ -31,10 +31,10 @@ struct AmfPacket {
     std::vector<AmfHeader> headers;
     std::vector<AmfBody> bodies;
 
-    codecs::Result<std::vector<uint8_t>> encode() const;
+    core::Result<std::vector<uint8_t>> encode() const;
     // Versions 0 to 3 are read. A value length other than UNKNOWN_LENGTH bounds its value; the data
     // must end with the last body.
-    static codecs::Result<AmfPacket> decode(std::span<const uint8_t> data);
+    static core::Result<AmfPacket> decode(std::span<const uint8_t> data);
 };
 
 }  // namespace platform::remoting

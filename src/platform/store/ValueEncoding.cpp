@@ -193,7 +193,7 @@ public:
         }
         if (kind == "bytes") {
             auto bytes = value.isString() ? codecs::Base64::decode(value.asString())
-                                          : codecs::Result<codecs::Bytes>::failure("not a text");
+                                          : core::Result<codecs::Bytes>::failure("not a text");
             if (!bytes)
                 return fail("bytes that cannot be read");
             return Variant::bytes(std::move(bytes).value());
@@ -231,13 +231,13 @@ Variant ValueEncoding::encode(const Variant& value)
     return Encoder().encode(value);
 }
 
-codecs::Result<Variant> ValueEncoding::decode(const Variant& encoded)
+core::Result<Variant> ValueEncoding::decode(const Variant& encoded)
 {
     Decoder decoder;
     Variant value = decoder.decode(encoded);
     if (!decoder.error().empty())
-        return codecs::Result<Variant>::failure(decoder.error());
-    return codecs::Result<Variant>::success(std::move(value));
+        return core::Result<Variant>::failure(decoder.error());
+    return core::Result<Variant>::success(std::move(value));
 }
 
 }  // namespace platform::store

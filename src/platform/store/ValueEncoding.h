@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/codecs/Result.h"
+#include "platform/core/Result.h"
 #include "platform/core/Variant.h"
 
 namespace platform::store {
@@ -15,7 +15,7 @@ public:
     // Native objects and values that contain themselves cannot be stored: platform::Error.
     static core::Variant encode(const core::Variant& value);
     // The value again; text of what is wrong for a damaged encoding.
-    static codecs::Result<core::Variant> decode(const core::Variant& encoded);
+    static core::Result<core::Variant> decode(const core::Variant& encoded);
 };
 
 }  // namespace platform::store

@@ -27,7 +27,7 @@ Bytes encode(const Variant& value)
     return out;
 }
 
-platform::codecs::Result<Variant> read(const Bytes& bytes)
+platform::core::Result<Variant> read(const Bytes& bytes)
 {
     AmfByteReader in(bytes.data(), bytes.size());
     Amf0Reader reader(in);

@@ -33,7 +33,7 @@ Bytes repeat(const Bytes& part, int times, const Bytes& tail)
     return out;
 }
 
-platform::codecs::Result<Variant> readAmf0(const Bytes& bytes)
+platform::core::Result<Variant> readAmf0(const Bytes& bytes)
 {
     AmfByteReader in(bytes.data(), bytes.size());
     Amf0Reader reader(in);
