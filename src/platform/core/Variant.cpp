@@ -14,138 +14,7 @@
 #include <set>
 #include <utility>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define VARIANT_POOL_POISONS 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VARIANT_POOL_POISONS 1
-#endif
-#endif
-#ifdef VARIANT_POOL_POISONS
-#include <sanitizer/asan_interface.h>
-#endif
-
 namespace platform::core {
-
-namespace detail {
-
-namespace {
-
-constexpr std::size_t GRAIN = 16;
-constexpr std::size_t LARGEST = 1024;
-constexpr std::size_t CLASSES = LARGEST / GRAIN;
-constexpr std::size_t KEPT_BYTES = 1u << 20;  // at most, on one free list
-
-// Free lists of one thread, one per size class of GRAIN bytes up to LARGEST. Plain data, so that
-// reaching them costs no initialisation check; the lists are emptied when the thread ends.
-struct Free {
-    Free* next;
-};
-struct FreeLists {
-    Free* first[CLASSES];
-    std::size_t count[CLASSES];
-};
-thread_local FreeLists t_lists;
-thread_local bool t_cleanupSet = false;
-// Set when the thread's lists were emptied at its end; what is freed after (statics) goes to the heap.
-thread_local bool t_listsGone = false;
-
-std::size_t classOf(std::size_t bytes)
-{
-    return (bytes + GRAIN - 1) / GRAIN - 1;
-}
-
-std::size_t bytesOf(std::size_t sizeClass)
-{
-    return (sizeClass + 1) * GRAIN;
-}
-
-// Under the address sanitizer a kept block is out of bounds, as freed memory would be.
-void poisonBlock(void* block, std::size_t bytes)
-{
-#ifdef VARIANT_POOL_POISONS
-    ASAN_POISON_MEMORY_REGION(block, bytes);
-#else
-    (void)block;
-    (void)bytes;
-#endif
-}
-
-void unpoisonBlock(void* block, std::size_t bytes)
-{
-#ifdef VARIANT_POOL_POISONS
-    ASAN_UNPOISON_MEMORY_REGION(block, bytes);
-#else
-    (void)block;
-    (void)bytes;
-#endif
-}
-
-// A free block's link stays readable for the list.
-void poison(Free* free, std::size_t bytes)
-{
-    poisonBlock(reinterpret_cast<char*>(free) + sizeof(Free), bytes - sizeof(Free));
-}
-
-void unpoison(Free* free, std::size_t bytes)
-{
-    unpoisonBlock(free, bytes);
-}
-
-struct ListsCleanup {
-    ~ListsCleanup()
-    {
-        t_listsGone = true;
-        for (std::size_t c = 0; c < CLASSES; ++c) {
-            while (Free* free = t_lists.first[c]) {
-                unpoison(free, bytesOf(c));
-                t_lists.first[c] = free->next;
-                ::operator delete(free);
-            }
-            t_lists.count[c] = 0;
-        }
-    }
-};
-
-void setCleanup()
-{
-    thread_local ListsCleanup cleanup;
-    t_cleanupSet = true;
-}
-
-}  // namespace
-
-void* takeVariantMemory(std::size_t bytes)
-{
-    if (bytes == 0 || bytes > LARGEST)
-        return ::operator new(bytes);
-    const std::size_t sizeClass = classOf(bytes);
-    Free* free = t_lists.first[sizeClass];
-    if (!free)
-        return ::operator new(bytesOf(sizeClass));
-    unpoison(free, bytesOf(sizeClass));
-    t_lists.first[sizeClass] = free->next;
-    --t_lists.count[sizeClass];
-    return free;
-}
-
-void giveVariantMemory(void* memory, std::size_t bytes) noexcept
-{
-    const std::size_t sizeClass = classOf(bytes);
-    if (bytes == 0 || bytes > LARGEST || t_listsGone || (t_lists.count[sizeClass] + 1) * bytesOf(sizeClass) > KEPT_BYTES) {
-        ::operator delete(memory);
-        return;
-    }
-    if (!t_cleanupSet)
-        setCleanup();
-    // The block's value has ended: the link is an object of its own in the storage.
-    Free* free = ::new (memory) Free{t_lists.first[sizeClass]};
-    t_lists.first[sizeClass] = free;
-    ++t_lists.count[sizeClass];
-    poison(free, bytesOf(sizeClass));
-}
-
-}  // namespace detail
 
 namespace {
 
@@ -169,76 +38,6 @@ struct ObjectBlock : Pooled {
     ObjectBlock* nextKept = nullptr;
 };
 
-// Dropped text, array and object blocks of one thread, kept whole with the storage of their
-// characters, elements or fields for the next value of their kind. At most KEPT blocks of a kind,
-// none with much storage; the thread's end deletes them.
-template <class Block>
-struct Shelf {
-    static constexpr std::size_t KEPT = 4096;
-    Block* first;
-    std::size_t count;
-};
-thread_local Shelf<TextBlock> t_texts;
-thread_local Shelf<ArrayBlock> t_arrays;
-thread_local Shelf<ObjectBlock> t_objects;
-thread_local bool t_shelvesSet = false;
-thread_local bool t_shelvesGone = false;
-
-template <class Block>
-void emptyShelf(Shelf<Block>& shelf)
-{
-    while (Block* block = shelf.first) {
-        detail::unpoisonBlock(block, sizeof(detail::VariantBlock));
-        shelf.first = block->nextKept;
-        delete block;
-    }
-    shelf.count = 0;
-}
-
-struct ShelvesCleanup {
-    ~ShelvesCleanup()
-    {
-        t_shelvesGone = true;
-        emptyShelf(t_texts);
-        emptyShelf(t_arrays);
-        emptyShelf(t_objects);
-    }
-};
-
-// A kept block, or a new one.
-template <class Block>
-Block* takeBlock(Shelf<Block>& shelf)
-{
-    Block* block = shelf.first;
-    if (!block)
-        return new Block{};
-    detail::unpoisonBlock(block, sizeof(detail::VariantBlock));
-    shelf.first = block->nextKept;
-    --shelf.count;
-    block->nextKept = nullptr;
-    block->refs = 1;
-    return block;
-}
-
-// Keeps an emptied block when there is room; deletes it otherwise.
-template <class Block>
-void keepBlock(Shelf<Block>& shelf, Block* block, bool small)
-{
-    if (!small || shelf.count >= Shelf<Block>::KEPT || t_shelvesGone) {
-        delete block;
-        return;
-    }
-    if (!t_shelvesSet) {
-        thread_local ShelvesCleanup cleanup;
-        t_shelvesSet = true;
-    }
-    block->nextKept = shelf.first;
-    shelf.first = block;
-    ++shelf.count;
-    // Only the count is out of bounds: the leak checker must still see what the block holds.
-    detail::poisonBlock(block, sizeof(detail::VariantBlock));
-}
-
 constexpr std::size_t KEPT_TEXT_CAPACITY = 128;
 constexpr std::size_t KEPT_ARRAY_CAPACITY = 16;
 constexpr std::size_t KEPT_OBJECT_CAPACITY = 16;
@@ -248,7 +47,7 @@ void dropText(TextBlock* block)
     const bool small = block->text.capacity() <= KEPT_TEXT_CAPACITY;
     if (small)
         block->text.clear();
-    keepBlock(t_texts, block, small);
+    detail::BlockShelf<TextBlock>::keep(block, small);
 }
 
 void dropArray(ArrayBlock* block)
@@ -256,12 +55,12 @@ void dropArray(ArrayBlock* block)
     const bool small = block->items.capacity() <= KEPT_ARRAY_CAPACITY;
     if (small)
         block->items.clear();  // may drop further blocks: the shelf is touched only after
-    keepBlock(t_arrays, block, small);
+    detail::BlockShelf<ArrayBlock>::keep(block, small);
 }
 
 ArrayBlock* arrayBlock(Variant::Array&& items)
 {
-    ArrayBlock* block = takeBlock(t_arrays);
+    ArrayBlock* block = detail::BlockShelf<ArrayBlock>::take();
     if (!items.empty() || items.capacity() > block->items.capacity())
         block->items = std::move(items);
     return block;
@@ -566,14 +365,14 @@ Variant::Variant(const char* text)
 
 Variant::Variant(std::string text) : m_kind(Kind::STRING)
 {
-    TextBlock* block = takeBlock(t_texts);
+    TextBlock* block = detail::BlockShelf<TextBlock>::take();
     block->text = std::move(text);
     m_value.block = block;
 }
 
 Variant::Variant(std::string_view text) : m_kind(Kind::STRING)
 {
-    TextBlock* block = takeBlock(t_texts);
+    TextBlock* block = detail::BlockShelf<TextBlock>::take();
     block->text.append(text);  // the kept block's text is empty
     m_value.block = block;
 }
@@ -602,7 +401,7 @@ void Variant::destroy()
             fields.clear();  // may drop further blocks: the shelf is touched only after
             fields.m_className = Variant();
         }
-        keepBlock(t_objects, object, small);
+        detail::BlockShelf<ObjectBlock>::keep(object, small);
         break;
     }
     case Kind::BYTES: delete static_cast<BytesBlock*>(block); break;
@@ -624,7 +423,7 @@ Variant Variant::list(Array items)
 
 Variant Variant::object()
 {
-    return holding(Kind::OBJECT, takeBlock(t_objects));
+    return holding(Kind::OBJECT, detail::BlockShelf<ObjectBlock>::take());
 }
 
 Variant Variant::object(std::initializer_list<Field> fields)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/VariantMemory.h"
+
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -42,33 +44,6 @@ const void* objectAddress(const T* p)
         return static_cast<const void*>(p);
 }
 
-// The head of every part of a Variant kept apart from it (texts and the reference kinds): how many
-// Variants share it. Variants stay on the UI thread, so the count is a plain one.
-struct VariantBlock {
-    long refs = 1;
-};
-
-// Memory for the parts of Variants: small sizes come from free lists kept per thread, so that
-// building and dropping many values does not go through the general heap each time.
-void* takeVariantMemory(std::size_t bytes);
-void giveVariantMemory(void* memory, std::size_t bytes) noexcept;
-
-template <class T>
-struct VariantAllocator {
-    using value_type = T;
-    VariantAllocator() = default;
-    template <class U>
-    VariantAllocator(const VariantAllocator<U>&) noexcept
-    {
-    }
-    T* allocate(std::size_t count) { return static_cast<T*>(takeVariantMemory(count * sizeof(T))); }
-    void deallocate(T* memory, std::size_t count) noexcept { giveVariantMemory(memory, count * sizeof(T)); }
-    template <class U>
-    bool operator==(const VariantAllocator<U>&) const noexcept
-    {
-        return true;
-    }
-};
 }  // namespace detail
 
 // A dynamically typed value: undefined, null, Boolean, int, uint, number, text (UTF-8), date (ms since
