@@ -12,7 +12,8 @@ using events::CustomMediaEvent;
 using platform::runtime::TimerEvent;
 
 ContentGraphic::ContentGraphic(std::string logicalName)
-    : m_logicalName(std::move(logicalName)), m_timer(std::make_unique<platform::runtime::Timer>(TICK_MS))
+    : StillStreamBase(20000, true), m_logicalName(std::move(logicalName)),
+      m_timer(std::make_unique<platform::runtime::Timer>(TICK_MS))
 {
     m_timer->addEventListener(TimerEvent::TICK, this, &ContentGraphic::onTick);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "kernel/content/IContentStream.h"
 #include "kernel/content/IContentUpdateable.h"
+#include "kernel/content/StillStreamBase.h"
 #include "platform/display/Sprite.h"
 #include "platform/media/SoundTransform.h"
 #include "platform/runtime/Timer.h"
@@ -14,7 +14,7 @@ namespace kernel::content {
 
 // The stream of a drawing clip: a clock that counts its position in 40 ms steps between the in and out
 // points and announces it like any stream. It shows nothing itself.
-class ContentGraphic : public platform::display::Sprite, public virtual IContentStream, public IContentUpdateable {
+class ContentGraphic : public platform::display::Sprite, public StillStreamBase, public IContentUpdateable {
     PLATFORM_CLASS_NAME("kernel.content::ContentGraphic", platform::display::Sprite)
 public:
     static constexpr double TICK_MS = 40;
@@ -26,7 +26,6 @@ public:
     PLATFORM_FORWARD_EVENT_DISPATCHER(platform::display::Sprite)
 
     const std::string& logicalName() const override { return m_logicalName; }
-    std::string url() const override { return {}; }
     void setInPoint(uint32_t value) override { m_inPoint = value; }
     void setOutPoint(uint32_t value) override { m_outPoint = value; }
     uint32_t inPoint() const { return m_inPoint; }
@@ -35,23 +34,8 @@ public:
     // Grows the length when needed and announces "mediaPosition".
     void setPosition(uint32_t value) override;
     double volume() const override { return m_soundTransform.volume; }
-    void setVolume(double) override {}
-    void setChannelVolume(uint32_t) override {}
     double pan() const override { return m_soundTransform.pan; }
-    void setPan(double) override {}
     bool mute() const override { return false; }
-    void setMute(bool) override {}
-    bool autoStart() const override { return m_autoStart; }
-    void setAutoStart(bool value) override { m_autoStart = value; }
-    bool autoRewind() const override { return m_autoRewind; }
-    void setAutoRewind(bool value) override { m_autoRewind = value; }
-    bool playing() const override { return m_playing; }
-    double length() const override { return m_length; }
-    uint32_t bufferTime() const override { return 0; }
-    void setBufferTime(uint32_t) override {}
-    uint32_t bytesLoaded() const override { return 100; }
-    int32_t bytesTotal() const override { return 100; }
-    bool streamIsClosed() const override { return false; }
     double orgWidth() const { return 800; }
     double orgHeight() const { return 450; }
 
@@ -72,11 +56,7 @@ private:
     void announce(const std::string& type, double position);
 
     std::string m_logicalName;
-    double m_length = 20000;
     platform::media::SoundTransform m_soundTransform{defaultVolume, 0};
-    bool m_autoStart = false;
-    bool m_autoRewind = true;
-    bool m_playing = false;
     uint32_t m_position = 0;
     uint32_t m_inPoint = 0;
     uint32_t m_outPoint = 0;

@@ -19,6 +19,7 @@ using platform::media::NetStatus;
 
 ContentVideoBase::ContentVideoBase(std::string logicalName, StreamPtr stream, int width, int height)
     : VideoDisplay(width, height)
+    , StillStreamBase(0, false)
     , m_logicalName(std::move(logicalName))
     , m_stream(std::move(stream))
     , m_url(m_stream->uri())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kernel/content/IContentVideo.h"
+#include "kernel/content/StillStreamBase.h"
 #include "kernel/content/Stream.h"
 #include "platform/media/VideoDisplay.h"
 
@@ -13,7 +14,7 @@ namespace kernel::content {
 // A minimal video: plays its address from the start with a 0.01 s buffer, cannot seek, and treats
 // stop as pause; once the stream reports the pause it counts as closed, and the next play loads it
 // again from the beginning.
-class ContentVideoBase : public platform::media::VideoDisplay, public virtual IContentVideo {
+class ContentVideoBase : public platform::media::VideoDisplay, public StillStreamBase, public virtual IContentVideo {
     PLATFORM_CLASS_NAME("kernel.content::ContentVideoBase", platform::media::VideoDisplay)
 public:
     static constexpr int32_t UNKNOWN_TOTAL = 2147483647;
@@ -35,20 +36,8 @@ public:
     void setPosition(uint32_t) override {}
     void setInPoint(uint32_t) override {}
     double volume() const override { return 1; }
-    void setVolume(double) override {}
-    void setChannelVolume(uint32_t) override {}
     double pan() const override { return 0; }
-    void setPan(double) override {}
     bool mute() const override { return false; }
-    void setMute(bool) override {}
-    bool autoStart() const override { return m_autoStart; }
-    void setAutoStart(bool value) override { m_autoStart = value; }
-    bool autoRewind() const override { return m_autoRewind; }
-    void setAutoRewind(bool value) override { m_autoRewind = value; }
-    bool playing() const override { return m_playing; }
-    double length() const override { return m_length; }
-    uint32_t bufferTime() const override { return 0; }
-    void setBufferTime(uint32_t) override {}
     uint32_t bytesLoaded() const override { return static_cast<uint32_t>(m_stream->bytesLoaded()); }
     int32_t bytesTotal() const override;
     bool streamIsClosed() const override { return m_streamClosed; }
@@ -72,13 +61,9 @@ private:
     std::string m_logicalName;
     StreamPtr m_stream;
     std::string m_url;
-    bool m_playing = false;
-    double m_length = 0;
     bool m_initialized = false;
     bool m_streamClosed = true;
     bool m_resetting = false;
-    bool m_autoStart = false;
-    bool m_autoRewind = false;
     bool m_metaDataListening = false;
 };
 

@@ -17,7 +17,8 @@ using events::CustomMediaEvent;
 using platform::runtime::TimerEvent;
 
 NewContentImage::NewContentImage(std::string logicalName)
-    : m_logicalName(std::move(logicalName))
+    : StillStreamBase(20000, true)
+    , m_logicalName(std::move(logicalName))
     , m_timer(std::make_unique<platform::runtime::Timer>(TICK_MS))
 {
     m_timer->addEventListener(TimerEvent::TICK, this, &NewContentImage::onTick);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "kernel/content/AnimationFrames.h"
-#include "kernel/content/IContentStream.h"
 #include "kernel/content/IContentUpdateable.h"
+#include "kernel/content/StillStreamBase.h"
 #include "kernel/content/IDimensionProvider.h"
 #include "platform/display/Sprite.h"
 #include "platform/media/SoundTransform.h"
@@ -18,7 +18,7 @@ namespace kernel::content {
 // in 40 ms steps between an in point and an out point (or is pushed by its user), and which steps
 // every animation inside it to the frame of that position at 25 frames per second.
 class NewContentImage : public platform::display::Sprite,
-                        public virtual IContentStream,
+                        public StillStreamBase,
                         public IDimensionProvider,
                         public IContentUpdateable {
     PLATFORM_CLASS_NAME("kernel.content::NewContentImage", platform::display::Sprite)
@@ -36,29 +36,13 @@ public:
     PLATFORM_FORWARD_EVENT_DISPATCHER(platform::display::Sprite)
 
     const std::string& logicalName() const override { return m_logicalName; }
-    std::string url() const override { return {}; }
     void setInPoint(uint32_t value) override { m_inPoint = value; }
     void setOutPoint(uint32_t value) override { m_outPoint = value; }
     uint32_t position() const override { return m_position; }
     void setPosition(uint32_t value) override;
     double volume() const override { return m_soundTransform.volume; }
-    void setVolume(double) override {}
-    void setChannelVolume(uint32_t) override {}
     double pan() const override { return m_soundTransform.pan; }
-    void setPan(double) override {}
     bool mute() const override { return m_mute; }
-    void setMute(bool) override {}
-    bool autoStart() const override { return m_autoStart; }
-    void setAutoStart(bool value) override { m_autoStart = value; }
-    bool autoRewind() const override { return m_autoRewind; }
-    void setAutoRewind(bool value) override { m_autoRewind = value; }
-    bool playing() const override { return m_playing; }
-    double length() const override { return m_length; }
-    uint32_t bufferTime() const override { return 0; }
-    void setBufferTime(uint32_t) override {}
-    uint32_t bytesLoaded() const override { return 100; }
-    int32_t bytesTotal() const override { return 100; }
-    bool streamIsClosed() const override { return false; }
 
     void loadMedia(bool = true, double = NaN) override {}
     platform::media::SoundChannelPtr play(double startPosition = NaN, int loops = 0,
@@ -102,12 +86,8 @@ private:
     void resize(double value, bool horizontal);
 
     std::string m_logicalName;
-    double m_length = 20000;
     double m_volume = defaultVolume;
     platform::media::SoundTransform m_soundTransform{defaultVolume, 0};
-    bool m_autoStart = false;
-    bool m_autoRewind = true;
-    bool m_playing = false;
     bool m_mute = false;
     uint32_t m_position = 0;
     uint32_t m_inPoint = 0;
