@@ -91,47 +91,38 @@ FILE_MANAGER_MESSAGE(RENAMING_ITEM_MESSAGE, "RenamingItemMessage")
 
 #undef FILE_MANAGER_MESSAGE
 
+// The answers the manager follows on the connection while it lives.
+const std::vector<FileManager::Answer>& FileManager::answers()
+{
+    static const std::vector<Answer> all = {
+        {rpcevents::ChildrenOfContentItemLoadedEvent::CHILDREN_OF_CONTENT_ITEM, &FileManager::onFolderRefreshed},
+        {rpcevents::GetOrCreateNamedFolderEvent::GET_OR_CREATE_FOLDER, &FileManager::onFolderCreated},
+        {rpcevents::ContentItemDeleteEvent::DELETED, &FileManager::onDeleted},
+        {rpcevents::ContentItemDeleteEvent::DELETED_MULTIPLE, &FileManager::onDeletedMultiple},
+        {rpcevents::ContentItemUpdateEvent::UPDATED, &FileManager::onUpdated},
+        {rpcevents::ContentItemUpdateEvent::MOVED, &FileManager::onMoved},
+        {rpcevents::ContentItemUpdateEvent::COPIED, &FileManager::onCopied},
+        {rpcevents::GetLastUsedItemsEvent::GET_LAST_USED, &FileManager::onLastUsedItems},
+        {rpcevents::GetLastUsedItemsEvent::GET_LAST_SHARED, &FileManager::onLastSharedItems},
+        {rpcevents::ContentItemLoadedEvent::CONTENT_XML_LOADED, &FileManager::onContentXMLLoaded},
+        {rpcevents::ListChildrenOfContentItemEvent::LIST_CHILDREN_OF_CONTENT_ITEM, &FileManager::onListChildren},
+        {rpcevents::ItemPropertyEvent::ITEM_PROPERTY_LOADED, &FileManager::onItemPropertyLoaded},
+        {rpcevents::CommentEvent::NEW_COMMENTS_FETCHED, &FileManager::onNewComments},
+    };
+    return all;
+}
+
 FileManager::FileManager(RPCConnection& rpcConnection, models::DashboardState* dashboardState)
     : CMSRPCManager(rpcConnection), m_dashboardState(dashboardState)
 {
-    auto& c = rpcConnection;
-    c.addEventListener(rpcevents::ChildrenOfContentItemLoadedEvent::CHILDREN_OF_CONTENT_ITEM, this,
-        &FileManager::onFolderRefreshed);
-    c.addEventListener(rpcevents::GetOrCreateNamedFolderEvent::GET_OR_CREATE_FOLDER, this, &FileManager::onFolderCreated);
-    c.addEventListener(rpcevents::ContentItemDeleteEvent::DELETED, this, &FileManager::onDeleted);
-    c.addEventListener(rpcevents::ContentItemDeleteEvent::DELETED_MULTIPLE, this, &FileManager::onDeletedMultiple);
-    c.addEventListener(rpcevents::ContentItemUpdateEvent::UPDATED, this, &FileManager::onUpdated);
-    c.addEventListener(rpcevents::ContentItemUpdateEvent::MOVED, this, &FileManager::onMoved);
-    c.addEventListener(rpcevents::ContentItemUpdateEvent::COPIED, this, &FileManager::onCopied);
-    c.addEventListener(rpcevents::GetLastUsedItemsEvent::GET_LAST_USED, this, &FileManager::onLastUsedItems);
-    c.addEventListener(rpcevents::GetLastUsedItemsEvent::GET_LAST_SHARED, this, &FileManager::onLastSharedItems);
-    c.addEventListener(rpcevents::ContentItemLoadedEvent::CONTENT_XML_LOADED, this, &FileManager::onContentXMLLoaded);
-    c.addEventListener(
-        rpcevents::ListChildrenOfContentItemEvent::LIST_CHILDREN_OF_CONTENT_ITEM, this, &FileManager::onListChildren);
-    c.addEventListener(rpcevents::ItemPropertyEvent::ITEM_PROPERTY_LOADED, this, &FileManager::onItemPropertyLoaded);
-    c.addEventListener(rpcevents::CommentEvent::NEW_COMMENTS_FETCHED, this, &FileManager::onNewComments);
+    for (const auto& [type, handler] : answers())
+        rpcConnection.addEventListener(type, this, handler);
 }
 
 FileManager::~FileManager()
 {
-    auto& c = rpcConnection();
-    c.removeEventListener(rpcevents::ChildrenOfContentItemLoadedEvent::CHILDREN_OF_CONTENT_ITEM, this,
-        &FileManager::onFolderRefreshed);
-    c.removeEventListener(
-        rpcevents::GetOrCreateNamedFolderEvent::GET_OR_CREATE_FOLDER, this, &FileManager::onFolderCreated);
-    c.removeEventListener(rpcevents::ContentItemDeleteEvent::DELETED, this, &FileManager::onDeleted);
-    c.removeEventListener(rpcevents::ContentItemDeleteEvent::DELETED_MULTIPLE, this, &FileManager::onDeletedMultiple);
-    c.removeEventListener(rpcevents::ContentItemUpdateEvent::UPDATED, this, &FileManager::onUpdated);
-    c.removeEventListener(rpcevents::ContentItemUpdateEvent::MOVED, this, &FileManager::onMoved);
-    c.removeEventListener(rpcevents::ContentItemUpdateEvent::COPIED, this, &FileManager::onCopied);
-    c.removeEventListener(rpcevents::GetLastUsedItemsEvent::GET_LAST_USED, this, &FileManager::onLastUsedItems);
-    c.removeEventListener(rpcevents::GetLastUsedItemsEvent::GET_LAST_SHARED, this, &FileManager::onLastSharedItems);
-    c.removeEventListener(
-        rpcevents::ContentItemLoadedEvent::CONTENT_XML_LOADED, this, &FileManager::onContentXMLLoaded);
-    c.removeEventListener(
-        rpcevents::ListChildrenOfContentItemEvent::LIST_CHILDREN_OF_CONTENT_ITEM, this, &FileManager::onListChildren);
-    c.removeEventListener(rpcevents::ItemPropertyEvent::ITEM_PROPERTY_LOADED, this, &FileManager::onItemPropertyLoaded);
-    c.removeEventListener(rpcevents::CommentEvent::NEW_COMMENTS_FETCHED, this, &FileManager::onNewComments);
+    for (const auto& [type, handler] : answers())
+        rpcConnection().removeEventListener(type, this, handler);
 }
 
 FileManager::CallPtr FileManager::makeCall(Call::Kind kind, std::string hold, FilePtr file, FolderPtr destination)

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace applications::cms::models {
@@ -109,6 +110,9 @@ protected:
 private:
     void walkStep(const FolderPtr& folder, std::size_t index);
     void reportDeleted(const FilePtr& item, bool deleted, bool removeListener);
+
+    using Answer = std::pair<std::string, void (FileManager::*)(platform::core::Event&)>;
+    static const std::vector<Answer>& answers();
 
     void onFolderCreated(platform::core::Event& event);
     void onDeleted(platform::core::Event& event);
