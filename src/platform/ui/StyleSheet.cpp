@@ -104,21 +104,46 @@ private:
 
     std::size_t findOutsideQuotes(char wanted) const
     {
-        char quote = 0;
-        for (std::size_t i = m_pos; i < m_text.size(); ++i) {
-            const char c = m_text[i];
-            if (quote) {
+        return scanOutsideQuotes(m_text, m_pos, [wanted](char c, int) { return c == wanted; }).at;
+    }
+
+    // Where a scan outside quoted texts stopped (npos at the end), a quote left open at the end, and
+    // the parentheses open there.
+    struct Scan {
+        std::size_t at = std::string::npos;
+        char openQuote = 0;
+        int depth = 0;
+    };
+
+    // Steps over quoted texts (with backslash escapes inside them) and offers every other character,
+    // with the parentheses open after it, to `stop`; ends at the first it takes.
+    template <class Stop>
+    static Scan scanOutsideQuotes(const std::string& text, std::size_t from, Stop stop)
+    {
+        Scan scan;
+        for (std::size_t i = from; i < text.size(); ++i) {
+            const char c = text[i];
+            if (scan.openQuote) {
                 if (c == '\\')
                     ++i;
-                else if (c == quote)
-                    quote = 0;
-            } else if (c == '"' || c == '\'') {
-                quote = c;
-            } else if (c == wanted) {
-                return i;
+                else if (c == scan.openQuote)
+                    scan.openQuote = 0;
+                continue;
+            }
+            if (c == '"' || c == '\'') {
+                scan.openQuote = c;
+                continue;
+            }
+            if (c == '(')
+                ++scan.depth;
+            else if (c == ')')
+                --scan.depth;
+            if (stop(c, scan.depth)) {
+                scan.at = i;
+                return scan;
             }
         }
-        return std::string::npos;
+        return scan;
     }
 
     std::vector<std::string> splitSelectors(const std::string& text, std::size_t at) const
@@ -185,26 +210,11 @@ private:
     // The end of a value: the ';' or '}' outside quotes and parentheses.
     std::size_t valueExtent() const
     {
-        char quote = 0;
-        int depth = 0;
-        for (std::size_t i = m_pos; i < m_text.size(); ++i) {
-            const char c = m_text[i];
-            if (quote) {
-                if (c == '\\')
-                    ++i;
-                else if (c == quote)
-                    quote = 0;
-            } else if (c == '"' || c == '\'') {
-                quote = c;
-            } else if (c == '(') {
-                ++depth;
-            } else if (c == ')') {
-                --depth;
-            } else if (depth <= 0 && (c == ';' || c == '}')) {
-                return i;
-            }
-        }
-        fail("a value is not ended", m_pos);
+        const auto end = scanOutsideQuotes(
+            m_text, m_pos, [](char c, int depth) { return depth <= 0 && (c == ';' || c == '}'); }).at;
+        if (end == std::string::npos)
+            fail("a value is not ended", m_pos);
+        return end;
     }
 
     static bool validName(const std::string& name)
@@ -234,33 +244,22 @@ private:
     std::vector<std::string> splitList(const std::string& text, std::size_t at) const
     {
         std::vector<std::string> out;
-        char quote = 0;
-        int depth = 0;
-        std::size_t begin = 0;
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            const char c = text[i];
-            if (quote) {
-                if (c == '\\')
-                    ++i;
-                else if (c == quote)
-                    quote = 0;
-            } else if (c == '"' || c == '\'') {
-                quote = c;
-            } else if (c == '(') {
-                ++depth;
-            } else if (c == ')') {
-                if (--depth < 0)
-                    fail("unbalanced ')'", at);
-            } else if (c == ',' && depth == 0) {
-                out.push_back(core::trim(text.substr(begin, i - begin)));
-                begin = i + 1;
+        for (std::size_t begin = 0;;) {
+            const Scan scan = scanOutsideQuotes(
+                text, begin, [](char c, int depth) { return depth < 0 || (c == ',' && depth == 0); });
+            if (scan.at == std::string::npos) {
+                if (scan.openQuote)
+                    fail("a text is not closed", at);
+                if (scan.depth != 0)
+                    fail("unbalanced '('", at);
+                out.push_back(core::trim(text.substr(begin)));
+                break;
             }
+            if (scan.depth < 0)
+                fail("unbalanced ')'", at);
+            out.push_back(core::trim(text.substr(begin, scan.at - begin)));
+            begin = scan.at + 1;
         }
-        if (quote)
-            fail("a text is not closed", at);
-        if (depth != 0)
-            fail("unbalanced '('", at);
-        out.push_back(core::trim(text.substr(begin)));
         for (const auto& item : out)
             if (item.empty())
                 fail("empty list item", at);
