@@ -17,7 +17,7 @@ class CustomMediaEvent;
 namespace gui::controls {
 
 class IMediaPlayer;
-class MediaPlayerContext;
+class IMediaPlayerContext;
 
 // The area of a player in which its media is shown.
 class IMediaContainer {
@@ -32,8 +32,8 @@ public:
     virtual void resizeHandler(platform::core::Event& event) = 0;
     virtual void onPositionChange(kernel::events::CustomMediaEvent& event) = 0;
     virtual platform::display::geom::Rectangle correctBounds() const = 0;
-    virtual const std::shared_ptr<MediaPlayerContext>& context() const = 0;
-    virtual void setContext(std::shared_ptr<MediaPlayerContext> context) = 0;
+    virtual const std::shared_ptr<IMediaPlayerContext>& context() const = 0;
+    virtual void setContext(std::shared_ptr<IMediaPlayerContext> context) = 0;
     virtual IMediaPlayer* mediaPlayer() const = 0;
     virtual void setMediaPlayer(IMediaPlayer* player) = 0;
     virtual const std::shared_ptr<kernel::content::IContentVideo>& video() const = 0;

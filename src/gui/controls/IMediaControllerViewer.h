@@ -4,7 +4,7 @@
 
 namespace gui::controls {
 
-class MediaPlayerContext;
+class IMediaPlayerContext;
 
 // A transport controls view: it observes the player context and writes back through it.
 class IMediaControllerViewer {
@@ -12,8 +12,8 @@ public:
     virtual ~IMediaControllerViewer() = default;
 
     virtual void removeButtons() = 0;
-    virtual const std::shared_ptr<MediaPlayerContext>& context() const = 0;
-    virtual void setContext(std::shared_ptr<MediaPlayerContext> context) = 0;
+    virtual const std::shared_ptr<IMediaPlayerContext>& context() const = 0;
+    virtual void setContext(std::shared_ptr<IMediaPlayerContext> context) = 0;
 };
 
 }  // namespace gui::controls

@@ -10,7 +10,7 @@ namespace gui::controls {
 
 class IMediaContainer;
 class IMediaControllerViewer;
-class MediaPlayerController;
+class IMediaPlayerController;
 
 // The visual component of the single-clip player.
 class IMediaPlayer {
@@ -19,7 +19,7 @@ public:
 
     // Starts the current clip from its in point.
     virtual void play() = 0;
-    virtual const std::shared_ptr<MediaPlayerController>& controller() const = 0;
+    virtual const std::shared_ptr<IMediaPlayerController>& controller() const = 0;
     virtual const std::shared_ptr<IMediaContainer>& mediaContainer() const = 0;
     virtual const std::shared_ptr<IMediaControllerViewer>& mediaControllerViewer() const = 0;
     virtual std::shared_ptr<platform::ui::UIComponent> mediaControllerViewerAsUIComponent() const = 0;

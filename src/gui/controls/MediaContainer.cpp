@@ -275,7 +275,7 @@ void MediaContainer::onPositionChange(kernel::events::CustomMediaEvent& event)
         m_marker->setX(m_markerPosition * width());
 }
 
-void MediaContainer::setContext(std::shared_ptr<MediaPlayerContext> context)
+void MediaContainer::setContext(std::shared_ptr<IMediaPlayerContext> context)
 {
     if (context == m_context)
         return;

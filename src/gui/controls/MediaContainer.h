@@ -36,8 +36,8 @@ public:
     void resizeHandler(platform::core::Event& event) override;
     void onPositionChange(kernel::events::CustomMediaEvent& event) override;
     platform::display::geom::Rectangle correctBounds() const override;
-    const std::shared_ptr<MediaPlayerContext>& context() const override { return m_context; }
-    void setContext(std::shared_ptr<MediaPlayerContext> context) override;
+    const std::shared_ptr<IMediaPlayerContext>& context() const override { return m_context; }
+    void setContext(std::shared_ptr<IMediaPlayerContext> context) override;
     IMediaPlayer* mediaPlayer() const override { return m_mediaPlayer; }
     void setMediaPlayer(IMediaPlayer* player) override { m_mediaPlayer = player; }
     const std::shared_ptr<kernel::content::IContentVideo>& video() const override { return m_video; }
@@ -80,7 +80,7 @@ private:
     void paintBackground(bool black);
     void drawMarker();
 
-    std::shared_ptr<MediaPlayerContext> m_context;
+    std::shared_ptr<IMediaPlayerContext> m_context;
     IMediaPlayer* m_mediaPlayer = nullptr;
     std::shared_ptr<kernel::content::IContentVideo> m_video;
     std::shared_ptr<platform::display::DisplayObject> m_soundPicture;

@@ -14,8 +14,9 @@ void MediaPlayer::initializeController()
 {
     if (m_controller)
         return;
-    m_controller = createController();
-    m_controller->initialize();
+    auto controller = createController();
+    controller->initialize();
+    m_controller = std::move(controller);
 }
 
 std::shared_ptr<MediaPlayerController> MediaPlayer::createController()

@@ -21,7 +21,7 @@ public:
     virtual void initializeController();
 
     void play() override;
-    const std::shared_ptr<MediaPlayerController>& controller() const override { return m_controller; }
+    const std::shared_ptr<IMediaPlayerController>& controller() const override { return m_controller; }
     const std::shared_ptr<IMediaContainer>& mediaContainer() const override { return m_mediaContainer; }
     void setMediaContainer(std::shared_ptr<IMediaContainer> container) { m_mediaContainer = std::move(container); }
     const std::shared_ptr<IMediaControllerViewer>& mediaControllerViewer() const override
@@ -44,7 +44,7 @@ protected:
     // Shows the surface alone in full screen, then sets the play state.
     void onFullScreenClick(platform::core::Event& event);
 
-    std::shared_ptr<MediaPlayerController> m_controller;
+    std::shared_ptr<IMediaPlayerController> m_controller;
     std::shared_ptr<IMediaContainer> m_mediaContainer;
     std::shared_ptr<IMediaControllerViewer> m_mediaControllerViewer;
 };

@@ -44,7 +44,8 @@ void MediaPlayerContext::fire(const std::string& type)
 void MediaPlayerContext::notifyPropertyChange(
     const std::string& property, const platform::core::Variant& oldValue, const platform::core::Variant& newValue)
 {
-    dispatchEvent(platform::core::PropertyChangeEvent::createUpdateEvent(this, property, oldValue, newValue));
+    auto* source = static_cast<platform::core::EventDispatcher*>(this);
+    dispatchEvent(platform::core::PropertyChangeEvent::createUpdateEvent(source, property, oldValue, newValue));
 }
 
 void MediaPlayerContext::setModel(kernel::content::MediaClipPtr clip)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/kernel/commands/CommandManager.h"
+#include "gui/controls/IMediaPlayerContext.h"
 #include "kernel/content/IContentVideo.h"
 #include "kernel/content/MediaClip.h"
 #include "kernel/content/MediaController.h"
@@ -17,81 +17,79 @@ class DisplayObject;
 
 namespace gui::controls {
 
-// The observable state of one single-clip player and its event channel: the clip, its driver and video,
-// mode and play state, the heads and trim points as percents, volume, pan and mute, the spinner flag and a
-// command registry of its own. Some properties announce every assignment, others only a change; the
-// bindable ones add a property-change notice after a change.
-class MediaPlayerContext : public platform::core::EventDispatcher {
+// The single-clip player's state as the player's parts share it. Some properties announce every
+// assignment, others only a change; the bindable ones add a property-change notice after a change.
+class MediaPlayerContext : public platform::core::EventDispatcher, public IMediaPlayerContext {
     PLATFORM_CLASS_NAME("gui.controls::MediaPlayerContext", platform::core::EventDispatcher)
 public:
-    static constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
-
     MediaPlayerContext();
     ~MediaPlayerContext() override = default;
 
-    foundation::kernel::commands::CommandManager& commandManager() { return *m_commandManager; }
+    PLATFORM_FORWARD_EVENT_DISPATCHER(platform::core::EventDispatcher)
 
-    const kernel::content::MediaClipPtr& model() const { return m_model; }
-    void setModel(kernel::content::MediaClipPtr clip);
-    const kernel::content::MediaControllerPtr& controller() const { return m_controller; }
-    void setController(kernel::content::MediaControllerPtr driver) { m_controller = std::move(driver); }
-    const kernel::content::IContentVideoPtr& video() const { return m_video; }
-    void setVideo(kernel::content::IContentVideoPtr video);
-    const std::shared_ptr<platform::display::DisplayObject>& soundPreview() const { return m_soundPreview; }
-    void setSoundPreview(std::shared_ptr<platform::display::DisplayObject> picture);
-    const std::string& currentState() const { return m_currentState; }
-    void setCurrentState(const std::string& value);
-    const std::string& playState() const { return m_playState; }
-    void setPlayState(const std::string& value);
-    bool isPlaying() const;
-    bool dontDispatchProgress() const { return m_dontDispatchProgress; }
-    void setDontDispatchProgress(bool value) { m_dontDispatchProgress = value; }
-    bool useMultipleModels() const { return m_useMultipleModels; }
-    void setUseMultipleModels(bool value) { m_useMultipleModels = value; }
-    double duration() const { return m_duration; }
-    void setDuration(double value) { m_duration = value; }
-    double volValue() const { return m_volValue; }
-    void setVolValue(double value);
-    bool mute() const { return m_mute; }
-    void setMute(bool value) { m_mute = value; }
-    bool muteEnabled() const { return m_muteEnabled; }
-    void setMuteEnabled(bool value);
-    uint32_t fps() const { return m_fps; }
-    void setFps(double value) { m_fps = wrapUnsigned(value); }
-    bool overridePlay() const { return m_overridePlay; }
-    void setOverridePlay(bool value) { m_overridePlay = value; }
-    double panValue() const { return m_panValue; }
-    void setPanValue(double value);
-    const std::string& resourceFolder() const { return m_resourceFolder; }
-    void setResourceFolder(std::string value) { m_resourceFolder = std::move(value); }
-    double oldDownhead() const { return m_oldDownhead; }
-    void setOldDownhead(double value);
-    double oldPlayhead() const { return m_oldPlayhead; }
-    void setOldPlayhead(double value);
-    double canvasWidth() const { return m_canvasWidth; }
-    void setCanvasWidth(double value) { m_canvasWidth = value; }
-    double canvasHeight() const { return m_canvasHeight; }
-    void setCanvasHeight(double value) { m_canvasHeight = value; }
-    const std::string& time() const { return m_time; }
-    void setTime(const std::string& value);
-    bool enabled() const { return m_enabled; }
-    void setEnabled(bool value);
-    double percentageInPoint() const { return m_percentageInPoint; }
-    void setPercentageInPoint(double value);
-    double percentageOutPoint() const { return m_percentageOutPoint; }
-    void setPercentageOutPoint(double value);
-    bool usePreloader() const { return m_usePreloader; }
-    void setUsePreloader(bool value);
-    uint32_t syncTimerUpdateInterval() const { return m_syncTimerUpdateInterval; }
-    void setSyncTimerUpdateInterval(double value) { m_syncTimerUpdateInterval = wrapUnsigned(value); }
-    bool closeStreamOnStop() const { return m_closeStreamOnStop; }
-    void setCloseStreamOnStop(bool value) { m_closeStreamOnStop = value; }
-    bool updateProgressWhileLoading() const { return m_updateProgressWhileLoading; }
-    void setUpdateProgressWhileLoading(bool value) { m_updateProgressWhileLoading = value; }
-    double oldSeekPosition() const { return m_oldSeekPosition; }
-    void setOldSeekPosition(double value) { m_oldSeekPosition = value; }
-    bool useDefaultSoundPreview() const { return m_useDefaultSoundPreview; }
-    void setUseDefaultSoundPreview(bool value) { m_useDefaultSoundPreview = value; }
+    foundation::kernel::commands::CommandManager& commandManager() override { return *m_commandManager; }
+
+    const kernel::content::MediaClipPtr& model() const override { return m_model; }
+    void setModel(kernel::content::MediaClipPtr clip) override;
+    const kernel::content::MediaControllerPtr& controller() const override { return m_controller; }
+    void setController(kernel::content::MediaControllerPtr driver) override { m_controller = std::move(driver); }
+    const kernel::content::IContentVideoPtr& video() const override { return m_video; }
+    void setVideo(kernel::content::IContentVideoPtr video) override;
+    const std::shared_ptr<platform::display::DisplayObject>& soundPreview() const override { return m_soundPreview; }
+    void setSoundPreview(std::shared_ptr<platform::display::DisplayObject> picture) override;
+    const std::string& currentState() const override { return m_currentState; }
+    void setCurrentState(const std::string& value) override;
+    const std::string& playState() const override { return m_playState; }
+    void setPlayState(const std::string& value) override;
+    bool isPlaying() const override;
+    bool dontDispatchProgress() const override { return m_dontDispatchProgress; }
+    void setDontDispatchProgress(bool value) override { m_dontDispatchProgress = value; }
+    bool useMultipleModels() const override { return m_useMultipleModels; }
+    void setUseMultipleModels(bool value) override { m_useMultipleModels = value; }
+    double duration() const override { return m_duration; }
+    void setDuration(double value) override { m_duration = value; }
+    double volValue() const override { return m_volValue; }
+    void setVolValue(double value) override;
+    bool mute() const override { return m_mute; }
+    void setMute(bool value) override { m_mute = value; }
+    bool muteEnabled() const override { return m_muteEnabled; }
+    void setMuteEnabled(bool value) override;
+    uint32_t fps() const override { return m_fps; }
+    void setFps(double value) override { m_fps = wrapUnsigned(value); }
+    bool overridePlay() const override { return m_overridePlay; }
+    void setOverridePlay(bool value) override { m_overridePlay = value; }
+    double panValue() const override { return m_panValue; }
+    void setPanValue(double value) override;
+    const std::string& resourceFolder() const override { return m_resourceFolder; }
+    void setResourceFolder(std::string value) override { m_resourceFolder = std::move(value); }
+    double oldDownhead() const override { return m_oldDownhead; }
+    void setOldDownhead(double value) override;
+    double oldPlayhead() const override { return m_oldPlayhead; }
+    void setOldPlayhead(double value) override;
+    double canvasWidth() const override { return m_canvasWidth; }
+    void setCanvasWidth(double value) override { m_canvasWidth = value; }
+    double canvasHeight() const override { return m_canvasHeight; }
+    void setCanvasHeight(double value) override { m_canvasHeight = value; }
+    const std::string& time() const override { return m_time; }
+    void setTime(const std::string& value) override;
+    bool enabled() const override { return m_enabled; }
+    void setEnabled(bool value) override;
+    double percentageInPoint() const override { return m_percentageInPoint; }
+    void setPercentageInPoint(double value) override;
+    double percentageOutPoint() const override { return m_percentageOutPoint; }
+    void setPercentageOutPoint(double value) override;
+    bool usePreloader() const override { return m_usePreloader; }
+    void setUsePreloader(bool value) override;
+    uint32_t syncTimerUpdateInterval() const override { return m_syncTimerUpdateInterval; }
+    void setSyncTimerUpdateInterval(double value) override { m_syncTimerUpdateInterval = wrapUnsigned(value); }
+    bool closeStreamOnStop() const override { return m_closeStreamOnStop; }
+    void setCloseStreamOnStop(bool value) override { m_closeStreamOnStop = value; }
+    bool updateProgressWhileLoading() const override { return m_updateProgressWhileLoading; }
+    void setUpdateProgressWhileLoading(bool value) override { m_updateProgressWhileLoading = value; }
+    double oldSeekPosition() const override { return m_oldSeekPosition; }
+    void setOldSeekPosition(double value) override { m_oldSeekPosition = value; }
+    bool useDefaultSoundPreview() const override { return m_useDefaultSoundPreview; }
+    void setUseDefaultSoundPreview(bool value) override { m_useDefaultSoundPreview = value; }
 
 private:
     static uint32_t wrapUnsigned(double value);

@@ -69,12 +69,12 @@ void MediaPlayerController::initialize()
         m_context->commandManager().registerCommand(command);
 }
 
-MediaPlayerContextPtr MediaPlayerController::createContext()
+IMediaPlayerContextPtr MediaPlayerController::createContext()
 {
     return std::make_shared<MediaPlayerContext>();
 }
 
-void MediaPlayerController::setContext(MediaPlayerContextPtr context)
+void MediaPlayerController::setContext(IMediaPlayerContextPtr context)
 {
     if (context == m_context)
         return;

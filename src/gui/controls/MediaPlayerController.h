@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/controls/IMediaPlayerController.h"
 #include "gui/controls/MediaPlayerContext.h"
 #include "kernel/content/IContentSound.h"
 #include "kernel/content/IContentVideo.h"
@@ -16,63 +17,68 @@
 namespace kernel::assets {
 class AssetManager;
 }
-namespace kernel::contentModels {
-class AbstractMediaModel;
-}
 
 namespace gui::controls {
-
-class IMediaPlayer;
 
 // The logic of the single-clip player: loads a media model (and the clip that uses it), registers the
 // transport commands on the context's registry, plays the clip through a clip stream driver, keeps the
 // percents and the time text of the context current on a per-frame sync timer and stops at the out point.
-class MediaPlayerController : public platform::core::EventDispatcher {
+class MediaPlayerController : public platform::core::EventDispatcher, public IMediaPlayerController {
     PLATFORM_CLASS_NAME("gui.controls::MediaPlayerController", platform::core::EventDispatcher)
 public:
-    using CommandPtr = std::shared_ptr<foundation::kernel::commands::ICommand>;
-
     explicit MediaPlayerController(IMediaPlayer* view);
     ~MediaPlayerController() override;
+
+    PLATFORM_FORWARD_EVENT_DISPATCHER(platform::core::EventDispatcher)
+
     // Creates the context and registers the commands; a subclass's hooks take part.
     virtual void initialize();
 
-    virtual void initPlayer(const std::shared_ptr<kernel::contentModels::AbstractMediaModel>& model,
-        const kernel::content::MediaClipPtr& clip = nullptr, bool reserved = false, bool stopOtherLoads = true);
-    virtual void clean(bool pauseOnly = false);
-    virtual void stopPreview(bool pauseOnly = false);
-    virtual void play(bool resume = true);
-    void seek(uint32_t time, bool followLoading = false, bool silent = true);
-    void setProperties(bool enable = true);
-    void updateTrackBar(uint32_t time);
-    void startTimer();
-    void stopTimer();
-    void onUpdate(platform::core::Event* tick = nullptr);
-    // Loads the clip or model named by a "PlayMedia" event.
-    void listener(platform::core::Event& event);
+    void initPlayer(const std::shared_ptr<kernel::contentModels::AbstractMediaModel>& model,
+        const kernel::content::MediaClipPtr& clip = nullptr, bool reserved = false,
+        bool stopOtherLoads = true) override;
+    void clean(bool pauseOnly = false) override;
+    void stopPreview(bool pauseOnly = false) override;
+    void play(bool resume = true) override;
+    void seek(uint32_t time, bool followLoading = false, bool silent = true) override;
+    void setProperties(bool enable = true) override;
+    void updateTrackBar(uint32_t time) override;
+    void startTimer() override;
+    void stopTimer() override;
+    void onUpdate(platform::core::Event* tick = nullptr) override;
+    void listener(platform::core::Event& event) override;
 
-    const MediaPlayerContextPtr& context() const { return m_context; }
-    void setContext(MediaPlayerContextPtr context);
-    kernel::content::MediaControllerPtr controller() const { return m_context ? m_context->controller() : nullptr; }
-    void setController(kernel::content::MediaControllerPtr driver);
-    virtual std::vector<CommandPtr> commands();
-    const std::shared_ptr<kernel::filters::IFilterManager>& filterManager() const { return m_filterManager; }
-    void setFilterManager(std::shared_ptr<kernel::filters::IFilterManager> manager) { m_filterManager = std::move(manager); }
-    const std::shared_ptr<kernel::transitions::ITransitionManager>& transitionManager() const { return m_transitionManager; }
-    void setTransitionManager(std::shared_ptr<kernel::transitions::ITransitionManager> manager)
+    const IMediaPlayerContextPtr& context() const override { return m_context; }
+    void setContext(IMediaPlayerContextPtr context) override;
+    kernel::content::MediaControllerPtr controller() const override
+    {
+        return m_context ? m_context->controller() : nullptr;
+    }
+    void setController(kernel::content::MediaControllerPtr driver) override;
+    std::vector<CommandPtr> commands() override;
+    const std::shared_ptr<kernel::filters::IFilterManager>& filterManager() const override { return m_filterManager; }
+    void setFilterManager(std::shared_ptr<kernel::filters::IFilterManager> manager) override
+    {
+        m_filterManager = std::move(manager);
+    }
+    const std::shared_ptr<kernel::transitions::ITransitionManager>& transitionManager() const override
+    {
+        return m_transitionManager;
+    }
+    void setTransitionManager(std::shared_ptr<kernel::transitions::ITransitionManager> manager) override
     {
         m_transitionManager = std::move(manager);
     }
-    const kernel::content::MediaClipPtr& mediaClipModel() const { return m_mediaClipModel; }
-    void setMediaClipModel(kernel::content::MediaClipPtr clip);
-    bool ignoreOutPoint() const { return m_ignoreOutPoint; }
-    void setIgnoreOutPoint(bool value) { m_ignoreOutPoint = value; }
-    IMediaPlayer* view() const { return m_view; }
+    const kernel::content::MediaClipPtr& mediaClipModel() const override { return m_mediaClipModel; }
+    void setMediaClipModel(kernel::content::MediaClipPtr clip) override;
+    bool ignoreOutPoint() const override { return m_ignoreOutPoint; }
+    void setIgnoreOutPoint(bool value) override { m_ignoreOutPoint = value; }
+    IMediaPlayer* view() const override { return m_view; }
     platform::runtime::Timer* syncTimer() const { return m_syncTimer.get(); }
     const kernel::content::IContentVideoPtr& previewVideo() const { return m_previewVideo; }
 
 protected:
-    virtual MediaPlayerContextPtr createContext();
+    virtual IMediaPlayerContextPtr createContext();
     virtual void stopLoading();
     virtual void onStateChange(platform::core::Event& event);
     virtual void onChangePlayhead(platform::core::Event& event);
@@ -94,7 +100,7 @@ protected:
     void changePanCommand(const platform::core::Variant& pan);
     void changeVolumeCommand(const platform::core::Variant& volume);
 
-    MediaPlayerContextPtr m_context;
+    IMediaPlayerContextPtr m_context;
     IMediaPlayer* m_view;
     std::shared_ptr<kernel::assets::AssetManager> m_assetInstance;
     kernel::content::MediaClipPtr m_mediaClipModel;

@@ -36,7 +36,7 @@ private:
     void onRelease(platform::core::Event& event);
     void onUpdate(platform::core::Event& event);
 
-    std::weak_ptr<gui::controls::MediaPlayerContext> m_updateContext;
+    std::weak_ptr<gui::controls::IMediaPlayerContext> m_updateContext;
     bool m_hiddenForDrawing = false;
 };
 

@@ -67,7 +67,7 @@ std::shared_ptr<UIComponent> PlayPauseImageController::container() const
     return m_mediaPlayer ? std::dynamic_pointer_cast<UIComponent>(m_mediaPlayer->mediaContainer()) : nullptr;
 }
 
-std::shared_ptr<gui::controls::MediaPlayerContext> PlayPauseImageController::context() const
+std::shared_ptr<gui::controls::IMediaPlayerContext> PlayPauseImageController::context() const
 {
     if (!m_mediaPlayer || !m_mediaPlayer->controller())
         return nullptr;

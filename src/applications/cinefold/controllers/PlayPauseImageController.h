@@ -19,7 +19,7 @@ class UIComponent;
 }
 namespace gui::controls {
 class IMediaPlayer;
-class MediaPlayerContext;
+class IMediaPlayerContext;
 }
 
 namespace applications::cinefold::controllers {
@@ -62,7 +62,7 @@ protected:
 
     // The surface the overlay lies on.
     virtual std::shared_ptr<platform::ui::UIComponent> container() const;
-    std::shared_ptr<gui::controls::MediaPlayerContext> context() const;
+    std::shared_ptr<gui::controls::IMediaPlayerContext> context() const;
     bool isPlaying() const;
     gui::controls::IMediaPlayer* mediaPlayer() const { return m_mediaPlayer; }
     // Makes the overlay layer with its picture, once.
@@ -82,7 +82,7 @@ private:
 
     gui::controls::IMediaPlayer* m_mediaPlayer;
     std::weak_ptr<platform::display::DisplayObject> m_view;
-    std::weak_ptr<gui::controls::MediaPlayerContext> m_watchedContext;
+    std::weak_ptr<gui::controls::IMediaPlayerContext> m_watchedContext;
     std::weak_ptr<platform::ui::UIComponent> m_watchedContainer;
     std::weak_ptr<platform::ui::UIComponent> m_movementContainer;
     std::shared_ptr<platform::ui::UIComponent> m_playPauseBackground;

@@ -68,7 +68,7 @@ ThemesControllerBase::~ThemesControllerBase()
     unwatchPlayer();
 }
 
-std::shared_ptr<::gui::controls::MediaPlayerContext> ThemesControllerBase::playerContext() const
+std::shared_ptr<::gui::controls::IMediaPlayerContext> ThemesControllerBase::playerContext() const
 {
     if (!m_mediaPlayer || !m_mediaPlayer->controller())
         return nullptr;

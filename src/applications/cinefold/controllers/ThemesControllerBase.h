@@ -17,7 +17,7 @@ class UIComponent;
 }
 namespace gui::controls {
 class IMediaPlayer;
-class MediaPlayerContext;
+class IMediaPlayerContext;
 }
 namespace applications::cinefold::data {
 class ModelLocator;
@@ -70,7 +70,7 @@ protected:
     managers::ThemesManager::DisplayList filtersContainer() const;
     managers::ThemesManager& themesManager() const { return *m_themesManager; }
     const std::shared_ptr<platform::ui::List>& themes() const { return m_themes; }
-    std::shared_ptr<::gui::controls::MediaPlayerContext> playerContext() const;
+    std::shared_ptr<::gui::controls::IMediaPlayerContext> playerContext() const;
     std::shared_ptr<views::ICompositeMediaContainer> mediaContainer() const;
 
 private:
@@ -93,7 +93,7 @@ private:
     data::ModelLocator* m_modelLocator;
     bool m_followMarker;
     bool m_waitingForImport = false;
-    std::weak_ptr<::gui::controls::MediaPlayerContext> m_watchedContext;
+    std::weak_ptr<::gui::controls::IMediaPlayerContext> m_watchedContext;
     std::weak_ptr<platform::ui::UIComponent> m_watchedContainer;
     // A player whose surface does not exist yet.
     std::weak_ptr<platform::ui::UIComponent> m_awaitedPlayer;

@@ -38,7 +38,7 @@ private:
     void onImageChanged(platform::core::Event& event);
     void stopWatchingImage();
 
-    std::weak_ptr<gui::controls::MediaPlayerContext> m_imageContext;
+    std::weak_ptr<gui::controls::IMediaPlayerContext> m_imageContext;
 };
 
 }  // namespace applications::cinefold::views

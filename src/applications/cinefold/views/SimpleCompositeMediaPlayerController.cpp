@@ -40,7 +40,7 @@ void SimpleCompositeMediaPlayerController::initialize()
     m_playPauseImageController = createPlayPauseImageController(m_view);
 }
 
-gui::controls::MediaPlayerContextPtr SimpleCompositeMediaPlayerController::createContext()
+gui::controls::IMediaPlayerContextPtr SimpleCompositeMediaPlayerController::createContext()
 {
     return std::make_shared<CompositeMediaPlayerContext>();
 }

@@ -42,7 +42,7 @@ public:
     data::ModelLocator& modelLocator() const { return *m_modelLocator; }
 
 protected:
-    ::gui::controls::MediaPlayerContextPtr createContext() override;
+    ::gui::controls::IMediaPlayerContextPtr createContext() override;
     virtual IPlayPauseImageControllerPtr createPlayPauseImageController(::gui::controls::IMediaPlayer* view);
     // True: a new image preview puts the overlay up.
     virtual bool usePlayPause() const { return true; }

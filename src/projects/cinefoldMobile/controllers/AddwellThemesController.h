@@ -23,7 +23,7 @@ private:
     void onPlayStateChanged(platform::core::Event& event);
     bool playing() const;
 
-    std::weak_ptr<gui::controls::MediaPlayerContext> m_stateContext;
+    std::weak_ptr<gui::controls::IMediaPlayerContext> m_stateContext;
 };
 
 }  // namespace projects::cinefoldMobile::controllers

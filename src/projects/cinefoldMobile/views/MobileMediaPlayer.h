@@ -50,7 +50,7 @@ private:
     void onRemove(platform::core::Event& event);
     void onUpdateNoMedia(platform::core::Event& event);
 
-    std::weak_ptr<gui::controls::MediaPlayerContext> m_watchedContext;
+    std::weak_ptr<gui::controls::IMediaPlayerContext> m_watchedContext;
     std::weak_ptr<platform::ui::UIComponent> m_awaitedContainer;
 };
 

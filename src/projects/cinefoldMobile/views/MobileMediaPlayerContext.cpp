@@ -11,7 +11,8 @@ void MobileMediaPlayerContext::setSplitEnabled(bool value)
         return;
     m_splitEnabled = value;
     dispatchEvent(gui::controls::MediaPlayerEvent::make(gui::controls::MediaPlayerEvent::SPLIT_ENABLED));
-    dispatchEvent(platform::core::PropertyChangeEvent::createUpdateEvent(this, "splitEnabled", !value, value));
+    auto* source = static_cast<platform::core::EventDispatcher*>(this);
+    dispatchEvent(platform::core::PropertyChangeEvent::createUpdateEvent(source, "splitEnabled", !value, value));
 }
 
 }  // namespace projects::cinefoldMobile::views

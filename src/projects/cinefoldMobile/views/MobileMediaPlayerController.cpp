@@ -25,7 +25,7 @@ MobileMediaPlayerController::MobileMediaPlayerController(gui::controls::IMediaPl
 {
 }
 
-gui::controls::MediaPlayerContextPtr MobileMediaPlayerController::createContext()
+gui::controls::IMediaPlayerContextPtr MobileMediaPlayerController::createContext()
 {
     return std::make_shared<MobileMediaPlayerContext>();
 }

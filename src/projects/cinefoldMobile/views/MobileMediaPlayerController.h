@@ -28,7 +28,7 @@ public:
     std::vector<CommandPtr> commands() override;
 
 protected:
-    gui::controls::MediaPlayerContextPtr createContext() override;
+    gui::controls::IMediaPlayerContextPtr createContext() override;
     applications::cinefold::views::IPlayPauseImageControllerPtr createPlayPauseImageController(
         gui::controls::IMediaPlayer* view) override;
     void onStateChange(platform::core::Event& event) override;

@@ -5,7 +5,7 @@
 
 namespace projects::cinefoldMobile::views {
 
-void MobileMediaPlayerControllerViewer::setContext(std::shared_ptr<gui::controls::MediaPlayerContext> context)
+void MobileMediaPlayerControllerViewer::setContext(std::shared_ptr<gui::controls::IMediaPlayerContext> context)
 {
     m_context = std::move(context);
     if (const auto& current = skin())

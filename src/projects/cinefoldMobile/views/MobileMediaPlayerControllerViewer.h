@@ -14,15 +14,15 @@ class MobileMediaPlayerControllerViewer : public platform::ui::SkinnableContaine
     PLATFORM_CLASS_NAME("projects.cinefoldMobile.views::MobileMediaPlayerControllerViewer", platform::ui::SkinnableContainer)
 public:
     void removeButtons() override {}
-    const std::shared_ptr<gui::controls::MediaPlayerContext>& context() const override { return m_context; }
+    const std::shared_ptr<gui::controls::IMediaPlayerContext>& context() const override { return m_context; }
     // A skin already attached takes the new context.
-    void setContext(std::shared_ptr<gui::controls::MediaPlayerContext> context) override;
+    void setContext(std::shared_ptr<gui::controls::IMediaPlayerContext> context) override;
 
 protected:
     std::shared_ptr<platform::ui::ClassFactory> fallbackSkinClass() const override;
 
 private:
-    std::shared_ptr<gui::controls::MediaPlayerContext> m_context;
+    std::shared_ptr<gui::controls::IMediaPlayerContext> m_context;
 };
 
 }  // namespace projects::cinefoldMobile::views

@@ -48,7 +48,7 @@ void TrimMediaPlayerController::initialize()
     m_trimTimer->addEventListener(TimerEvent::TIMER, this, &TrimMediaPlayerController::onTrimTimer);
 }
 
-gui::controls::MediaPlayerContextPtr TrimMediaPlayerController::createContext()
+gui::controls::IMediaPlayerContextPtr TrimMediaPlayerController::createContext()
 {
     return std::make_shared<TrimMediaPlayerContext>();
 }

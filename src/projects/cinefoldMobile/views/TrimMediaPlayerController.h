@@ -33,7 +33,7 @@ public:
     platform::runtime::Timer* trimTimer() const { return m_trimTimer.get(); }
 
 protected:
-    gui::controls::MediaPlayerContextPtr createContext() override;
+    gui::controls::IMediaPlayerContextPtr createContext() override;
     applications::cinefold::views::IPlayPauseImageControllerPtr createPlayPauseImageController(
         gui::controls::IMediaPlayer* view) override;
     void onStateChange(platform::core::Event& event) override;
@@ -54,7 +54,7 @@ private:
 
     std::unique_ptr<platform::runtime::Timer> m_trimTimer;
     int32_t m_trimSeekPosition = 0;
-    std::weak_ptr<gui::controls::MediaPlayerContext> m_watchedContext;
+    std::weak_ptr<gui::controls::IMediaPlayerContext> m_watchedContext;
 };
 
 }  // namespace projects::cinefoldMobile::views

@@ -159,7 +159,7 @@ void TimelineController::updateVideoFrame(int32_t step, double time, bool first,
         m_smil->updateVideoFrame(step, time, m_mediaContainer, first, second);
 }
 
-gui::controls::MediaPlayerContext* TimelineController::playerContext() const
+gui::controls::IMediaPlayerContext* TimelineController::playerContext() const
 {
     auto* player = m_mediaContainer ? m_mediaContainer->mediaPlayer() : nullptr;
     auto controller = player ? player->controller() : nullptr;

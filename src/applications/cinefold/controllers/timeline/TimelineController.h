@@ -12,7 +12,7 @@ namespace foundation::utils {
 class BasicEvent;
 }
 namespace gui::controls {
-class MediaPlayerContext;
+class IMediaPlayerContext;
 }
 namespace kernel::assets {
 class AssetManager;
@@ -117,7 +117,7 @@ private:
     void clearCanvasSelection();
     // The clips of one layer type, or all, read without touching the shared filter.
     Clips clipsOf(const std::string& layerType) const;
-    gui::controls::MediaPlayerContext* playerContext() const;
+    gui::controls::IMediaPlayerContext* playerContext() const;
 
     void waitForTimeline(bool on);
     void onTimelineLoadCompleted(platform::core::Event& event);

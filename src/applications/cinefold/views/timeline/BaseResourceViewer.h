@@ -452,7 +452,7 @@ private:
     int32_t m_scrollDirection = 0;
     bool m_scrollFrameListening = false;
     std::weak_ptr<platform::display::DisplayObject> m_scrollStage;
-    std::weak_ptr<platform::core::EventDispatcher> m_listenedContext;
+    std::weak_ptr<platform::core::IEventDispatcher> m_listenedContext;
     std::weak_ptr<platform::core::EventDispatcher> m_listenedCanvasController;
     std::weak_ptr<platform::core::EventDispatcher> m_waitingModel;
     bool m_waitingPreview = false;

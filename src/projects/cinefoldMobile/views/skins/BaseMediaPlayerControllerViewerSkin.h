@@ -18,7 +18,7 @@ class Button;
 class UIComponent;
 }
 namespace gui::controls {
-class MediaPlayerContext;
+class IMediaPlayerContext;
 }
 namespace applications::mobile::controls {
 class MobileIconButton;
@@ -39,7 +39,7 @@ public:
     ~BaseMediaPlayerControllerViewerSkin() override;
 
     void setHostComponent(platform::ui::SkinnableComponent* host) override;
-    const std::shared_ptr<gui::controls::MediaPlayerContext>& context() const { return m_context; }
+    const std::shared_ptr<gui::controls::IMediaPlayerContext>& context() const { return m_context; }
 
     double trackBackgroundHeight() const { return m_trackBackgroundHeight; }
     void setTrackBackgroundHeight(double value) { m_trackBackgroundHeight = value; }
@@ -83,7 +83,7 @@ private:
     void watchStage(bool playheadDrag);
     void unwatchStage();
 
-    std::shared_ptr<gui::controls::MediaPlayerContext> m_context;
+    std::shared_ptr<gui::controls::IMediaPlayerContext> m_context;
     double m_trackBackgroundHeight = 4;
     double m_playheadWidth = 30;
     double m_playheadHeight = 30;
