@@ -41,14 +41,14 @@ constexpr double FADE_END = 540;
 using Handles = std::vector<std::pair<std::string, platform::core::Listener>>;
 
 // Records the types of the events of those types on the sender.
-void record(platform::core::IEventDispatcher& sender, const std::vector<std::string>& types, Handles& handles,
+void record(platform::core::EventDispatcher& sender, const std::vector<std::string>& types, Handles& handles,
     std::shared_ptr<std::vector<std::string>> into)
 {
     for (const auto& type : types)
         handles.emplace_back(type, sender.addEventListener(type, [into](platform::core::Event& e) { into->push_back(e.type()); }));
 }
 
-void unlisten(platform::core::IEventDispatcher& sender, const Handles& handles)
+void unlisten(platform::core::EventDispatcher& sender, const Handles& handles)
 {
     for (const auto& [type, handle] : handles)
         sender.removeEventListener(type, handle);

@@ -19,7 +19,7 @@ public:
     using MediaPlayerController::MediaPlayerController;
 
 protected:
-    gui::controls::MediaPlayerContextPtr createContext() override
+    gui::controls::IMediaPlayerContextPtr createContext() override
     {
         return std::make_shared<applications::cinefold::views::CompositeMediaPlayerContext>();
     }

@@ -43,8 +43,8 @@ protected:
         kernel::dataModel::ObjectFactory::clearAllObjects();
     }
 
-    MediaPlayerController& controller() { return *player->controller(); }
-    gui::controls::MediaPlayerContext& context() { return *controller().context(); }
+    MediaPlayerController& controller() { return dynamic_cast<MediaPlayerController&>(*player->controller()); }
+    gui::controls::IMediaPlayerContext& context() { return *controller().context(); }
 
     // Loads the model with its clip and drives the clock stream in its place.
     std::shared_ptr<ContentGraphic> load(const std::shared_ptr<kernel::contentModels::AbstractMediaModel>& model,

@@ -205,7 +205,7 @@ TEST_F(RealPlayerTest, PlaysAClipBetweenItsPointsOnRealMedia)
     EXPECT_EQ(surface->width(), 640);
     EXPECT_EQ(surface->height(), 360);
 
-    auto& controller = *player->controller();
+    auto& controller = dynamic_cast<gui::controls::MediaPlayerController&>(*player->controller());
     auto& context = *controller.context();
     controller.initPlayer(model, clip);
     auto video = controller.previewVideo();
@@ -276,7 +276,7 @@ TEST_F(RealPlayerTest, KeyframeStepsStartOnlyFromKeyframes)
     auto clip = std::make_shared<kernel::content::MediaClip>("clip");
     auto player = std::make_shared<PlainPlayer>();
     player->initializeController();
-    auto& controller = *player->controller();
+    auto& controller = dynamic_cast<gui::controls::MediaPlayerController&>(*player->controller());
     controller.initPlayer(model, clip);
     auto video = controller.previewVideo();
     ASSERT_TRUE(video);

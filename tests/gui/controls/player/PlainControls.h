@@ -13,8 +13,8 @@ class PlainControls : public platform::ui::UIComponent, public gui::controls::IM
 public:
     explicit PlainControls(double barHeight = 0) : m_barHeight(barHeight) {}
     void removeButtons() override {}
-    const std::shared_ptr<gui::controls::MediaPlayerContext>& context() const override { return m_context; }
-    void setContext(std::shared_ptr<gui::controls::MediaPlayerContext> context) override
+    const std::shared_ptr<gui::controls::IMediaPlayerContext>& context() const override { return m_context; }
+    void setContext(std::shared_ptr<gui::controls::IMediaPlayerContext> context) override
     {
         m_context = std::move(context);
     }
@@ -24,7 +24,7 @@ protected:
 
 private:
     double m_barHeight;
-    std::shared_ptr<gui::controls::MediaPlayerContext> m_context;
+    std::shared_ptr<gui::controls::IMediaPlayerContext> m_context;
 };
 
 }  // namespace test
