@@ -360,20 +360,34 @@ private:
 
     void pump()
     {
+        // Flushing reports what it wrote at once: that lands here again, and the loop below goes on.
+        if (m_pumping)
+            return;
+        m_pumping = true;
+        QTcpSocket* const socket = m_socket;
         const qint64 total = static_cast<qint64>(m_body->size());
-        while (!m_done && m_queuedBody < total && m_socket->bytesToWrite() < QUEUED_LIMIT) {
+        while (!m_done && m_queuedBody < total && socket->bytesToWrite() < QUEUED_LIMIT) {
             // One block for the whole body, made on first use.
             const qint64 wanted = std::min<qint64>(READ_SIZE, total - m_queuedBody);
             if (m_block.size() < wanted)
                 m_block.resize(static_cast<qsizetype>(wanted));
             qint64 got = m_device.read(m_block.data(), wanted);
             if (got <= 0) {
+                m_pumping = false;
                 fail("the request body cannot be read");
                 return;
             }
-            m_socket->write(m_block.constData(), got);
+            socket->write(m_block.constData(), got);
             m_queuedBody += got;
+            // Handed to the system now, not on the next turn of the event loop: the bytes are on their way
+            // while the next block is read.
+            socket->flush();
+            if (m_done || m_socket != socket) {  // failed, or started again on a new connection
+                m_pumping = false;
+                return;
+            }
         }
+        m_pumping = false;
         if (!m_done)
             reportSent();
     }
@@ -594,6 +608,7 @@ private:
     qint64 m_queuedBody = 0;
     qint64 m_reportedSent = 0;
     QByteArray m_block;  // what the body is read into on its way to the socket
+    bool m_pumping = false;
     QByteArray m_in;
     bool m_headSeen = false;
     bool m_chunked = false;
