@@ -13,6 +13,8 @@
 
 #include <pugixml.hpp>
 
+#include <malloc.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -127,6 +129,10 @@ bool run(const std::string& name, const std::string& text)
 
 int main(int argc, char** argv)
 {
+    // Large blocks come from the heap and stay there: otherwise whether a side's document is made in
+    // fresh pages, and pays for them, hangs on what the other side freed before it.
+    mallopt(M_MMAP_THRESHOLD, 256 << 20);
+    mallopt(M_TRIM_THRESHOLD, 512 << 20);
     if (argc > 1)
         g_only = argv[1];
     bool held = true;
