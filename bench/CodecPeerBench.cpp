@@ -108,15 +108,16 @@ int main()
 
     const Bytes plain = textLike(8 << 20);
     const Bytes packed = platform::codecs::Zlib::compress(plain);
-    Bytes peerOut(plain.size());
+    // Each side makes the buffer it returns: the peer's is not made once outside its timing.
     held &= report("zlib: inflate " + std::to_string(packed.size() / 1024) + " KiB to 8 MiB", "zlib uncompress()",
         compare([&] { g_sink = platform::codecs::Zlib::uncompress(packed).value().size(); },
             [&] {
+                Bytes peerOut(plain.size());
                 uLongf length = static_cast<uLongf>(peerOut.size());
                 uncompress(peerOut.data(), &length, packed.data(), static_cast<uLong>(packed.size()));
                 g_sink = length;
             },
             11, 3),
-        1.2);  // no set target: what is left is the zero fill every new std::vector byte gets
+        1.2);
     return held ? 0 : 1;
 }

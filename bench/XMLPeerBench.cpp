@@ -1,8 +1,9 @@
 // The XML layer side by side with bare pugixml on the same documents in one run: parse and walk every
-// node (names, attributes and texts read), and the exact write of a parsed document against pugixml's own
-// save (of the same tree, blank texts kept). Prints one ratio line each for a 1,000-element SMIL-like and a
-// 10,000-element SVG-like document, and for a 1,000-element movie project and a 10,000-element drawing as
-// heavy in attributes as the editors write them.
+// node (names, attributes and texts read, by the views and visitors and again by the reads that copy),
+// and the exact write of a parsed document against pugixml's own save (of the same tree, blank texts
+// kept). Prints one ratio line each for a 1,000-element SMIL-like and a 10,000-element SVG-like
+// document, and for a 1,000-element movie project and a 10,000-element drawing as heavy in attributes
+// as the editors write them.
 
 #include "PeerRounds.h"
 #include "XMLDocuments.h"
@@ -11,6 +12,8 @@
 #include "platform/xml/XMLParseResult.h"
 
 #include <pugixml.hpp>
+
+#include <malloc.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -37,6 +40,18 @@ std::size_t walk(const XMLNode& node)
     } else {
         total += node.valueView().size();
     }
+    return total;
+}
+
+// The same walk through the reads that copy: lists of children and attributes, names and values as
+// strings.
+std::size_t walkCopying(const XMLNode& node)
+{
+    std::size_t total = node.name().size();
+    for (const auto& attribute : node.attributes())
+        total += attribute.name().size() + attribute.value().size();
+    for (const auto& child : node.children())
+        total += child.isElement() ? walkCopying(child) : child.value().size();
     return total;
 }
 
@@ -71,20 +86,26 @@ bool run(const std::string& name, const std::string& text)
 {
     using namespace peer_rounds;
     bool held = true;
-    if (picked("XML: parse + walk, " + name))
-    held &= report("XML: parse + walk, " + name, "pugixml",
-        compare(
-            [&] {
-                auto parsed = XMLDocument::parse(text);
-                g_sink = walk(parsed.document().root());
-            },
-            [&] {
-                pugi::xml_document doc;
-                doc.load_buffer(text.data(), text.size());
-                g_sink = walk(doc.document_element());
-            },
-            11, 5),
-        2.0);
+    // The parse and a walk of the project against the peer's parse and walk.
+    auto parseAndWalk = [&](const std::string& label, std::size_t (*projectWalk)(const XMLNode&)) {
+        if (!picked(label + name))
+            return;
+        held &= report(label + name, "pugixml",
+            compare(
+                [&] {
+                    auto parsed = XMLDocument::parse(text);
+                    g_sink = projectWalk(parsed.document().root());
+                },
+                [&] {
+                    pugi::xml_document doc;
+                    doc.load_buffer(text.data(), text.size());
+                    g_sink = walk(doc.document_element());
+                },
+                11, 5),
+            2.0);
+    };
+    parseAndWalk("XML: parse + walk, ", walk);
+    parseAndWalk("XML: parse + copying walk, ", walkCopying);
 
     // Both write the same tree: the peer keeps the blank texts too, as the project's parse does.
     if (!picked("XML: exact write, " + name))
@@ -108,6 +129,10 @@ bool run(const std::string& name, const std::string& text)
 
 int main(int argc, char** argv)
 {
+    // Large blocks come from the heap and stay there: otherwise whether a side's document is made in
+    // fresh pages, and pays for them, hangs on what the other side freed before it.
+    mallopt(M_MMAP_THRESHOLD, 256 << 20);
+    mallopt(M_TRIM_THRESHOLD, 512 << 20);
     if (argc > 1)
         g_only = argv[1];
     bool held = true;

@@ -266,8 +266,9 @@ private:
 // A request over plain HTTP/1.1 on a socket of our own: POSTs of a streamed body, and requests to an
 // origin of which an idle connection is kept. Qt's manager keeps only a small part of an upload in
 // flight; this keeps several megabytes queued on the socket and reads the body from its pieces as the
-// socket drains. The connection is kept for the next request when the server allows it; a kept one
-// that turns out closed before any answer came is replaced by a new one once.
+// socket drains. The connection is kept for the next request when the
+// server allows it; a kept one that turns out closed before any answer came is replaced by a new one
+// once.
 class SocketUpload : public std::enable_shared_from_this<SocketUpload> {
 public:
     static constexpr qint64 QUEUED_LIMIT = 4 * 1024 * 1024;
@@ -359,27 +360,53 @@ private:
 
     void pump()
     {
-        QByteArray chunk;
-        while (!m_done && m_queuedBody < static_cast<qint64>(m_body->size()) && m_socket->bytesToWrite() < QUEUED_LIMIT) {
-            chunk.resize(static_cast<qsizetype>(std::min<qint64>(READ_SIZE, static_cast<qint64>(m_body->size()) - m_queuedBody)));
-            qint64 got = m_device.read(chunk.data(), chunk.size());
+        // Flushing reports what it wrote at once: that lands here again, and the loop below goes on.
+        if (m_pumping)
+            return;
+        m_pumping = true;
+        QTcpSocket* const socket = m_socket;
+        const qint64 total = static_cast<qint64>(m_body->size());
+        while (!m_done && m_queuedBody < total && socket->bytesToWrite() < QUEUED_LIMIT) {
+            // One block for the whole body, made on first use.
+            const qint64 wanted = std::min<qint64>(READ_SIZE, total - m_queuedBody);
+            if (m_block.size() < wanted)
+                m_block.resize(static_cast<qsizetype>(wanted));
+            qint64 got = m_device.read(m_block.data(), wanted);
             if (got <= 0) {
+                m_pumping = false;
                 fail("the request body cannot be read");
                 return;
             }
-            m_socket->write(chunk.constData(), got);
+            socket->write(m_block.constData(), got);
             m_queuedBody += got;
+            // Handed to the system now, not on the next turn of the event loop: the bytes are on their way
+            // while the next block is read.
+            socket->flush();
+            if (m_done || m_socket != socket) {  // failed, or started again on a new connection
+                m_pumping = false;
+                return;
+            }
         }
+        m_pumping = false;
+        if (!m_done)
+            reportSent();
     }
 
-    void onWritten(qint64 n)
+    // Bytes the system has taken: those given to the socket less those still waiting in its buffer.
+    void reportSent()
     {
-        m_written += n;
-        qint64 sent = std::max<qint64>(0, m_written - m_head.size());
-        if (sent > m_reportedSent && m_body->size() > 0 && !m_headSeen) {
+        if (!m_socket || m_headSeen || m_body->size() == 0)
+            return;
+        const qint64 taken = static_cast<qint64>(m_head.size()) + m_queuedBody - m_socket->bytesToWrite();
+        const qint64 sent = std::max<qint64>(0, taken - m_head.size());
+        if (sent > m_reportedSent) {
             m_reportedSent = sent;
             call(m_handlers.sent, static_cast<double>(sent), static_cast<double>(m_body->size()));
         }
+    }
+
+    void onWritten(qint64)
+    {
         if (!m_done)
             pump();
     }
@@ -521,7 +548,6 @@ private:
         stale->deleteLater();
         m_reused = false;
         m_queuedBody = 0;
-        m_written = 0;
         m_device.seek(0);
         attach(new QTcpSocket());
         m_socket->connectToHost(m_host, m_port);
@@ -580,8 +606,9 @@ private:
     QTcpSocket* m_socket = nullptr;
     bool m_reused = false;
     qint64 m_queuedBody = 0;
-    qint64 m_written = 0;
     qint64 m_reportedSent = 0;
+    QByteArray m_block;  // what the body is read into on its way to the socket
+    bool m_pumping = false;
     QByteArray m_in;
     bool m_headSeen = false;
     bool m_chunked = false;

@@ -184,8 +184,14 @@ ReferenceScan scanReferences(std::string_view text)
     const char* p = text.data();
     const char* const end = p + text.size();
     while ((p = static_cast<const char*>(std::memchr(p, '&', static_cast<std::size_t>(end - p))))) {
+        // References are short: their end is looked for in place.
         const std::size_t room = std::min<std::size_t>(static_cast<std::size_t>(end - p - 1), LONGEST_REFERENCE_NAME + 1);
-        const auto* semicolon = static_cast<const char*>(std::memchr(p + 1, ';', room));
+        const char* semicolon = nullptr;
+        for (std::size_t i = 1; i <= room; ++i)
+            if (p[i] == ';') {
+                semicolon = p + i;
+                break;
+            }
         const unsigned long code =
             semicolon ? referencedCharacter(std::string_view(p + 1, static_cast<std::size_t>(semicolon - p - 1))) : 0;
         if (!code)
@@ -379,6 +385,53 @@ std::size_t findByte(std::string_view text, char c, std::size_t from = 0)
     return std::string_view::npos;
 }
 
+// Room after a parser buffer's final zero, so that a name in it can be read two words at a time.
+constexpr std::size_t BUFFER_SLACK = 2 * sizeof(uint64_t);
+
+// A name as the parser left it, zero-terminated: its length, its first eight characters (zeros after a
+// shorter one) and where its first colon stands (npos where it has none).
+struct NameRead {
+    std::size_t length;
+    uint64_t head;
+    std::size_t colon;
+};
+
+// A name that lies in the parser's buffer (which has BUFFER_SLACK bytes after its end) is read as one
+// word or two, its end and colon found in them (one longer than fifteen characters is measured from its
+// seventeenth on); any other by its bytes.
+[[gnu::always_inline]] inline NameRead readName(const char* name, const char* bufferBegin, const char* bufferEnd)
+{
+    if (name >= bufferBegin && name < bufferEnd) {
+        uint64_t word;
+        std::memcpy(&word, name, sizeof word);
+        if constexpr (std::endian::native == std::endian::little) {
+            const uint64_t zero = bytesEqual(word, 0);
+            if (!zero) {
+                uint64_t second;
+                std::memcpy(&second, name + sizeof word, sizeof second);
+                const uint64_t secondZero = bytesEqual(second, 0);
+                const std::size_t length = secondZero
+                                               ? sizeof word + static_cast<std::size_t>(std::countr_zero(secondZero)) / 8
+                                               : 2 * sizeof word + std::strlen(name + 2 * sizeof word);
+                const uint64_t colon = bytesEqual(word, ':');
+                // Zeros are no colons: the bytes after the end need no mask.
+                const uint64_t secondColon = secondZero ? bytesEqual(second & (secondZero - 1), ':') : bytesEqual(second, ':');
+                return {length, word,
+                    colon         ? static_cast<std::size_t>(std::countr_zero(colon)) / 8
+                    : secondColon ? sizeof word + static_cast<std::size_t>(std::countr_zero(secondColon)) / 8
+                    : secondZero  ? std::string_view::npos
+                                  : findByte(std::string_view(name, length), ':', 2 * sizeof word)};
+            }
+            const auto length = static_cast<std::size_t>(std::countr_zero(zero)) / 8;
+            const uint64_t head = word & ((uint64_t{1} << (8 * length)) - 1);
+            const uint64_t colon = bytesEqual(head, ':');
+            return {length, head, colon ? static_cast<std::size_t>(std::countr_zero(colon)) / 8 : std::string_view::npos};
+        }
+    }
+    const std::string_view view(name);
+    return {view.size(), headOf(view), findByte(view, ':')};
+}
+
 // Checks a freshly parsed tree and brings it to the form the options ask for: references resolved,
 // namespace prefixes bound, attributes unique, texts trimmed or dropped. Where the parser has resolved
 // the references, a '<' in an attribute value that a reference may have made leaves the check undecided.
@@ -386,8 +439,9 @@ std::size_t findByte(std::string_view text, char c, std::size_t from = 0)
 // elements checked.
 class TreeChecker {
 public:
-    TreeChecker(const XMLParseOptions& options, const ReferenceScan& references, bool lookAtValues)
-        : m_options(options), m_references(references),
+    TreeChecker(const XMLParseOptions& options, const ReferenceScan& references, bool lookAtValues,
+        std::string_view buffer)
+        : m_bufferBegin(buffer.data()), m_bufferEnd(buffer.data() + buffer.size()), m_options(options), m_references(references),
           m_checkTexts(!references.resolvable || options.trimText || options.dropWhitespaceText),
           m_lookAtValues(lookAtValues || !references.resolvable)
     {
@@ -432,6 +486,8 @@ private:
         return nullptr;
     }
 
+    const char* const m_bufferBegin;  // the parser's buffer, BUFFER_SLACK bytes after it readable
+    const char* const m_bufferEnd;
     const XMLParseOptions& m_options;
     const ReferenceScan m_references;
     const bool m_checkTexts;  // texts have references to resolve, or are trimmed or dropped
@@ -454,10 +510,12 @@ bool TreeChecker::check(pugi::xml_node element, int depth)
         return fail("elements nested too deeply", element);
     ++m_elements;
     // Where the name's first colon stands, and whether another follows.
-    const std::string_view written = element.name();
+    const char* const elementName = element.name();
+    const NameRead read = readName(elementName, m_bufferBegin, m_bufferEnd);
+    const std::string_view written(elementName, read.length);
     constexpr std::size_t NONE = std::string_view::npos;
     const std::size_t length = written.size();
-    const std::size_t colon = findByte(written, ':');
+    const std::size_t colon = read.colon;
     const bool secondColon = colon != NONE && findByte(written, ':', colon + 1) != NONE;
     const std::string_view prefix = written.substr(0, colon == NONE ? 0 : colon);
     if (prefix == "xmlns" || length == (colon == NONE ? 0 : colon + 1) || secondColon)
@@ -477,11 +535,13 @@ bool TreeChecker::check(pugi::xml_node element, int depth)
     static const uint64_t XMLNS = headOf("xmlns");
     static const uint64_t FIVE = headOf("\xFF\xFF\xFF\xFF\xFF");
     for (auto a = element.first_attribute();; a = a.next_attribute()) {
-        const std::string_view name = a.name();
-        if (isEnd(name))
+        const char* const rawName = a.name();
+        if (isEnd(rawName))
             break;
+        const NameRead read = readName(rawName, m_bufferBegin, m_bufferEnd);
+        const std::string_view name(rawName, read.length);
         const std::size_t n = name.size();
-        const uint64_t first8 = headOf(name);
+        const uint64_t first8 = read.head;
         uint64_t last8 = 0;
         if (n > sizeof last8)
             std::memcpy(&last8, name.data() + n - sizeof last8, sizeof last8);
@@ -501,7 +561,7 @@ bool TreeChecker::check(pugi::xml_node element, int depth)
             !checkValue(a, name, element))
             return false;
         const bool underShared = headMask && n >= 8 && (first8 & headMask) == head;
-        const std::size_t nameColon = underShared ? sharedPrefix.size() : findByte(name, ':');
+        const std::size_t nameColon = underShared ? sharedPrefix.size() : read.colon;
         if (nameColon + 1 == n && nameColon > 0)  // a prefix and no local name, "xmlns:" among them
             return failName(name, element);
         if (n >= 5 && (first8 & FIVE) == XMLNS && (n == 5 || nameColon == 5)) {
@@ -669,8 +729,8 @@ struct Load {
 };
 
 // Checks each node at the top of a parsed tree, counting the elements checked.
-Load checkTree(pugi::xml_document& tree, std::string_view text, const XMLParseOptions& options,
-    const ReferenceScan& references, bool lookAtValues, std::size_t& elements)
+Load checkTree(pugi::xml_document& tree, std::string_view text, std::string_view buffer,
+    const XMLParseOptions& options, const ReferenceScan& references, bool lookAtValues, std::size_t& elements)
 {
     pugi::xml_node root;
     for (auto node = tree.first_child(); node;) {
@@ -679,7 +739,7 @@ Load checkTree(pugi::xml_document& tree, std::string_view text, const XMLParseOp
         switch (node.type()) {
         case pugi::node_element:
             if (options.fragment) {
-                TreeChecker checker(options, references, lookAtValues);
+                TreeChecker checker(options, references, lookAtValues, buffer);
                 const bool held = checker.check(node, 1);
                 elements += checker.elements();
                 if (!held)
@@ -693,7 +753,7 @@ Load checkTree(pugi::xml_document& tree, std::string_view text, const XMLParseOp
         case pugi::node_pcdata:
         case pugi::node_cdata:
             if (options.fragment) {
-                TreeChecker checker(options, references, lookAtValues);
+                TreeChecker checker(options, references, lookAtValues, buffer);
                 if (!checker.checkText(node, tree))
                     return Load::of(checker);
                 break;
@@ -723,7 +783,7 @@ Load checkTree(pugi::xml_document& tree, std::string_view text, const XMLParseOp
     if (!root)
         return Load::failed("no root element", text.size());
 
-    TreeChecker checker(options, references, lookAtValues);
+    TreeChecker checker(options, references, lookAtValues, buffer);
     const bool held = checker.check(root, 1);
     elements += checker.elements();
     return held ? Load{} : Load::of(checker);
@@ -731,12 +791,13 @@ Load checkTree(pugi::xml_document& tree, std::string_view text, const XMLParseOp
 
 
 // A buffer for the parser to parse a copy of the text in and then keep: room for the text and the zero
-// that ends it, as the parser lays out its own copies. Null where there is no memory for it.
+// that ends it, as the parser lays out its own copies, and BUFFER_SLACK zeros after. Null where there is
+// no memory for it.
 char* parserBuffer(std::string_view text)
 {
-    auto* buffer = static_cast<char*>(pugi::get_memory_allocation_function()(text.size() + 1));
+    auto* buffer = static_cast<char*>(pugi::get_memory_allocation_function()(text.size() + 1 + BUFFER_SLACK));
     if (buffer)
-        buffer[text.size()] = 0;
+        std::memset(buffer + text.size(), 0, 1 + BUFFER_SLACK);
     return buffer;
 }
 
@@ -778,7 +839,7 @@ Load loadTree(pugi::xml_document& tree, char* copy, std::string_view text, const
     if (!parsed)
         return Load::failed(parsed.description(), static_cast<std::size_t>(parsed.offset));
     std::size_t elements = 0;
-    Load load = checkTree(tree, text, options, references, lookAtValues, elements);
+    Load load = checkTree(tree, text, std::string_view(copy, text.size() + 1), options, references, lookAtValues, elements);
     if (lookAtValues || (load.state == Load::State::Done && markup->leavesNoLessThanForValues(elements)))
         return load;
     return {Load::State::ValuesUnseen, {}};

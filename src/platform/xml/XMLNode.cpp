@@ -7,7 +7,9 @@
 #include "platform/xml/XMLWriter.h"
 
 #include <cstring>
+#include <new>
 #include <set>
+#include <type_traits>
 
 namespace platform::xml {
 
@@ -139,16 +141,13 @@ bool XMLNode::isText() const
     return isCharacterData(pugiNode(m_node));
 }
 
-std::string XMLNode::name() const
-{
-    auto node = pugiNode(m_node);
-    if (node.type() != pugi::node_element && node.type() != pugi::node_pi)
-        return {};
-    return node.name();
-}
-
 // Only elements and processing instructions carry a name, and only texts, comments and processing
 // instructions a value, in the trees the parser and this layer make: each is read in one call.
+std::string XMLNode::name() const
+{
+    return pugiNode(m_node).name();
+}
+
 std::string_view XMLNode::nameView() const
 {
     return pugiNode(m_node).name();
@@ -279,32 +278,84 @@ XMLNode XMLNode::previousSibling() const
     return XMLNode(m_records, sibling.internal_object());
 }
 
+namespace {
+
+// Gathers handles in a buffer on the stack and makes the list once, in one allocation of its final
+// size: the children are walked once, and a short list costs one allocation.
+template <typename T>
+class ListBuilder {
+public:
+    static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+
+    [[gnu::always_inline]] void add(const T& item)
+    {
+        if (m_count < LOCAL)
+            std::memcpy(m_local + m_count * sizeof(T), &item, sizeof(T));
+        else
+            spill(item);
+        ++m_count;
+    }
+    std::vector<T> take()
+    {
+        if (m_count > LOCAL)
+            return std::move(m_overflow);
+        return std::vector<T>(local(), local() + m_count);
+    }
+
+private:
+    static constexpr std::size_t LOCAL = 32;
+    [[gnu::noinline]] void spill(const T& item)
+    {
+        if (m_count == LOCAL) {
+            m_overflow.reserve(2 * LOCAL);
+            m_overflow.assign(local(), local() + LOCAL);
+        }
+        m_overflow.push_back(item);
+    }
+    const T* local() const { return std::launder(reinterpret_cast<const T*>(m_local)); }
+
+    alignas(T) unsigned char m_local[LOCAL * sizeof(T)];  // the first LOCAL items, copied in as they come
+    std::size_t m_count = 0;
+    std::vector<T> m_overflow;
+};
+
+// Calls f(child, object) for each child of a node, in order. The null node after the last child has no
+// object: that ends the walk, without a call to test the handle.
+template <typename F>
+void walkChildren(const void* node, F&& f)
+{
+    for (auto child = pugiNode(node).first_child();; child = child.next_sibling()) {
+        void* const object = child.internal_object();
+        if (!object)
+            return;
+        f(child, object);
+    }
+}
+
+// "xmlns" and "xmlns:p" as the parser's own text, read without measuring it first.
+bool declaresNamespace(const char* name)
+{
+    return name[0] == 'x' && name[1] == 'm' && name[2] == 'l' && name[3] == 'n' && name[4] == 's' &&
+           (name[5] == 0 || name[5] == ':');
+}
+
+}  // namespace
+
 std::vector<XMLNode> XMLNode::children() const
 {
-    // Counted first, so that the list is made in one allocation.
-    std::size_t count = 0;
-    const auto first = pugiNode(m_node).first_child();
-    for (auto child = first; child; child = child.next_sibling())
-        ++count;
-    std::vector<XMLNode> result;
-    result.reserve(count);
-    for (auto child = first; child; child = child.next_sibling())
-        result.push_back(XMLNode(m_records, child.internal_object()));
-    return result;
+    ListBuilder<XMLNode> list;
+    walkChildren(m_node, [&](pugi::xml_node, void* object) { list.add(XMLNode(m_records, object)); });
+    return list.take();
 }
 
 std::vector<XMLNode> XMLNode::elements() const
 {
-    std::size_t count = 0;
-    const auto first = pugiNode(m_node).first_child();
-    for (auto child = first; child; child = child.next_sibling())
-        count += child.type() == pugi::node_element;
-    std::vector<XMLNode> result;
-    result.reserve(count);
-    for (auto child = first; child; child = child.next_sibling())
+    ListBuilder<XMLNode> list;
+    walkChildren(m_node, [&](pugi::xml_node child, void* object) {
         if (child.type() == pugi::node_element)
-            result.push_back(XMLNode(m_records, child.internal_object()));
-    return result;
+            list.add(XMLNode(m_records, object));
+    });
+    return list.take();
 }
 
 std::vector<XMLNode> XMLNode::elements(std::string_view localName) const
@@ -426,28 +477,18 @@ XMLNode XMLNode::firstDescendant(std::string_view namespaceURI, std::string_view
     return {};
 }
 
-namespace {
-
-std::size_t attributeCount(void* element)
-{
-    std::size_t count = 0;
-    for (auto a = pugiNode(element).first_attribute(); a; a = a.next_attribute())
-        ++count;
-    return count;
-}
-
-}  // namespace
-
 std::vector<XMLAttribute> XMLNode::attributes() const
 {
-    std::vector<XMLAttribute> result;
-    if (!isElement())
-        return result;
-    result.reserve(attributeCount(m_node));  // one allocation
-    for (auto a = pugiNode(m_node).first_attribute(); a; a = a.next_attribute())
-        if (!QualifiedName::isNamespaceDeclaration(a.name()))
-            result.push_back(XMLAttribute(m_records, a.internal_object(), m_node));
-    return result;
+    ListBuilder<XMLAttribute> list;
+    // Only elements have attributes.
+    for (auto a = pugiNode(m_node).first_attribute();; a = a.next_attribute()) {
+        const char* name = a.name();
+        if (isEnd(name))
+            break;
+        if (!declaresNamespace(name))
+            list.add(XMLAttribute(m_records, a.internal_object(), m_node));
+    }
+    return list.take();
 }
 
 void XMLNode::visitAttributes(void (*visit)(void*, std::string_view, std::string_view), void* context) const
@@ -462,24 +503,18 @@ void XMLNode::visitAttributes(void (*visit)(void*, std::string_view, std::string
 
 void XMLNode::visitChildren(void (*visit)(void*, const XMLNode&), void* context) const
 {
-    // The null node after the last child has no object: that ends the walk, without a call to test the handle.
-    for (auto child = pugiNode(m_node).first_child();; child = child.next_sibling()) {
-        void* const object = child.internal_object();
-        if (!object)
-            break;
-        visit(context, XMLNode(m_records, object));
-    }
+    walkChildren(m_node, [&](pugi::xml_node, void* object) { visit(context, XMLNode(m_records, object)); });
 }
 
 std::vector<XMLAttribute> XMLNode::rawAttributes() const
 {
-    std::vector<XMLAttribute> result;
-    if (!isElement())
-        return result;
-    result.reserve(attributeCount(m_node));
-    for (auto a = pugiNode(m_node).first_attribute(); a; a = a.next_attribute())
-        result.push_back(XMLAttribute(m_records, a.internal_object(), m_node));
-    return result;
+    ListBuilder<XMLAttribute> list;
+    for (auto a = pugiNode(m_node).first_attribute();; a = a.next_attribute()) {
+        if (isEnd(a.name()))
+            break;
+        list.add(XMLAttribute(m_records, a.internal_object(), m_node));
+    }
+    return list.take();
 }
 
 XMLAttribute XMLNode::attribute(std::string_view name) const
@@ -555,10 +590,7 @@ bool XMLNode::removeAttribute(std::string_view namespaceURI, std::string_view lo
 
 std::string XMLNode::value() const
 {
-    auto node = pugiNode(m_node);
-    if (!node || node.type() == pugi::node_element)
-        return {};
-    return node.value();
+    return pugiNode(m_node).value();
 }
 
 void XMLNode::setValue(std::string_view value)

@@ -11,9 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 using platform::core::EventTypes;
 
@@ -74,6 +76,42 @@ TEST_F(StreamedBody, AFileRangeArrivesByteForByteWithItsHeadersAndProgress)
     EXPECT_EQ(received.body, "<" + content.substr(1048576, 2 * 1048576 + 5) + ">");
     EXPECT_EQ(lastSent, 2.0 * 1048576 + 7);
     EXPECT_EQ(loader->text(), "stored");
+}
+
+// More than the socket keeps queued at once: the body goes out in several rounds as the socket drains,
+// whole and in order, and its progress only grows, to the whole body, before the answer.
+TEST_F(StreamedBody, ABodyLargerThanTheQueueGoesOutWholeWithGrowingProgress)
+{
+    std::string path = file(9 * 1048576 + 3);
+    server().answer("POST", "/up", test::Response::text(200, "stored"));
+    std::vector<double> sent;
+    bool answered = false;
+    auto body = std::make_shared<platform::net::RequestBody>();
+    body->appendText("<");
+    body->appendFileRange(path, 1, 9 * 1048576 + 1);
+    body->appendText(">");
+    platform::net::URLRequest request(server().url("/up"));
+    request.setMethod(platform::net::URLRequestMethod::POST);
+    request.setStreamedData(body);
+    loader = std::make_shared<platform::net::URLLoader>();
+    loader->addEventListener(EventTypes::RESPONSE_STATUS, [&](platform::core::Event&) { answered = true; });
+    loader->addEventListener(EventTypes::PROGRESS, [&](platform::core::Event& e) {
+        if (!answered)
+            sent.push_back(static_cast<platform::core::ProgressEvent&>(e).bytesLoaded());
+    });
+    std::string outcome;
+    for (const auto& type : {EventTypes::COMPLETE, EventTypes::IO_FAILURE})
+        loader->addEventListener(type, [&outcome](platform::core::Event& e) { outcome = e.type(); });
+    loader->load(request);
+    runUntil([&] { return !outcome.empty(); }, 20000);
+
+    EXPECT_EQ(outcome, EventTypes::COMPLETE);
+    ASSERT_EQ(server().requestCount(), 1u);
+    EXPECT_TRUE(server().request(0).body == "<" + content.substr(1, 9 * 1048576 + 1) + ">");
+    ASSERT_FALSE(sent.empty());
+    EXPECT_TRUE(std::is_sorted(sent.begin(), sent.end()));
+    EXPECT_EQ(std::adjacent_find(sent.begin(), sent.end()), sent.end());
+    EXPECT_EQ(sent.back(), 9.0 * 1048576 + 3);
 }
 
 TEST_F(StreamedBody, ACutConnectionAndAnUnreadableFileAreInputOutputFailures)

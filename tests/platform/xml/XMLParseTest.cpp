@@ -298,3 +298,39 @@ TEST(XMLParse, ValuesReadAndFailAlikeWhetherCountedOrLookedAt)
     EXPECT_EQ(blanks.root().attribute("v").value(), "x y");
     EXPECT_EQ(blanks.root().attribute("w").value(), "   ");
 }
+
+// Names are read a word at a time where they lie in the parser's buffer: their ends and colons on either
+// side of the eighth and sixteenth characters, and names at the very end of the text.
+TEST(XMLParse, NamesOfEveryLengthAreCheckedAlike)
+{
+    struct Case {
+        std::string text;
+        std::string root;  // the root's name; empty where the text must be refused
+    };
+    std::vector<Case> cases;
+    for (std::size_t length = 1; length <= 20; ++length) {
+        const std::string local(length, 'n');
+        const std::string other = local.substr(0, length - 1) + "m";
+        for (const std::string prefix : {"", "p", "pref", "prefix7", "prefix_8", "long_prefix_of_15"}) {
+            const std::string name = prefix.empty() ? local : prefix + ":" + local;
+            const std::string otherName = prefix.empty() ? other : prefix + ":" + other;
+            const std::string declared = prefix.empty() ? "" : " xmlns:" + prefix + "='u'";
+            cases.push_back({"<r" + declared + " " + name + "='1'/>", "r"});
+            cases.push_back({"<r" + declared + " " + name + "='1' " + otherName + "='2'/>", "r"});
+            cases.push_back({"<r" + declared + " " + name + "='1' " + name + "='2'/>", ""});
+            cases.push_back({"<" + name + declared + "/>", name});
+            cases.push_back({"<" + name + declared + "><" + name + "/></" + name + ">", name});
+            if (!prefix.empty()) {
+                cases.push_back({"<r " + name + "='1'/>", ""});
+                cases.push_back({"<" + name + "/>", ""});
+                cases.push_back({"<" + name + ":x" + declared + "/>", ""});  // two colons
+            }
+        }
+    }
+    for (const auto& c : cases) {
+        auto result = XMLDocument::parse(c.text);
+        ASSERT_EQ(result.ok(), !c.root.empty()) << c.text << ": " << result.error();
+        if (result.ok())
+            EXPECT_EQ(result.document().root().name(), c.root) << c.text;
+    }
+}

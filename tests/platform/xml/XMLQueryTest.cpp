@@ -199,3 +199,35 @@ TEST(XMLQuery, ViewsAndVisitorsAgreeWithTheCopyingReads)
     EXPECT_EQ(calls, 0);
     EXPECT_TRUE(none.nameView().empty() && none.valueView().empty());
 }
+
+// Lists longer than a walk gathers in place keep every item in document order.
+TEST(XMLQuery, LongListsKeepEveryItemInOrder)
+{
+    for (int count : {0, 1, 31, 32, 33, 64, 65, 200}) {
+        std::string text = "<r";
+        for (int i = 0; i < count; ++i)
+            text += " a" + std::to_string(i) + "='" + std::to_string(i) + "'";
+        text += " xmlns:t='u'>";
+        for (int i = 0; i < count; ++i)
+            text += i % 2 ? "<e" + std::to_string(i) + "/>" : "x" + std::to_string(i) + "<!--c-->";
+        text += "</r>";
+        auto doc = parseOrFail(text);
+        auto root = doc.root();
+        const auto attributes = root.attributes();
+        ASSERT_EQ(attributes.size(), static_cast<std::size_t>(count)) << count;
+        for (int i = 0; i < count; ++i)
+            EXPECT_EQ(attributes[i].name() + "=" + attributes[i].value(), "a" + std::to_string(i) + "=" + std::to_string(i));
+        EXPECT_EQ(root.rawAttributes().size(), static_cast<std::size_t>(count) + 1);
+        EXPECT_EQ(root.rawAttributes().back().name(), "xmlns:t");
+        std::vector<XMLNode> walked;
+        for (auto child = root.firstChild(); child; child = child.nextSibling())
+            walked.push_back(child);
+        EXPECT_EQ(root.children(), walked) << count;
+        std::vector<XMLNode> elements;
+        for (const auto& child : walked)
+            if (child.isElement())
+                elements.push_back(child);
+        EXPECT_EQ(root.elements(), elements) << count;
+        EXPECT_EQ(elements.size(), static_cast<std::size_t>(count / 2));
+    }
+}
