@@ -6,7 +6,7 @@
 //  (b) a rubber band over 300 views ending in the selection of those it holds (the painted-pixel test on every
 //      view), press to release with a redraw after each step: at most 2x the scene's rubber-band gesture, its
 //      slowest frame within 8 ms.
-// Both sides' last frames equal full redraws.
+// Both sides' last frames equal full redraws. EDITOR_BENCH_SPLIT=1 prints each frame of the project.
 
 #include "CanvasBenchRows.h"
 #include "ScenePeer.h"
@@ -229,6 +229,8 @@ bool rubberBand()
                 canvas_bench::driver().runDeferred();
                 g_sink = editor.stage->renderChanges().size();
                 const double frame = msSince(start);
+                if (std::getenv("EDITOR_BENCH_SPLIT"))
+                    std::printf("band step %d %.3f ms\n", k, frame);
                 worst = std::max(worst, frame);
                 band += frame;
             }
