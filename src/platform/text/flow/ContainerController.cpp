@@ -80,10 +80,10 @@ void ContainerController::setArea(int width, int height)
 
 void ContainerController::clearLines()
 {
-    for (const auto& line : m_lines)
+    for (const auto& line : m_lineImages)
         if (line.object->parent() == m_container.get())
             m_container->removeChild(line.object.get());
-    m_lines.clear();
+    m_lineImages.clear();
 }
 
 }  // namespace platform::text::flow

@@ -82,7 +82,7 @@ private:
     int32_t m_absoluteStart = 0, m_textLength = 0;
     display::geom::Rectangle m_contentBounds;
     uint64_t m_drawnStamp = 0;  // what the lines show (see FlowComposer)
-    std::vector<LineImage> m_lines;  // in line order
+    std::vector<LineImage> m_lineImages;  // in line order
 };
 
 using ContainerControllerPtr = std::shared_ptr<ContainerController>;

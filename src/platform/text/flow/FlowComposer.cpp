@@ -10,12 +10,11 @@
 #include "platform/text/flow/FlowElement.h"
 #include "platform/text/flow/TextFlow.h"
 
-#include <QStringView>
-
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QStringView>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -157,6 +156,9 @@ struct FlowComposer::Impl {
         return qfont;
     }
 
+    // The font's settings as a number (its key leaves the kerning out).
+    static uint64_t look(const QFont& font) { return qHash(font.key()) * 2 + (font.kerning() ? 1 : 0); }
+
     void build(Paragraph& p, const FlowElement& paragraph)
     {
         QString text;
@@ -201,7 +203,7 @@ struct FlowComposer::Impl {
             const QColor color = rgb(static_cast<uint32_t>(format.number("color", 0)));
             cf.setForeground(color);
             ranges.append({start, static_cast<int>(piece.size()), cf});
-            p.looks.push_back({start, static_cast<int>(piece.size()), qHash(qfont.key()) * 31 + color.rgba()});
+            p.looks.push_back({start, static_cast<int>(piece.size()), look(qfont) * 31 + color.rgba()});
         }
         const TextLayoutFormat& pf = paragraph.computedFormat();
         p.layout = std::make_unique<QTextLayout>(text, font(pf));
@@ -220,7 +222,7 @@ struct FlowComposer::Impl {
         option.setWrapMode(pf.text("lineBreak") == "explicit" ? QTextOption::ManualWrap
                                                               : QTextOption::WrapAtWordBoundaryOrAnywhere);
         p.layout->setTextOption(option);
-        p.optionLook = qHash(p.layout->font().key()) * 31 + static_cast<uint64_t>(alignment) * 7
+        p.optionLook = look(p.layout->font()) * 31 + static_cast<uint64_t>(alignment) * 7
             + static_cast<uint64_t>(option.wrapMode());
         p.placed = false;
     }
@@ -718,9 +720,9 @@ void FlowComposer::render(int index)
     // (for the glyphs that reach out of it), within the container's area. A line keeps its bitmap while
     // its text, looks, place, width and share of the selection stay the same.
     std::unordered_multimap<uint64_t, std::size_t> before;
-    for (std::size_t k = 0; k < ctrl.m_lines.size(); ++k)
-        before.emplace(ctrl.m_lines[k].digest, k);
-    std::vector<bool> kept(ctrl.m_lines.size(), false);
+    for (std::size_t k = 0; k < ctrl.m_lineImages.size(); ++k)
+        before.emplace(ctrl.m_lineImages[k].digest, k);
+    std::vector<bool> kept(ctrl.m_lineImages.size(), false);
     std::vector<ContainerController::LineImage> now;
     now.reserve(shown.size());
     for (int i : shown) {
@@ -785,7 +787,7 @@ void FlowComposer::render(int index)
         for (auto [it, end] = before.equal_range(digest.value); it != end; ++it)
             if (!kept[it->second]) {
                 kept[it->second] = true;
-                image.object = ctrl.m_lines[it->second].object;
+                image.object = ctrl.m_lineImages[it->second].object;
                 break;
             }
         if (!image.object && bottom > top) {
@@ -813,9 +815,9 @@ void FlowComposer::render(int index)
     }
     // The lines' bitmaps in line order, right above the lines view and below the inline graphics.
     auto& sprite = *ctrl.m_container;
-    for (std::size_t k = 0; k < ctrl.m_lines.size(); ++k)
-        if (!kept[k] && ctrl.m_lines[k].object->parent() == &sprite)
-            sprite.removeChild(ctrl.m_lines[k].object.get());
+    for (std::size_t k = 0; k < ctrl.m_lineImages.size(); ++k)
+        if (!kept[k] && ctrl.m_lineImages[k].object->parent() == &sprite)
+            sprite.removeChild(ctrl.m_lineImages[k].object.get());
     int at = ctrl.m_view->parent() == &sprite ? sprite.getChildIndex(ctrl.m_view.get()) + 1 : sprite.numChildren();
     for (const auto& image : now) {
         const display::DisplayObject* object = image.object.get();
@@ -825,7 +827,7 @@ void FlowComposer::render(int index)
             sprite.setChildIndex(object, at);
         ++at;
     }
-    ctrl.m_lines = std::move(now);
+    ctrl.m_lineImages = std::move(now);
 }
 
 const TextFlowLine* FlowComposer::getLineAt(int index) const

@@ -60,7 +60,7 @@ TEST(FlowRedraw, TypingRedrawsTheLinesThatChangedAndShowsWhatAFreshCompositionSh
     const auto& lineAt = [](const flow::TextFlow& f, int i) { return *f.flowComposer()->getLineAt(i); };
     // Into a line of the first strip, where the text after it wraps anew, then into one of the second where
     // only that line takes the characters.
-    for (const auto [share, mostChanged] : {std::pair{0.2, 1000}, std::pair{0.7, 1}}) {
+    for (const auto& [share, mostChanged] : {std::pair{0.2, 1000}, std::pair{0.7, 1}}) {
         SCOPED_TRACE(share);
         const int32_t at = static_cast<int32_t>(share * static_cast<double>(text.size()));
         Typed typed(text, at);
