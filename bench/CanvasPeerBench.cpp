@@ -1,13 +1,16 @@
-// The slide canvas beside bare Qt on the same slide in one run:
+// The slide canvas beside Qt on the same slide in one run:
 //  (a) a slide of 300 views (rectangles, flow-text boxes, pictures) filled from its drawing document, on a stage,
-//      redrawn after one view moves, beside a bare QPainter drawing the same rectangles, pictures and already
-//      laid-out text lines into a QImage of the same size: at most 1.5x;
+//      one view moved and the changes redrawn, beside a QGraphicsScene in a QGraphicsView holding the same
+//      rectangles, pictures and already laid-out text lines, one rectangle item moved and the view repainted: at
+//      most 2x; both frames equal full redraws;
 //  (b) a 200-shape document populated to "populateFinished" (the font and the pictures served on the loopback
 //      interface, the font loaded once) within 150 ms, beside QSvgRenderer loading and rendering the same text
 //      (it fetches no pictures): at most 3x.
 // Rows of other files join through CanvasBenchRows.h. Prints the ratios; exits with 1 when a target is missed.
 
 #include "CanvasBenchRows.h"
+#include "ScenePeer.h"
+#include "StageRedraw.h"
 
 #include "foundation/utils/BasicEvent.h"
 #include "kernel/assets/AssetManager.h"
@@ -37,9 +40,13 @@
 
 #include <QByteArray>
 #include <QFont>
-#include <QGuiApplication>
+#include <QApplication>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsRectItem>
+#include <QGraphicsSimpleTextItem>
 #include <QImage>
 #include <QPainter>
+#include <QPixmap>
 #include <QSvgRenderer>
 #include <QTextLayout>
 
@@ -259,29 +266,44 @@ struct PeerSlide {
             layouts.push_back(std::move(layout));
         }
     }
+};
 
-    void draw(QImage& image) const
+// The scene peer's slide: the peer slide's shapes as scene items, each text box's laid-out lines as simple text
+// items in its rectangle.
+struct SceneSlide {
+    scene_peer::SceneView view{WIDTH, HEIGHT};
+    std::vector<QGraphicsRectItem*> rectangles;
+
+    explicit SceneSlide(const PeerSlide& slide)
     {
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
         const QPen border(QColor(0, 0, 0x80), 1);
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            const Item& item = list[i];
-            const QRectF box(item.x, item.y, item.width, item.height);
+        const QFont font = benchFont();
+        for (std::size_t i = 0; i < slide.list.size(); ++i) {
+            const Item& item = slide.list[i];
             if (item.kind == Kind::Picture) {
-                painter.drawImage(box, pictures[static_cast<std::size_t>(item.picture)]);
+                auto* picture = view.scene().addPixmap(QPixmap::fromImage(slide.pictures[static_cast<std::size_t>(item.picture)]));
+                picture->setTransformationMode(Qt::SmoothTransformation);
+                picture->setTransform(QTransform::fromScale(item.width / PICTURE_SIZE, item.height / PICTURE_SIZE));
+                picture->setPos(item.x, item.y);
                 continue;
             }
-            painter.setPen(border);
-            painter.setBrush(QColor::fromRgb(item.kind == Kind::Text ? 0xFFFFEE : item.color));
-            painter.drawRect(box);
-            if (item.kind == Kind::Text) {
-                painter.setPen(Qt::black);
-                layouts[i]->draw(&painter, QPointF(item.x + 2, item.y + 2));
+            auto* box = view.scene().addRect(QRectF(0, 0, item.width, item.height), border,
+                QColor::fromRgb(item.kind == Kind::Text ? 0xFFFFEE : item.color));
+            box->setPos(item.x, item.y);
+            if (item.kind == Kind::Rectangle) {
+                rectangles.push_back(box);
+                continue;
+            }
+            const QTextLayout& layout = *slide.layouts[i];
+            for (int l = 0; l < layout.lineCount(); ++l) {
+                const QTextLine line = layout.lineAt(l);
+                auto* text = new QGraphicsSimpleTextItem(layout.text().mid(line.textStart(), line.textLength()), box);
+                text->setFont(font);
+                text->setBrush(Qt::black);
+                text->setPos(2 + line.x(), 2 + line.y());
             }
         }
+        view.repaint();
     }
 };
 
@@ -319,9 +341,24 @@ bool redrawAfterMove(test::LoopbackServer& server, const std::vector<QImage>& de
         g_sink = stage->renderChanges().size();
     };
     PeerSlide peerSlide(list, decoded);
-    QImage image(WIDTH, HEIGHT, QImage::Format_ARGB32_Premultiplied);
-    auto peer = [&] { peerSlide.draw(image); };
+    SceneSlide sceneSlide(peerSlide);
+    int peerMoves = 0;
+    auto peer = [&] {
+        sceneSlide.rectangles[static_cast<std::size_t>(peerMoves / 2 % 100)]->moveBy(peerMoves % 2 == 0 ? 3 : -3, 0);
+        ++peerMoves;
+        sceneSlide.view.repaint();
+    };
     const auto outcome = peer_rounds::compare(project, peer, 15, 20);
+    // Each drew what a full redraw draws, and no more than the move's area.
+    const QRect painted = sceneSlide.view.lastPainted();
+    const int projectDiffers = bench_rows::differencesFromFullRender(*stage);
+    const int peerDiffers = sceneSlide.view.differencesFromFullRedraw();
+    if (projectDiffers != 0 || peerDiffers != 0 || painted.width() * painted.height() > 100 * 100) {
+        std::printf("a redraw is not a full one's: %d pixels differ, the scene's %d (it painted %d x %d)\n",
+            projectDiffers, peerDiffers, painted.width(), painted.height());
+        return false;
+    }
+    const QImage image = sceneSlide.view.shown();
 
     // Both drew the slide: a rectangle's fill, a picture's left half and ink in a text box.
     const auto& frame = *stage->frame();
@@ -339,7 +376,7 @@ bool redrawAfterMove(test::LoopbackServer& server, const std::vector<QImage>& de
             pictureShown, ink, peerShown);
         return false;
     }
-    return peer_rounds::report("Canvas: redraw after a move, 300 views", "QPainter", outcome, 1.5);
+    return peer_rounds::report("Canvas: redraw after a move, 300 views", "QGraphicsView", outcome, 2.0);
 }
 
 bool populateDocument(test::LoopbackServer& server)
@@ -386,7 +423,7 @@ int main(int argc, char** argv)
     // The peer cannot fetch the pictures' addresses: its renderer would warn about each on every load.
     if (!std::getenv("QT_LOGGING_RULES"))
         setenv("QT_LOGGING_RULES", "qt.svg=false", 1);
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     canvas_bench::g_driver = platform::runtime::ManualDriver::create();
     platform::runtime::Services::set<platform::runtime::Driver>(canvas_bench::g_driver);
     platform::runtime::Services::set<platform::net::IPictureDecoder>(std::make_shared<platform::media::MovieDecoder>());

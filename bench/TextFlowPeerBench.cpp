@@ -6,9 +6,9 @@
 //      relayout of that paragraph plus a drawing of all the container's lines into an image of the
 //      same size: at most 2x, with the 99th percentile of the typed characters within a 40 ms frame;
 //  (c) one character typed into a wrapping flow-text box view with 5 shapes lying over it (the key
-//      through the view, re-float around the shapes, drawing of the slide), against a QTextLayout of the
-//      same text laid into the same strips and drawn into an image of the same size: at most 3x, with
-//      the 99th percentile within a 40 ms frame.
+//      through the view, re-float around the shapes, the stage's redraw of what changed), against a
+//      QTextLayout of the same text laid into the same strips and drawn into an image of the same size: at
+//      most 2x, with the 99th percentile within a 40 ms frame; the stage's frame is a full render's.
 // Prints the ratios; exits with 1 when a target is missed.
 #include "PeerRounds.h"
 
@@ -51,6 +51,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace flow = platform::text::flow;
@@ -197,7 +198,7 @@ bool typingAroundShapes(const QFont& font)
             strips.emplace_back(c->container()->x(), c->container()->y(), c->compositionWidth(), c->compositionHeight());
         }
     }
-    auto image = platform::display::BitmapData::create(480, 460, false, 0xFFFFFFFF);
+    stage->render();
     std::vector<double> typed;
     auto project = [&] {
         const auto start = std::chrono::steady_clock::now();
@@ -206,8 +207,7 @@ bool typingAroundShapes(const QFont& font)
             platform::runtime::KeyboardEvent::KEY_DOWN, 'X', 'x'));
         std::static_pointer_cast<platform::text::flow::EditManager>(manager)->flushPendingOperations();
         view->floatText();
-        image->fillRect({0, 0, 480, 460}, 0xFFFFFFFF);
-        image->draw(*stage);
+        stage->renderChanges();
         typed.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     };
     QString changed = QString::fromStdString(text);
@@ -240,14 +240,21 @@ bool typingAroundShapes(const QFont& font)
     };
     const int32_t lengthBefore = flow->textLength();
     auto outcome = peer_rounds::compare(project, peer, 15, 10);
-    // Every character went in, and the text was drawn beside the shapes.
+    // Every character went in, the text was drawn beside the shapes, and the frame is a full render's.
+    const auto& drawn = *stage->frame();
     int ink = 0;
     for (int y = 30; y < 60; ++y)
         for (int x = 160; x < 290; ++x)
-            ink += (image->getPixel32(x, y) & 0xFFFFFF) != 0xFFFFFF;
-    if (view->ftr()->flow() != flow || flow->textLength() != lengthBefore + static_cast<int32_t>(typed.size()) || ink == 0)
-        std::abort();
-    bool held = peer_rounds::report("typed character around 5 shapes", "QTextLayout strips+redraw", outcome, 3.0);
+            ink += (drawn.getPixel32(x, y) & 0xFFFFFF) != 0xFFFFFF;
+    const std::vector<uint32_t> shown = std::as_const(drawn).pixels().pixels;
+    stage->render();
+    if (view->ftr()->flow() != flow || flow->textLength() != lengthBefore + static_cast<int32_t>(typed.size()) || ink == 0
+        || shown != std::as_const(*stage->frame()).pixels().pixels) {
+        std::printf("typing around shapes: %d of the characters went in, ink %d, the frame a full render's %d\n",
+            flow->textLength() - lengthBefore, ink, shown == std::as_const(*stage->frame()).pixels().pixels);
+        return false;
+    }
+    bool held = peer_rounds::report("typed character around 5 shapes", "QTextLayout strips+redraw", outcome, 2.0);
     std::sort(typed.begin(), typed.end());
     const double p99 = typed[static_cast<std::size_t>(0.99 * static_cast<double>(typed.size() - 1))];
     const bool frame = p99 <= 0.040;

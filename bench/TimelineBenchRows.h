@@ -11,10 +11,12 @@
 
 #include "BenchRows.h"
 #include "PeerRounds.h"
+#include "ScenePeer.h"
 
 #include "platform/runtime/ManualDriver.h"
 
 #include <QFont>
+#include <QGraphicsItem>
 #include <QImage>
 #include <QStaticText>
 
@@ -58,8 +60,9 @@ struct Clip {
     int picture = 0;
 };
 
-// `count` clips laid end to end on `layers` layers (clip i on layer i % layers), 1 to 3 s each.
-std::vector<Clip> clipsOn(int count, int layers);
+// `count` clips laid end to end on `layers` layers (clip i on layer i % layers), 1 to 3 s each; their media are
+// named `prefix` + "video_" or "sound_" + i.
+std::vector<Clip> clipsOn(int count, int layers, const std::string& prefix = "bench_");
 // The layer colours, one per layer.
 uint32_t layerColor(int layer);
 // The thumbnails, as the project holds them and as the peer draws them.
@@ -89,6 +92,28 @@ private:
     double m_top, m_row, m_height;
     bool m_labels;
     QFont m_labelFont, m_lengthFont;
+};
+
+// The Qt scene peer of a tracks view: a QGraphicsView of the stage's size on a scene holding, per clip, a rounded,
+// translucent path item that clips its children to its shape: the thumbnail (a pixmap item), the text bands (path
+// items) and the texts (simple text items). A zoom re-places the clips' items; a scroll moves the view's scroll bar.
+class SceneTracks {
+public:
+    SceneTracks(const std::vector<Clip>& clips, double rowHeight, double trackHeight, int height);
+
+    void setZoom(double zoom);
+    void scrollTo(double x);
+    scene_peer::SceneView& view() { return m_view; }
+
+private:
+    struct Items {
+        QGraphicsPathItem* clip;
+        QGraphicsPixmapItem* thumbnail;
+    };
+    std::vector<Clip> m_clips;
+    std::vector<Items> m_items;
+    double m_row, m_height;
+    scene_peer::SceneView m_view;
 };
 
 // Whether the frame shows a thumbnail's colour near (x, y) and a clip's fill below it.

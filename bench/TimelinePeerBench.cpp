@@ -30,7 +30,12 @@
 
 #include "applications/cms/support/TestCMSRoot.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QGraphicsPathItem>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsSimpleTextItem>
+#include <QPixmap>
+#include <QScrollBar>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -62,14 +67,14 @@ void settle()
     driver().runDeferred();
 }
 
-std::vector<Clip> clipsOn(int count, int layers)
+std::vector<Clip> clipsOn(int count, int layers, const std::string& prefix)
 {
     std::vector<Clip> out;
     std::vector<uint32_t> ends(static_cast<std::size_t>(layers), 0);
     for (int i = 0; i < count; ++i) {
         Clip c;
         c.video = i % layers == 0;
-        c.name = (c.video ? "bench_video_" : "bench_sound_") + std::to_string(i);
+        c.name = prefix + (c.video ? "video_" : "sound_") + std::to_string(i);
         c.label = "Clip " + std::to_string(i);
         c.layer = i % layers;
         c.length = 1000 + static_cast<uint32_t>(i * 7 % 21) * 100;  // 1 to 3 s, on the 40 ms grid
@@ -209,6 +214,94 @@ void PeerTracks::draw(QImage& frame, double scroll, double zoom) const
         }
         painter.restore();
     }
+}
+
+namespace {
+
+QPainterPath roundedBox(double width, double height, double radius)
+{
+    QPainterPath path;
+    path.addRoundedRect(QRectF(0, 0, width, height), radius, radius);
+    return path;
+}
+
+// The widest the clips get: at zoom 200 (the benches zoom up to 125).
+double sceneWidth(const std::vector<Clip>& clips)
+{
+    uint32_t end = 0;
+    for (const auto& clip : clips)
+        end = std::max(end, clip.start + clip.length);
+    return std::max<double>(VIEW_WIDTH, end * 0.2);
+}
+
+}  // namespace
+
+SceneTracks::SceneTracks(const std::vector<Clip>& clips, double rowHeight, double trackHeight, int height)
+    : m_clips(clips), m_row(rowHeight), m_height(trackHeight), m_view(VIEW_WIDTH, height)
+{
+    m_view.setSceneRect(QRectF(0, 0, sceneWidth(clips), height));
+    QFont labelFont(QStringLiteral("Liberation Sans"));
+    labelFont.setPixelSize(12);
+    QFont lengthFont = labelFont;
+    lengthFont.setPixelSize(10);
+    const QColor band(0, 0, 0, 191);
+    const auto& images = peerPictures();
+    for (const auto& clip : m_clips) {
+        QColor fill = QColor::fromRgb(layerColor(clip.layer));
+        fill.setAlphaF(0.75);
+        auto* item = m_view.scene().addPath(QPainterPath(), Qt::NoPen, fill);
+        item->setFlag(QGraphicsItem::ItemClipsChildrenToShape);
+        QGraphicsPixmapItem* thumbnail = nullptr;
+        if (clip.video) {
+            thumbnail = new QGraphicsPixmapItem(QPixmap::fromImage(images[static_cast<std::size_t>(clip.picture)]), item);
+            thumbnail->setTransformationMode(Qt::SmoothTransformation);
+            thumbnail->setScale((m_height - 4) / PICTURE_HEIGHT);
+        }
+        auto* label = new QGraphicsSimpleTextItem(QString::fromStdString(clip.label + " "));
+        label->setFont(labelFont);
+        auto* length = new QGraphicsSimpleTextItem(QString::fromStdString(lengthText(clip.length)));
+        length->setFont(lengthFont);
+        const QSizeF labelSize = label->boundingRect().size(), lengthSize = length->boundingRect().size();
+        const double tx = 49, ly = 4, dy = ly + labelSize.height() + 6;
+        auto* labelBand = new QGraphicsPathItem(roundedBox(labelSize.width() + 8, labelSize.height() + 4, 1), item);
+        labelBand->setPos(tx - 2, ly - 2);
+        auto* lengthBand = new QGraphicsPathItem(roundedBox(lengthSize.width() + 8, lengthSize.height() + 4, 1), item);
+        lengthBand->setPos(tx - 2, dy - 1);
+        for (auto* b : {labelBand, lengthBand}) {
+            b->setPen(Qt::NoPen);
+            b->setBrush(band);
+        }
+        for (auto* t : {label, length}) {
+            t->setParentItem(item);
+            t->setBrush(Qt::white);
+        }
+        label->setPos(tx, ly);
+        length->setPos(tx, dy);
+        m_items.push_back({item, thumbnail});
+    }
+    setZoom(100);
+    m_view.repaint();
+}
+
+void SceneTracks::setZoom(double zoom)
+{
+    const double perMs = zoom / 1000.0;
+    for (std::size_t i = 0; i < m_clips.size(); ++i) {
+        const Clip& clip = m_clips[i];
+        const double w = clip.length * perMs, h = m_height;
+        auto& items = m_items[i];
+        items.clip->setPos(clip.start * perMs, clip.layer * m_row);
+        items.clip->setPath(roundedBox(w - 1, h, 6));
+        if (items.thumbnail) {
+            const double th = h - 4, tw = th * PICTURE_WIDTH / PICTURE_HEIGHT;
+            items.thumbnail->setPos(std::floor((w - tw) / 2), std::floor((h - th) / 2));
+        }
+    }
+}
+
+void SceneTracks::scrollTo(double x)
+{
+    m_view.view().horizontalScrollBar()->setValue(static_cast<int>(std::lround(x)));
 }
 
 namespace {
@@ -410,7 +503,7 @@ int main(int argc, char** argv)
 {
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     g_driver = platform::runtime::ManualDriver::create();
     platform::runtime::Services::set<platform::runtime::Driver>(g_driver);
     platform::runtime::Services::set<platform::net::IPictureDecoder>(std::make_shared<platform::display::PictureDecoder>());

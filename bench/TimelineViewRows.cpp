@@ -2,14 +2,16 @@
 // 500 clips on 20 layers (a video layer of thumbnailed videos, 19 sound layers), opened from its project document
 // with the media models already registered:
 //  (2) a clip dragged across the 20 tracks with injected pointer moves (the drag manager, the tracks' feedback,
-//      the drag handler): every frame (one move, one frame, one redraw) under 16.7 ms;
+//      the drag handler): every frame (one move, one frame, one redraw) within 8 ms;
 //  (3) a zoom step (zoom, `onZoom`, the layout tween to its end, one redraw) within 16 ms median and a 10 px scroll
-//      step within 8 ms median, each at most 2x the bare QPainter peer drawing the same clips at the new zoom or
-//      scroll position;
+//      step within 2 ms median, each at most 2x a QGraphicsView of the same clips re-placing its items for the zoom
+//      or moving its scroll bar, and repainting; both frames equal full redraws, and the bare QPainter drawing of
+//      the same frame is printed beside them; the zoom step of 10,000 clips on the 20 tracks within 16 ms median;
 //  (4) the project opened to "renderersCreated" (the document read with the view's `createInstances` as its hook,
 //      the rebuild and the renderers made) within 1.5 s, printed beside the plain document read of the same text.
 
 #include "TimelineBenchRows.h"
+#include "StageRedraw.h"
 
 #include "applications/cinefold/controls/timeline/TimelineContainer.h"
 #include "applications/cinefold/data/LayerData.h"
@@ -60,6 +62,10 @@ volatile std::size_t g_sink;
 
 constexpr int LAYERS = 20;
 constexpr int CLIPS = 500;
+constexpr int MANY_CLIPS = 10000;
+constexpr double FRAME_MS = 8;
+constexpr double SCROLL_MS = 2;
+constexpr double ZOOM_MS = 16;
 constexpr double ROW = 50;           // the header column's rows
 constexpr double TRACK_HEIGHT = 48;
 
@@ -99,7 +105,8 @@ struct Split {
 
 // The project on its stage, opened once and shared by the rows.
 struct Scene {
-    std::vector<Clip> clips = clipsOn(CLIPS, LAYERS);
+    int count;
+    std::vector<Clip> clips;
     std::shared_ptr<applications::cinefold::managers::SMILManagerBase> sequence =
         std::make_shared<applications::cinefold::managers::SMILManagerBase>();
     std::string text;
@@ -110,7 +117,7 @@ struct Scene {
     applications::cinefold::serialization::Serializer plainReader;
     int renderersCreated = 0;
 
-    Scene()
+    explicit Scene(int clipCount, const std::string& prefix) : count(clipCount), clips(clipsOn(clipCount, LAYERS, prefix))
     {
         applications::cinefold::managers::SMILManagerRegistry::instance().setSmil(sequence);
         registerMedia(clips);
@@ -200,20 +207,49 @@ struct Scene {
     }
 };
 
+Scene*& sharedScene()
+{
+    static Scene* made = nullptr;
+    return made;
+}
+
 Scene& scene()
 {
-    static Scene* made = [] {
-        auto* s = new Scene;
-        s->open();
-        s->arrange();
-        return s;
-    }();
+    Scene*& made = sharedScene();
+    if (!made) {
+        made = new Scene(CLIPS, "bench_");
+        made->open();
+        made->arrange();
+    }
     return *made;
 }
 
 PeerTracks peerOf(const Scene& s)
 {
     return PeerTracks(s.clips, 0, ROW, TRACK_HEIGHT, true);
+}
+
+SceneTracks sceneOf(const Scene& s)
+{
+    return SceneTracks(s.clips, ROW, TRACK_HEIGHT, s.stage->stageHeight());
+}
+
+// Each side's frame is what a full redraw draws; the view's scroll by copy may leave a few antialiased edge
+// pixels at the border of the area it exposed off by a step (at most one in 2,000).
+bool redrawsWhole(Scene& s, SceneTracks& peer, const char* what)
+{
+    const int ours = bench_rows::differencesFromFullRender(*s.stage);
+    const int theirs = peer.view().differencesFromFullRedraw();
+    if (theirs > 0)
+        std::printf("  (%s: %d pixels of the scene's frame differ from its full redraw)\n", what, theirs);
+    if (std::getenv("TIMELINE_BENCH_SHOTS")) {
+        peer.view().shown().save(QString::fromStdString(std::string("timeline-scene-") + what + ".png"));
+        peer.view().fullRedraw().save(QString::fromStdString(std::string("timeline-scene-full-") + what + ".png"));
+    }
+    if (ours == 0 && theirs <= s.stage->stageWidth() * s.stage->stageHeight() / 2000)
+        return true;
+    std::printf("%s: the frame is not a full redraw's: %d pixels differ, the scene's %d\n", what, ours, theirs);
+    return false;
 }
 
 bool drawnAlike(Scene& s, const QImage& image, const char* what)
@@ -236,7 +272,7 @@ bool drawnAlike(Scene& s, const QImage& image, const char* what)
             QImage::fromData(png.data(), static_cast<int>(png.size()), "PNG")
                 .save(QString::fromStdString(std::string("timeline-project-") + what + ".png"));
         }
-        if (!project || !peer || s.renderers() != CLIPS) {
+        if (!project || !peer || s.renderers() != s.count) {
             std::printf("%s: the tracks were not drawn: thumbnail %d peer %d, %d renderers\n", what, project, peer,
                 s.renderers());
             return false;
@@ -327,30 +363,30 @@ bool dragAcrossTracks()
     std::sort(sorted.begin(), sorted.end());
     const double worst = std::max(sorted.back(), releaseMs);
     const double median = peer_rounds::median(frames);
-    const bool held = worst < 16.7;
+    const bool held = worst <= FRAME_MS;
     std::printf("%-40s median %9.3f ms  slowest move %6.3f ms, drop %6.3f ms over %zu frames (press %.3f ms); "
-                "QPainter frame %6.3f ms, median ratio %.2fx (target every frame < 16.7 ms) %s\n",
+                "QPainter frame %6.3f ms, median ratio %.2fx (target every frame <= %.0f ms) %s\n",
         "Tracks: drag a clip across 20 tracks", median, sorted.back(), releaseMs, frames.size(), pressMs, peerMs,
-        median / peerMs, held ? "ok" : "MISSED");
+        median / peerMs, FRAME_MS, held ? "ok" : "MISSED");
     std::fflush(stdout);
     return held;
 }
 const bool dragAdded = addRow("Tracks: drag across 20 tracks", dragAcrossTracks);
 
-bool zoomStep()
-{
-    Scene& s = scene();
-    auto& locator = ModelLocator::getInstance();
-    s.view->setHorizontalScrollPosition(0);
-    settle();
-    s.stage->renderChanges();
-    auto& engine = gui::controls::layout::LayoutEngine::getInstance();
-    const double zooms[] = {100, 125};
-    int step = 0, frames = 0, peerStep = 0;
+// One zoom step of the project: zoom, `onZoom`, the tween's frames to its end, one redraw.
+struct ZoomSteps {
+    explicit ZoomSteps(Scene& scene) : s(scene) {}
+
+    Scene& s;
+    const double zooms[2] = {100, 125};
+    int step = 0, frames = 0;
     Split split;
-    auto project = [&] {
+
+    void operator()()
+    {
+        auto& engine = gui::controls::layout::LayoutEngine::getInstance();
         const auto start = std::chrono::steady_clock::now();
-        locator.setZoom(zooms[++step % 2]);
+        ModelLocator::getInstance().setZoom(zooms[++step % 2]);
         s.view->onZoom();
         // The tween runs its frames to the end; the screen shows the end.
         for (int f = 0; f < 200 && (f == 0 || engine.animating()); ++f) {
@@ -361,26 +397,48 @@ bool zoomStep()
         const auto laidOut = std::chrono::steady_clock::now();
         g_sink = s.stage->renderChanges().size();
         split.add(start, laidOut);
+    }
+
+    // Back to zoom 100, at rest.
+    void end()
+    {
+        if (ModelLocator::getInstance().zoom() != 100)
+            (*this)();
+        settle();
+        s.stage->renderChanges();
+    }
+};
+
+bool zoomStep()
+{
+    Scene& s = scene();
+    s.view->setHorizontalScrollPosition(0);
+    settle();
+    s.stage->renderChanges();
+    ZoomSteps project{s};
+    auto sceneTracks = sceneOf(s);
+    int peerStep = 0;
+    auto peer = [&] {
+        sceneTracks.setZoom(project.zooms[++peerStep % 2]);
+        sceneTracks.view().repaint();
     };
+    const auto outcome = peer_rounds::compare([&] { project(); }, peer, 9, 4);
+    // End on zoom 100 at rest, and check that both drew that.
+    project.end();
+    if (peerStep % 2)
+        peer();
+    if (!redrawsWhole(s, sceneTracks, "zoom") || !drawnAlike(s, sceneTracks.view().shown(), "zoom"))
+        return false;
     auto peerTracks = peerOf(s);
     QImage image(s.stage->stageWidth(), s.stage->stageHeight(), QImage::Format_ARGB32_Premultiplied);
-    auto peer = [&] { peerTracks.draw(image, 0, zooms[++peerStep % 2]); };
-    const auto outcome = peer_rounds::compare(project, peer, 9, 4);
-    const int steps = step;
-    // End on zoom 100 at rest, and check that both drew that.
-    if (locator.zoom() != 100)
-        project();
-    settle();
-    s.stage->render();
-    peerTracks.draw(image, 0, 100);
-    if (!drawnAlike(s, image, "zoom"))
-        return false;
-    std::printf("  (%.1f tween frames a zoom step)\n", static_cast<double>(frames) / steps);
-    split.print("zoom step");
-    const bool ratio = peer_rounds::report("Tracks: zoom step, 500 clips on 20", "QPainter", outcome, 2.0);
-    const bool inTime = outcome.project <= 0.016;
-    std::printf("%-40s median %9.3f ms (target <= 16 ms) %s\n", "Tracks: zoom step time", outcome.project * 1e3,
-        inTime ? "ok" : "MISSED");
+    const double painter = peer_rounds::secondsOf([&] { peerTracks.draw(image, 0, 125); }, 10);
+    std::printf("  (%.1f tween frames a zoom step; bare QPainter frame %.3f ms)\n",
+        static_cast<double>(project.frames) / project.step, painter * 1e3);
+    project.split.print("zoom step");
+    const bool ratio = peer_rounds::report("Tracks: zoom step, 500 clips on 20", "QGraphicsView", outcome, 2.0);
+    const bool inTime = outcome.project * 1e3 <= ZOOM_MS;
+    std::printf("%-40s median %9.3f ms (target <= %.0f ms) %s\n", "Tracks: zoom step time", outcome.project * 1e3,
+        ZOOM_MS, inTime ? "ok" : "MISSED");
     return ratio && inTime;
 }
 const bool zoomAdded = addRow("Tracks: zoom step", zoomStep);
@@ -407,19 +465,25 @@ bool scrollStep()
         g_sink = s.stage->renderChanges().size();
         split.add(begin, laidOut);
     };
+    auto sceneTracks = sceneOf(s);
+    sceneTracks.scrollTo(start);
+    sceneTracks.view().repaint();
+    auto peer = [&] {
+        sceneTracks.scrollTo(at(peerSteps));
+        sceneTracks.view().repaint();
+    };
+    const auto outcome = peer_rounds::compare(project, peer, 15, 10);
+    if (!redrawsWhole(s, sceneTracks, "scroll") || !drawnAlike(s, sceneTracks.view().shown(), "scroll"))
+        return false;
     auto peerTracks = peerOf(s);
     QImage image(s.stage->stageWidth(), s.stage->stageHeight(), QImage::Format_ARGB32_Premultiplied);
-    auto peer = [&] { peerTracks.draw(image, at(peerSteps), 100); };
-    const auto outcome = peer_rounds::compare(project, peer, 15, 10);
-    s.stage->render();
-    peerTracks.draw(image, s.view->horizontalScrollPosition(), 100);
-    if (!drawnAlike(s, image, "scroll"))
-        return false;
+    const double painter = peer_rounds::secondsOf([&] { peerTracks.draw(image, start, 100); }, 10);
+    std::printf("  (bare QPainter frame %.3f ms)\n", painter * 1e3);
     split.print("scroll step");
-    const bool ratio = peer_rounds::report("Tracks: 10 px scroll step, 500 on 20", "QPainter", outcome, 2.0);
-    const bool inTime = outcome.project <= 0.008;
-    std::printf("%-40s median %9.3f ms (target <= 8 ms) %s\n", "Tracks: scroll step time", outcome.project * 1e3,
-        inTime ? "ok" : "MISSED");
+    const bool ratio = peer_rounds::report("Tracks: 10 px scroll step, 500 on 20", "QGraphicsView", outcome, 2.0);
+    const bool inTime = outcome.project * 1e3 <= SCROLL_MS;
+    std::printf("%-40s median %9.3f ms (target <= %.0f ms) %s\n", "Tracks: scroll step time", outcome.project * 1e3,
+        SCROLL_MS, inTime ? "ok" : "MISSED");
     return ratio && inTime;
 }
 const bool scrollAdded = addRow("Tracks: scroll step", scrollStep);
@@ -434,7 +498,7 @@ bool openProject()
         const auto start = std::chrono::steady_clock::now();
         s.open();
         opens.push_back(elapsedMs(start));
-        complete &= s.renderersCreated == before + 1 && s.renderers() == CLIPS;
+        complete &= s.renderersCreated == before + 1 && s.renderers() == s.count;
     };
     auto peer = [&] { s.plainReader.deSerialize(s.text); };
     const auto outcome = peer_rounds::compare(project, peer, 5, 1);
@@ -454,5 +518,35 @@ bool openProject()
     return inTime;
 }
 const bool openAdded = addRow("Tracks: open the project", openProject);
+
+// The zoom step on 10,000 clips: a project of its own, opened after the rows above have used theirs.
+bool zoomStepOfMany()
+{
+    // The rows' project leaves the stage, so that it does not follow the zoom too.
+    if (Scene* shared = sharedScene())
+        shared->stage->removeChild(shared->view.get());
+    Scene& s = *new Scene(MANY_CLIPS, "many_");
+    s.open();
+    s.arrange();
+    s.view->setHorizontalScrollPosition(0);
+    settle();
+    s.stage->renderChanges();
+    ZoomSteps project{s};
+    std::vector<double> times;
+    for (int i = 0; i < 9; ++i)
+        times.push_back(peer_rounds::secondsOf([&] { project(); }, 2));
+    project.end();
+    if (bench_rows::differencesFromFullRender(*s.stage) != 0 || s.renderers() != s.count) {
+        std::printf("the 10,000-clip tracks after a zoom: not a full redraw's frame, or %d renderers\n", s.renderers());
+        return false;
+    }
+    const double median = peer_rounds::median(times) * 1e3;
+    const bool inTime = median <= ZOOM_MS;
+    std::printf("%-40s median %9.3f ms, slowest %.3f ms (target <= %.0f ms) %s\n", "Tracks: zoom step, 10,000 on 20",
+        median, *std::max_element(times.begin(), times.end()) * 1e3, ZOOM_MS, inTime ? "ok" : "MISSED");
+    std::fflush(stdout);
+    return inTime;
+}
+const bool manyAdded = addRow("Tracks: zoom step of 10,000 clips", zoomStepOfMany);
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "platform/text/flow/ContainerController.h"
 
-#include "platform/display/BitmapData.h"
-#include "platform/display/ContentPainter.h"
+#include "platform/display/Bitmap.h"
 #include "platform/text/flow/FlowComposer.h"
 
 #include <cmath>
@@ -10,25 +9,21 @@ namespace platform::text::flow {
 
 namespace {
 
-// Shows the bitmap the composer drew the container's lines into.
+// The area of the container's lines: it draws nothing (the lines' bitmaps lie above it) and takes the
+// pointer over the whole area, between and beside the lines too.
 class LinesView : public display::DisplayObject {
 public:
-    std::shared_ptr<display::BitmapData> drawing;
+    int width = 0, height = 0;
 
-    void drawContent(display::ContentPainter& painter) const override
-    {
-        if (drawing)
-            painter.drawBitmap(*drawing, true, "auto");
-    }
     std::optional<display::geom::Rectangle> contentBounds(bool) const override
     {
-        if (!drawing)
+        if (width <= 0 || height <= 0)
             return std::nullopt;
-        return display::geom::Rectangle(0, 0, drawing->width(), drawing->height());
+        return display::geom::Rectangle(0, 0, width, height);
     }
     bool hitTestContent(double x, double y) const override
     {
-        return drawing && x >= 0 && y >= 0 && x < drawing->width() && y < drawing->height();
+        return x >= 0 && y >= 0 && x < width && y < height;
     }
 };
 
@@ -45,6 +40,7 @@ ContainerController::ContainerController(std::shared_ptr<display::Sprite> contai
 
 ContainerController::~ContainerController()
 {
+    clearLines();
     if (m_view->parent())
         m_container->removeChild(m_view.get());
 }
@@ -75,14 +71,19 @@ double ContainerController::padding(std::string_view side) const
     return m_format.number(side, 0);
 }
 
-void ContainerController::setDrawing(std::shared_ptr<display::BitmapData> drawing)
+void ContainerController::setArea(int width, int height)
 {
-    static_cast<LinesView&>(*m_view).drawing = std::move(drawing);
+    auto& view = static_cast<LinesView&>(*m_view);
+    view.width = width;
+    view.height = height;
 }
 
-std::shared_ptr<display::BitmapData> ContainerController::drawing() const
+void ContainerController::clearLines()
 {
-    return static_cast<const LinesView&>(*m_view).drawing;
+    for (const auto& line : m_lineImages)
+        if (line.object->parent() == m_container.get())
+            m_container->removeChild(line.object.get());
+    m_lineImages.clear();
 }
 
 }  // namespace platform::text::flow

@@ -8,9 +8,10 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform::display {
-class BitmapData;
+class Bitmap;
 }
 
 namespace platform::text::flow {
@@ -18,8 +19,9 @@ namespace platform::text::flow {
 class FlowComposer;
 
 // One rectangle of a flow's container chain, drawn into its sprite: the composition width and height
-// (NaN: unbounded), paddings and scroll policies. The composed lines are drawn into a bitmap held by
-// a child of the sprite, which is painted again only when what it shows changed.
+// (NaN: unbounded), paddings and scroll policies. Each composed line is drawn into a bitmap of its own,
+// a child of the sprite above the lines view (which takes the pointer over the container's area), and
+// painted again only when what it shows changed.
 class ContainerController {
 public:
     static inline const std::string SCROLL_OFF = "off";
@@ -58,8 +60,16 @@ private:
     friend class FlowComposer;
 
     double padding(std::string_view side) const;
-    void setDrawing(std::shared_ptr<display::BitmapData> drawing);
-    std::shared_ptr<display::BitmapData> drawing() const;
+    // The area the lines view covers: none, or (0, 0, width, height).
+    void setArea(int width, int height);
+    // Takes the lines' bitmaps out of the sprite.
+    void clearLines();
+
+    // A line's bitmap and what it shows.
+    struct LineImage {
+        uint64_t digest = 0;
+        std::shared_ptr<display::Bitmap> object;
+    };
 
     std::shared_ptr<display::Sprite> m_container;
     std::shared_ptr<display::DisplayObject> m_view;
@@ -71,7 +81,8 @@ private:
     uint64_t m_stamp = 0;  // changes with the geometry
     int32_t m_absoluteStart = 0, m_textLength = 0;
     display::geom::Rectangle m_contentBounds;
-    uint64_t m_drawnStamp = 0;  // what the bitmap shows (see FlowComposer)
+    uint64_t m_drawnStamp = 0;  // what the lines show (see FlowComposer)
+    std::vector<LineImage> m_lineImages;  // in line order
 };
 
 using ContainerControllerPtr = std::shared_ptr<ContainerController>;

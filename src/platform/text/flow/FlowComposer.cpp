@@ -14,6 +14,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QStringView>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -76,10 +77,17 @@ struct FlowComposer::Impl {
         double width = 0, height = 0;
         FlowElement* element = nullptr;
     };
+    // What a run of the paragraph's text is drawn with, as a number: the same for the same look.
+    struct RunLook {
+        int start = 0, length = 0;
+        uint64_t look = 0;
+    };
     struct Paragraph {
         std::weak_ptr<FlowElement> element;
         uint64_t revision = 0, formatGeneration = 0;
         std::unique_ptr<QTextLayout> layout;
+        std::vector<RunLook> looks;
+        uint64_t optionLook = 0;  // the layout's font and text option
         std::vector<Graphic> graphics;
         bool placed = false;
         int startController = 0, endController = 0;
@@ -148,11 +156,15 @@ struct FlowComposer::Impl {
         return qfont;
     }
 
+    // The font's settings as a number (its key leaves the kerning out).
+    static uint64_t look(const QFont& font) { return qHash(font.key()) * 2 + (font.kerning() ? 1 : 0); }
+
     void build(Paragraph& p, const FlowElement& paragraph)
     {
         QString text;
         QList<QTextLayout::FormatRange> ranges;
         p.graphics.clear();
+        p.looks.clear();
         std::vector<const FlowElement*> stack;
         for (auto it = paragraph.children().rbegin(); it != paragraph.children().rend(); ++it)
             stack.push_back(it->get());
@@ -188,8 +200,10 @@ struct FlowComposer::Impl {
             qfont.setUnderline(decoration == "underline");
             qfont.setStrikeOut(format.text("lineThrough") == "true");
             cf.setFont(qfont, QTextCharFormat::FontPropertiesAll);
-            cf.setForeground(rgb(static_cast<uint32_t>(format.number("color", 0))));
+            const QColor color = rgb(static_cast<uint32_t>(format.number("color", 0)));
+            cf.setForeground(color);
             ranges.append({start, static_cast<int>(piece.size()), cf});
+            p.looks.push_back({start, static_cast<int>(piece.size()), look(qfont) * 31 + color.rgba()});
         }
         const TextLayoutFormat& pf = paragraph.computedFormat();
         p.layout = std::make_unique<QTextLayout>(text, font(pf));
@@ -208,6 +222,8 @@ struct FlowComposer::Impl {
         option.setWrapMode(pf.text("lineBreak") == "explicit" ? QTextOption::ManualWrap
                                                               : QTextOption::WrapAtWordBoundaryOrAnywhere);
         p.layout->setTextOption(option);
+        p.optionLook = look(p.layout->font()) * 31 + static_cast<uint64_t>(alignment) * 7
+            + static_cast<uint64_t>(option.wrapMode());
         p.placed = false;
     }
 };
@@ -244,7 +260,8 @@ void FlowComposer::detachView(ContainerController& controller)
 {
     if (controller.m_view->parent() == controller.m_container.get())
         controller.m_container->removeChild(controller.m_view.get());
-    controller.setDrawing(nullptr);
+    controller.clearLines();
+    controller.setArea(0, 0);
     controller.m_drawnStamp = 0;
 }
 
@@ -654,84 +671,163 @@ void FlowComposer::updateToController(int index)
         render(k);
 }
 
+namespace {
+
+struct Digest {
+    uint64_t value = 1469598103934665603ull;
+    void add(uint64_t v) { value = (value ^ v) * 1099511628211ull; }
+    void add(double v) { add(static_cast<uint64_t>(std::llround(v * 64))); }
+};
+
+}  // namespace
+
 void FlowComposer::render(int index)
 {
     auto& impl = *m_impl;
     auto& ctrl = *m_controllers[static_cast<std::size_t>(index)];
     // A digest of what the container shows: its lines' layouts and places, its size and the selection.
-    uint64_t digest = 1469598103934665603ull;
-    auto mix = [&](uint64_t v) { digest = (digest ^ v) * 1099511628211ull; };
-    mix(ctrl.m_stamp);
-    mix(impl.selectionStamp);
-    int first = -1, last = -1;
+    Digest whole;
+    whole.add(ctrl.m_stamp);
+    whole.add(impl.selectionStamp);
+    std::vector<int> shown;
     for (std::size_t i = 0; i < m_lines.size(); ++i) {
         if (m_lines[i].controllerIndex != index || !m_lines[i].rendered)
             continue;
-        if (first < 0)
-            first = static_cast<int>(i);
-        last = static_cast<int>(i);
+        shown.push_back(static_cast<int>(i));
         const auto& ref = impl.lineRefs[i];
-        mix(reinterpret_cast<uintptr_t>(ref.paragraph->layout.get()));
-        mix(ref.paragraph->revision);
-        mix(ref.paragraph->formatGeneration);
-        mix(static_cast<uint64_t>(ref.line));
-        mix(static_cast<uint64_t>(std::llround(m_lines[i].y * 64)));
+        whole.add(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(ref.paragraph->layout.get())));
+        whole.add(ref.paragraph->revision);
+        whole.add(ref.paragraph->formatGeneration);
+        whole.add(static_cast<uint64_t>(ref.line));
+        whole.add(m_lines[i].y);
     }
-    if (digest == ctrl.m_drawnStamp)
+    if (whole.value == ctrl.m_drawnStamp)
         return;
-    ctrl.m_drawnStamp = digest;
-    if (first < 0) {
-        ctrl.setDrawing(nullptr);
-        return;
-    }
+    ctrl.m_drawnStamp = whole.value;
     const auto bounds = ctrl.m_contentBounds;
     const double wanted = std::isnan(ctrl.m_width) ? bounds.width : ctrl.m_width;
     const double tall = std::isnan(ctrl.m_height) ? bounds.height : ctrl.m_height;
     const int w = std::clamp(static_cast<int>(std::ceil(wanted)), 1, display::BitmapData::MAX_SIDE);
     const int h = std::clamp(static_cast<int>(std::ceil(tall)), 1, display::BitmapData::MAX_SIDE);
-    if (!display::BitmapData::isAllowedSize(w, h)) {
-        ctrl.setDrawing(nullptr);
+    if (shown.empty() || !display::BitmapData::isAllowedSize(w, h)) {
+        ctrl.clearLines();
+        ctrl.setArea(0, 0);
         return;
     }
-    // The bitmap of the last drawing is painted again when the size is the same.
-    auto drawing = ctrl.drawing();
-    if (drawing && drawing->width() == w && drawing->height() == h)
-        std::fill(drawing->pixels().pixels.begin(), drawing->pixels().pixels.end(), 0u);
-    else
-        drawing = display::BitmapData::create(w, h, true, 0);
-    if (!drawing)
-        return;
-    auto& pixels = drawing->pixels();
-    QImage image(reinterpret_cast<uchar*>(pixels.pixels.data()), w, h, w * 4, QImage::Format_ARGB32_Premultiplied);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setRenderHint(QPainter::TextAntialiasing, true);
-    for (int i = first; i <= last; ++i) {
+    ctrl.setArea(w, h);
+
+    // Each line in a bitmap of the container's width, from a little above its box to a little below it
+    // (for the glyphs that reach out of it), within the container's area. A line keeps its bitmap while
+    // its text, looks, place, width and share of the selection stay the same.
+    std::unordered_multimap<uint64_t, std::size_t> before;
+    for (std::size_t k = 0; k < ctrl.m_lineImages.size(); ++k)
+        before.emplace(ctrl.m_lineImages[k].digest, k);
+    std::vector<bool> kept(ctrl.m_lineImages.size(), false);
+    std::vector<ContainerController::LineImage> now;
+    now.reserve(shown.size());
+    for (int i : shown) {
         const auto& line = m_lines[static_cast<std::size_t>(i)];
-        if (line.controllerIndex != index || !line.rendered)
-            continue;
         const auto& ref = impl.lineRefs[static_cast<std::size_t>(i)];
-        const QTextLine qline = ref.paragraph->layout->lineAt(ref.paragraph->lines[static_cast<std::size_t>(ref.line)].qtLine);
-        const int32_t paraStart = ref.paragraph->absoluteStart;
+        const auto& paragraph = *ref.paragraph;
+        const QTextLine qline = paragraph.layout->lineAt(paragraph.lines[static_cast<std::size_t>(ref.line)].qtLine);
+        const double reach = std::ceil(0.3 * line.textHeight) + 1;
+        const int top = std::clamp(static_cast<int>(std::floor(line.y - reach)), 0, h);
+        const int bottom = std::clamp(static_cast<int>(std::ceil(line.y + std::max(line.height, line.textHeight) + reach)), 0, h);
+        const int32_t paraStart = paragraph.absoluteStart;
         const int32_t lineEnd = line.absoluteStart + line.textLength;
-        if (impl.selectionStart >= 0 && impl.selectionStart < impl.selectionEnd && impl.selectionStart < lineEnd
-            && impl.selectionEnd > line.absoluteStart) {
-            int from = std::max(impl.selectionStart, line.absoluteStart) - paraStart;
-            int to = std::min(impl.selectionEnd, lineEnd) - paraStart;
-            to = std::min(to, qline.textStart() + qline.textLength());
-            const double x1 = qline.cursorToX(from), x2 = qline.cursorToX(to);
-            painter.fillRect(QRectF(std::min(x1, x2), line.y, std::max(2.0, std::abs(x2 - x1)), line.textHeight), rgb(impl.highlight));
+        const int from = qline.textStart(), to = qline.textStart() + qline.textLength();
+        // The selection's part of the line and the caret on it.
+        double highlightFrom = 0, highlightTo = 0;
+        const bool highlighted = impl.selectionStart >= 0 && impl.selectionStart < impl.selectionEnd
+            && impl.selectionStart < lineEnd && impl.selectionEnd > line.absoluteStart;
+        if (highlighted) {
+            const int start = std::max(impl.selectionStart, line.absoluteStart) - paraStart;
+            const int end = std::min(std::min(impl.selectionEnd, lineEnd) - paraStart, to);
+            const double x1 = qline.cursorToX(start), x2 = qline.cursorToX(end);
+            highlightFrom = std::min(x1, x2);
+            highlightTo = highlightFrom + std::max(2.0, std::abs(x2 - x1));
         }
-        qline.draw(&painter, QPointF(0, 0));
-        if (impl.caret && impl.selectionStart >= line.absoluteStart
-            && (impl.selectionStart < lineEnd || (i + 1 == static_cast<int>(m_lines.size()) && impl.selectionStart == lineEnd))) {
-            int at = impl.selectionStart - paraStart;
-            const double x = qline.cursorToX(at);
-            painter.fillRect(QRectF(std::floor(x), line.y, 1, line.textHeight), Qt::black);
+        const bool caret = impl.caret && impl.selectionStart >= line.absoluteStart
+            && (impl.selectionStart < lineEnd || (i + 1 == numLines() && impl.selectionStart == lineEnd));
+        const double caretX = caret ? std::floor(qline.cursorToX(impl.selectionStart - paraStart)) : 0;
+
+        Digest digest;
+        digest.add(static_cast<uint64_t>(w));
+        digest.add(static_cast<uint64_t>(top));
+        digest.add(static_cast<uint64_t>(bottom));
+        digest.add(line.x);
+        digest.add(line.y);
+        digest.add(line.textHeight);
+        digest.add(qline.width());
+        digest.add(paragraph.optionLook);
+        const QString& text = paragraph.layout->text();
+        // The line's text and a character either side (shaping may look at them).
+        const int textFrom = std::max(0, from - 1), textTo = std::min(static_cast<int>(text.size()), to + 1);
+        digest.add(static_cast<uint64_t>(qHash(QStringView(text).mid(textFrom, textTo - textFrom))));
+        digest.add(static_cast<uint64_t>(from - textFrom));
+        for (const auto& run : paragraph.looks) {
+            const int start = std::max(run.start, from), end = std::min(run.start + run.length, to);
+            if (start >= end)
+                continue;
+            digest.add(static_cast<uint64_t>(start - from));
+            digest.add(static_cast<uint64_t>(end - start));
+            digest.add(run.look);
         }
+        digest.add(static_cast<uint64_t>(highlighted));
+        if (highlighted) {
+            digest.add(highlightFrom);
+            digest.add(highlightTo);
+            digest.add(static_cast<uint64_t>(impl.highlight));
+        }
+        digest.add(static_cast<uint64_t>(caret));
+        digest.add(caretX);
+
+        ContainerController::LineImage image;
+        image.digest = digest.value;
+        for (auto [it, end] = before.equal_range(digest.value); it != end; ++it)
+            if (!kept[it->second]) {
+                kept[it->second] = true;
+                image.object = ctrl.m_lineImages[it->second].object;
+                break;
+            }
+        if (!image.object && bottom > top) {
+            auto drawing = display::BitmapData::create(w, bottom - top, true, 0);
+            if (drawing) {
+                auto& pixels = drawing->pixels();
+                QImage picture(reinterpret_cast<uchar*>(pixels.pixels.data()), w, bottom - top, w * 4,
+                    QImage::Format_ARGB32_Premultiplied);
+                QPainter painter(&picture);
+                painter.setRenderHint(QPainter::Antialiasing, true);
+                painter.setRenderHint(QPainter::TextAntialiasing, true);
+                painter.translate(0, -top);
+                if (highlighted)
+                    painter.fillRect(QRectF(highlightFrom, line.y, highlightTo - highlightFrom, line.textHeight), rgb(impl.highlight));
+                qline.draw(&painter, QPointF(0, 0));
+                if (caret)
+                    painter.fillRect(QRectF(caretX, line.y, 1, line.textHeight), Qt::black);
+                painter.end();
+                image.object = std::make_shared<display::Bitmap>(std::move(drawing));
+                image.object->setY(top);
+            }
+        }
+        if (image.object)
+            now.push_back(std::move(image));
     }
-    painter.end();
-    ctrl.setDrawing(std::move(drawing));
+    // The lines' bitmaps in line order, right above the lines view and below the inline graphics.
+    auto& sprite = *ctrl.m_container;
+    for (std::size_t k = 0; k < ctrl.m_lineImages.size(); ++k)
+        if (!kept[k] && ctrl.m_lineImages[k].object->parent() == &sprite)
+            sprite.removeChild(ctrl.m_lineImages[k].object.get());
+    int at = ctrl.m_view->parent() == &sprite ? sprite.getChildIndex(ctrl.m_view.get()) + 1 : sprite.numChildren();
+    for (const auto& image : now) {
+        const display::DisplayObject* object = image.object.get();
+        if (object->parent() != &sprite)
+            sprite.addChildAt(image.object, std::min(at, sprite.numChildren()));
+        else if (sprite.getChildIndex(object) != at)
+            sprite.setChildIndex(object, at);
+        ++at;
+    }
+    ctrl.m_lineImages = std::move(now);
 }
 
 const TextFlowLine* FlowComposer::getLineAt(int index) const
