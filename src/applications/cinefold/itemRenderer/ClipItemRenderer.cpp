@@ -164,6 +164,11 @@ void ClipItemRenderer::createChildren()
     auto self = std::static_pointer_cast<platform::display::InteractiveObject>(shared_from_this());
     platform::ui::ContextMenuManager::instance().setContextMenu(self, m_contextMenu);
     platform::ui::ToolTipManager::instance().setToolTip(*this, CaptionManager::getCaption("TipClip"));
+    // Data and a waveform address given before the children existed.
+    if (m_clip)
+        configureLevelLine();
+    if (!m_waveformUrl.empty())
+        m_waveform->setSource(m_waveformUrl);
 }
 
 // Data and envelope
@@ -358,12 +363,19 @@ void ClipItemRenderer::layoutContents(double width, double height)
         m_levelLine->setActualSize(std::max(0.0, width - 4), std::max(0.0, height - 4));
         m_levelLine->invalidateDisplayList();
     }
-    if (m_waveform && !layoutEngine().animating()) {
-        m_waveform->setActualSize(timeToPixel(m_clip->duration()), this->height());
-        m_waveform->setX(-timeToPixel(m_clip->inPoint()));
-    }
+    if (!layoutEngine().animating())
+        layoutAfterTween(width, height);
     layoutThumbnail(width, height);
     layoutTexts();
+}
+
+void ClipItemRenderer::layoutAfterTween(double, double)
+{
+    // The strip shows the whole medium, shifted so that the in point lies at the left edge.
+    if (!m_clip || !m_waveform)
+        return;
+    m_waveform->setActualSize(timeToPixel(m_clip->duration()), height());
+    m_waveform->setX(-timeToPixel(m_clip->inPoint()));
 }
 
 void ClipItemRenderer::layoutThumbnail(double width, double height)

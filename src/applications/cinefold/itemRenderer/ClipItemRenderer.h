@@ -72,6 +72,7 @@ protected:
     void createChildren() override;
     void drawBackground(double width, double height) override;
     void layoutContents(double width, double height) override;
+    void layoutAfterTween(double width, double height) override;
     void onArrowMouseDown(platform::display::PointerEvent& event) override;
     void onStageMouseUp(platform::display::PointerEvent& event) override;
     void mouseOverHandler(platform::display::PointerEvent& event) override;

@@ -135,11 +135,42 @@ void SMILItemRenderer::commitProperties()
     AbstractItemRenderer::commitProperties();
 }
 
+void SMILItemRenderer::setOffDisplay(bool value)
+{
+    if (value == m_offDisplay)
+        return;
+    m_offDisplay = value;
+    if (!value && m_drawWaiting) {
+        m_drawWaiting = false;
+        invalidateDisplayList();
+    }
+}
+
+void SMILItemRenderer::updateDisplayList(double unscaledWidth, double unscaledHeight)
+{
+    if (m_offDisplay) {
+        m_drawWaiting = true;
+        return;
+    }
+    const bool tweenEnded = m_tweenEnded;
+    m_tweenEnded = false;
+    // The tween moved the renderer and left its size as drawn: only what waits for the tween's end is laid out.
+    if (tweenEnded && unscaledWidth == m_rememberedWidth && unscaledHeight == m_rememberedHeight) {
+        layoutAfterTween(unscaledWidth, unscaledHeight);
+        return;
+    }
+    AbstractItemRenderer::updateDisplayList(unscaledWidth, unscaledHeight);
+}
+
 // Children and drawing
 
 void SMILItemRenderer::createChildren()
 {
+    // The base reads the style colours; one the track gave before the children existed stays.
+    const uint32_t given = m_backgroundColor;
     AbstractItemRenderer::createChildren();
+    if (m_backgroundColorGiven)
+        m_backgroundColor = given;
     m_thumbSprite = std::make_shared<platform::display::Sprite>();
     addChild(m_thumbSprite);
     m_textBackground = std::make_shared<platform::display::Shape>();
@@ -161,6 +192,11 @@ void SMILItemRenderer::createChildren()
         addChild(*handle);
     }
     setMouseChildren(true);
+    // A renderer first shown by the virtual layout got its data, picture and selection while it had no children.
+    if (m_selected)
+        configureAfterSelection();
+    if (auto waiting = std::move(m_waitingThumb))
+        setThumbBitmap(waiting);
 }
 
 SMILItemRenderer::ArrowButtonPtr SMILItemRenderer::createArrowButton(const std::string& orientation)
@@ -228,7 +264,8 @@ void SMILItemRenderer::layoutContents(double width, double height)
                 if (alive.expired())
                     return;
                 m_registeredToAnimation = false;
-                forceInvaldation();
+                m_tweenEnded = true;
+                invalidateDisplayList();
             });
     }
     updateArrows(width, height);
@@ -256,13 +293,18 @@ void SMILItemRenderer::updateArrows(double width, double height)
 void SMILItemRenderer::setBackgroundColor(uint32_t value)
 {
     m_backgroundColor = value;
+    m_backgroundColorGiven = true;
     forceInvaldation();
 }
 
 void SMILItemRenderer::setThumbBitmap(const std::shared_ptr<platform::display::BitmapData>& data)
 {
-    if (!data || !m_thumbSprite)
+    if (!data)
         return;
+    if (!m_thumbSprite) {
+        m_waitingThumb = data;
+        return;
+    }
     while (m_thumbSprite->numChildren() > 0)
         m_thumbSprite->removeChildAt(0);
     m_thumbSprite->addChild(BitmapUtils::createBitmap(this, data));

@@ -69,6 +69,10 @@ public:
     void setBackgroundColor(uint32_t value);
     // Null is ignored; otherwise the picture replaces the thumbnail shown.
     void setThumbBitmap(const std::shared_ptr<platform::display::BitmapData>& data);
+    // Taken off the display by the track's virtual layout: no drawing until it is back, then whatever changed
+    // meanwhile is drawn once.
+    bool offDisplay() const { return m_offDisplay; }
+    void setOffDisplay(bool value);
     bool preventUpdate() const { return m_preventUpdate; }
     void setPreventUpdate(bool value) { m_preventUpdate = value; }
     const ArrowButtonPtr& activeArrow() const { return m_activeArrow; }
@@ -112,6 +116,10 @@ protected:
     void createChildren() override;
     void commitProperties() override;
     void measure() override;
+    void updateDisplayList(double unscaledWidth, double unscaledHeight) override;
+    // What the end of the layout tween brings when the size is as drawn: nothing here; the waveform strip of a
+    // subclass takes its size then.
+    virtual void layoutAfterTween(double width, double height) {}
     void drawBackground(double width, double height) override;
     void layoutContents(double width, double height) override;
     void loadComplete(platform::core::Event& event) override;
@@ -147,6 +155,12 @@ protected:
     bool m_arrowsDirty = false;
     bool m_preventUpdate = false;
     bool m_registeredToAnimation = false;
+    bool m_offDisplay = false;
+    bool m_backgroundColorGiven = false;
+    // A picture given before the children exist.
+    std::shared_ptr<platform::display::BitmapData> m_waitingThumb;
+    bool m_drawWaiting = false;
+    bool m_tweenEnded = false;
 
 private:
     void startThumbnail();

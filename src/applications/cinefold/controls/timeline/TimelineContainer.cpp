@@ -5,6 +5,7 @@
 #include "applications/cinefold/events/ContextEvent.h"
 #include "applications/cinefold/gui/Settings.h"
 #include "applications/cinefold/gui/timeline/CustomCursorManager.h"
+#include "applications/cinefold/itemRenderer/ClipItemRenderer.h"
 #include "applications/cinefold/itemRenderer/SMILItemRenderer.h"
 #include "applications/cinefold/timeline/ITimelineEditor.h"
 #include "applications/cinefold/timeline/UsedClipsManager.h"
@@ -18,6 +19,8 @@
 #include "foundation/utils/logging/CustomLogger.h"
 #include "gui/controls/UIBitmap.h"
 #include "gui/controls/media/MediaInfo.h"
+#include "gui/controls/Orientation.h"
+#include "gui/controls/layout/LayoutEngine.h"
 #include "gui/controls/layout/LayoutTarget.h"
 #include "gui/events/ItemEvent.h"
 #include "gui/utils/AdvancedCursorManager.h"
@@ -35,6 +38,7 @@
 #include "platform/display/Graphics.h"
 #include "platform/display/PointerEvent.h"
 #include "platform/display/Shape.h"
+#include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/resources/ResourceManager.h"
 #include "platform/ui/ContextMenu.h"
@@ -121,6 +125,18 @@ void removeDragModes(bool resize)
     cursors.removeMode(AdvancedCursorManager::DRAGGING_LINK);
     cursors.removeMode(AdvancedCursorManager::DRAGGING_REJECT);
     cursors.removeMode(gui::CustomCursorManager::LEVEL_ADJUST);
+}
+
+// Whether every renderer stands at its clip's place with its clip's width.
+bool atHome(const std::vector<UIComponentPtr>& renderers)
+{
+    for (const auto& renderer : renderers) {
+        auto* clipRenderer = dynamic_cast<SMILItemRenderer*>(renderer.get());
+        if (!clipRenderer || renderer->x() != clipRenderer->homeX() || renderer->width() != clipRenderer->clipWidth()
+            || renderer->getExplicitOrMeasuredWidth() != renderer->width())
+            return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -431,7 +447,7 @@ void TimelineContainer::updateDisplay(bool defer)
     for (int i = numRenderers() - 1; i >= 0; --i) {
         const auto& renderer = indexToRenderer[static_cast<std::size_t>(i)];
         if (auto* clipRenderer = dynamic_cast<SMILItemRenderer*>(renderer.get())) {
-            clipRenderer->invalidateSize();
+            // Measured here and now: nothing is left for the validation pass to measure.
             clipRenderer->doMeasure();
             clipRenderer->setWidth(clipRenderer->clipWidth());
         } else {
@@ -444,9 +460,14 @@ void TimelineContainer::updateDisplay(bool defer)
 
 void TimelineContainer::updateDisplayWithoutRendererDisplacement()
 {
+    const bool gap = !std::isnan(_dragTargetIdx);
     _dragTargetIdx = std::nan("");
+    // After a zoom's tween every renderer already stands where this layout would put it.
+    if (!gap && atHome(indexToRenderer))
+        return;
     updateDisplay(true);
 }
+
 
 double TimelineContainer::finalWidth() const
 {
@@ -456,28 +477,183 @@ double TimelineContainer::finalWidth() const
     return last.x() + last.getExplicitOrMeasuredWidth();
 }
 
+void TimelineContainer::setVisibleRange(double scroll, double viewportWidth)
+{
+    m_rangeKnown = true;
+    m_rangeLeft = scroll;
+    m_rangeRight = scroll + viewportWidth;
+}
+
+bool TimelineContainer::meetsVisibleRange(double left, double width) const
+{
+    return !m_rangeKnown || (left + width >= m_rangeLeft && left <= m_rangeRight);
+}
+
 void TimelineContainer::adjustVirtualLayout(double scroll, double viewportWidth)
 {
-    if (m_placeholders.size() < indexToRenderer.size())
-        m_placeholders.resize(indexToRenderer.size());
+    setVisibleRange(scroll, viewportWidth);
     for (int i = numRenderers() - 1; i >= 0; --i) {
         const auto& renderer = indexToRenderer[static_cast<std::size_t>(i)];
-        auto& placeholder = m_placeholders[static_cast<std::size_t>(i)];
-        const double left = renderer->x();
-        const double right = left + renderer->width();
-        const bool outside = right < scroll || left > scroll + viewportWidth;
-        if (outside && renderer->parent() == this) {
-            if (!placeholder)
-                placeholder = std::make_shared<platform::display::Sprite>();
-            const int at = getChildIndex(renderer.get());
-            removeChild(renderer);
-            addChildAt(placeholder, at);
-        } else if (!outside && renderer->parent() != this && placeholder && placeholder->parent() == this) {
-            const int at = getChildIndex(placeholder.get());
-            removeChild(placeholder);
-            addChildAt(renderer, at);
-        }
+        const bool inside = meetsVisibleRange(renderer->x(), renderer->width());
+        if (inside != (renderer->parent() == this))
+            showRenderer(static_cast<std::size_t>(i), inside);
     }
+}
+
+void TimelineContainer::showRenderer(std::size_t index, bool shown)
+{
+    const auto& renderer = indexToRenderer[index];
+    auto* clipRenderer = dynamic_cast<SMILItemRenderer*>(renderer.get());
+    auto& placeholder = m_placeholders[renderer.get()];
+    // Children up to a renderer's own index are mostly its fellows: look there before searching.
+    auto childIndex = [this, index](const platform::display::DisplayObject* child) {
+        const int at = std::min(static_cast<int>(index), numChildren() - 1);
+        return at >= 0 && getChildAt(at).get() == child ? at : getChildIndex(child);
+    };
+    if (!shown) {
+        if (!placeholder)
+            placeholder = std::make_shared<platform::display::Sprite>();
+        const int at = childIndex(renderer.get());
+        if (clipRenderer)
+            clipRenderer->setOffDisplay(true);
+        removeChildAt(at);
+        addChildAt(placeholder, at);
+    } else if (placeholder && placeholder->parent() == this) {
+        const int at = childIndex(placeholder.get());
+        if (clipRenderer)
+            clipRenderer->setOffDisplay(false);
+        removeChildAt(at);
+        addChildAt(renderer, at);
+    }
+}
+
+void TimelineContainer::itemAdded(const Variant& item, int index, bool invalidate)
+{
+    // A renderer whose clip lies out of sight waits off the display: it gets its children when first shown.
+    const auto clip = clipOf(item);
+    const double perMs = pixelsPerMs();
+    if (!m_rangeKnown || !itemRenderer() || !clip || !(perMs > 0)
+        || meetsVisibleRange(clip->startTime() * perMs, clip->totalDuration() * perMs)) {
+        const int before = numRenderers();
+        SequenceContainer::itemAdded(item, index, invalidate);
+        if (numRenderers() > before)
+            m_fresh.insert(indexToRenderer[static_cast<std::size_t>(
+                index < 0 ? numRenderers() - 1 : std::min(index, numRenderers() - 1))].get());
+        return;
+    }
+    auto renderer = itemRenderer()->newInstanceAs<platform::ui::UIComponent>();
+    if (!renderer)
+        return;
+    const int slot = index < 0 ? numRenderers() : std::min(index, numRenderers());
+    indexToRenderer.insert(indexToRenderer.begin() + slot, renderer);
+    setUpItemRenderer(renderer, slot, item);
+    if (auto* clipRenderer = dynamic_cast<SMILItemRenderer*>(renderer.get()))
+        clipRenderer->setOffDisplay(true);
+    auto placeholder = std::make_shared<platform::display::Sprite>();
+    m_placeholders[renderer.get()] = placeholder;
+    if (index < 0)
+        addChild(placeholder);
+    else
+        addChildAt(placeholder, std::min(index, numChildren()));
+    m_fresh.insert(renderer.get());
+    if (invalidate) {
+        invalidateSize();
+        invalidateDisplayList();
+    }
+}
+
+void TimelineContainer::itemRemoved(const Variant& item, int index, bool invalidate)
+{
+    auto renderer = rendererForItem(index);
+    SequenceContainer::itemRemoved(item, index, invalidate);
+    if (!renderer)
+        return;
+    m_fresh.erase(renderer.get());
+    m_placedAtOnce.erase(renderer.get());
+    if (auto* clipRenderer = dynamic_cast<SMILItemRenderer*>(renderer.get()))
+        clipRenderer->setOffDisplay(false);
+    auto found = m_placeholders.find(renderer.get());
+    if (found == m_placeholders.end())
+        return;
+    if (found->second && found->second->parent() == this)
+        removeChild(found->second);
+    m_placeholders.erase(found);
+}
+
+void TimelineContainer::generateLayout()
+{
+    // Until the view has told its visible range every renderer takes the tween.
+    if (!m_rangeKnown || containerLayout() != ::gui::controls::Orientation::HORIZONTAL) {
+        SequenceContainer::generateLayout();
+        m_fresh.clear();
+        m_placedAtOnce.clear();
+        noteTargetsHeld();
+        return;
+    }
+    using ::gui::controls::layout::LayoutTarget;
+    const int n = numRenderers();
+    const bool gap = n > 0 && !std::isnan(_dragTargetIdx) && _dragTargetIdx >= 0 && _dragTargetIdx < n;
+    bool tweened = false;
+    for (int i = 0; i < n; ++i) {
+        const auto& renderer = indexToRenderer[static_cast<std::size_t>(i)];
+        const double x = (gap && i >= _dragTargetIdx ? GAP_SIZE : 0) + homeX(*renderer);
+        const bool fresh = m_fresh.count(renderer.get()) != 0;
+        const bool untargeted = fresh || m_placedAtOnce.count(renderer.get()) != 0;
+        // Only what shows now or at the end moves through the tween; a new renderer has no place yet.
+        const bool inView = renderer->parent() == this
+            && ((!fresh && meetsVisibleRange(renderer->x(), renderer->width()))
+                || meetsVisibleRange(x, renderer->getExplicitOrMeasuredWidth()));
+        // A target the tween may still hold is left to it.
+        if (!inView && (untargeted || !m_targetsHeld)) {
+            placeAtOnce(renderer, x);
+            // Out of sight at its new place too: off the display before it is ever drawn there.
+            if (renderer->parent() == this)
+                showRenderer(static_cast<std::size_t>(i), false);
+            continue;
+        }
+        auto* target = targetFromCurrentPlace(renderer);
+        if (!target)
+            continue;
+        if (untargeted) {
+            m_fresh.erase(renderer.get());
+            // A renderer that already stands in its track moves from there instead of growing in.
+            if (m_placedAtOnce.erase(renderer.get()))
+                target->state = LayoutTarget::TARGET_STATE_POSITIONED;
+        }
+        target->x = x;
+        target->y = 0;
+        target->onlyPosTween = false;
+        target->cacheAsBitmap = false;
+        tweened = true;
+    }
+    if (tweened)
+        noteTargetsHeld();
+}
+
+void TimelineContainer::placeAtOnce(const UIComponentPtr& renderer, double x)
+{
+    animator->removeTarget(renderer);
+    m_fresh.erase(renderer.get());
+    m_placedAtOnce.insert(renderer.get());
+    auto m = renderer->matrix();
+    m.tx = x;
+    m.ty = 0;
+    m.a = 1;
+    m.d = 1;
+    renderer->setMatrix(m);
+    renderer->setActualSize(renderer->getExplicitOrMeasuredWidth(), renderer->getExplicitOrMeasuredHeight());
+}
+
+void TimelineContainer::noteTargetsHeld()
+{
+    m_targetsHeld = true;
+    const uint64_t serial = ++m_layoutSerial;
+    // Every target has let go once the tween stops after this layout.
+    ::gui::controls::layout::LayoutEngine::getInstance().addCallbackHandler(
+        ::gui::controls::layout::LayoutEngine::EVENT_ONCOMPLETE, [this, serial, alive = std::weak_ptr<char>(m_alive)] {
+            if (!alive.expired() && serial == m_layoutSerial)
+                m_targetsHeld = false;
+        });
 }
 
 // Selection
@@ -491,7 +667,9 @@ void TimelineContainer::selectClip(const MediaClipPtr& clip, bool selected)
     auto* clipRenderer = dynamic_cast<SMILItemRenderer*>(renderer.get());
     if (!clipRenderer)
         return;
-    if (auto menu = platform::ui::ContextMenuManager::instance().contextMenu(renderer.get())) {
+    // The editor's renderer carries its menu, also before it is first shown; others have it from the manager.
+    auto* withMenu = dynamic_cast<itemRenderer::ClipItemRenderer*>(clipRenderer);
+    if (auto menu = withMenu ? withMenu->contextMenu() : platform::ui::ContextMenuManager::instance().contextMenu(renderer.get())) {
         const auto& items = menu->customItems();
         for (const auto& item : items)
             item->setEnabled(selected);

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace platform::display {
@@ -80,6 +82,9 @@ public:
     double finalWidth() const;
     // Keeps on the display only the renderers that meet the scrolled range; placeholders keep the order.
     void adjustVirtualLayout(double horizontalScrollPosition, double viewportWidth);
+    // The scrolled range the virtual layout keeps on the display. Once it is known, a layout tweens only the
+    // renderers on the display that meet it; the others are placed at once and drawn when they are shown.
+    void setVisibleRange(double horizontalScrollPosition, double viewportWidth);
     // A non-empty waveform address makes the renderer load it; else a picture becomes its thumbnail.
     void updateThumb(int index, const BitmapDataPtr& picture = nullptr, const platform::codecs::Bytes& bytes = {},
         const std::string& waveformURL = "") override;
@@ -140,6 +145,9 @@ protected:
     void commitProperties() override;
     void drawBackground(double width, double height) override;
     void layoutContents(double width, double height) override;
+    void generateLayout() override;
+    void itemAdded(const platform::core::Variant& item, int index, bool invalidate = true) override;
+    void itemRemoved(const platform::core::Variant& item, int index, bool invalidate = true) override;
 
     // The logical name of the dragged thing; empty when the track cannot take it.
     std::string getLogicalNameForDrag(const platform::ui::DragEvent& event) const;
@@ -162,12 +170,28 @@ private:
     bool startedHere(const platform::ui::DragEvent& event) const;
     itemRenderer::SMILItemRenderer* clipRendererAt(int index) const;
     MediaClipPtr clipAt(int index) const;
+    bool meetsVisibleRange(double left, double width) const;
+    // Puts the renderer where the layout wants it without the tween.
+    void placeAtOnce(const platform::ui::UIComponentPtr& renderer, double x);
+    void showRenderer(std::size_t index, bool shown);
+    void noteTargetsHeld();
 
     std::shared_ptr<data::LayerData> m_layerData;
     uint32_t m_rendererBackgroundColor = 0;
     std::shared_ptr<platform::display::Shape> m_highlighter;
     std::vector<std::weak_ptr<platform::display::DisplayObject>> m_dragProxyViews;
-    std::vector<DisplayObjectPtr> m_placeholders;
+    // The placeholder that stands in the child order for a renderer the virtual layout took off the display.
+    std::unordered_map<const platform::ui::UIComponent*, DisplayObjectPtr> m_placeholders;
+    bool m_rangeKnown = false;
+    double m_rangeLeft = 0;
+    double m_rangeRight = 0;
+    // Renderers without a tween target: new ones (which grow in when first tweened) and those placed at once.
+    std::unordered_set<const platform::ui::UIComponent*> m_fresh;
+    std::unordered_set<const platform::ui::UIComponent*> m_placedAtOnce;
+    // Whether the tween may hold targets of this track; a layout's own completion callback clears it.
+    bool m_targetsHeld = false;
+    uint64_t m_layoutSerial = 0;
+    std::shared_ptr<char> m_alive = std::make_shared<char>(0);
     bool m_alwaysShowDragThumbnail = false;
     bool m_dragging = false;
     bool m_startDragRaised = false;

@@ -467,6 +467,9 @@ void BaseResourceViewer::initializeTimeline(const std::shared_ptr<data::LayerDat
     }
     if (auto* simple = dynamic_cast<timeline::ISimpleTimelineContainer*>(track.get()))
         simple->setUsePreciseDrop(m_usePreciseDrop);
+    // With the virtual layout a new track lays out only what shows; the rest waits off the display.
+    if (m_useVirtualLayout && m_contentGroup)
+        track->setVisibleRange(horizontalScrollPosition(), m_contentGroup->width());
 }
 
 void BaseResourceViewer::insertTimeline(const TimelineContainerPtr& track)

@@ -123,6 +123,29 @@ TEST_F(Track, VirtualLayoutKeepsTheVisibleRenderers)
     EXPECT_EQ(track->getChildIndex(track->highlighter().get()), track->numChildren() - 1);
 }
 
+// Items taken away or added while some renderers are off the display leave no placeholder behind: once
+// everything shows again the children are the renderers in item order and the highlighter.
+TEST_F(Track, VirtualLayoutKeepsTheChildOrderAcrossRemovalsAndInsertions)
+{
+    std::vector<MediaClipPtr> clips;
+    for (uint32_t i = 0; i < 5; ++i)
+        clips.push_back(mediaClip("video", i * 3000, 3000, "VIDEO_LAYER"));
+    auto track = addTrack(layer("VIDEO_LAYER", false, {"content_video"}), clips);
+    track->updateTotalSize();
+    track->adjustVirtualLayout(950, 100);  // only the fourth shows
+    track->removeItemAt(0);
+    track->addItemAt(platform::core::Variant::native(
+                         std::make_shared<kernel::dataModel::DataItem>(tracksView.get(), mediaClip("video", 0, 3000, "VIDEO_LAYER"))),
+        1);
+    settleAll();
+    track->updateTotalSize();
+    track->adjustVirtualLayout(0, 5000);
+    ASSERT_EQ(track->numChildren(), track->numRenderers() + 1);
+    for (int i = 0; i < track->numRenderers(); ++i)
+        EXPECT_EQ(track->getChildAt(i), track->rendererForItem(i)) << i;
+    EXPECT_EQ(track->getChildAt(track->numRenderers()), track->highlighter());
+}
+
 TEST_F(Track, CleanupLeavesNoListenerOnTheLayer)
 {
     auto data = layer("VIDEO_LAYER", false, {"content_video"});

@@ -300,6 +300,159 @@ TEST_F(TracksLayoutTest, TheScrollPositionIsClampedAndMovesTheRulerAndTheHighlig
     EXPECT_DOUBLE_EQ(view->horizontalScrollPosition(), 800);
 }
 
+// A movie longer than the view, shown as the editor shows it: with the virtual layout.
+class VirtualTracksTest : public TracksViewFixture {
+protected:
+    // 40 clips of 1 to 3 s, alternately on a video and an overlapping sound layer: about 4,000 px a track.
+    void showLongMovie(bool virtualLayout = true)
+    {
+        auto video = layer("V", "VIDEO_LAYER");
+        auto sound = layer("A", "AUDIO_LAYER", true);
+        std::vector<MediaClipPtr> clips;
+        uint32_t ends[2] = {0, 0};
+        for (int i = 0; i < 40; ++i) {
+            const int row = i % 2;
+            const uint32_t length = 1000 + static_cast<uint32_t>(i * 7 % 21) * 100;
+            clips.push_back(clip((row ? "song" : "shot") + std::to_string(i), row ? "content_sound" : "content_video",
+                row ? sound : video, ends[row], length));
+            ends[row] += length;
+        }
+        show({video, sound}, clips);
+        relayout(virtualLayout);
+    }
+    // A fresh layout of the same movie at the present zoom.
+    void relayout(bool virtualLayout = true)
+    {
+        view->setUseVirtualLayout(virtualLayout);
+        view->invalidateData();
+        settleAll();
+        placeTracks();
+        settleAll();
+    }
+    void zoomTo(double zoom)
+    {
+        ModelLocator::getInstance().setZoom(zoom);
+        view->onZoom();
+        settleAll();
+        clock.advance(3000);
+        settleAll();
+    }
+    void scrollTo(double position)
+    {
+        view->setHorizontalScrollPosition(position);
+        settleAll();
+    }
+
+    struct Placement {
+        double x, width;
+        bool shown;
+        bool operator==(const Placement& o) const { return x == o.x && width == o.width && shown == o.shown; }
+    };
+    std::vector<Placement> placement() const
+    {
+        std::vector<Placement> out;
+        for (const auto& track : view->timelines())
+            for (int i = 0; i < track->numRenderers(); ++i) {
+                const auto renderer = track->rendererForItem(i);
+                out.push_back({renderer->x(), renderer->width(), renderer->parent() == track.get()});
+            }
+        return out;
+    }
+    applications::cinefold::itemRenderer::ClipItemRenderer* lastVideoRenderer() const
+    {
+        auto track = view->getTimeline("V");
+        return dynamic_cast<applications::cinefold::itemRenderer::ClipItemRenderer*>(
+            track->rendererForItem(track->numRenderers() - 1).get());
+    }
+    void TearDown() override
+    {
+        ModelLocator::getInstance().setZoom(100);
+        TracksViewFixture::TearDown();
+    }
+};
+
+TEST_F(VirtualTracksTest, AZoomPlacesTheRenderersAsAFreshLayoutAtTheNewScale)
+{
+    showLongMovie();
+    scrollTo(1500);
+    zoomTo(150);
+    const auto zoomed = placement();
+    const double scroll = view->horizontalScrollPosition();
+    EXPECT_DOUBLE_EQ(scroll, 1500);
+    // At 150 px a second, and only what meets the visible stretch on the display.
+    int shown = 0;
+    for (const auto& track : view->timelines())
+        for (int i = 0; i < track->numRenderers(); ++i) {
+            const auto renderer = track->rendererForItem(i);
+            const auto* clip = rendererOf(track->resourceId(), i)->clip().get();
+            EXPECT_DOUBLE_EQ(renderer->x(), clip->startTime() * 0.15) << track->resourceId() << i;
+            EXPECT_DOUBLE_EQ(renderer->width(), clip->totalDuration() * 0.15) << track->resourceId() << i;
+            const bool meets = renderer->x() + renderer->width() >= scroll && renderer->x() <= scroll + VIEW_WIDTH;
+            EXPECT_EQ(renderer->parent() == track.get(), meets) << track->resourceId() << i;
+            shown += meets;
+        }
+    EXPECT_GT(shown, 4);
+    EXPECT_LT(shown, 30);
+
+    relayout();
+    scrollTo(scroll);
+    EXPECT_EQ(placement(), zoomed);
+    // And back: the zoom out ends where a fresh layout at 100 does.
+    zoomTo(100);
+    const auto back = placement();
+    relayout();
+    scrollTo(scroll);
+    EXPECT_EQ(placement(), back);
+}
+
+TEST_F(VirtualTracksTest, RenderersOffTheDisplayAreDrawnWhenTheyShowAsAFullLayoutDrawsThem)
+{
+    showLongMovie();
+    auto* far = lastVideoRenderer();
+    ASSERT_NE(far, nullptr);
+    const auto* track = view->getTimeline("V").get();
+    ASSERT_NE(far->parent(), track);
+    // Never on the display: its outline was never drawn, also not by a zoom.
+    const auto outline = [&] { return far->clipMask() ? far->clipMask()->width() : 0.0; };
+    EXPECT_EQ(outline(), 0);
+    zoomTo(120);
+    EXPECT_EQ(outline(), 0);
+    zoomTo(100);
+    const auto scrollToFar = [&] { scrollTo(far->x() + far->width() - VIEW_WIDTH + 40); };
+    scrollToFar();
+    ASSERT_EQ(far->parent(), track);
+    EXPECT_DOUBLE_EQ(outline(), far->width() - 1);
+
+    // Off the display again, a zoom resizes it without drawing it; shown, it is drawn at its new size.
+    scrollTo(0);
+    ASSERT_NE(far->parent(), track);
+    const double drawn = outline();
+    zoomTo(150);
+    EXPECT_NE(far->width() - 1, drawn);
+    EXPECT_EQ(outline(), drawn);
+    scrollToFar();
+    ASSERT_EQ(far->parent(), track);
+    EXPECT_DOUBLE_EQ(outline(), far->width() - 1);
+
+    // The frame is the one the same movie laid out without the virtual layout shows.
+    const double scroll = view->horizontalScrollPosition();
+    const auto virtualFrame = viewStage->render()->clone();
+    relayout(false);
+    scrollTo(scroll);
+    const auto full = viewStage->render();
+    int differing = 0;
+    for (int y = static_cast<int>(TOP); y < static_cast<int>(TOP + 2 * ROW); ++y)
+        for (int x = static_cast<int>(VIEW_X); x < static_cast<int>(VIEW_X + VIEW_WIDTH); ++x)
+            differing += virtualFrame->getPixel32(x, y) != full->getPixel32(x, y);
+    EXPECT_EQ(differing, 0);
+    // Something was drawn there: the far clip's own colour differs from the empty track beyond it.
+    far = lastVideoRenderer();
+    const int y = static_cast<int>(TOP + 40);
+    const int inside = static_cast<int>(VIEW_X + far->x() + far->width() / 2 - scroll);
+    const int beyond = static_cast<int>(VIEW_X + far->x() + far->width() + 20 - scroll);
+    EXPECT_NE(full->getPixel32(inside, y), full->getPixel32(beyond, y));
+}
+
 TEST(ViewportGroup, RaisesUpdateScrollOnlyWhenTheHorizontalPositionChanges)
 {
     auto group = std::make_shared<applications::cinefold::views::ViewportGroup>();
