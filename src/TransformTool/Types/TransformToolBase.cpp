@@ -427,11 +427,30 @@ void TransformToolBase::updateAfterExecution()
 void TransformToolBase::createChildren()
 {
     FocusableComponent::createChildren();
-    _transformInfoBubble = std::make_shared<TransformInfoBubble>();
-    _transformInfoBubble->setVisible(false);
-    _transformInfoBubble->setTransformInfoLabels(_transformInfoLabels);
-    _transformInfoBubble->setShowTransformToolInfo(_showTransformInfo);
-    _transformInfoBubble->setPopUpParent(weak_from_this());
+    // The bubble is made when it is first used, with the settings it would have taken now.
+    m_bubbleDue = true;
+    m_bubbleLabels = _transformInfoLabels;
+    m_bubbleShowsInfo = _showTransformInfo;
+}
+
+TransformInfoBubble* TransformToolBase::infoBubble()
+{
+    if (!_transformInfoBubble && m_bubbleDue) {
+        m_bubbleDue = false;
+        _transformInfoBubble = std::make_shared<TransformInfoBubble>();
+        _transformInfoBubble->setVisible(false);
+        _transformInfoBubble->setTransformInfoLabels(m_bubbleLabels);
+        _transformInfoBubble->setShowTransformToolInfo(m_bubbleShowsInfo);
+        _transformInfoBubble->setPopUpParent(weak_from_this());
+        m_bubbleLabels.reset();
+    }
+    return _transformInfoBubble.get();
+}
+
+const std::shared_ptr<TransformInfoBubble>& TransformToolBase::transformInfoBubble() const
+{
+    const_cast<TransformToolBase*>(this)->infoBubble();
+    return _transformInfoBubble;
 }
 
 void TransformToolBase::updateDisplayList(double unscaledWidth, double unscaledHeight)
@@ -459,6 +478,8 @@ void TransformToolBase::setShowTransformInfo(bool value)
     _showTransformInfo = value;
     if (_transformInfoBubble)
         _transformInfoBubble->setShowTransformToolInfo(value && m_showTransformTool);
+    else if (m_bubbleDue)
+        m_bubbleShowsInfo = value && m_showTransformTool;
 }
 
 void TransformToolBase::setVisible(bool value)
@@ -481,7 +502,7 @@ void TransformToolBase::setShowTransformTool(bool value)
 
 void TransformToolBase::updateTransformInfoBubbleData(const std::string& state)
 {
-    if (!_showTransformInfo || !_transformInfoBubble)
+    if (!_showTransformInfo || !infoBubble())
         return;
     if (!state.empty() && state != _transformInfoBubble->state())
         _transformInfoBubble->setState(state);
@@ -498,7 +519,7 @@ void TransformToolBase::updateTransformInfoBubbleData(const std::string& state)
 
 void TransformToolBase::showInfoBubble(bool show)
 {
-    if (!_transformInfoBubble)
+    if (!(show ? infoBubble() : _transformInfoBubble.get()))
         return;
     if (show) {
         _transformInfoBubble->show();

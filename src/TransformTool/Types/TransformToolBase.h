@@ -121,7 +121,8 @@ public:
     // Also switches the info and the visibility to the value.
     void setShowTransformTool(bool value);
 
-    const std::shared_ptr<TransformInfoBubble>& transformInfoBubble() const { return _transformInfoBubble; }
+    // The info bubble, none before the tool's children are made.
+    const std::shared_ptr<TransformInfoBubble>& transformInfoBubble() const;
     const ControlPointMapPtr& controlPoints() const { return _controlPoints; }
     const ControlPointMapPtr& snapableControlPoints() const { return _snapableControlPoints; }
     const Matrix& matrix() const { return _matrix; }
@@ -240,6 +241,10 @@ protected:
     // The selection frame: one drawing of every handle until the handles are made.
     std::shared_ptr<platform::display::Shape> m_handleFrame;
     bool m_handlesMade = false;
+    // The info bubble is due once the tool's children are made, and made at its first use.
+    bool m_bubbleDue = false;
+    bool m_bubbleShowsInfo = false;
+    TransformInfoLabelsPtr m_bubbleLabels;
     // The handles as the frame last drew them, relative to the first: a move of the whole object only moves
     // the frame.
     std::vector<Matrix> m_frameDrawn;
@@ -253,6 +258,7 @@ private:
     void stopFollowingStage();
     void listenToHandle(Handles::TransformHandle& handle, bool listen);
     void drawHandleFrame();
+    TransformInfoBubble* infoBubble();
     bool nearAFramedHandle(double x, double y) const;
     int freeToolCursor() const;
 };
