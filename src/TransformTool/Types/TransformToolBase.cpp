@@ -226,6 +226,26 @@ void TransformToolBase::drawHandleFrame()
     }
     if (same)
         return;
+    // The drawing waits for the layout pass, so that the steps of a gesture within one frame draw once.
+    m_frameStale = true;
+    invalidateDisplayList();
+}
+
+void TransformToolBase::redrawHandleFrame()
+{
+    if (!m_frameStale)
+        return;
+    m_frameStale = false;
+    if (m_handlesMade || !m_handleFrame || _handleMap.empty())
+        return;
+    const Point origin(m_handleFrame->x(), m_handleFrame->y());
+    const auto relative = [&](const HandleSlot& slot) {
+        Matrix m = slot.placement;
+        m.tx -= origin.x;
+        m.ty -= origin.y;
+        return m;
+    };
+    constexpr double SAME = 1e-9;
     m_frameDrawn.clear();
     for (const auto& slot : _handleMap)
         m_frameDrawn.push_back(relative(slot));
@@ -456,6 +476,7 @@ const std::shared_ptr<TransformInfoBubble>& TransformToolBase::transformInfoBubb
 void TransformToolBase::updateDisplayList(double unscaledWidth, double unscaledHeight)
 {
     FocusableComponent::updateDisplayList(unscaledWidth, unscaledHeight);
+    redrawHandleFrame();
     drawTool();
 }
 

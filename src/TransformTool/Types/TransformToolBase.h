@@ -248,6 +248,7 @@ protected:
     // The handles as the frame last drew them, relative to the first: a move of the whole object only moves
     // the frame.
     std::vector<Matrix> m_frameDrawn;
+    bool m_frameStale = false;
 
 private:
     void onHandleStart(platform::core::Event& event);
@@ -257,7 +258,9 @@ private:
     void onHandleOut(platform::core::Event& event);
     void stopFollowingStage();
     void listenToHandle(Handles::TransformHandle& handle, bool listen);
+    // Places the frame at once; a change of its drawing is made in the next layout pass.
     void drawHandleFrame();
+    void redrawHandleFrame();
     TransformInfoBubble* infoBubble();
     bool nearAFramedHandle(double x, double y) const;
     int freeToolCursor() const;
