@@ -55,6 +55,18 @@ bool isRotationOrTail(const std::string& name)
     return name == "rt" || name == "cog";
 }
 
+// Differences of handle positions below this are rounding in the sums of a move.
+constexpr double SAME_POSITION = 1e-9;
+
+// A handle's placement in the frame whose origin is at `origin`.
+platform::display::geom::Matrix inFrame(
+    platform::display::geom::Matrix placement, const platform::display::geom::Point& origin)
+{
+    placement.tx -= origin.x;
+    placement.ty -= origin.y;
+    return placement;
+}
+
 }  // namespace
 
 void TransformToolBase::initializeCursors()
@@ -209,20 +221,12 @@ void TransformToolBase::drawHandleFrame()
     const Point origin(_handleMap.front().placement.tx, _handleMap.front().placement.ty);
     m_handleFrame->setX(origin.x);
     m_handleFrame->setY(origin.y);
-    const auto relative = [&](const HandleSlot& slot) {
-        Matrix m = slot.placement;
-        m.tx -= origin.x;
-        m.ty -= origin.y;
-        return m;
-    };
-    // Differences below this are rounding in the sums of a move.
-    constexpr double SAME = 1e-9;
     bool same = m_frameDrawn.size() == _handleMap.size();
     for (std::size_t i = 0; same && i < _handleMap.size(); ++i) {
-        const Matrix m = relative(_handleMap[i]);
+        const Matrix m = inFrame(_handleMap[i].placement, origin);
         const Matrix& drawn = m_frameDrawn[i];
         same = m.a == drawn.a && m.b == drawn.b && m.c == drawn.c && m.d == drawn.d
-            && std::abs(m.tx - drawn.tx) < SAME && std::abs(m.ty - drawn.ty) < SAME;
+            && std::abs(m.tx - drawn.tx) < SAME_POSITION && std::abs(m.ty - drawn.ty) < SAME_POSITION;
     }
     if (same)
         return;
@@ -239,16 +243,9 @@ void TransformToolBase::redrawHandleFrame()
     if (m_handlesMade || !m_handleFrame || _handleMap.empty())
         return;
     const Point origin(m_handleFrame->x(), m_handleFrame->y());
-    const auto relative = [&](const HandleSlot& slot) {
-        Matrix m = slot.placement;
-        m.tx -= origin.x;
-        m.ty -= origin.y;
-        return m;
-    };
-    constexpr double SAME = 1e-9;
     m_frameDrawn.clear();
     for (const auto& slot : _handleMap)
-        m_frameDrawn.push_back(relative(slot));
+        m_frameDrawn.push_back(inFrame(slot.placement, origin));
     const std::size_t n = _handleMap.size();
     const auto look = [&](std::size_t i) -> const ControlPoint& { return *_handleMap[i].point; };
     // Handles apart from one another paint alike in any order, so those whose fills match share one fill.
@@ -278,7 +275,8 @@ void TransformToolBase::redrawHandleFrame()
             || p.shapeSize != q.shapeSize || p.shapeBorderColor != q.shapeBorderColor || m.a != k.a || m.b != k.b
             || m.c != k.c || m.d != k.d)
             return false;
-        return p.shapeFillColors.size() == 1 || std::abs((m.c * m.tx + m.d * m.ty) - (k.c * k.tx + k.d * k.ty)) < SAME;
+        const double along = (m.c * m.tx + m.d * m.ty) - (k.c * k.tx + k.d * k.ty);
+        return p.shapeFillColors.size() == 1 || std::abs(along) < SAME_POSITION;
     };
     auto& g = m_handleFrame->graphics();
     g.clear();

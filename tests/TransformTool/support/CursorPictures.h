@@ -8,6 +8,8 @@
 
 namespace test::transform {
 
+using TransformTool::Types::TransformToolBase;
+
 // Cursor pictures in the tool's style sheet while this lives, told apart by their size: cursor n is (10 + 2n)
 // pixels wide and half as high.
 struct CursorPictures {
@@ -15,16 +17,17 @@ struct CursorPictures {
     {
         static const char* names[] = {"imgRotationIcon", "imgResizeNVorSE", "imgResizeNEorSV", "imgResizeNorS",
             "imgResizeVorE", "imgDuringTransformation", "imgDuringRotation", "imgMoveBar"};
-        auto style = platform::ui::StyleManager::instance().declaration(TransformTool::Types::TransformToolBase::STYLE_NAME);
-        for (int n = 1; n <= 8; ++n)
-            style->setStyle(names[n - 1], platform::ui::ClassFactory::picture(names[n - 1],
-                                              platform::display::BitmapData::create(10 + 2 * n, 5 + n, true, 0xFF000000)));
-        TransformTool::Types::TransformToolBase::initializeCursors();
+        auto style = platform::ui::StyleManager::instance().declaration(TransformToolBase::STYLE_NAME);
+        for (int n = 1; n <= 8; ++n) {
+            auto picture = platform::display::BitmapData::create(10 + 2 * n, 5 + n, true, 0xFF000000);
+            style->setStyle(names[n - 1], platform::ui::ClassFactory::picture(names[n - 1], picture));
+        }
+        TransformToolBase::initializeCursors();
     }
     ~CursorPictures()
     {
-        platform::ui::StyleManager::instance().clearStyleDeclaration(TransformTool::Types::TransformToolBase::STYLE_NAME);
-        TransformTool::Types::TransformToolBase::initializeCursors();
+        platform::ui::StyleManager::instance().clearStyleDeclaration(TransformToolBase::STYLE_NAME);
+        TransformToolBase::initializeCursors();
     }
     // The number of the cursor shown, 0 for none.
     static int shown()
