@@ -56,7 +56,9 @@ void TransformTool::addTransformable(const ITransformablePtr& object, bool snapO
     if (m_container)
         m_container->addChild(tool);
     listenTo(*tool, true);
-    if (tool->transformData())
+    // Only the handles of a freshly drawn line or curve end a gesture without its start, which is recorded
+    // from the geometry last known.
+    if (snapToGridWhenIsCreated && tool->transformData())
         m_lastData.back() = tool->transformData()->clone();
 }
 

@@ -1,4 +1,5 @@
 #include "TransformTool/support/Canvas.h"
+#include "TransformTool/support/CursorPictures.h"
 
 #include "platform/display/BitmapData.h"
 #include "platform/ui/ClassFactory.h"
@@ -15,29 +16,9 @@ using platform::ui::StyleManager;
 
 namespace {
 
-// Cursor pictures told apart by their size: cursor n is (10 + 2n) pixels wide and half as high.
 struct Cursors : test::transform::Canvas {
-    Cursors()
-    {
-        static const char* names[] = {"imgRotationIcon", "imgResizeNVorSE", "imgResizeNEorSV", "imgResizeNorS",
-            "imgResizeVorE", "imgDuringTransformation", "imgDuringRotation", "imgMoveBar"};
-        auto style = StyleManager::instance().declaration(TransformToolBase::STYLE_NAME);
-        for (int n = 1; n <= 8; ++n)
-            style->setStyle(names[n - 1],
-                ClassFactory::picture(names[n - 1], BitmapData::create(10 + 2 * n, 5 + n, true, 0xFF000000)));
-        TransformToolBase::initializeCursors();
-    }
-    ~Cursors() override
-    {
-        StyleManager::instance().clearStyleDeclaration(TransformToolBase::STYLE_NAME);
-        TransformToolBase::initializeCursors();
-    }
-    // The number of the cursor shown, 0 for none.
-    static int shown()
-    {
-        auto cursor = CursorManager::instance().currentCursor();
-        return cursor ? static_cast<int>(cursor->width() - 10) / 2 : 0;
-    }
+    test::transform::CursorPictures pictures;
+    static int shown() { return test::transform::CursorPictures::shown(); }
     int hover(TransformToolBase& tool, const std::string& key)
     {
         input.move(5, 295);

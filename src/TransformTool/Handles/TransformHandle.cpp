@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace TransformTool::Handles {
 
@@ -60,60 +61,133 @@ void TransformHandle::updateDisplayList(double w, double h)
     const double half = w / 2;
     auto& g = graphics();
     g.clear();
-    m_hitShape = HitShape::NONE;
-    m_hitFilled = !m_controlPoint->shapeFillColors.empty();
     if (m_image) {
         m_center = platform::display::geom::Point(half, half);
         m_image->move((w - IMAGE_SIZE) / 2, (h - IMAGE_SIZE) / 2);
         return;
     }
-    const auto& point = *m_controlPoint;
-    g.lineStyle(1, point.shapeBorderColor);
+    m_center.reset();
+    if (drawLook(g, *m_controlPoint, w, h) && m_controlPoint->shapeType == HandleShapeType::CIRCLE)
+        m_center = platform::display::geom::Point(half, half);
+}
+
+namespace {
+
+// The opaque alphas and the even ratios of a gradient of n colours.
+struct GradientStops {
+    std::vector<double> alphas;
+    std::vector<double> ratios;
+};
+
+const GradientStops& stopsOf(std::size_t n)
+{
+    static std::vector<GradientStops> made;
+    while (made.size() <= n) {
+        const std::size_t count = made.size();
+        GradientStops stops{std::vector<double>(count, 1.0), {}};
+        const double step = count > 1 ? std::floor(255.0 / static_cast<double>(count - 1)) : 0;
+        for (std::size_t k = 0; k < count; ++k)
+            stops.ratios.push_back(static_cast<double>(k) * step);
+        made.push_back(std::move(stops));
+    }
+    return made[n];
+}
+
+}  // namespace
+
+void TransformHandle::beginLook(platform::display::Graphics& g, const ControlPoint& point, double w, double h,
+    const platform::display::geom::Matrix* at, bool withLine)
+{
+    if (withLine)
+        g.lineStyle(1, point.shapeBorderColor);
     const auto& colors = point.shapeFillColors;
     if (colors.size() == 1) {
         g.beginFill(colors.front());
     } else if (colors.size() >= 2) {
-        const double step = std::floor(255.0 / static_cast<double>(colors.size() - 1));
-        std::vector<double> alphas(colors.size(), 1.0);
-        std::vector<double> ratios;
-        for (std::size_t k = 0; k < colors.size(); ++k)
-            ratios.push_back(static_cast<double>(k) * step);
+        const auto& stops = stopsOf(colors.size());
         platform::display::geom::Matrix box;
         box.createGradientBox(w, h, M_PI / 2);
-        g.beginGradientFill("linear", colors, alphas, ratios, box);
+        if (at)
+            box.concat(*at);
+        g.beginGradientFill(platform::display::GradientFill::LINEAR, colors, stops.alphas, stops.ratios, box);
     }
-    m_center.reset();
-    if (point.shapeType == HandleShapeType::CIRCLE) {
-        m_center = platform::display::geom::Point(half, half);
-        m_hitShape = HitShape::CIRCLE;
-        g.drawCircle(half, half, half);
-    } else if (point.shapeType == HandleShapeType::RECTANGLE) {
-        m_hitShape = HitShape::RECTANGLE;
-        g.drawRect(0, 0, w, h);
-    } else if (point.shapeType == HandleShapeType::RHOMBUS) {
-        m_hitShape = HitShape::RHOMBUS;
-        g.moveTo(half, 0);
-        g.lineTo(w, h / 2);
-        g.lineTo(half, h);
-        g.lineTo(0, h / 2);
-        g.lineTo(half, 0);
+}
+
+bool TransformHandle::drawShape(platform::display::Graphics& g, const ControlPoint& point, double w, double h,
+    const platform::display::geom::Matrix* at)
+{
+    using platform::display::geom::Point;
+    const double half = w / 2;
+    const bool turned = at && (at->a != 1 || at->b != 0 || at->c != 0 || at->d != 1);
+    const auto place = [&](double x, double y) { return at ? at->transformPoint(Point(x, y)) : Point(x, y); };
+    if (point.shapeType == HandleShapeType::CIRCLE && turned) {
+        // The pieces drawCircle makes about the handle's own centre, each mapped: a turned circle then
+        // comes out as the turned handle draws it.
+        constexpr int PIECES = 8;
+        const double step = 2 * std::numbers::pi / PIECES;
+        const double reach = 1 / std::cos(step / 2);
+        const Point start = place(2 * half, half);
+        g.moveTo(start.x, start.y);
+        for (int i = 0; i < PIECES; ++i) {
+            const double mid = step * i + step / 2, end = step * (i + 1);
+            const Point control = place(half + half * reach * std::cos(mid), half + half * reach * std::sin(mid));
+            const Point anchor = place(half + half * std::cos(end), half + half * std::sin(end));
+            g.curveTo(control.x, control.y, anchor.x, anchor.y);
+        }
+    } else if (point.shapeType == HandleShapeType::CIRCLE) {
+        const Point c = place(half, half);
+        g.drawCircle(c.x, c.y, half);
+    } else if (point.shapeType == HandleShapeType::RECTANGLE && !turned) {
+        g.drawRect(at ? at->tx : 0, at ? at->ty : 0, w, h);
+    } else if (point.shapeType == HandleShapeType::RECTANGLE || point.shapeType == HandleShapeType::RHOMBUS) {
+        const bool box = point.shapeType == HandleShapeType::RECTANGLE;
+        const Point corners[4] = {box ? place(0, 0) : place(half, 0), box ? place(w, 0) : place(w, h / 2),
+            box ? place(w, h) : place(half, h), box ? place(0, h) : place(0, h / 2)};
+        g.moveTo(corners[0].x, corners[0].y);
+        for (int i = 1; i < 4; ++i)
+            g.lineTo(corners[i].x, corners[i].y);
+        g.lineTo(corners[0].x, corners[0].y);
+    } else {
+        return false;
     }
-    if (!colors.empty())
+    return true;
+}
+
+void TransformHandle::endLook(platform::display::Graphics& g, const ControlPoint& point)
+{
+    if (!point.shapeFillColors.empty())
         g.endFill();
+}
+
+bool TransformHandle::drawLook(platform::display::Graphics& g, const ControlPoint& point, double w, double h,
+    const platform::display::geom::Matrix* at, bool withLine)
+{
+    beginLook(g, point, w, h, at, withLine);
+    const bool drawn = drawShape(g, point, w, h, at);
+    endLook(g, point);
+    return drawn;
 }
 
 bool TransformHandle::hitTestContent(double x, double y) const
 {
     constexpr double LINE = 0.5;  // half the outline
     const double w = width(), h = height();
-    if (m_hitShape == HitShape::NONE || x < -LINE || y < -LINE || x > w + LINE || y > h + LINE)
+    // From the point itself, so that a handle made under the pointer takes it before its first layout; an
+    // image takes the pointer itself.
+    const auto& type = m_controlPoint->shapeType;
+    const HitShape shape = m_image ? HitShape::NONE
+        : type == HandleShapeType::CIRCLE    ? HitShape::CIRCLE
+        : type == HandleShapeType::RECTANGLE ? HitShape::RECTANGLE
+        : type == HandleShapeType::RHOMBUS   ? HitShape::RHOMBUS
+                                             : HitShape::NONE;
+    if (shape == HitShape::NONE || x < -LINE || y < -LINE || x > w + LINE || y > h + LINE)
         return false;
     const double halfW = w / 2, halfH = h / 2;
     // Distance outside the shape's border, roughly in pixels (negative inside).
     double outside;
-    if (m_hitShape == HitShape::CIRCLE) {
+    if (shape == HitShape::CIRCLE) {
         outside = std::hypot(x - halfW, y - halfW) - halfW;
-    } else if (m_hitShape == HitShape::RECTANGLE) {
+    } else if (shape == HitShape::RECTANGLE) {
         outside = std::max(std::max(-x, x - w), std::max(-y, y - h));
     } else {
         if (halfW <= 0 || halfH <= 0)
@@ -121,7 +195,7 @@ bool TransformHandle::hitTestContent(double x, double y) const
         const double d = std::abs(x - halfW) / halfW + std::abs(y - halfH) / halfH - 1;
         outside = d * std::min(halfW, halfH) / std::sqrt(2.0);
     }
-    return m_hitFilled ? outside <= LINE : std::abs(outside) <= LINE;
+    return !m_controlPoint->shapeFillColors.empty() ? outside <= LINE : std::abs(outside) <= LINE;
 }
 
 void TransformHandle::send(const std::string& type, const Events::MoveEventProxyPtr& sample, bool withPosition)

@@ -8,6 +8,10 @@
 #include <optional>
 #include <string>
 
+namespace platform::display {
+class Graphics;
+}
+
 namespace platform::ui {
 class ClassFactory;
 class Image;
@@ -42,6 +46,19 @@ public:
     // The styled image, when the style sheet gives one.
     const std::shared_ptr<platform::ui::Image>& image() const { return m_image; }
 
+    // Draws the look of `point` as a handle of w by h, its own space placed into the drawing's by `at`
+    // (translation and turn only; none for the handle's own drawing). Without `withLine` the line style
+    // set last goes on. Answers whether a shape was drawn.
+    static bool drawLook(platform::display::Graphics& g, const ControlPoint& point, double w, double h,
+        const platform::display::geom::Matrix* at = nullptr, bool withLine = true);
+    // The three steps of drawLook: the line style and fill, the shape's path, the end of the fill. Shapes of
+    // handles whose fills match may share one fill.
+    static void beginLook(platform::display::Graphics& g, const ControlPoint& point, double w, double h,
+        const platform::display::geom::Matrix* at, bool withLine);
+    static bool drawShape(platform::display::Graphics& g, const ControlPoint& point, double w, double h,
+        const platform::display::geom::Matrix* at);
+    static void endLook(platform::display::Graphics& g, const ControlPoint& point);
+
     void drawFocus(bool isFocused) override;
     // What the handle draws takes the pointer: its shape when filled, else its outline.
     bool hitTestContent(double x, double y) const override;
@@ -68,10 +85,7 @@ private:
     std::shared_ptr<platform::ui::ClassFactory> m_upSource;
     std::shared_ptr<platform::ui::ClassFactory> m_touchSource;
     bool m_snapToGridWhenIsCreated = false;
-    // The shape drawn last, for hit tests.
     enum class HitShape { NONE, CIRCLE, RECTANGLE, RHOMBUS };
-    HitShape m_hitShape = HitShape::NONE;
-    bool m_hitFilled = false;
 };
 
 using TransformHandlePtr = std::shared_ptr<TransformHandle>;

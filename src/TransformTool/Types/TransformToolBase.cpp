@@ -1,6 +1,7 @@
 #include "TransformTool/Types/TransformToolBase.h"
 
 #include "TransformTool/HandleBehavoirType.h"
+#include "TransformTool/HandleShapeType.h"
 #include "TransformTool/Handles/TransformHandle.h"
 #include "TransformTool/TransformTool.h"
 #include "TransformTool/Types/RectangularTransformData.h"
@@ -10,6 +11,7 @@
 #include "foundation/MatrixTransformer.h"
 #include "platform/core/PropertyChangeEvent.h"
 #include "platform/display/PointerEvent.h"
+#include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
 #include "platform/ui/CursorManager.h"
 #include "platform/ui/StyleManager.h"
@@ -53,6 +55,18 @@ bool isRotationOrTail(const std::string& name)
     return name == "rt" || name == "cog";
 }
 
+// Differences of handle positions below this are rounding in the sums of a move.
+constexpr double SAME_POSITION = 1e-9;
+
+// A handle's placement in the frame whose origin is at `origin`.
+platform::display::geom::Matrix inFrame(
+    platform::display::geom::Matrix placement, const platform::display::geom::Point& origin)
+{
+    placement.tx -= origin.x;
+    placement.ty -= origin.y;
+    return placement;
+}
+
 }  // namespace
 
 void TransformToolBase::initializeCursors()
@@ -83,8 +97,9 @@ TransformToolBase::TransformToolBase(bool mouseFocusEnabled) : FocusableComponen
 TransformToolBase::~TransformToolBase()
 {
     stopFollowingStage();
-    for (const auto& [name, handle] : _handleMap)
-        listenToHandle(*handle, false);
+    for (const auto& slot : _handleMap)
+        if (slot.handle)
+            listenToHandle(*slot.handle, false);
 }
 
 void TransformToolBase::listenToHandle(TransformHandle& handle, bool listen)
@@ -126,16 +141,23 @@ void TransformToolBase::createTransformHandles()
     _transformData = object->transformData();
     _controlPoints = _transformData->controlPoints;
     _snapableControlPoints = getSnapableControlPoints();
-    for (const auto& [name, handle] : _handleMap) {
-        listenToHandle(*handle, false);
-        if (handle->parent() == this)
-            removeChild(handle);
+    for (const auto& slot : _handleMap) {
+        if (!slot.handle)
+            continue;
+        listenToHandle(*slot.handle, false);
+        if (slot.handle->parent() == this)
+            removeChild(slot.handle);
     }
     _handleMap.clear();
     _pointsWithoutHandle.clear();
     _placedRotation = std::numeric_limits<double>::quiet_NaN();
     _transformHandle = nullptr;
-    const bool snapAtCreation = m_snapToGridWhenIsCreated && _gridModel && _gridModel->snapToGrid();
+    m_handlesMade = false;
+    m_frameDrawn.clear();
+    // Styled handles show images, which the frame cannot draw.
+    const auto style = platform::ui::StyleManager::instance().getStyleDeclaration(TransformHandle::STYLE_NAME);
+    bool styled = false;
+    _handleMap.reserve(_controlPoints->size());
     for (const auto& [name, point] : *_controlPoints) {
         if (!isHandleVisible(name)) {
             _pointsWithoutHandle.push_back(point.get());
@@ -146,18 +168,150 @@ void TransformToolBase::createTransformHandles()
             _wichTypeOfTool = true;
         else if (name == "tm")
             _wichTypeOfTool = false;
-        auto handle = std::make_shared<TransformHandle>(point);
-        handle->setTabFocusEnabled(_isAccessibilityEnabled);
-        handle->setTabIndex(point->tabIndex);
-        handle->setMouseFocusEnabled(mouseFocusEnabled());
-        listenToHandle(*handle, true);
-        addChild(handle);
-        if (snapAtCreation)
-            handle->setSnapToGridWhenIsCreated(true);
-        _handleMap.emplace_back(name, handle);
+        styled = styled || (style && style->getStyle(name + "_up").classFactory());
+        _handleMap.push_back({name, point, nullptr, Matrix()});
     }
+    if (!m_handleFrame)
+        m_handleFrame = std::make_shared<platform::display::Shape>();
+    m_handleFrame->graphics().clear();
+    addChild(m_handleFrame);
+    // Handles that listen to the stage from the start, take part in the tab order or hide one by one are
+    // made at once; the others when the pointer or a caller first reaches them.
+    const bool snapAtCreation = m_snapToGridWhenIsCreated && _gridModel && _gridModel->snapToGrid();
+    if (snapAtCreation || styled || _isAccessibilityEnabled || mobileMode())
+        makeHandles(snapAtCreation);
     if (!_wichTypeOfTool)
         computeCursorSectors();
+}
+
+void TransformToolBase::makeHandles(bool snapAtCreation)
+{
+    if (m_handlesMade)
+        return;
+    m_handlesMade = true;
+    // A cleaned tool makes its handles off the display list, as its old ones are.
+    const bool shown = m_handleFrame && m_handleFrame->parent() == this;
+    if (shown)
+        removeChild(m_handleFrame);
+    m_frameDrawn.clear();
+    for (auto& slot : _handleMap) {
+        auto handle = std::make_shared<TransformHandle>(slot.point);
+        handle->setTabFocusEnabled(_isAccessibilityEnabled);
+        handle->setTabIndex(slot.point->tabIndex);
+        handle->setMouseFocusEnabled(mouseFocusEnabled());
+        handle->setMatrix(slot.placement);
+        listenToHandle(*handle, true);
+        if (shown)
+            addChild(handle);
+        if (snapAtCreation)
+            handle->setSnapToGridWhenIsCreated(true);
+        slot.handle = std::move(handle);
+    }
+}
+
+void TransformToolBase::drawHandleFrame()
+{
+    if (m_handlesMade || !m_handleFrame)
+        return;
+    if (_handleMap.empty()) {
+        m_handleFrame->graphics().clear();
+        m_frameDrawn.clear();
+        return;
+    }
+    const Point origin(_handleMap.front().placement.tx, _handleMap.front().placement.ty);
+    m_handleFrame->setX(origin.x);
+    m_handleFrame->setY(origin.y);
+    bool same = m_frameDrawn.size() == _handleMap.size();
+    for (std::size_t i = 0; same && i < _handleMap.size(); ++i) {
+        const Matrix m = inFrame(_handleMap[i].placement, origin);
+        const Matrix& drawn = m_frameDrawn[i];
+        same = m.a == drawn.a && m.b == drawn.b && m.c == drawn.c && m.d == drawn.d
+            && std::abs(m.tx - drawn.tx) < SAME_POSITION && std::abs(m.ty - drawn.ty) < SAME_POSITION;
+    }
+    if (same)
+        return;
+    // The drawing waits for the layout pass, so that the steps of a gesture within one frame draw once.
+    m_frameStale = true;
+    invalidateDisplayList();
+}
+
+void TransformToolBase::redrawHandleFrame()
+{
+    if (!m_frameStale)
+        return;
+    m_frameStale = false;
+    if (m_handlesMade || !m_handleFrame || _handleMap.empty())
+        return;
+    const Point origin(m_handleFrame->x(), m_handleFrame->y());
+    m_frameDrawn.clear();
+    for (const auto& slot : _handleMap)
+        m_frameDrawn.push_back(inFrame(slot.placement, origin));
+    const std::size_t n = _handleMap.size();
+    const auto look = [&](std::size_t i) -> const ControlPoint& { return *_handleMap[i].point; };
+    // Handles apart from one another paint alike in any order, so those whose fills match share one fill.
+    // How far a handle paints from its centre, its outline and a pixel of smoothing included.
+    const auto reach = [&](std::size_t i) {
+        const ControlPoint& p = look(i);
+        return p.shapeSize / 2 * (p.shapeType == HandleShapeType::RECTANGLE ? std::numbers::sqrt2 : 1) + 1;
+    };
+    const auto centre = [&](std::size_t i) {
+        const double half = look(i).shapeSize / 2;
+        return m_frameDrawn[i].transformPoint(Point(half, half));
+    };
+    bool apart = true;
+    for (std::size_t i = 0; apart && i < n; ++i)
+        for (std::size_t j = i + 1; apart && j < n; ++j) {
+            const Point a = centre(i), b = centre(j);
+            const double r = reach(i) + reach(j);
+            apart = (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) > r * r;
+        }
+    // A gradient runs down the handle: handles turned alike, at one height along it, share it.
+    const auto fillsMatch = [&](std::size_t i, std::size_t j) {
+        const ControlPoint& p = look(i);
+        const ControlPoint& q = look(j);
+        const Matrix& m = m_frameDrawn[i];
+        const Matrix& k = m_frameDrawn[j];
+        if (p.shapeFillColors.empty() || p.shapeFillColors != q.shapeFillColors || p.shapeType != q.shapeType
+            || p.shapeSize != q.shapeSize || p.shapeBorderColor != q.shapeBorderColor || m.a != k.a || m.b != k.b
+            || m.c != k.c || m.d != k.d)
+            return false;
+        const double along = (m.c * m.tx + m.d * m.ty) - (k.c * k.tx + k.d * k.ty);
+        return p.shapeFillColors.size() == 1 || std::abs(along) < SAME_POSITION;
+    };
+    auto& g = m_handleFrame->graphics();
+    g.clear();
+    std::vector<bool> drawn(n, false);
+    const ControlPoint* previous = nullptr;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (drawn[i])
+            continue;
+        const ControlPoint& point = look(i);
+        const double size = point.shapeSize;
+        // A filled handle ends its lines with its fill, so the next one may go on with the same line style.
+        const bool withLine
+            = !previous || previous->shapeFillColors.empty() || previous->shapeBorderColor != point.shapeBorderColor;
+        TransformHandle::beginLook(g, point, size, size, &m_frameDrawn[i], withLine);
+        for (std::size_t j = i; j < n; ++j)
+            if (j == i || (apart && !drawn[j] && fillsMatch(i, j))) {
+                TransformHandle::drawShape(g, look(j), size, size, &m_frameDrawn[j]);
+                drawn[j] = true;
+            }
+        TransformHandle::endLook(g, point);
+        previous = &point;
+    }
+}
+
+bool TransformToolBase::nearAFramedHandle(double x, double y) const
+{
+    for (const auto& slot : _handleMap) {
+        const double size = slot.point->shapeSize;
+        // The handle's box turns about its centre; its outline reaches half a pixel beyond.
+        const Point c = slot.placement.transformPoint(Point(size / 2, size / 2));
+        const double reach = size * std::numbers::sqrt2 / 2 + 1;
+        if ((x - c.x) * (x - c.x) + (y - c.y) * (y - c.y) <= reach * reach)
+            return true;
+    }
+    return false;
 }
 
 void TransformToolBase::updateTransformHandlesPosition()
@@ -179,8 +333,8 @@ void TransformToolBase::updateTransformHandlesPosition()
         maxY = std::max(maxY, at.y);
     };
     const bool turnedAsBefore = rotation == _placedRotation;
-    for (const auto& [name, handle] : _handleMap) {
-        const auto& point = *handle->controlPoint();
+    for (auto& slot : _handleMap) {
+        const auto& point = slot.handle ? *slot.handle->controlPoint() : *slot.point;
         const Point at = _matrix.transformPoint(Point(point.x, point.y));
         extend(at, point.shapeSize);
         const double half = point.shapeSize / 2;
@@ -191,11 +345,14 @@ void TransformToolBase::updateTransformHandlesPosition()
             tx += half - (cosine * half - sine * half);
             ty += half - (sine * half + cosine * half);
         }
+        slot.placement = Matrix(cosine, sine, -sine, cosine, tx, ty);
+        if (!slot.handle)
+            continue;
         if (turnedAsBefore) {
-            handle->DisplayObject::setX(tx);
-            handle->DisplayObject::setY(ty);
+            slot.handle->DisplayObject::setX(tx);
+            slot.handle->DisplayObject::setY(ty);
         } else {
-            handle->setMatrix(Matrix(cosine, sine, -sine, cosine, tx, ty));
+            slot.handle->setMatrix(slot.placement);
         }
     }
     for (auto* point : _pointsWithoutHandle)
@@ -204,13 +361,19 @@ void TransformToolBase::updateTransformHandlesPosition()
     _hitExtent.reset();
     if (minX <= maxX)
         _hitExtent = Rectangle(minX - reach - 1, minY - reach - 1, maxX - minX + 2 * reach + 2, maxY - minY + 2 * reach + 2);
+    drawHandleFrame();
     drawTool();
 }
 
 bool TransformToolBase::mayHit(double x, double y) const
 {
-    return !_hitExtent || (x >= _hitExtent->x && y >= _hitExtent->y && x <= _hitExtent->x + _hitExtent->width
-                              && y <= _hitExtent->y + _hitExtent->height);
+    const bool inside = !_hitExtent
+        || (x >= _hitExtent->x && y >= _hitExtent->y && x <= _hitExtent->x + _hitExtent->width
+            && y <= _hitExtent->y + _hitExtent->height);
+    // The hit test goes on into the tool's children, which then hold the handle under the pointer.
+    if (inside && !m_handlesMade && m_handleFrame && m_handleFrame->parent() == this && nearAFramedHandle(x, y))
+        const_cast<TransformToolBase*>(this)->makeHandles();
+    return inside;
 }
 
 void TransformToolBase::drawTool()
@@ -225,18 +388,19 @@ void TransformToolBase::drawTool()
 
 void TransformToolBase::changeHandlesVisibility(const std::string& name, bool show)
 {
-    for (const auto& [key, handle] : _handleMap) {
-        if (!name.empty() && key == name)
+    makeHandles();
+    for (const auto& slot : _handleMap) {
+        if (!name.empty() && slot.name == name)
             continue;
-        handle->setVisible(show);
-        handle->setIncludeInLayout(show);
+        slot.handle->setVisible(show);
+        slot.handle->setIncludeInLayout(show);
     }
 }
 
 void TransformToolBase::startInteractionOnControlPoints()
 {
-    for (const auto& [name, handle] : _handleMap)
-        handle->controlPoint()->startInteraction();
+    for (const auto& slot : _handleMap)
+        (slot.handle ? slot.handle->controlPoint() : slot.point)->startInteraction();
 }
 
 void TransformToolBase::clean()
@@ -252,9 +416,11 @@ Handles::ITransformHandle* TransformToolBase::getHandle(const std::string& name)
 
 TransformToolBase::HandlePtr TransformToolBase::handle(const std::string& name) const
 {
-    for (const auto& [key, h] : _handleMap)
-        if (key == name)
-            return h;
+    for (const auto& slot : _handleMap)
+        if (slot.name == name) {
+            const_cast<TransformToolBase*>(this)->makeHandles();
+            return slot.handle;
+        }
     return nullptr;
 }
 
@@ -279,16 +445,36 @@ void TransformToolBase::updateAfterExecution()
 void TransformToolBase::createChildren()
 {
     FocusableComponent::createChildren();
-    _transformInfoBubble = std::make_shared<TransformInfoBubble>();
-    _transformInfoBubble->setVisible(false);
-    _transformInfoBubble->setTransformInfoLabels(_transformInfoLabels);
-    _transformInfoBubble->setShowTransformToolInfo(_showTransformInfo);
-    _transformInfoBubble->setPopUpParent(weak_from_this());
+    // The bubble is made when it is first used, with the settings it would have taken now.
+    m_bubbleDue = true;
+    m_bubbleLabels = _transformInfoLabels;
+    m_bubbleShowsInfo = _showTransformInfo;
+}
+
+TransformInfoBubble* TransformToolBase::infoBubble()
+{
+    if (!_transformInfoBubble && m_bubbleDue) {
+        m_bubbleDue = false;
+        _transformInfoBubble = std::make_shared<TransformInfoBubble>();
+        _transformInfoBubble->setVisible(false);
+        _transformInfoBubble->setTransformInfoLabels(m_bubbleLabels);
+        _transformInfoBubble->setShowTransformToolInfo(m_bubbleShowsInfo);
+        _transformInfoBubble->setPopUpParent(weak_from_this());
+        m_bubbleLabels.reset();
+    }
+    return _transformInfoBubble.get();
+}
+
+const std::shared_ptr<TransformInfoBubble>& TransformToolBase::transformInfoBubble() const
+{
+    const_cast<TransformToolBase*>(this)->infoBubble();
+    return _transformInfoBubble;
 }
 
 void TransformToolBase::updateDisplayList(double unscaledWidth, double unscaledHeight)
 {
     FocusableComponent::updateDisplayList(unscaledWidth, unscaledHeight);
+    redrawHandleFrame();
     drawTool();
 }
 
@@ -297,10 +483,13 @@ void TransformToolBase::setIsAccessibilityEnabled(bool value)
     _isAccessibilityEnabled = value;
     setTabFocusEnabled(value);
     setTabChildren(value);
-    if (value)
+    if (value) {
         setTabIndex(1);
-    for (const auto& [name, handle] : _handleMap)
-        handle->setTabFocusEnabled(value);
+        makeHandles();
+    }
+    for (const auto& slot : _handleMap)
+        if (slot.handle)
+            slot.handle->setTabFocusEnabled(value);
 }
 
 void TransformToolBase::setShowTransformInfo(bool value)
@@ -308,6 +497,8 @@ void TransformToolBase::setShowTransformInfo(bool value)
     _showTransformInfo = value;
     if (_transformInfoBubble)
         _transformInfoBubble->setShowTransformToolInfo(value && m_showTransformTool);
+    else if (m_bubbleDue)
+        m_bubbleShowsInfo = value && m_showTransformTool;
 }
 
 void TransformToolBase::setVisible(bool value)
@@ -330,7 +521,7 @@ void TransformToolBase::setShowTransformTool(bool value)
 
 void TransformToolBase::updateTransformInfoBubbleData(const std::string& state)
 {
-    if (!_showTransformInfo || !_transformInfoBubble)
+    if (!_showTransformInfo || !infoBubble())
         return;
     if (!state.empty() && state != _transformInfoBubble->state())
         _transformInfoBubble->setState(state);
@@ -347,7 +538,7 @@ void TransformToolBase::updateTransformInfoBubbleData(const std::string& state)
 
 void TransformToolBase::showInfoBubble(bool show)
 {
-    if (!_transformInfoBubble)
+    if (!(show ? infoBubble() : _transformInfoBubble.get()))
         return;
     if (show) {
         _transformInfoBubble->show();

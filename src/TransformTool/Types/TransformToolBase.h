@@ -17,6 +17,10 @@
 #include <utility>
 #include <vector>
 
+namespace platform::display {
+class Shape;
+}
+
 namespace platform::ui {
 class ClassFactory;
 }
@@ -85,8 +89,11 @@ public:
     // Removes the tool's children, the handles first; the handle map stays.
     void clean();
 
+    // The handle of the named point, made with the tool's other handles when first asked for.
     Handles::ITransformHandle* getHandle(const std::string& name) const override;
     HandlePtr handle(const std::string& name) const;
+    // Whether the handles are made, rather than drawn by the selection frame.
+    bool handlesMade() const { return m_handlesMade; }
     // The unturned box of the geometry.
     Rectangle bounds() const;
     const TransformDataPtr& transformData() const { return _transformData; }
@@ -114,7 +121,8 @@ public:
     // Also switches the info and the visibility to the value.
     void setShowTransformTool(bool value);
 
-    const std::shared_ptr<TransformInfoBubble>& transformInfoBubble() const { return _transformInfoBubble; }
+    // The info bubble, none before the tool's children are made.
+    const std::shared_ptr<TransformInfoBubble>& transformInfoBubble() const;
     const ControlPointMapPtr& controlPoints() const { return _controlPoints; }
     const ControlPointMapPtr& snapableControlPoints() const { return _snapableControlPoints; }
     const Matrix& matrix() const { return _matrix; }
@@ -142,8 +150,11 @@ protected:
     // Places the info bubble beside the object; subclasses add their own drawing. Runs after every
     // placing of the handles and in every layout pass.
     virtual void drawTool();
-    // Outside the extent of its points and handles the tool and its handles take no pointer input.
+    // Outside the extent of its points and handles the tool and its handles take no pointer input. Near a
+    // handle that the frame draws, the handles are made first, so that the pointer finds the real one.
     bool mayHit(double x, double y) const override;
+    // Makes the handle components in place of the frame's drawing of them; once per set of handles.
+    void makeHandles(bool snapAtCreation = false);
     // One step of a handle drag; the record for the other selected tools, or none.
     virtual std::optional<Events::TransformInfo> updateHandles(Events::TransformEvent& event);
     virtual void changeHandlesVisibility(const std::string& name, bool show);
@@ -189,7 +200,15 @@ protected:
     TransformDataPtr _transformData;
     ControlPointMapPtr _controlPoints;
     ControlPointMapPtr _snapableControlPoints;
-    std::vector<std::pair<std::string, HandlePtr>> _handleMap;
+    // A shown point and its handle: until the handles are made, the frame draws the handle where `placement`
+    // (the handle's own space to the tool's) puts it.
+    struct HandleSlot {
+        std::string name;
+        ControlPointPtr point;
+        HandlePtr handle;
+        Matrix placement;
+    };
+    std::vector<HandleSlot> _handleMap;
     Matrix _matrix;
     std::vector<std::pair<std::string, Point>> _startLocationControlPoints;
     double _startRotationAngle = 0;
@@ -219,6 +238,17 @@ protected:
     std::vector<ControlPoint*> _pointsWithoutHandle;
     double _placedRotation = std::numeric_limits<double>::quiet_NaN();
     std::vector<ControlPoint*> _startLocationPoints;
+    // The selection frame: one drawing of every handle until the handles are made.
+    std::shared_ptr<platform::display::Shape> m_handleFrame;
+    bool m_handlesMade = false;
+    // The info bubble is due once the tool's children are made, and made at its first use.
+    bool m_bubbleDue = false;
+    bool m_bubbleShowsInfo = false;
+    TransformInfoLabelsPtr m_bubbleLabels;
+    // The handles as the frame last drew them, relative to the first: a move of the whole object only moves
+    // the frame.
+    std::vector<Matrix> m_frameDrawn;
+    bool m_frameStale = false;
 
 private:
     void onHandleStart(platform::core::Event& event);
@@ -228,6 +258,11 @@ private:
     void onHandleOut(platform::core::Event& event);
     void stopFollowingStage();
     void listenToHandle(Handles::TransformHandle& handle, bool listen);
+    // Places the frame at once; a change of its drawing is made in the next layout pass.
+    void drawHandleFrame();
+    void redrawHandleFrame();
+    TransformInfoBubble* infoBubble();
+    bool nearAFramedHandle(double x, double y) const;
     int freeToolCursor() const;
 };
 
