@@ -493,9 +493,13 @@ void ArtCanvas::addShape(const ViewPtr& view, int index, bool fromDocument)
     // at the place it was put.
     auto& placed = viewList();
     const int32_t z = zOf(view);
-    const auto low = std::partition_point(placed.begin(), placed.end(), [z](const ViewPtr& v) { return zOf(v) < z; });
-    const auto high = std::partition_point(low, placed.end(), [z](const ViewPtr& v) { return zOf(v) <= z; });
-    const auto place = std::clamp<std::ptrdiff_t>(at, low - placed.begin(), high - placed.begin());
+    std::ptrdiff_t place = static_cast<std::ptrdiff_t>(placed.size());
+    // Views added on top (a document read in order) go last without a search.
+    if (at < static_cast<int>(placed.size()) || (!placed.empty() && zOf(placed.back()) > z)) {
+        const auto low = std::partition_point(placed.begin(), placed.end(), [z](const ViewPtr& v) { return zOf(v) < z; });
+        const auto high = std::partition_point(low, placed.end(), [z](const ViewPtr& v) { return zOf(v) <= z; });
+        place = std::clamp<std::ptrdiff_t>(at, low - placed.begin(), high - placed.begin());
+    }
     placed.insert(placed.begin() + place, view);
     if (!m_themeShapesAreUpdating) {
         if (background)
