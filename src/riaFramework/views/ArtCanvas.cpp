@@ -1194,8 +1194,9 @@ void ArtCanvas::updateTextContainers(const ViewPtr& view)
     auto text = std::dynamic_pointer_cast<shapes::ITextView>(view);
     if (!container || !text)
         return;
+    // A shape that already holds the view's markup is left alone: its text-changed round trip lays the view out again.
     auto markup = text->htmlText();
-    if (!markup.empty())
+    if (!markup.empty() && markup != container->htmlText())
         container->setHtmlText(markup);
 }
 
