@@ -26,6 +26,7 @@
 #include "riaFramework/utils/FeedbackUtils.h"
 #include "riaFramework/views/shapes/IShapeView.h"
 #include "riaFramework/views/shapes/IShapeViewTLFEditor.h"
+#include "riaFramework/views/shapes/ShapeViewTLFEditor.h"
 #include "riaFramework/views/shapes/ITextView.h"
 #include "riaFramework/views/shapes/ShapeViewBackground.h"
 #include "riaFramework/views/shapes/ShapeViewGroup.h"
@@ -251,6 +252,9 @@ ArtCanvas::~ArtCanvas()
             shape->removeEventListener(data::ShapeBasic::MOVE_TO_BACKGROUND, this, &ArtCanvas::onMoveToBackground);
             shape->removeEventListener(data::ShapeBasic::MOVE_TO_FOREGROUND, this, &ArtCanvas::onMoveToForeground);
         }
+    for (const auto& [key, known] : m_wrapAssets)
+        if (auto shape = known.lock())
+            shape->removeEventListener(events::ShapeEvent::SHAPE_ASSET_ADDED, this, &ArtCanvas::onWrapAssetAdded);
 }
 
 void ArtCanvas::setFactory(std::shared_ptr<factories::FrameworkFactory> value)
@@ -489,9 +493,13 @@ void ArtCanvas::addShape(const ViewPtr& view, int index, bool fromDocument)
     // at the place it was put.
     auto& placed = viewList();
     const int32_t z = zOf(view);
-    const auto low = std::partition_point(placed.begin(), placed.end(), [z](const ViewPtr& v) { return zOf(v) < z; });
-    const auto high = std::partition_point(low, placed.end(), [z](const ViewPtr& v) { return zOf(v) <= z; });
-    const auto place = std::clamp<std::ptrdiff_t>(at, low - placed.begin(), high - placed.begin());
+    std::ptrdiff_t place = static_cast<std::ptrdiff_t>(placed.size());
+    // Views added on top (a document read in order) go last without a search.
+    if (at < static_cast<int>(placed.size()) || (!placed.empty() && zOf(placed.back()) > z)) {
+        const auto low = std::partition_point(placed.begin(), placed.end(), [z](const ViewPtr& v) { return zOf(v) < z; });
+        const auto high = std::partition_point(low, placed.end(), [z](const ViewPtr& v) { return zOf(v) <= z; });
+        place = std::clamp<std::ptrdiff_t>(at, low - placed.begin(), high - placed.begin());
+    }
     placed.insert(placed.begin() + place, view);
     if (!m_themeShapesAreUpdating) {
         if (background)
@@ -701,6 +709,84 @@ void ArtCanvas::onShapeArrangeChange(platform::core::Event*)
     }
     if (numChildren() >= 3 && m_grid && m_grid->parent() == this && getChildAt(2) != m_grid)
         setChildIndex(m_grid.get(), 2);
+}
+
+// ---- flow-text wraps ----
+
+void ArtCanvas::followWraps(const std::shared_ptr<shapes::ShapeViewTLFEditor>& view)
+{
+    if (!view)
+        return;
+    // The canvas hears its own adds and removals once it has a view to check (a second add keeps one listener).
+    addEventListener(events::CanvasEvent::SHAPE_ADD, this, &ArtCanvas::onWrapShapeChange);
+    addEventListener(events::CanvasEvent::SHAPE_REMOVE, this, &ArtCanvas::onWrapShapeChange);
+    m_wrapFollowers.push_back(view);
+}
+
+void ArtCanvas::onWrapShapeChange(platform::core::Event& event)
+{
+    const auto* change = dynamic_cast<const events::CanvasEvent*>(&event);
+    if (!change)
+        return;
+    const bool added = change->type() == events::CanvasEvent::SHAPE_ADD;
+    auto shape = change->shapeView ? change->shapeView->shape() : nullptr;
+    if (!added && shape)
+        forgetWrapAsset(shape);
+    if (m_wrapFollowers.empty())
+        return;
+    auto asset = std::dynamic_pointer_cast<data::IShapeAsset>(shape);
+    if (added && asset && asset->isLoadingAsset()) {
+        auto [entry, fresh] = m_wrapAssets.try_emplace(shape.get(), shape);
+        if (!fresh && entry->second.expired()) {
+            entry->second = shape;  // another shape once stood at this address
+            fresh = true;
+        }
+        if (fresh)
+            shape->addEventListener(events::ShapeEvent::SHAPE_ASSET_ADDED, this, &ArtCanvas::onWrapAssetAdded);
+        return;
+    }
+    scheduleWrapChecks();
+}
+
+void ArtCanvas::forgetWrapAsset(const std::shared_ptr<data::IShape>& shape)
+{
+    const auto known = m_wrapAssets.find(shape.get());
+    if (known == m_wrapAssets.end())
+        return;
+    const bool listening = known->second.lock() == shape;
+    m_wrapAssets.erase(known);
+    if (listening)
+        shape->removeEventListener(events::ShapeEvent::SHAPE_ASSET_ADDED, this, &ArtCanvas::onWrapAssetAdded);
+}
+
+void ArtCanvas::onWrapAssetAdded(platform::core::Event&)
+{
+    scheduleWrapChecks();
+}
+
+void ArtCanvas::scheduleWrapChecks()
+{
+    if (m_wrapCheckPending)
+        return;
+    m_wrapCheckPending = true;
+    std::weak_ptr<DisplayObject> self = weak_from_this();
+    platform::runtime::Scheduler::callLater([self] {
+        if (auto canvas = std::dynamic_pointer_cast<ArtCanvas>(self.lock()))
+            canvas->runWrapChecks();
+    });
+}
+
+void ArtCanvas::runWrapChecks()
+{
+    m_wrapCheckPending = false;
+    std::erase_if(m_wrapFollowers, [](const auto& follower) { return follower.expired(); });
+    std::vector<std::shared_ptr<shapes::ShapeViewTLFEditor>> followers;
+    followers.reserve(m_wrapFollowers.size());
+    for (const auto& follower : m_wrapFollowers)
+        if (auto view = follower.lock())
+            followers.push_back(std::move(view));
+    for (const auto& view : followers)
+        view->checkWrap();
 }
 
 // ---- layers ----
@@ -1108,8 +1194,9 @@ void ArtCanvas::updateTextContainers(const ViewPtr& view)
     auto text = std::dynamic_pointer_cast<shapes::ITextView>(view);
     if (!container || !text)
         return;
+    // A shape that already holds the view's markup is left alone: its text-changed round trip lays the view out again.
     auto markup = text->htmlText();
-    if (!markup.empty())
+    if (!markup.empty() && markup != container->htmlText())
         container->setHtmlText(markup);
 }
 

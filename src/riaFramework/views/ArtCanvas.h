@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace platform::core {
@@ -35,6 +36,7 @@ namespace riaFramework::factories {
 class FrameworkFactory;
 }
 namespace riaFramework::views::shapes {
+class ShapeViewTLFEditor;
 class ShapeViewVideo;
 }
 namespace TransformTool {
@@ -104,6 +106,9 @@ public:
     // The same list as the drawing surface's graphics list.
     Items graphicsData() const;
     void setGraphicsData(Items items);
+
+    // A flow-text view whose text may lay around the shapes over it: checked again after shapes come and go.
+    void followWraps(const std::shared_ptr<shapes::ShapeViewTLFEditor>& view);
 
     // Layers.
     virtual Layers layers() const { return m_layers; }
@@ -283,6 +288,13 @@ protected:
     std::shared_ptr<platform::display::Sprite> m_grid;
 
 private:
+    // After the views added to and removed from the canvas in a turn, one deferred check of the flow-text views
+    // that follow them; a view whose picture is still loading counts once it has it.
+    void onWrapShapeChange(platform::core::Event& event);
+    void scheduleWrapChecks();
+    void runWrapChecks();
+    void forgetWrapAsset(const std::shared_ptr<data::IShape>& shape);
+    void onWrapAssetAdded(platform::core::Event& event);
     // The list the drawing order is kept in: the display list, or the private list while theme shapes update.
     ShapeViews& viewList() { return m_themeShapesAreUpdating ? m_localGraphicsData : m_displayList; }
     // Drops from the display list the views that an outsider took off the canvas.
@@ -341,6 +353,10 @@ private:
     bool m_registerActions = true;
     std::shared_ptr<MouseCursor> m_mouseCursor;
     std::vector<std::weak_ptr<data::IShape>> m_backgroundListened;
+    std::vector<std::weak_ptr<shapes::ShapeViewTLFEditor>> m_wrapFollowers;
+    // Loading pictures whose arrival re-checks the wraps.
+    std::unordered_map<const data::IShape*, std::weak_ptr<data::IShape>> m_wrapAssets;
+    bool m_wrapCheckPending = false;
 };
 
 }  // namespace riaFramework::views

@@ -231,8 +231,9 @@ void ShapeViewTLFEditor::findCanvas()
     auto self = std::dynamic_pointer_cast<ShapeViewTLFEditor>(weak_from_this().lock());
     if (!self)
         return;
-    found->addEventListener(events::CanvasEvent::SHAPE_ADD, self, &ShapeViewTLFEditor::onShapeAdd, false, 0, true);
-    found->addEventListener(events::CanvasEvent::SHAPE_REMOVE, self, &ShapeViewTLFEditor::onShapeRemove, false, 0, true);
+    // The canvas checks its flow-text views once after the shapes added and removed in a turn.
+    if (auto* canvas = dynamic_cast<ArtCanvas*>(found))
+        canvas->followWraps(self);
     found->addEventListener(
         events::CanvasEvent::SHAPE_MOUSE_DOWN, self, &ShapeViewTLFEditor::onShapeMouseDown, false, 0, true);
 }
@@ -465,33 +466,10 @@ void ShapeViewTLFEditor::scheduleWrapCheck(const std::shared_ptr<data::IShape>& 
     });
 }
 
-void ShapeViewTLFEditor::onShapeAdd(platform::core::Event& event)
+void ShapeViewTLFEditor::checkWrap()
 {
-    const auto& added = static_cast<events::CanvasEvent&>(event);
-    auto asset = added.shapeView ? std::dynamic_pointer_cast<data::IShapeAsset>(added.shapeView->shape()) : nullptr;
-    auto dispatcher = added.shapeView ? std::dynamic_pointer_cast<platform::core::IEventDispatcher>(added.shapeView->shape()) : nullptr;
-    auto self = std::dynamic_pointer_cast<ShapeViewTLFEditor>(weak_from_this().lock());
-    if (asset && asset->isLoadingAsset() && dispatcher && self) {
-        dispatcher->addEventListener(events::ShapeEvent::SHAPE_ASSET_ADDED, self, &ShapeViewTLFEditor::onAssetAdded, false, 0, true);
-        return;
-    }
-    scheduleWrapCheck(nullptr);
-}
-
-void ShapeViewTLFEditor::onAssetAdded(platform::core::Event&)
-{
-    scheduleWrapCheck(nullptr);
-}
-
-void ShapeViewTLFEditor::onShapeRemove(platform::core::Event& event)
-{
-    const auto& removed = static_cast<events::CanvasEvent&>(event);
-    auto asset = removed.shapeView ? std::dynamic_pointer_cast<data::IShapeAsset>(removed.shapeView->shape()) : nullptr;
-    auto dispatcher = removed.shapeView ? std::dynamic_pointer_cast<platform::core::IEventDispatcher>(removed.shapeView->shape()) : nullptr;
-    auto self = std::dynamic_pointer_cast<ShapeViewTLFEditor>(weak_from_this().lock());
-    if (asset && asset->isLoadingAsset() && dispatcher && self)
-        dispatcher->removeEventListener(events::ShapeEvent::SHAPE_ASSET_ADDED, self, &ShapeViewTLFEditor::onAssetAdded);
-    scheduleWrapCheck(nullptr);
+    if (shape() && m_ftr->hasObstacles())
+        floatText();
 }
 
 void ShapeViewTLFEditor::onShapeMouseDown(platform::core::Event& event)

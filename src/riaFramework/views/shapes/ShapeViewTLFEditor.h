@@ -70,6 +70,8 @@ public:
 
     // "float": lays the text out again around the present obstacles (a bubble into its strips).
     void floatText();
+    // Floats the text again when it lays around shapes: the canvas's shapes changed.
+    void checkWrap();
     // The layout, then every container of the editor composed and drawn at once.
     void forceUpdate() override;
     // The candidates without those of theme layers that the slide does not show.
@@ -131,11 +133,8 @@ private:
     void showWithoutCaret();
     void onTextChanged(platform::core::Event& event);
     void onUpdateText(platform::core::Event& event);
-    void onShapeAdd(platform::core::Event& event);
-    void onShapeRemove(platform::core::Event& event);
     void onShapeMouseDown(platform::core::Event& event);
     void onFollowedShapeUpdated(platform::core::Event& event);
-    void onAssetAdded(platform::core::Event& event);
     void scheduleWrapCheck(const std::shared_ptr<data::IShape>& shape);
 
     std::shared_ptr<kernel::text::tlf::FloatingTLFEditor> m_ftr;
