@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Memory over a long session, release build, on a virtual display against the sandbox: one process runs
 # CYCLES cycles of sign in, upload the 12 MiB video, theme and share a picture, open INVITE, sign out, and
-# prints its resident memory after each; the target is that after the last cycle it is within 10 MB of
+# prints its resident memory after each; the target is that after the last cycle it is within 5 MB of
 # after cycle 2. Exits 1 when it is not.
 #   scripts/bench-soak.sh [CYCLES] [--build DIR]     (default 20 cycles, the release build)
 set -euo pipefail
@@ -114,8 +114,8 @@ for cycle in $(seq 1 "$cycles"); do
 done
 if (( cycles >= 2 )); then
     read -r growth verdict < <(awk -v a="${rss[2]}" -v b="${rss[$cycles]}" \
-        'BEGIN { g = b - a; printf "%.1f %s\n", g, (g <= 10) ? "ok" : "MISSED" }')
+        'BEGIN { g = b - a; printf "%.1f %s\n", g, (g <= 5) ? "ok" : "MISSED" }')
     echo "soak: resident after cycle $cycles ${rss[$cycles]} MB, after cycle 2 ${rss[2]} MB: $growth MB more" \
-        "(target at most 10 MB) $verdict"
+        "(target at most 5 MB) $verdict"
     [[ "$verdict" == ok ]] || exit 1
 fi

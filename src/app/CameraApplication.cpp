@@ -5,6 +5,7 @@
 #include "camera/LumacutCamera.h"
 #include "camera/controllers/LumacutCameraController.h"
 #include "projects/cinefoldMobile/skins/ShellStyles.h"
+#include "projects/cinefoldMobile/utils/LumacutCameraConstants.h"
 
 #include "platform/device/Capabilities.h"
 #include "platform/device/DesktopExtensionHost.h"
@@ -20,6 +21,8 @@
 #include "platform/runtime/Scheduler.h"
 #include "platform/runtime/Services.h"
 #include "riaFramework/managers/FontManager.h"
+
+#include <malloc.h>
 
 #include <chrono>
 #include <cstdio>
@@ -141,6 +144,19 @@ void printRenderStats(std::weak_ptr<platform::display::Stage> stage)
     });
 }
 
+// A session leaves the memory it freed scattered through the heap, where the allocator keeps it; once the
+// user has signed out and the session's screens are gone, its free pages go back to the system.
+void releaseMemoryAtSignOut(camera::LumacutCameraBase& root)
+{
+    auto context = root.context();
+    if (!context)
+        return;
+    context->addListener(projects::cinefoldMobile::utils::LumacutCameraConstants::SIGN_OUT,
+        platform::core::Listener::of([](platform::core::Event&) {
+            platform::runtime::Scheduler::callAfter(SETTLE_MS, [] { malloc_trim(0); });
+        }));
+}
+
 }  // namespace
 
 int runCameraApplication(int argc, char** argv)
@@ -173,6 +189,8 @@ int runCameraApplication(int argc, char** argv)
     if (options.exitAtLoginForm)
         root->addListener(platform::ui::UIComponent::INIT,
             platform::core::Listener::of([&watch](platform::core::Event&) { watch.start(); }));
+    root->addListener(platform::ui::UIComponent::INIT,
+        platform::core::Listener::of([&root](platform::core::Event&) { releaseMemoryAtSignOut(*root); }));
     if (options.renderStats)
         printRenderStats(stage);
     stage->addChild(root);

@@ -1,14 +1,9 @@
 #include "platform/media/ffmpeg/AudioMixer.h"
 
+#include "platform/media/ffmpeg/AudioOutput.h"
 #include "platform/media/ffmpeg/UIThread.h"
 #include "platform/runtime/Driver.h"
 #include "platform/runtime/Scheduler.h"
-
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QIODevice>
-#include <QMediaDevices>
 
 #include <algorithm>
 #include <cmath>
@@ -23,34 +18,15 @@ double driverNow()
     return driver ? driver->now() : 0;
 }
 
-// What Qt's sink reads from: the mix of the moment.
-class MixSource : public QIODevice {
-public:
-    explicit MixSource(AudioMixer& mixer) : m_mixer(mixer) {}
-    bool isSequential() const override { return true; }
-    qint64 bytesAvailable() const override { return 4096 + QIODevice::bytesAvailable(); }
-
-protected:
-    qint64 readData(char* data, qint64 maxSize) override
-    {
-        std::size_t frames = static_cast<std::size_t>(maxSize) / (2 * sizeof(float));
-        // The buffer Qt hands in has no promised alignment: mix into our own and copy the bytes.
-        m_buffer.resize(frames * 2);
-        m_mixer.pull(m_buffer.data(), frames);
-        std::memcpy(data, m_buffer.data(), frames * 2 * sizeof(float));
-        return static_cast<qint64>(frames * 2 * sizeof(float));
-    }
-    qint64 writeData(const char*, qint64) override { return -1; }
-
-private:
-    AudioMixer& m_mixer;
-    std::vector<float> m_buffer;
-};
+// The device output's pull: the mix of the moment.
+void pullMix(void* mixer, float* out, std::size_t frames)
+{
+    static_cast<AudioMixer*>(mixer)->pull(out, frames);
+}
 }  // namespace
 
 struct AudioMixer::Device {
-    std::unique_ptr<MixSource> source;
-    std::unique_ptr<QAudioSink> sink;
+    std::unique_ptr<AudioOutput> output;
 };
 
 AudioMixer& AudioMixer::get(Sink sink)
@@ -65,7 +41,8 @@ AudioMixer& AudioMixer::get(Sink sink)
 
 bool AudioMixer::deviceAvailable()
 {
-    return !QMediaDevices::defaultAudioOutput().isNull();
+    const auto* output = AudioOutput::module();
+    return output && output->deviceAvailable();
 }
 
 AudioMixer::AudioMixer(Sink sink) : m_sink(sink) {}
@@ -87,15 +64,7 @@ void AudioMixer::add(const std::shared_ptr<Voice>& voice)
     }
     if (!m_device) {
         m_device = std::make_unique<Device>();
-        QAudioFormat format;
-        format.setSampleRate(PCMBuffer::RATE);
-        format.setChannelCount(2);
-        format.setSampleFormat(QAudioFormat::Float);
-        m_device->source = std::make_unique<MixSource>(*this);
-        m_device->source->open(QIODevice::ReadOnly);
-        m_device->sink = std::make_unique<QAudioSink>(QMediaDevices::defaultAudioOutput(), format);
-        m_device->sink->setBufferSize(PCMBuffer::RATE / 10 * 2 * int(sizeof(float)));
-        m_device->sink->start(m_device->source.get());
+        m_device->output.reset(AudioOutput::module()->open(PCMBuffer::RATE, 2, PCMBuffer::RATE / 10, pullMix, this));
     }
     scheduleTick();
 }
@@ -113,8 +82,8 @@ double AudioMixer::positionOf(const Voice& voice)
         tick();
     // On the device, what the sink holds has been mixed but not heard yet.
     double queued = 0;
-    if (m_device && m_device->sink)
-        queued = double(m_device->sink->bufferSize() - m_device->sink->bytesFree()) / (2 * sizeof(float));
+    if (m_device && m_device->output)
+        queued = m_device->output->queuedFrames();
     std::lock_guard guard(m_mutex);
     double heard = std::max(voice.startFrame, voice.position - queued);
     return std::min(heard, voice.position) * 1000.0 / PCMBuffer::RATE;

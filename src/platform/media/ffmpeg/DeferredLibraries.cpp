@@ -19,43 +19,32 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
-#include <dlfcn.h>
-
-#include <cstdio>
-#include <cstdlib>
-#include <string>
+#include "platform/runtime/SharedLibrary.h"
 
 namespace {
+
+using platform::runtime::SharedLibrary;
 
 #define PLATFORM_FFMPEG_TEXT(x) #x
 #define PLATFORM_FFMPEG_SONAME(lib, major) ("lib" lib ".so." PLATFORM_FFMPEG_TEXT(major))
 
+constexpr const char* WHAT = "media: FFmpeg unavailable";
+
 // In the order of the handles below.
 enum class Library { FORMAT, CODEC, UTIL, SCALE, RESAMPLE };
 
-[[noreturn]] void unavailable(const std::string& what)
+// FFmpeg's <name>_version(): major << 16 | minor << 8 | micro.
+void parseVersion(void* function, unsigned& major, unsigned& minor)
 {
-    std::fprintf(stderr, "media: FFmpeg unavailable: %s\n", what.c_str());
-    std::abort();
+    const unsigned found = reinterpret_cast<unsigned (*)()>(function)();
+    major = found >> 16;
+    minor = found >> 8 & 0xFF;
 }
 
-// `built` is the library's version in the headers (major << 16 | minor << 8 | micro).
+// `built` is the library's version in the headers.
 void* openLibrary(const char* soname, const char* versionFunction, unsigned built)
 {
-    void* handle = dlopen(soname, RTLD_NOW | RTLD_LOCAL);
-    if (!handle) {
-        const char* why = dlerror();
-        unavailable(why ? why : soname);
-    }
-    auto version = reinterpret_cast<unsigned (*)()>(dlsym(handle, versionFunction));
-    if (!version)
-        unavailable(std::string(soname) + " has no " + versionFunction);
-    const unsigned found = version();
-    if (found >> 16 != built >> 16 || (found >> 8 & 0xFF) < (built >> 8 & 0xFF))
-        unavailable(std::string(soname) + " is version " + std::to_string(found >> 16) + "."
-            + std::to_string(found >> 8 & 0xFF) + ", built for " + std::to_string(built >> 16) + "."
-            + std::to_string(built >> 8 & 0xFF));
-    return handle;
+    return SharedLibrary::require(WHAT, soname, versionFunction, built >> 16, built >> 8 & 0xFF, parseVersion);
 }
 
 // The libraries, opened together at the first call; they stay mapped for the rest of the process.
@@ -80,10 +69,7 @@ void* handle(Library library)
 
 void* resolve(Library library, const char* name)
 {
-    void* function = dlsym(handle(library), name);
-    if (!function)
-        unavailable(std::string("no function ") + name);
-    return function;
+    return SharedLibrary::requireSymbol(WHAT, handle(library), name);
 }
 
 }  // namespace
