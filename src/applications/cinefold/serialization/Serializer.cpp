@@ -31,6 +31,7 @@
 #include "platform/core/Text.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
+#include "platform/runtime/Scheduler.h"
 #include "platform/runtime/UID.h"
 #include "platform/ui/CursorManager.h"
 #include "platform/xml/XMLDocument.h"
@@ -641,6 +642,46 @@ private:
     ClipKind m_lastKind;
 };
 
+// The state of the hand-over that ends a read: the clips walked in order, what the walk carries from one clip
+// to the next, and the stored times its rules changed. Kept from one slice to the next.
+struct Serializer::Finish {
+    // A stored time that the rules change, the clip's first reason, and its times after them.
+    struct Change {
+        MediaClip* clip;
+        uint32_t in, out, newIn, newOut;
+        std::string why;
+    };
+
+    Clips copy;
+    const Clips* list = nullptr;
+    std::size_t next = 0;
+    ModelsByName models;
+    MediaClipPtr previous;
+    std::shared_ptr<kernel::transitions::TransitionMediaClip> previousTransition;
+    std::vector<std::pair<MediaClipPtr, MediaClipPtr>> transitionSides;
+    int64_t shortenedBefore = 0;
+    uint32_t previousStoredLength = 0;
+    bool previousMissing = false;
+    std::vector<Change> changes;
+    std::unordered_map<const MediaClip*, std::size_t> changeOf;
+    platform::runtime::CallHandle nextSlice;
+
+    void changing(MediaClip& changed, std::string why)
+    {
+        if (changeOf.emplace(&changed, changes.size()).second)
+            changes.push_back({&changed, changed.inPoint(), changed.outPoint(), 0, 0, std::move(why)});
+    }
+    void settle(const MediaClip* changed)
+    {
+        if (changes.empty() || !changed)
+            return;
+        if (auto at = changeOf.find(changed); at != changeOf.end()) {
+            changes[at->second].newIn = changed->inPoint();
+            changes[at->second].newOut = changed->outPoint();
+        }
+    }
+};
+
 Serializer& Serializer::getInstance()
 {
     static Serializer instance;
@@ -655,6 +696,8 @@ Serializer::Serializer()
 
 Serializer::~Serializer()
 {
+    if (m_finish)
+        m_finish->nextSlice.cancel();
     stopWaitingForLayers();
     m_loader.reset();
 }
@@ -680,8 +723,43 @@ void Serializer::clean()
 
 void Serializer::notice(std::string line)
 {
-    if (std::find(m_notices.begin(), m_notices.end(), line) == m_notices.end())
+    if (m_noticed.insert(line).second)
         m_notices.push_back(std::move(line));
+}
+
+std::size_t Serializer::clipsHandedOver() const
+{
+    return m_finish ? m_finish->next : 0;
+}
+
+std::size_t Serializer::clipsToHandOver() const
+{
+    return m_finish && m_finish->list ? m_finish->list->size() : 0;
+}
+
+void Serializer::cancelRead()
+{
+    if (!m_reading)
+        return;
+    CustomLogger::getInstance(this).debug("Deserialization cancelled.");
+    m_reading = false;
+    if (m_finish) {
+        m_finish->nextSlice.cancel();
+        m_finish.reset();
+    }
+    if (m_loader) {
+        m_loader->removeEventListener(ContentModelLoader::RESOURCES_LOADED, this, &Serializer::onResourcesLoaded);
+        m_loader.reset();
+    }
+    if (m_busy) {
+        platform::ui::CursorManager::instance().removeBusyCursor();
+        m_busy = false;
+    }
+    stopWaitingForLayers();
+    m_lengthFromMedium.clear();
+    m_readWithoutEnvelope.clear();
+    m_readClips.clear();
+    m_proxies.clear();
 }
 
 PropertyGraphPtr Serializer::envelopeAsRead(const MediaClip& clip)
@@ -1472,13 +1550,16 @@ struct Serializer::Read {
 void Serializer::deSerialize(const std::string& text)
 {
     CustomLogger::getInstance(this).debug("Starting deserialization.");
+    cancelRead();
     m_notices.clear();
+    m_noticed.clear();
     // The reader looks at elements only: the blanks between them are left out of the tree.
     platform::xml::XMLParseOptions options;
     options.dropWhitespaceText = true;
     auto parsed = platform::xml::XMLDocument::parse(text, options);
     if (!parsed)
         throw platform::Error("{SMIL_PARSE_ERROR} " + parsed.error());
+    m_reading = true;
     m_smilManager = managers::SMILManagerRegistry::instance().smil();
     stopWaitingForLayers();
     m_readEnvelopes.clear();
@@ -2036,54 +2117,53 @@ void Serializer::linkAsStored(const MediaClipPtr& left, const MediaClipPtr& righ
 void Serializer::finishRead()
 {
     // Right after the read nothing but this pass sees the clips: they are walked where they lie. After a
-    // wait for resources, or with a hook that may change the list, a copy is walked.
-    const bool settled = !m_busy && !createInstances;
+    // wait for resources, with a hook that may change the list, or in slices, a copy is walked.
+    const bool settled = !m_busy && !createInstances && !(m_sliceMs > 0);
     if (m_busy) {
         platform::ui::CursorManager::instance().removeBusyCursor();
         m_busy = false;
     }
-    Clips copy;
+    m_finish = std::make_unique<Finish>();
+    Finish& f = *m_finish;
     std::shared_ptr<data::MediaClipCollection> provider;
-    const Clips* list = &m_readClips;
+    f.list = &m_readClips;
     if (m_smilManager && (provider = m_smilManager->dataProvider())) {
         m_smilManager->setDataProviderLayerTypeFilter(Constants::ALL_LAYERS);
-        list = &provider->toArray();
+        f.list = &provider->toArray();
     }
     if (!settled) {
-        copy = *list;
-        list = &copy;
+        f.copy = *f.list;
+        f.list = &f.copy;
     }
-    const Clips& clips = *list;
+    handOver();
+}
+
+void Serializer::handOver()
+{
+    Finish& f = *m_finish;
+    const Clips& clips = *f.list;
+    const auto sliceStart = std::chrono::steady_clock::now();
+    std::size_t walked = 0;
     {
         ExactClipTimes exact;
-        ModelsByName models;
-        MediaClipPtr previous;
-        std::shared_ptr<kernel::transitions::TransitionMediaClip> previousTransition;
-        std::vector<std::pair<MediaClipPtr, MediaClipPtr>> transitionSides;
-        int64_t shortenedBefore = 0;
-        uint32_t previousStoredLength = 0;
-        bool previousMissing = false;
-        // The stored times that the rules below change, each clip's first reason, and its times after them.
-        struct Change {
-            MediaClip* clip;
-            uint32_t in, out, newIn, newOut;
-            std::string why;
-        };
-        std::vector<Change> changes;
-        std::unordered_map<const MediaClip*, std::size_t> changeOf;
-        const auto changing = [&](MediaClip& changed, std::string why) {
-            if (changeOf.emplace(&changed, changes.size()).second)
-                changes.push_back({&changed, changed.inPoint(), changed.outPoint(), 0, 0, std::move(why)});
-        };
-        const auto settle = [&](const MediaClip* changed) {
-            if (changes.empty() || !changed)
+        ModelsByName& models = f.models;
+        MediaClipPtr& previous = f.previous;
+        auto& previousTransition = f.previousTransition;
+        auto& transitionSides = f.transitionSides;
+        int64_t& shortenedBefore = f.shortenedBefore;
+        uint32_t& previousStoredLength = f.previousStoredLength;
+        bool& previousMissing = f.previousMissing;
+        const auto changing = [&f](MediaClip& changed, std::string why) { f.changing(changed, std::move(why)); };
+        const auto settle = [&f](const MediaClip* changed) { f.settle(changed); };
+        while (f.next < clips.size()) {
+            // A slice ends once its time is spent, looked at every few clips; the next one runs on a later turn.
+            if (m_sliceMs > 0 && ++walked % SLICE_CHECK == 0 &&
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - sliceStart).count() >=
+                    m_sliceMs) {
+                f.nextSlice = platform::runtime::Scheduler::callAfter(SLICE_GAP_MS, [this] { handOver(); });
                 return;
-            if (auto at = changeOf.find(changed); at != changeOf.end()) {
-                changes[at->second].newIn = changed->inPoint();
-                changes[at->second].newOut = changed->outPoint();
             }
-        };
-        for (const auto& clip : clips) {
+            const MediaClipPtr& clip = clips[f.next++];
             if (!clip)
                 continue;
             const uint32_t storedLength = clip->totalDuration();
@@ -2182,8 +2262,11 @@ void Serializer::finishRead()
                 PropertyGraphPtr envelope = clip->propertyGraph();
                 createInstances(clip);
                 stillOnVideo = platform::xml::QualifiedName::same(clip->layerType(), Constants::VIDEO_LAYER);
-                if (envelope && !clip->propertyGraph() && !m_readWithoutEnvelope.count(clip.get()))
+                if (envelope && !clip->propertyGraph() && !m_readWithoutEnvelope.count(clip.get())) {
                     m_readEnvelopes.emplace_back(clip, std::move(envelope));
+                    // Looked up between slices, the index is made again with this one.
+                    m_readEnvelopeIndex.clear();
+                }
             }
             if (createInstances && stillOnVideo && previous && (transition || previousTransition))
                 transitionSides.emplace_back(previous, clip);
@@ -2198,7 +2281,7 @@ void Serializer::finishRead()
             linkAsStored(left, right);
 
         // What the rules changed, each clip once; a clip stored without a length says what it has now.
-        for (const auto& change : changes)
+        for (const auto& change : f.changes)
             if ((change.newIn != change.in || change.newOut != change.out) && !m_lengthFromMedium.count(change.clip))
                 notice(clipWho(change.clip->logicalName(), change.clip->uid()) + " now plays " + clockText(change.newIn) +
                        " to " + clockText(change.newOut) + " of its medium, not " + clockText(change.in) + " to " +
@@ -2214,6 +2297,8 @@ void Serializer::finishRead()
     m_readWithoutEnvelope.clear();
     m_readClips.clear();
     m_proxies.clear();
+    m_finish.reset();
+    m_reading = false;
     CustomLogger::getInstance(this).debug("Deserialization finished.");
     dispatchEvent(std::make_shared<SerializationEvent>(SerializationEvent::SERIALIZATION_FINISHED));
 }
