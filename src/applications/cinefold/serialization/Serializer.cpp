@@ -694,13 +694,6 @@ Serializer::Serializer()
     m_themesManager = &managers::ThemesManager::getInstance();
 }
 
-Serializer::~Serializer()
-{
-    if (m_finish)
-        m_finish->nextSlice.cancel();
-    stopWaitingForLayers();
-    m_loader.reset();
-}
 
 void Serializer::setFileResources(FileResources resources)
 {
@@ -737,30 +730,6 @@ std::size_t Serializer::clipsToHandOver() const
     return m_finish && m_finish->list ? m_finish->list->size() : 0;
 }
 
-void Serializer::cancelRead()
-{
-    if (!m_reading)
-        return;
-    CustomLogger::getInstance(this).debug("Deserialization cancelled.");
-    m_reading = false;
-    if (m_finish) {
-        m_finish->nextSlice.cancel();
-        m_finish.reset();
-    }
-    if (m_loader) {
-        m_loader->removeEventListener(ContentModelLoader::RESOURCES_LOADED, this, &Serializer::onResourcesLoaded);
-        m_loader.reset();
-    }
-    if (m_busy) {
-        platform::ui::CursorManager::instance().removeBusyCursor();
-        m_busy = false;
-    }
-    stopWaitingForLayers();
-    m_lengthFromMedium.clear();
-    m_readWithoutEnvelope.clear();
-    m_readClips.clear();
-    m_proxies.clear();
-}
 
 PropertyGraphPtr Serializer::envelopeAsRead(const MediaClip& clip)
 {
@@ -1547,6 +1516,58 @@ struct Serializer::Read {
     std::string lastType;
 };
 
+// A read of the layers' clips that goes on from slice to slice: the document, the layer elements, where the
+// read stands, and what it has built.
+struct Serializer::LayersRead {
+    std::optional<platform::xml::XMLDocument> document;
+    std::vector<XMLNode> elements;
+    std::size_t layer = 0;
+    bool begun = false;  // the layer's own attributes are read
+    XMLNode child;  // the next child of the layer to read
+    std::size_t index = 0;  // the next clip's index in its layer
+    Read read;
+    platform::runtime::CallHandle nextSlice;
+};
+
+Serializer::~Serializer()
+{
+    if (m_layersRead)
+        m_layersRead->nextSlice.cancel();
+    if (m_finish)
+        m_finish->nextSlice.cancel();
+    stopWaitingForLayers();
+    m_loader.reset();
+}
+
+void Serializer::cancelRead()
+{
+    if (!m_reading)
+        return;
+    CustomLogger::getInstance(this).debug("Deserialization cancelled.");
+    m_reading = false;
+    if (m_layersRead) {
+        m_layersRead->nextSlice.cancel();
+        m_layersRead.reset();
+    }
+    if (m_finish) {
+        m_finish->nextSlice.cancel();
+        m_finish.reset();
+    }
+    if (m_loader) {
+        m_loader->removeEventListener(ContentModelLoader::RESOURCES_LOADED, this, &Serializer::onResourcesLoaded);
+        m_loader.reset();
+    }
+    if (m_busy) {
+        platform::ui::CursorManager::instance().removeBusyCursor();
+        m_busy = false;
+    }
+    stopWaitingForLayers();
+    m_lengthFromMedium.clear();
+    m_readWithoutEnvelope.clear();
+    m_readClips.clear();
+    m_proxies.clear();
+}
+
 void Serializer::deSerialize(const std::string& text)
 {
     CustomLogger::getInstance(this).debug("Starting deserialization.");
@@ -1650,13 +1671,58 @@ void Serializer::deSerialize(const std::string& text)
     if (layerElements.size() == 2 || layerElements.size() == 3)
         LayerManager::getInstance().createLayersFromXML(layerElements);
 
+    m_layersRead = std::make_unique<LayersRead>();
+    m_layersRead->document.emplace(std::move(parsed.document()));
+    m_layersRead->elements = std::move(layerElements);
+    m_layersRead->read = std::move(read);
+    readLayers();
+}
+
+bool Serializer::sliceSpent(std::chrono::steady_clock::time_point start, std::size_t walked) const
+{
+    return m_sliceMs > 0 && walked % SLICE_CHECK == 0 &&
+           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() >= m_sliceMs;
+}
+
+void Serializer::readLayers()
+{
+    LayersRead& state = *m_layersRead;
+    const auto sliceStart = std::chrono::steady_clock::now();
+    std::size_t walked = 0;
     {
         ExactClipTimes exact;
         auto& list = LayerManager::getInstance().layers();
-        for (std::size_t n = 0; n < layerElements.size() && n < list.size(); ++n)
-            if (list[n])
-                readLayer(read, layerElements[n], *list[n]);
+        while (state.layer < state.elements.size() && state.layer < list.size()) {
+            const auto layer = list[state.layer];
+            const XMLNode& element = state.elements[state.layer];
+            if (!layer) {
+                ++state.layer;
+                continue;
+            }
+            if (!state.begun) {
+                readLayerHead(state.read, element, *layer);
+                state.child = element.firstChild();
+                state.index = 0;
+                state.begun = true;
+            }
+            {
+                const PrefixScope scope(state.read.own, state.read.scoped, element);
+                for (; state.child; state.child = state.child.nextSibling()) {
+                    if (sliceSpent(sliceStart, ++walked)) {
+                        state.nextSlice = platform::runtime::Scheduler::callAfter(SLICE_GAP_MS, [this] { readLayers(); });
+                        return;
+                    }
+                    if (state.child.isElement())
+                        readClip(state.read, state.child, state.index++, *layer);
+                }
+            }
+            state.read.layerLock.reset();
+            state.begun = false;
+            ++state.layer;
+        }
     }
+    const auto done = std::move(m_layersRead);
+    Read& read = done->read;
 
     // The clips go to the sequence's data provider where there is one, else they are kept for the end.
     std::shared_ptr<data::MediaClipCollection> collection;
@@ -1762,7 +1828,7 @@ void Serializer::onLayerPopulated(platform::core::Event& event)
     finishRead();
 }
 
-void Serializer::readLayer(Read& read, const XMLNode& element, Layer& layer)
+void Serializer::readLayerHead(Read& read, const XMLNode& element, Layer& layer)
 {
     read.offset = 0;
     read.overlapping = element.hasName("par");
@@ -1816,13 +1882,6 @@ void Serializer::readLayer(Read& read, const XMLNode& element, Layer& layer)
             slides->addLayerOwnerToHierarchy(layer.id(), read.graphicsLayers);
         ++read.graphicsLayers;
     }
-
-    std::size_t index = 0;
-    element.forEachChild([&](const XMLNode& child) {
-        if (child.isElement())
-            readClip(read, child, index++, layer);
-    });
-    read.layerLock.reset();
 }
 
 void Serializer::readClip(Read& read, const XMLNode& element, std::size_t index, Layer& layer)
@@ -2157,9 +2216,7 @@ void Serializer::handOver()
         const auto settle = [&f](const MediaClip* changed) { f.settle(changed); };
         while (f.next < clips.size()) {
             // A slice ends once its time is spent, looked at every few clips; the next one runs on a later turn.
-            if (m_sliceMs > 0 && ++walked % SLICE_CHECK == 0 &&
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - sliceStart).count() >=
-                    m_sliceMs) {
+            if (sliceSpent(sliceStart, ++walked)) {
                 f.nextSlice = platform::runtime::Scheduler::callAfter(SLICE_GAP_MS, [this] { handOver(); });
                 return;
             }

@@ -8,6 +8,7 @@
 #include "platform/core/EventDispatcher.h"
 #include "platform/xml/XMLNode.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -110,6 +111,7 @@ private:
     struct Write;
     struct Read;
     struct Finish;
+    struct LayersRead;
     // How many clips a slice hands over between looks at its time.
     static constexpr std::size_t SLICE_CHECK = 16;
     // The next slice is due this long after one ends, so that the frames and input due meanwhile go first.
@@ -120,7 +122,12 @@ private:
     // The file resource of a clip, made or reused; its logical name.
     std::string updateFileResources(Write& write, const kernel::content::MediaClip& clip);
 
-    void readLayer(Read& read, const platform::xml::XMLNode& element, Layer& layer);
+    // The layer's own attributes; its clips are read by readLayers.
+    void readLayerHead(Read& read, const platform::xml::XMLNode& element, Layer& layer);
+    // One slice of the read of the layers' clips, or all of it; what follows the read once the last is read.
+    void readLayers();
+    // Whether a slice that began at `start` and has walked `walked` items has spent its time.
+    bool sliceSpent(std::chrono::steady_clock::time_point start, std::size_t walked) const;
     void readClip(Read& read, const platform::xml::XMLNode& element, std::size_t index, Layer& layer);
     // Reads the drawing into shapes (once per read), records the clip's layer and adds the media its shapes need.
     void prepareDrawingLayer(Read& read, const std::shared_ptr<kernel::contentModels::SVGModel>& model,
@@ -173,6 +180,7 @@ private:
     std::unordered_set<std::string> m_noticed;  // the notices' lines, looked up
     double m_sliceMs = 0;
     bool m_reading = false;
+    std::unique_ptr<LayersRead> m_layersRead;  // the read of the layers under way
     std::unique_ptr<Finish> m_finish;  // the hand-over under way
 };
 
