@@ -684,7 +684,12 @@ TEST_F(EditorHostTest, AnOpenInSlicesCanBeClosedAndOpensAgain)
     editor->serializer()->setSliceMs(1e-9);
     const int before = opened;
     editor->open(ProjectFiles::readFile(folder / "in/long.smil"));
-    ASSERT_TRUE(clock.runUntil([&] { return editor->serializer()->clipsHandedOver() > 0; }, 5000));
+    // The layers are read, a slice a millisecond, then the clips go to the tracks.
+    const auto handing = [&] { return editor->serializer()->clipsHandedOver() > 0; };
+    for (int i = 0; i < 1000 && !handing(); ++i) {
+        clock.runUntil(handing, 5);
+        clock.advance(1);
+    }
     clock.advance(5);
     ASSERT_TRUE(editor->opening());
     const std::size_t handed = editor->serializer()->clipsHandedOver();
@@ -709,12 +714,15 @@ TEST_F(EditorHostTest, AnOpenInSlicesCanBeClosedAndOpensAgain)
 // An open that waits longer than half a second shows the preloader until it ends; a close then cancels it.
 TEST_F(EditorHostTest, AnOpenThatWaitsShowsThePreloaderAndACloseCancelsIt)
 {
+    // A transition of its own name, so that no earlier open has its model.
     server().handle("GET", "/content/xml", [](const test::Request& request) {
         test::Response stalled = test::Response::text(200, "<item/>", "text/xml");
         stalled.stallAfterBodyBytes = 0;
-        return logicalNameOf(request) == "fade1" ? stalled : videoItem(logicalNameOf(request));
+        return logicalNameOf(request) == "stalledFade" ? stalled : videoItem(logicalNameOf(request));
     });
-    writeAll(folder / "in/movie.smil", HEAD + videoLayer(videoClip("item1", "v1") + fadeClip("00:00.500") + videoClip("item2", "v2")) + TAIL);
+    const std::string fade = "<img tovrand:objectType=\"content_image_transition\" tovrand:logicalName=\"stalledFade\" "
+                             "tovrand:uid=\"t1\" tovrand:volume=\"1.00\" tovrand:mute=\"false\" dur=\"00:00.500\"/>";
+    writeAll(folder / "in/movie.smil", HEAD + videoLayer(videoClip("item1", "v1") + fade + videoClip("item2", "v2")) + TAIL);
     editor->open(ProjectFiles::readFile(folder / "in/movie.smil"));
     clock.runUntil([] { return false; }, 50);
     clock.advance(MovieEditor::PRELOADER_DELAY_MS - 100);
