@@ -210,8 +210,12 @@ struct Window {
             last = msSince(turn);
             longestTurnMs = std::max(longestTurnMs, last);
         }
-        for (int i = 0; i < 2; ++i)
+        // The frames that lay the tracks out and draw them are turns too.
+        for (int i = 0; i < 2; ++i) {
+            turn = Clock::now();
             frame();
+            longestTurnMs = std::max(longestTurnMs, msSince(turn));
+        }
         return opened > before;
     }
 };
