@@ -21,6 +21,7 @@
 #include "foundation/riaFramework/events/CommandEvent.h"
 #include "foundation/utils/BasicEvent.h"
 #include "foundation/utils/logging/CustomLogger.h"
+#include "gui/controls/PreloaderBase.h"
 #include "kernel/contentModels/ContentModelLoader.h"
 #include "kernel/contentModels/SVGModel.h"
 #include "kernel/dataModel/ObjectFactory.h"
@@ -82,6 +83,9 @@ MovieEditor::MovieEditor(EditorOptions options)
 MovieEditor::~MovieEditor()
 {
     m_questions->handleCancelAnyForm();
+    m_preloaderCall.cancel();
+    if (m_preloader)
+        m_preloader->unblockAll(m_preloader->loadingTitle());
     if (m_listensForExit)
         platform::runtime::Application::getInstance().removeEventListener(
             platform::runtime::Application::APP_EXITING, this, &MovieEditor::onExiting);
@@ -179,6 +183,7 @@ void MovieEditor::build(const std::shared_ptr<EditorRoot>& root)
             live->createInstances(clip);
     };
     m_serializer->addEventListener(SerializationEvent::SERIALIZATION_FINISHED, this, &MovieEditor::onReadFinished);
+    m_serializer->setSliceMs(OPEN_SLICE_MS);
 
     // One line for each edit, undo and redo: what the walk-through waits for.
     if (auto history = m_factory->commandManager())
@@ -320,6 +325,7 @@ void MovieEditor::failLoad(const std::string& line)
 
 void MovieEditor::open(ProjectFiles::Project project)
 {
+    cancelOpening();
     m_hasProject = false;
     m_problems.clear();
     m_notices.clear();
@@ -343,9 +349,17 @@ void MovieEditor::open(ProjectFiles::Project project)
     m_serializer->setFileResources(std::move(resources));
     m_screen->clear();
     m_opening = true;
+    const uint64_t serial = ++m_openSerial;
+    // The tracks take no input while they fill; a long open says so after a while.
+    m_screen->setMouseChildren(false);
+    std::weak_ptr<MovieEditor> weak = weak_from_this();
+    m_preloaderCall = platform::runtime::Scheduler::callAfter(PRELOADER_DELAY_MS, [weak, serial] {
+        if (auto self = weak.lock(); self && self->m_opening && self->m_openSerial == serial)
+            self->showOpening();
+    });
     if (!project.opened()) {
         applications::cinefold::managers::LayerManager::getInstance().setLayers({});
-        m_opening = false;
+        endOpening();
         m_screen->invalidate();
         dispatchEvent(PROJECT_OPENED);
         return;
@@ -384,10 +398,24 @@ void MovieEditor::onTransitionsLoaded(platform::core::Event&)
 
 void MovieEditor::read(const std::string& document)
 {
+    // A long document is read once the preloader has been drawn: its first step takes a while.
+    if (document.size() >= LARGE_DOCUMENT_BYTES && !preloaderShown()) {
+        showOpening();
+        std::weak_ptr<MovieEditor> weak = weak_from_this();
+        const uint64_t serial = m_openSerial;
+        m_pendingDocument = document;
+        platform::runtime::Scheduler::callNextFrame([weak, serial] {
+            platform::runtime::Scheduler::callNextFrame([weak, serial] {
+                if (auto self = weak.lock(); self && self->m_opening && self->m_openSerial == serial)
+                    self->read(std::exchange(self->m_pendingDocument, {}));
+            });
+        });
+        return;
+    }
     try {
         m_serializer->deSerialize(document);
     } catch (const platform::Error& error) {
-        m_opening = false;
+        endOpening();
         report(std::string("The project document cannot be read: ") + error.what());
         m_screen->invalidate();
         dispatchEvent(PROJECT_OPENED);
@@ -396,7 +424,7 @@ void MovieEditor::read(const std::string& document)
 
 void MovieEditor::onReadFinished(platform::core::Event&)
 {
-    m_opening = false;
+    endOpening();
     m_hasProject = true;
     markSaved();
     // What the read repaired, changed or could not find: named once, beside what the open reported.
@@ -414,6 +442,50 @@ void MovieEditor::onReadFinished(platform::core::Event&)
                                          std::to_string(applications::cinefold::managers::LayerManager::getInstance().layers().size()) +
                                          " layers");
     dispatchEvent(PROJECT_OPENED);
+}
+
+bool MovieEditor::preloaderShown() const
+{
+    return m_preloader && m_preloader->registeredCount() > 0;
+}
+
+void MovieEditor::showOpening()
+{
+    if (preloaderShown())
+        return;
+    if (!m_preloader)
+        m_preloader = std::make_shared<gui::controls::PreloaderBase>();
+    m_preloader->setLoadingTitle("Opening " + m_projectName);
+    m_preloader->block(m_preloader->loadingTitle());
+    CustomLogger::getInstance(this).info("Opening " + m_projectName + ": the preloader is shown");
+}
+
+void MovieEditor::endOpening()
+{
+    m_opening = false;
+    m_preloaderCall.cancel();
+    m_pendingDocument.clear();
+    if (m_preloader)
+        m_preloader->unblockAll(m_preloader->loadingTitle());
+    if (m_screen)
+        m_screen->setMouseChildren(true);
+}
+
+void MovieEditor::cancelOpening()
+{
+    if (!m_opening)
+        return;
+    ++m_openSerial;
+    if (m_transitionLoader) {
+        m_transitionLoader->removeEventListener(
+            kernel::contentModels::ContentModelLoader::RESOURCES_LOADED, this, &MovieEditor::onTransitionsLoaded);
+        auto loader = std::move(m_transitionLoader);
+        platform::runtime::Scheduler::callLater([loader] {});
+    }
+    if (m_serializer)
+        m_serializer->cancelRead();
+    endOpening();
+    CustomLogger::getInstance(this).info("Open of " + m_projectName + " cancelled");
 }
 
 void MovieEditor::finishTextEditing()
@@ -513,6 +585,11 @@ bool MovieEditor::requestClose()
 {
     if (m_ending)
         return true;
+    // An open under way has nothing to save: it stops, and the window may close.
+    if (m_opening) {
+        cancelOpening();
+        return true;
+    }
     finishTextEditing();
     if (!hasUnsavedEdits())
         return true;

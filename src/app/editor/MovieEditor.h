@@ -4,7 +4,10 @@
 #include "app/editor/ProjectFiles.h"
 
 #include "platform/core/EventDispatcher.h"
+#include "platform/runtime/CallHandle.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +23,9 @@ class BaseResourceViewer;
 }
 namespace foundation::riaFramework::commands {
 class CommandBase;
+}
+namespace gui::controls {
+class PreloaderBase;
 }
 namespace applications::cms::session {
 class SessionManager;
@@ -57,6 +63,12 @@ public:
     static constexpr uint32_t KEY_S = 83;
     static constexpr uint32_t KEY_Q = 81;
     static inline const std::string TRY_AGAIN = "Try again";
+    // An open that lasts longer shows the preloader; a document of this size shows it at once and is read
+    // on the frame after it was drawn.
+    static constexpr double PRELOADER_DELAY_MS = 500;
+    static constexpr std::size_t LARGE_DOCUMENT_BYTES = std::size_t(1) << 20;
+    // The clips go to the tracks in slices of this many milliseconds, one a turn of the event loop.
+    static constexpr double OPEN_SLICE_MS = 25;
 
     explicit MovieEditor(EditorOptions options);
     ~MovieEditor() override;
@@ -76,6 +88,7 @@ public:
     bool hasUnsavedEdits() const;
     // Whether the program may end now. With unsaved edits it asks first (save, discard, cancel) and says
     // no: Save ends it once the save succeeded, Discard ends it, Cancel keeps the window and the edits.
+    // An open under way is cancelled: nothing of it is kept or saved.
     bool requestClose();
     // Whether a project has been read, so that a save has something to write.
     bool hasProject() const { return m_hasProject; }
@@ -86,6 +99,8 @@ public:
     const std::vector<std::string>& notices() const { return m_notices; }
     const std::string& message() const { return m_message; }
     bool opening() const { return m_opening; }
+    // Whether the preloader that says the project is opening is up.
+    bool preloaderShown() const;
 
     const std::shared_ptr<EditorSequence>& sequence() const { return m_sequence; }
     const std::shared_ptr<applications::cinefold::factory::CinefoldFactory>& factory() const { return m_factory; }
@@ -104,6 +119,11 @@ private:
     void read(const std::string& document);
     void onTransitionsLoaded(platform::core::Event& event);
     void onReadFinished(platform::core::Event& event);
+    // The preloader over the window while an open runs, and the end of an open however it ends.
+    void showOpening();
+    void endOpening();
+    // Stops an open under way where it stands.
+    void cancelOpening();
     void onKeyDown(platform::core::Event& event);
     void onTracksChanged(platform::core::Event& event);
     // Ends a text edit on the current drawing, so that a save holds it.
@@ -142,6 +162,9 @@ private:
     std::vector<std::string> m_notices;
     std::string m_message;
     bool m_opening = false;
+    uint64_t m_openSerial = 0;  // counts the opens, so that a late call of an earlier one does nothing
+    std::shared_ptr<gui::controls::PreloaderBase> m_preloader;
+    platform::runtime::CallHandle m_preloaderCall;
     bool m_listensForContext = false;
     bool m_hasProject = false;
     bool m_listensForExit = false;

@@ -461,8 +461,8 @@ void AssetManager::loadNextAsset()
             assetsLoaded();
             return;
         }
-        auto entry = queue.front();
-        queue.erase(queue.begin());
+        auto entry = std::move(queue.front());
+        queue.pop_front();
         if (!entry || !entry->object() || entry->object()->href().empty())
             continue;
         m_activeLoaderObject = entry;

@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <limits>
 #include <map>
@@ -54,7 +55,7 @@ public:
     static constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
     using AssetTable = std::map<std::string, std::shared_ptr<AssetObject>>;
-    using Queue = std::vector<AssetLoaderObjectPtr>;
+    using Queue = std::deque<AssetLoaderObjectPtr>;  // taken from the front, one entry at a time
 
     // Settings written by the application at start.
     static inline LoaderContextPtr LOADER_CONTEXT;

@@ -89,17 +89,22 @@ void ContextMenuManager::setContextMenu(
 {
     if (!object)
         return;
-    std::erase_if(m_menus, [&](const Attached& a) { return a.object.expired() || a.object.lock() == object; });
+    // The menus of objects gone are swept once the table has doubled since the last sweep: constant on average.
+    if (m_menus.size() >= 2 * m_sweptTo + 16) {
+        std::erase_if(m_menus, [](const auto& entry) { return entry.second.object.expired(); });
+        m_sweptTo = m_menus.size();
+    }
     if (menu)
-        m_menus.push_back({object, std::move(menu)});
+        m_menus[object.get()] = {object, std::move(menu)};
+    else
+        m_menus.erase(object.get());
 }
 
 std::shared_ptr<ContextMenu> ContextMenuManager::contextMenu(const InteractiveObject* object) const
 {
-    for (const auto& a : m_menus)
-        if (!a.object.expired() && a.object.lock().get() == object)
-            return a.menu;
-    return nullptr;
+    // An object made where a gone one was does not take its menu.
+    const auto found = m_menus.find(object);
+    return found != m_menus.end() && found->second.object.lock().get() == object ? found->second.menu : nullptr;
 }
 
 void ContextMenuManager::rightClick(double x, double y)
@@ -234,6 +239,7 @@ void ContextMenuManager::reset()
     close();
     setStage(nullptr);
     m_menus.clear();
+    m_sweptTo = 0;
 }
 
 }  // namespace platform::ui

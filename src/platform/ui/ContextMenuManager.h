@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -69,7 +70,8 @@ private:
     void choose(std::size_t index);
     void onStagePress(core::Event& event);
 
-    std::vector<Attached> m_menus;
+    std::unordered_map<const display::InteractiveObject*, Attached> m_menus;  // by object
+    std::size_t m_sweptTo = 0;  // how many menus were left at the last sweep of objects gone
     std::weak_ptr<display::Stage> m_stage;
     std::shared_ptr<ContextMenu> m_openMenu;
     std::weak_ptr<display::InteractiveObject> m_openOwner;

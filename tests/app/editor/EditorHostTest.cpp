@@ -16,9 +16,11 @@
 #include "applications/cinefold/data/ModelLocator.h"
 #include "applications/cinefold/events/timeline/ScrubEvent.h"
 #include "applications/cinefold/factory/CinefoldFactory.h"
+#include "applications/cinefold/itemRenderer/ClipItemRenderer.h"
 #include "applications/cinefold/gui/Settings.h"
 #include "applications/cinefold/managers/LayerManager.h"
 #include "applications/cinefold/managers/SMILManagerRegistry.h"
+#include "applications/cinefold/serialization/Serializer.h"
 #include "applications/cinefold/timeline/UsedClipsManager.h"
 #include "applications/cinefold/views/timeline/BaseResourceViewer.h"
 #include "applications/cinefold/views/timeline/IRulerViewerBase.h"
@@ -32,6 +34,7 @@
 #include "foundation/utils/logging/CustomLogger.h"
 #include "gui/controls/MediaPlayerContext.h"
 #include "gui/controls/MediaPlayerController.h"
+#include "gui/controls/PreloaderBase.h"
 #include "kernel/contentModels/ContentModelLoader.h"
 #include "kernel/dataModel/ObjectFactory.h"
 #include "kernel/events/MediaClipEvent.h"
@@ -69,6 +72,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -168,19 +172,27 @@ protected:
     // A long movie opens whole and saves whole.
     void openAndSaveClips(int count)
     {
-        std::string clips;
-        for (int i = 0; i < count; ++i)
-            clips += videoClip("item" + std::to_string(i % 5), "v" + std::to_string(i));
-        writeAll(folder / "in/long.smil", HEAD + videoLayer(clips) + TAIL);
+        writeAll(folder / "in/long.smil", longMovie(count));
         openFile(folder / "in/long.smil");
         EXPECT_TRUE(editor->problems().empty());
         EXPECT_EQ(clipUids().size(), static_cast<std::size_t>(count));
         ASSERT_EQ(editor->save(), "");
-        const std::string saved = readAll(folder / "out/long.smil");
+        EXPECT_EQ(videosIn(readAll(folder / "out/long.smil")), static_cast<std::size_t>(count));
+    }
+    // `count` videos on the video track, end to end.
+    static std::string longMovie(int count)
+    {
+        std::string clips;
+        for (int i = 0; i < count; ++i)
+            clips += videoClip("item" + std::to_string(i % 5), "v" + std::to_string(i));
+        return HEAD + videoLayer(clips) + TAIL;
+    }
+    static std::size_t videosIn(const std::string& document)
+    {
         std::size_t written = 0;
-        for (auto at = saved.find("<video"); at != std::string::npos; at = saved.find("<video", at + 1))
+        for (auto at = document.find("<video"); at != std::string::npos; at = document.find("<video", at + 1))
             ++written;
-        EXPECT_EQ(written, static_cast<std::size_t>(count));
+        return written;
     }
     std::size_t linesTelling(const std::string& text) const
     {
@@ -617,10 +629,116 @@ TEST_F(EditorHostTest, AThousandClipsOpenAndSave)
     openAndSaveClips(1000);
 }
 
-// Labelled long: minutes under the sanitizers.
+// Labelled long: minutes under the sanitizers. The preloader is up while it opens, the window shows the clips,
+// an edit goes into the save, and the saved movie opens and saves again to the same bytes.
 TEST_F(EditorHostTest, TenThousandClipsOpenAndSave)
 {
-    openAndSaveClips(10000);
+    constexpr int count = 10000;
+    const auto empty = stage->render()->clone();
+    const std::string document = longMovie(count);
+    ASSERT_GE(document.size(), MovieEditor::LARGE_DOCUMENT_BYTES);
+    writeAll(folder / "in/long.smil", document);
+    const int before = opened;
+    editor->open(ProjectFiles::readFile(folder / "in/long.smil"));
+    EXPECT_TRUE(editor->opening());
+    EXPECT_TRUE(editor->preloaderShown());
+    ASSERT_TRUE(editortest::waitForOpen(clock, opened, before)) << "the project was never opened";
+    settle();
+    EXPECT_FALSE(editor->preloaderShown());
+    ASSERT_TRUE(editor->problems().empty()) << editor->problems().front();
+    ASSERT_EQ(clipUids().size(), static_cast<std::size_t>(count));
+
+    auto renderer = editortest::find<applications::cinefold::itemRenderer::ClipItemRenderer>(
+        stage, [](applications::cinefold::itemRenderer::ClipItemRenderer& r) { return r.clip() && r.clip()->uid() == "v0"; });
+    ASSERT_TRUE(renderer) << "the first clip is not on the tracks";
+    const auto bounds = renderer->getBounds(stage.get());
+    const int x = static_cast<int>(bounds.x + bounds.width / 2), y = static_cast<int>(bounds.y + bounds.height / 2);
+    EXPECT_NE(stage->render()->getPixel(x, y), empty->getPixel(x, y)) << "the first clip is not drawn";
+
+    const auto clips = editor->screen()->timeline()->dataProvider()->source();
+    editor->screen()->timeline()->baseResourceViewer()->deleteClip(clips[count / 2], true, nullptr);
+    settle();
+    ASSERT_EQ(editor->save(), "");
+    const std::string saved = readAll(folder / "out/long.smil");
+    EXPECT_EQ(videosIn(saved), static_cast<std::size_t>(count - 1));
+    EXPECT_EQ(saved.find("tovrand:uid=\"v" + std::to_string(count / 2) + "\""), std::string::npos);
+
+    fs::rename(folder / "out/long.smil", folder / "in/long.smil");
+    openFile(folder / "in/long.smil");
+    ASSERT_TRUE(editor->problems().empty()) << editor->problems().front();
+    ASSERT_EQ(editor->save(), "");
+    EXPECT_EQ(readAll(folder / "out/long.smil"), saved);
+}
+
+// An open in slices gives what an open at once gives; a close while it runs stops it where it stands, keeps
+// nothing to save, and the next open reads the whole movie.
+TEST_F(EditorHostTest, AnOpenInSlicesCanBeClosedAndOpensAgain)
+{
+    constexpr int count = 1000;
+    writeAll(folder / "in/long.smil", longMovie(count));
+    openFile(folder / "in/long.smil");
+    ASSERT_EQ(editor->save(), "");
+    const std::string whole = readAll(folder / "out/long.smil");
+
+    // A slice of the fewest clips at a time.
+    editor->serializer()->setSliceMs(1e-9);
+    const int before = opened;
+    editor->open(ProjectFiles::readFile(folder / "in/long.smil"));
+    // The layers are read, a slice a millisecond, then the clips go to the tracks.
+    const auto handing = [&] { return editor->serializer()->clipsHandedOver() > 0; };
+    for (int i = 0; i < 1000 && !handing(); ++i) {
+        clock.runUntil(handing, 5);
+        clock.advance(1);
+    }
+    clock.advance(5);
+    ASSERT_TRUE(editor->opening());
+    const std::size_t handed = editor->serializer()->clipsHandedOver();
+    EXPECT_GT(handed, 0u);
+    EXPECT_LT(handed, static_cast<std::size_t>(count));
+    EXPECT_TRUE(editor->requestClose());
+    EXPECT_FALSE(editor->opening());
+    EXPECT_FALSE(editor->serializer()->reading());
+    clock.advance(1000);
+    settle();
+    EXPECT_EQ(opened, before);
+    EXPECT_FALSE(editor->hasProject());
+    EXPECT_EQ(editor->save(), "no project is open");
+    EXPECT_EQ(readAll(folder / "out/long.smil"), whole);
+
+    openFile(folder / "in/long.smil");
+    EXPECT_EQ(clipUids().size(), static_cast<std::size_t>(count));
+    ASSERT_EQ(editor->save(), "");
+    EXPECT_EQ(readAll(folder / "out/long.smil"), whole);
+}
+
+// An open that waits longer than half a second shows the preloader until it ends; a close then cancels it.
+TEST_F(EditorHostTest, AnOpenThatWaitsShowsThePreloaderAndACloseCancelsIt)
+{
+    // A transition of its own name, so that no earlier open has its model.
+    server().handle("GET", "/content/xml", [](const test::Request& request) {
+        test::Response stalled = test::Response::text(200, "<item/>", "text/xml");
+        stalled.stallAfterBodyBytes = 0;
+        return logicalNameOf(request) == "stalledFade" ? stalled : videoItem(logicalNameOf(request));
+    });
+    const std::string fade = "<img tovrand:objectType=\"content_image_transition\" tovrand:logicalName=\"stalledFade\" "
+                             "tovrand:uid=\"t1\" tovrand:volume=\"1.00\" tovrand:mute=\"false\" dur=\"00:00.500\"/>";
+    writeAll(folder / "in/movie.smil", HEAD + videoLayer(videoClip("item1", "v1") + fade + videoClip("item2", "v2")) + TAIL);
+    editor->open(ProjectFiles::readFile(folder / "in/movie.smil"));
+    clock.runUntil([] { return false; }, 50);
+    clock.advance(MovieEditor::PRELOADER_DELAY_MS - 100);
+    EXPECT_TRUE(editor->opening());
+    EXPECT_FALSE(editor->preloaderShown());
+    clock.advance(200);
+    EXPECT_TRUE(editor->preloaderShown());
+    EXPECT_TRUE(editortest::find<gui::controls::PreloaderBase>(stage, [](gui::controls::PreloaderBase&) { return true; }))
+        << "the preloader is not on the stage";
+
+    EXPECT_TRUE(editor->requestClose());
+    EXPECT_FALSE(editor->opening());
+    EXPECT_FALSE(editor->preloaderShown());
+    EXPECT_FALSE(editortest::find<gui::controls::PreloaderBase>(stage, [](gui::controls::PreloaderBase&) { return true; }));
+    EXPECT_EQ(opened, 0);
+    EXPECT_EQ(editor->save(), "no project is open");
 }
 
 // The editor's parts go with the editor, however many frames ran after the project opened.

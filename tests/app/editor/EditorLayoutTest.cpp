@@ -87,17 +87,7 @@ const std::map<std::string, std::string> EXCEPTIONS = {
         "the ruler runs on past the window's right edge as the tracks do: the label at that edge shows in part"},
 };
 
-template <class T>
-std::shared_ptr<T> find(const std::shared_ptr<platform::display::DisplayObject>& from, const std::function<bool(T&)>& wanted)
-{
-    if (auto found = std::dynamic_pointer_cast<T>(from); found && wanted(*found))
-        return found;
-    if (auto container = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(from))
-        for (int i = 0; i < container->numChildren(); ++i)
-            if (auto found = find<T>(container->getChildAt(i), wanted))
-                return found;
-    return nullptr;
-}
+using editortest::find;
 
 class EditorLayoutTest : public nettest::LoopbackTest, public testing::WithParamInterface<int> {
 protected:

@@ -51,6 +51,11 @@ bool openAndWait(app::editor::MovieEditor& editor, app::editor::ProjectFiles::Pr
 {
     const int before = opened;
     editor.open(std::move(project));
+    return waitForOpen(clock, opened, before);
+}
+
+bool waitForOpen(test::ManualClock& clock, const int& opened, int before)
+{
     for (int i = 0; i < 60 && opened == before; ++i) {
         clock.runUntil([&] { return opened > before; }, 200);
         if (opened == before)

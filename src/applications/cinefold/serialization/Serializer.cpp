@@ -31,6 +31,7 @@
 #include "platform/core/Text.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
+#include "platform/runtime/Scheduler.h"
 #include "platform/runtime/UID.h"
 #include "platform/ui/CursorManager.h"
 #include "platform/xml/XMLDocument.h"
@@ -641,6 +642,46 @@ private:
     ClipKind m_lastKind;
 };
 
+// The state of the hand-over that ends a read: the clips walked in order, what the walk carries from one clip
+// to the next, and the stored times its rules changed. Kept from one slice to the next.
+struct Serializer::Finish {
+    // A stored time that the rules change, the clip's first reason, and its times after them.
+    struct Change {
+        MediaClip* clip;
+        uint32_t in, out, newIn, newOut;
+        std::string why;
+    };
+
+    Clips copy;
+    const Clips* list = nullptr;
+    std::size_t next = 0;
+    ModelsByName models;
+    MediaClipPtr previous;
+    std::shared_ptr<kernel::transitions::TransitionMediaClip> previousTransition;
+    std::vector<std::pair<MediaClipPtr, MediaClipPtr>> transitionSides;
+    int64_t shortenedBefore = 0;
+    uint32_t previousStoredLength = 0;
+    bool previousMissing = false;
+    std::vector<Change> changes;
+    std::unordered_map<const MediaClip*, std::size_t> changeOf;
+    platform::runtime::CallHandle nextSlice;
+
+    void changing(MediaClip& changed, std::string why)
+    {
+        if (changeOf.emplace(&changed, changes.size()).second)
+            changes.push_back({&changed, changed.inPoint(), changed.outPoint(), 0, 0, std::move(why)});
+    }
+    void settle(const MediaClip* changed)
+    {
+        if (changes.empty() || !changed)
+            return;
+        if (auto at = changeOf.find(changed); at != changeOf.end()) {
+            changes[at->second].newIn = changed->inPoint();
+            changes[at->second].newOut = changed->outPoint();
+        }
+    }
+};
+
 Serializer& Serializer::getInstance()
 {
     static Serializer instance;
@@ -653,11 +694,6 @@ Serializer::Serializer()
     m_themesManager = &managers::ThemesManager::getInstance();
 }
 
-Serializer::~Serializer()
-{
-    stopWaitingForLayers();
-    m_loader.reset();
-}
 
 void Serializer::setFileResources(FileResources resources)
 {
@@ -680,9 +716,20 @@ void Serializer::clean()
 
 void Serializer::notice(std::string line)
 {
-    if (std::find(m_notices.begin(), m_notices.end(), line) == m_notices.end())
+    if (m_noticed.insert(line).second)
         m_notices.push_back(std::move(line));
 }
+
+std::size_t Serializer::clipsHandedOver() const
+{
+    return m_finish ? m_finish->next : 0;
+}
+
+std::size_t Serializer::clipsToHandOver() const
+{
+    return m_finish && m_finish->list ? m_finish->list->size() : 0;
+}
+
 
 PropertyGraphPtr Serializer::envelopeAsRead(const MediaClip& clip)
 {
@@ -1469,16 +1516,71 @@ struct Serializer::Read {
     std::string lastType;
 };
 
+// A read of the layers' clips that goes on from slice to slice: the document, the layer elements, where the
+// read stands, and what it has built.
+struct Serializer::LayersRead {
+    std::optional<platform::xml::XMLDocument> document;
+    std::vector<XMLNode> elements;
+    std::size_t layer = 0;
+    bool begun = false;  // the layer's own attributes are read
+    XMLNode child;  // the next child of the layer to read
+    std::size_t index = 0;  // the next clip's index in its layer
+    Read read;
+    platform::runtime::CallHandle nextSlice;
+};
+
+Serializer::~Serializer()
+{
+    if (m_layersRead)
+        m_layersRead->nextSlice.cancel();
+    if (m_finish)
+        m_finish->nextSlice.cancel();
+    stopWaitingForLayers();
+    m_loader.reset();
+}
+
+void Serializer::cancelRead()
+{
+    if (!m_reading)
+        return;
+    CustomLogger::getInstance(this).debug("Deserialization cancelled.");
+    m_reading = false;
+    if (m_layersRead) {
+        m_layersRead->nextSlice.cancel();
+        m_layersRead.reset();
+    }
+    if (m_finish) {
+        m_finish->nextSlice.cancel();
+        m_finish.reset();
+    }
+    if (m_loader) {
+        m_loader->removeEventListener(ContentModelLoader::RESOURCES_LOADED, this, &Serializer::onResourcesLoaded);
+        m_loader.reset();
+    }
+    if (m_busy) {
+        platform::ui::CursorManager::instance().removeBusyCursor();
+        m_busy = false;
+    }
+    stopWaitingForLayers();
+    m_lengthFromMedium.clear();
+    m_readWithoutEnvelope.clear();
+    m_readClips.clear();
+    m_proxies.clear();
+}
+
 void Serializer::deSerialize(const std::string& text)
 {
     CustomLogger::getInstance(this).debug("Starting deserialization.");
+    cancelRead();
     m_notices.clear();
+    m_noticed.clear();
     // The reader looks at elements only: the blanks between them are left out of the tree.
     platform::xml::XMLParseOptions options;
     options.dropWhitespaceText = true;
     auto parsed = platform::xml::XMLDocument::parse(text, options);
     if (!parsed)
         throw platform::Error("{SMIL_PARSE_ERROR} " + parsed.error());
+    m_reading = true;
     m_smilManager = managers::SMILManagerRegistry::instance().smil();
     stopWaitingForLayers();
     m_readEnvelopes.clear();
@@ -1569,13 +1671,58 @@ void Serializer::deSerialize(const std::string& text)
     if (layerElements.size() == 2 || layerElements.size() == 3)
         LayerManager::getInstance().createLayersFromXML(layerElements);
 
+    m_layersRead = std::make_unique<LayersRead>();
+    m_layersRead->document.emplace(std::move(parsed.document()));
+    m_layersRead->elements = std::move(layerElements);
+    m_layersRead->read = std::move(read);
+    readLayers();
+}
+
+bool Serializer::sliceSpent(std::chrono::steady_clock::time_point start, std::size_t walked) const
+{
+    return m_sliceMs > 0 && walked % SLICE_CHECK == 0 &&
+           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() >= m_sliceMs;
+}
+
+void Serializer::readLayers()
+{
+    LayersRead& state = *m_layersRead;
+    const auto sliceStart = std::chrono::steady_clock::now();
+    std::size_t walked = 0;
     {
         ExactClipTimes exact;
         auto& list = LayerManager::getInstance().layers();
-        for (std::size_t n = 0; n < layerElements.size() && n < list.size(); ++n)
-            if (list[n])
-                readLayer(read, layerElements[n], *list[n]);
+        while (state.layer < state.elements.size() && state.layer < list.size()) {
+            const auto layer = list[state.layer];
+            const XMLNode& element = state.elements[state.layer];
+            if (!layer) {
+                ++state.layer;
+                continue;
+            }
+            if (!state.begun) {
+                readLayerHead(state.read, element, *layer);
+                state.child = element.firstChild();
+                state.index = 0;
+                state.begun = true;
+            }
+            {
+                const PrefixScope scope(state.read.own, state.read.scoped, element);
+                for (; state.child; state.child = state.child.nextSibling()) {
+                    if (sliceSpent(sliceStart, ++walked)) {
+                        state.nextSlice = platform::runtime::Scheduler::callAfter(SLICE_GAP_MS, [this] { readLayers(); });
+                        return;
+                    }
+                    if (state.child.isElement())
+                        readClip(state.read, state.child, state.index++, *layer);
+                }
+            }
+            state.read.layerLock.reset();
+            state.begun = false;
+            ++state.layer;
+        }
     }
+    const auto done = std::move(m_layersRead);
+    Read& read = done->read;
 
     // The clips go to the sequence's data provider where there is one, else they are kept for the end.
     std::shared_ptr<data::MediaClipCollection> collection;
@@ -1681,7 +1828,7 @@ void Serializer::onLayerPopulated(platform::core::Event& event)
     finishRead();
 }
 
-void Serializer::readLayer(Read& read, const XMLNode& element, Layer& layer)
+void Serializer::readLayerHead(Read& read, const XMLNode& element, Layer& layer)
 {
     read.offset = 0;
     read.overlapping = element.hasName("par");
@@ -1735,13 +1882,6 @@ void Serializer::readLayer(Read& read, const XMLNode& element, Layer& layer)
             slides->addLayerOwnerToHierarchy(layer.id(), read.graphicsLayers);
         ++read.graphicsLayers;
     }
-
-    std::size_t index = 0;
-    element.forEachChild([&](const XMLNode& child) {
-        if (child.isElement())
-            readClip(read, child, index++, layer);
-    });
-    read.layerLock.reset();
 }
 
 void Serializer::readClip(Read& read, const XMLNode& element, std::size_t index, Layer& layer)
@@ -2036,54 +2176,51 @@ void Serializer::linkAsStored(const MediaClipPtr& left, const MediaClipPtr& righ
 void Serializer::finishRead()
 {
     // Right after the read nothing but this pass sees the clips: they are walked where they lie. After a
-    // wait for resources, or with a hook that may change the list, a copy is walked.
-    const bool settled = !m_busy && !createInstances;
+    // wait for resources, with a hook that may change the list, or in slices, a copy is walked.
+    const bool settled = !m_busy && !createInstances && !(m_sliceMs > 0);
     if (m_busy) {
         platform::ui::CursorManager::instance().removeBusyCursor();
         m_busy = false;
     }
-    Clips copy;
+    m_finish = std::make_unique<Finish>();
+    Finish& f = *m_finish;
     std::shared_ptr<data::MediaClipCollection> provider;
-    const Clips* list = &m_readClips;
+    f.list = &m_readClips;
     if (m_smilManager && (provider = m_smilManager->dataProvider())) {
         m_smilManager->setDataProviderLayerTypeFilter(Constants::ALL_LAYERS);
-        list = &provider->toArray();
+        f.list = &provider->toArray();
     }
     if (!settled) {
-        copy = *list;
-        list = &copy;
+        f.copy = *f.list;
+        f.list = &f.copy;
     }
-    const Clips& clips = *list;
+    handOver();
+}
+
+void Serializer::handOver()
+{
+    Finish& f = *m_finish;
+    const Clips& clips = *f.list;
+    const auto sliceStart = std::chrono::steady_clock::now();
+    std::size_t walked = 0;
     {
         ExactClipTimes exact;
-        ModelsByName models;
-        MediaClipPtr previous;
-        std::shared_ptr<kernel::transitions::TransitionMediaClip> previousTransition;
-        std::vector<std::pair<MediaClipPtr, MediaClipPtr>> transitionSides;
-        int64_t shortenedBefore = 0;
-        uint32_t previousStoredLength = 0;
-        bool previousMissing = false;
-        // The stored times that the rules below change, each clip's first reason, and its times after them.
-        struct Change {
-            MediaClip* clip;
-            uint32_t in, out, newIn, newOut;
-            std::string why;
-        };
-        std::vector<Change> changes;
-        std::unordered_map<const MediaClip*, std::size_t> changeOf;
-        const auto changing = [&](MediaClip& changed, std::string why) {
-            if (changeOf.emplace(&changed, changes.size()).second)
-                changes.push_back({&changed, changed.inPoint(), changed.outPoint(), 0, 0, std::move(why)});
-        };
-        const auto settle = [&](const MediaClip* changed) {
-            if (changes.empty() || !changed)
+        ModelsByName& models = f.models;
+        MediaClipPtr& previous = f.previous;
+        auto& previousTransition = f.previousTransition;
+        auto& transitionSides = f.transitionSides;
+        int64_t& shortenedBefore = f.shortenedBefore;
+        uint32_t& previousStoredLength = f.previousStoredLength;
+        bool& previousMissing = f.previousMissing;
+        const auto changing = [&f](MediaClip& changed, std::string why) { f.changing(changed, std::move(why)); };
+        const auto settle = [&f](const MediaClip* changed) { f.settle(changed); };
+        while (f.next < clips.size()) {
+            // A slice ends once its time is spent, looked at every few clips; the next one runs on a later turn.
+            if (sliceSpent(sliceStart, ++walked)) {
+                f.nextSlice = platform::runtime::Scheduler::callAfter(SLICE_GAP_MS, [this] { handOver(); });
                 return;
-            if (auto at = changeOf.find(changed); at != changeOf.end()) {
-                changes[at->second].newIn = changed->inPoint();
-                changes[at->second].newOut = changed->outPoint();
             }
-        };
-        for (const auto& clip : clips) {
+            const MediaClipPtr& clip = clips[f.next++];
             if (!clip)
                 continue;
             const uint32_t storedLength = clip->totalDuration();
@@ -2182,8 +2319,11 @@ void Serializer::finishRead()
                 PropertyGraphPtr envelope = clip->propertyGraph();
                 createInstances(clip);
                 stillOnVideo = platform::xml::QualifiedName::same(clip->layerType(), Constants::VIDEO_LAYER);
-                if (envelope && !clip->propertyGraph() && !m_readWithoutEnvelope.count(clip.get()))
+                if (envelope && !clip->propertyGraph() && !m_readWithoutEnvelope.count(clip.get())) {
                     m_readEnvelopes.emplace_back(clip, std::move(envelope));
+                    // Looked up between slices, the index is made again with this one.
+                    m_readEnvelopeIndex.clear();
+                }
             }
             if (createInstances && stillOnVideo && previous && (transition || previousTransition))
                 transitionSides.emplace_back(previous, clip);
@@ -2198,7 +2338,7 @@ void Serializer::finishRead()
             linkAsStored(left, right);
 
         // What the rules changed, each clip once; a clip stored without a length says what it has now.
-        for (const auto& change : changes)
+        for (const auto& change : f.changes)
             if ((change.newIn != change.in || change.newOut != change.out) && !m_lengthFromMedium.count(change.clip))
                 notice(clipWho(change.clip->logicalName(), change.clip->uid()) + " now plays " + clockText(change.newIn) +
                        " to " + clockText(change.newOut) + " of its medium, not " + clockText(change.in) + " to " +
@@ -2214,6 +2354,8 @@ void Serializer::finishRead()
     m_readWithoutEnvelope.clear();
     m_readClips.clear();
     m_proxies.clear();
+    m_finish.reset();
+    m_reading = false;
     CustomLogger::getInstance(this).debug("Deserialization finished.");
     dispatchEvent(std::make_shared<SerializationEvent>(SerializationEvent::SERIALIZATION_FINISHED));
 }

@@ -8,6 +8,7 @@
 #include "platform/core/EventDispatcher.h"
 #include "platform/xml/XMLNode.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -83,6 +84,16 @@ public:
 
     // Reads a document: "itemsCreated" once the clips are built, "serializationFinished" at the end.
     void deSerialize(const std::string& text);
+    // Hands the read clips to the timeline in slices of about `ms` each, one a turn of the event loop, so that
+    // the window keeps drawing and answering while a long movie opens; 0, the default, hands them over at once.
+    void setSliceMs(double ms) { m_sliceMs = ms; }
+    // Whether a read has begun and not yet finished or been cancelled.
+    bool reading() const { return m_reading; }
+    // The clips of the running read handed to the timeline so far, and how many there are.
+    std::size_t clipsHandedOver() const;
+    std::size_t clipsToHandOver() const;
+    // Ends a running read where it stands: no "serializationFinished"; what was handed over stays.
+    void cancelRead();
     void setCheckRestriction(RestrictionCheck check) { m_checkRestriction = std::move(check); }
     InstanceCallback createInstances;
     // What the last read repaired, left out, changed or could not find, one line each: complete once
@@ -99,13 +110,24 @@ protected:
 private:
     struct Write;
     struct Read;
+    struct Finish;
+    struct LayersRead;
+    // How many clips a slice hands over between looks at its time.
+    static constexpr std::size_t SLICE_CHECK = 16;
+    // The next slice is due this long after one ends, so that the frames and input due meanwhile go first.
+    static constexpr double SLICE_GAP_MS = 1;
 
     void writeLayer(Write& write, const Layer& layer, Clips& clips);
     void writeClip(Write& write, const kernel::content::MediaClip& clip, bool overlapping);
     // The file resource of a clip, made or reused; its logical name.
     std::string updateFileResources(Write& write, const kernel::content::MediaClip& clip);
 
-    void readLayer(Read& read, const platform::xml::XMLNode& element, Layer& layer);
+    // The layer's own attributes; its clips are read by readLayers.
+    void readLayerHead(Read& read, const platform::xml::XMLNode& element, Layer& layer);
+    // One slice of the read of the layers' clips, or all of it; what follows the read once the last is read.
+    void readLayers();
+    // Whether a slice that began at `start` and has walked `walked` items has spent its time.
+    bool sliceSpent(std::chrono::steady_clock::time_point start, std::size_t walked) const;
     void readClip(Read& read, const platform::xml::XMLNode& element, std::size_t index, Layer& layer);
     // Reads the drawing into shapes (once per read), records the clip's layer and adds the media its shapes need.
     void prepareDrawingLayer(Read& read, const std::shared_ptr<kernel::contentModels::SVGModel>& model,
@@ -119,6 +141,8 @@ private:
     void stopWaitingForLayers();
     std::shared_ptr<timeline::MovieSlideManager> slideManager() const;
     void finishRead();
+    // One slice of the hand-over, or all of it; the end of the read once the last clip is handed over.
+    void handOver();
     // Adds a line to the notices, once.
     void notice(std::string line);
     // The envelope the last read gave the clip and the timeline took from it, anchored at the clip's present in
@@ -153,6 +177,11 @@ private:
     // During a read: the clips whose stored length needs the medium's, with what was wrong with it.
     std::unordered_map<const kernel::content::MediaClip*, std::string> m_lengthFromMedium;
     std::unordered_set<const kernel::content::MediaClip*> m_readWithoutEnvelope;  // during a read
+    std::unordered_set<std::string> m_noticed;  // the notices' lines, looked up
+    double m_sliceMs = 0;
+    bool m_reading = false;
+    std::unique_ptr<LayersRead> m_layersRead;  // the read of the layers under way
+    std::unique_ptr<Finish> m_finish;  // the hand-over under way
 };
 
 }  // namespace applications::cinefold::serialization

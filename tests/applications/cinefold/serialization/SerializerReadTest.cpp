@@ -710,3 +710,63 @@ TEST_F(SMILReaderLoading, MediaTheServerDoesNotHaveKeepTheirClipsTimesAndAreName
     server().removeRoute("GET", "/content/xml");
     models::ContentModelLoader::setHostName("");
 }
+
+// Read in slices, a turn each, a movie gives what a read at once gives, clip by clip and in its written text;
+// the events come once the last slice is done. A read cancelled where it stands never finishes.
+TEST_F(SMILReader, AReadInSlicesGivesWhatAReadAtOnceGives)
+{
+    test::ManualClock clock;
+    for (int n = 0; n < 4; ++n) {
+        video("v" + std::to_string(n), 8000000);
+        sound("s" + std::to_string(n), 8000000);
+    }
+    std::string video = "<seq tovrand:layerType=\"VIDEO_LAYER\">", sounds = "<par tovrand:layerType=\"AUDIO_LAYER\">";
+    for (int i = 0; i < 300; ++i) {
+        video += "<video tovrand:objectType=\"content_video_h264\" tovrand:logicalName=\"v" + std::to_string(i % 4) +
+                 "\" tovrand:uid=\"c" + std::to_string(i) + "\" tovrand:volume=\"1.00\" tovrand:mute=\"false\" dur=\"00:0" +
+                 std::to_string(1 + i % 8) + ".000\"/>";
+        sounds += "<audio tovrand:objectType=\"content_sound\" tovrand:logicalName=\"s" + std::to_string(i % 4) +
+                  "\" tovrand:uid=\"a" + std::to_string(i) + "\" tovrand:volume=\"0.50\" tovrand:mute=\"false\" begin=\"" +
+                  "00:" + std::to_string(10 + i % 50) + ".000\" dur=\"00:01.500\"/>";
+    }
+    const std::string document = HEAD + video + "</seq>" + sounds + "</par>" + TAIL;
+    int handed = 0;
+    serializer.createInstances = [&](const MediaClipPtr&) { ++handed; };
+    serializer.deSerialize(document);
+    ASSERT_EQ(events, (std::vector<std::string>{"itemsCreated", "serializationFinished"}));
+    const std::string atOnce = Serializer().serialize();
+    EXPECT_EQ(handed, 600);
+
+    struct Case {
+        const char* what;
+        bool cancel;
+    };
+    for (const Case c : {Case{"whole", false}, Case{"cancelled", true}}) {
+        SCOPED_TRACE(c.what);
+        LayerManager::getInstance().setLayers({});
+        events.clear();
+        handed = 0;
+        // The fewest clips a slice.
+        serializer.setSliceMs(1e-9);
+        serializer.deSerialize(document);
+        EXPECT_TRUE(serializer.reading());
+        EXPECT_TRUE(events.empty());
+        clock.advance(5);
+        EXPECT_TRUE(serializer.reading());
+        if (c.cancel) {
+            serializer.cancelRead();
+            EXPECT_FALSE(serializer.reading());
+            const int before = handed;
+            clock.advance(1000);
+            EXPECT_EQ(handed, before);
+            EXPECT_TRUE(std::find(events.begin(), events.end(), "serializationFinished") == events.end());
+            continue;
+        }
+        clock.advance(1000);
+        EXPECT_FALSE(serializer.reading());
+        EXPECT_EQ(events, (std::vector<std::string>{"itemsCreated", "serializationFinished"}));
+        EXPECT_EQ(handed, 600);
+        EXPECT_EQ(Serializer().serialize(), atOnce);
+    }
+    serializer.setSliceMs(0);
+}

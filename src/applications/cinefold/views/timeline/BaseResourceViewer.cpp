@@ -688,6 +688,7 @@ void BaseResourceViewer::clear()
 {
     m_dataProvider = std::make_shared<data::MediaClipCollection>();
     m_resourceItems.reset();
+    m_pendingItems.clear();
     cleanMediaPlayer();
     if (m_player && m_player->mediaContainer())
         m_player->mediaContainer()->clear();
