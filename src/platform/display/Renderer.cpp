@@ -1335,6 +1335,17 @@ void drawLayer(const Target& t, const DisplayObject& o, const QTransform& toDevi
     compositeLayer(t, o, layerBuffer.buffer, layerRect.topLeft(), opacity, isRoot);
 }
 
+// Whether `o` goes into a buffer only for its mask, and that mask is a box on whole device pixels (`box`):
+// drawn at full opacity with the normal blend mode and no filters, clipping to the box gives the pixels
+// the buffer would. Cached objects keep their buffers.
+bool clipsToBox(const DisplayObject& o, const QTransform& toDevice, const geom::ColorTransform& ct, bool isRoot, QRect& box)
+{
+    if (!o.mask() || !o.filterList().empty() || (!isRoot && o.blendMode() != BlendMode::NORMAL)
+        || ct.alphaMultiplier < 1 || Renderer::cachesLayer(o))
+        return false;
+    return wholePixelMaskBox(*o.mask(), toQt(o.maskToObjectMatrix()) * toDevice, box);
+}
+
 void renderObject(const Target& t, const DisplayObject& o, const QTransform& toDevice,
     const geom::ColorTransform& inherited, bool isRoot)
 {
@@ -1345,10 +1356,25 @@ void renderObject(const Target& t, const DisplayObject& o, const QTransform& toD
         ct.alphaMultiplier *= o.alpha();
     if (!t.maskMode && ct.alphaMultiplier <= 0 && ct.alphaOffset <= 0)
         return;
-    if (!t.maskMode && Renderer::drawsAlone(o, isRoot))
+    QRect box;
+    if (!t.maskMode && Renderer::drawsAlone(o, isRoot) && !clipsToBox(o, toDevice, ct, isRoot, box)) {
         drawLayer(t, o, toDevice, ct, isRoot);
-    else
+    } else if (!box.isNull()) {
+        // Inside a box mask on whole pixels the drawing goes straight to the target, clipped to the box.
+        const QRect clip = t.deviceClip.intersected(box);
+        if (clip.isEmpty())
+            return;
+        QPainter& p = *t.painter;
+        p.save();
+        p.resetTransform();
+        p.setClipRect(clip);
+        Target inner = t;
+        inner.deviceClip = clip;
+        drawTree(inner, o, toDevice, ct);
+        p.restore();
+    } else {
         drawTree(t, o, toDevice, ct);
+    }
 }
 
 bool readable(const DisplayObject& o)

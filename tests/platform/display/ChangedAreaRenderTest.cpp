@@ -38,6 +38,12 @@ struct Scene {
     std::shared_ptr<Sprite> masked = std::make_shared<Sprite>();
     std::shared_ptr<Shape> maskShape = std::make_shared<Shape>();
     std::shared_ptr<Shape> multiplied = std::make_shared<Shape>();
+    // A clipped, scrolled row of clips: a box mask on whole pixels over rounded, masked clips, one cached.
+    std::shared_ptr<Sprite> viewport = std::make_shared<Sprite>();
+    std::shared_ptr<Shape> viewportMask = std::make_shared<Shape>();
+    std::shared_ptr<Sprite> row = std::make_shared<Sprite>();
+    std::vector<std::shared_ptr<Sprite>> clips;
+    std::vector<std::shared_ptr<Shape>> clipFills;
 
     Scene()
     {
@@ -92,8 +98,40 @@ struct Scene {
         multiplied->setBlendMode(BlendMode::MULTIPLY);
         multiplied->setX(60);
         multiplied->setY(40);
+        viewportMask->graphics().beginFill(0);
+        viewportMask->graphics().drawRect(0, 0, 1, 1);
+        viewportMask->setScaleX(110);
+        viewportMask->setScaleY(44);
+        viewport->addChild(viewportMask);
+        viewport->setMask(viewportMask);
+        viewport->setX(8);
+        viewport->setY(148);
+        viewport->addChild(row);
+        for (int i = 0; i < 4; ++i) {
+            auto clip = std::make_shared<Sprite>();
+            auto clipMask = std::make_shared<Shape>();
+            clipMask->graphics().beginFill(0xFFFFFF);
+            clipMask->graphics().drawRoundRect(0, 0, 39, 36, 12, 12);
+            clip->addChild(clipMask);
+            clip->setMask(clipMask);
+            auto fill = std::make_shared<Shape>();
+            fill->graphics().beginFill(0x70B05C + 0x202020 * i, 0.8);
+            fill->graphics().drawRect(0, 0, 40, 36);
+            clip->addChild(fill);
+            auto thumb = std::make_shared<Bitmap>(picture, Bitmap::SNAP_AUTO, true);
+            thumb->setX(6.5);
+            thumb->setY(4);
+            thumb->setScaleX(0.75);
+            clip->addChild(thumb);
+            clip->setX(-20 + 42 * i);
+            clip->setY(4);
+            clip->setCacheAsBitmap(i % 2 == 1);
+            row->addChild(clip);
+            clips.push_back(clip);
+            clipFills.push_back(fill);
+        }
         for (const auto& o : std::vector<std::shared_ptr<DisplayObject>>{
-                 backdrop, scaled, turned, circle, lines, card, masked, multiplied})
+                 backdrop, scaled, turned, circle, lines, card, masked, multiplied, viewport})
             stage->addChild(o);
     }
 };
@@ -192,6 +230,21 @@ TEST(ChangedAreaRender, ChangesDrawTheirAreasWithTheFullDrawsPixels)
              s.stage->addChild(other);
          }, false},
         {"thin line moves", [](Scene& s) { s.lines->setY(-3.5); }, false},
+        {"move a clip in a clipped row", [](Scene& s) { s.clips[2]->setX(s.clips[2]->x() + 3.5); }, false},
+        {"resize a clip", [](Scene& s) { s.clips[0]->setScaleX(1.3); }, false},
+        {"filter on a clip", [](Scene& s) {
+             s.clips[1]->setFilters({std::make_shared<filters::BlurFilter>(2, 2, 1)});
+         }, false},
+        {"grow the clipping box", [](Scene& s) { s.viewportMask->setScaleX(150); }, false},
+        {"scroll the row", [](Scene& s) { s.row->setX(-10); }, false},
+        {"scroll the row by a fraction", [](Scene& s) { s.row->setX(-7.25); }, false},
+        {"zoom the row", [](Scene& s) { s.row->setScaleX(1.5); }, false},
+        {"change inside a cached clip", [](Scene& s) {
+             s.clipFills[1]->graphics().clear();
+             s.clipFills[1]->graphics().beginFill(0xFF0000, 0.6);
+             s.clipFills[1]->graphics().drawRect(0, 0, 40, 30);
+         }, false},
+        {"fade the clipped row", [](Scene& s) { s.viewport->setAlpha(0.5); }, false},
         {"stage colour", [](Scene& s) { s.stage->setColor(0x000000); }, true},
     };
     for (const auto& c : cases) {
