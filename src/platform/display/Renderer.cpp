@@ -1042,18 +1042,21 @@ bool wholePixelMaskBox(const DisplayObject& mask, const QTransform& toLayer, QRe
         return false;
     const GraphicsPath& path = probe.graphics->paths().front();
     const auto& segments = path.segments;
-    if (!path.isFill || segments.size() < 4 || segments.size() > 5 || segments.front().kind != GraphicsPath::Segment::MOVE)
+    if (!path.isFill || segments.size() < 4 || segments.size() > 8 || segments.front().kind != GraphicsPath::Segment::MOVE)
         return false;
+    // Four corners; repeated points and the return to the start aside.
     std::vector<QPointF> points;
     for (std::size_t i = 0; i < segments.size(); ++i) {
         if (i > 0 && segments[i].kind != GraphicsPath::Segment::LINE)
             return false;
-        points.push_back(toLayer.map(QPointF(segments[i].x, segments[i].y)));
+        const QPointF p = toLayer.map(QPointF(segments[i].x, segments[i].y));
+        if (points.empty() || p != points.back())
+            points.push_back(p);
     }
-    if (points.size() == 5 && points.back() != points.front())
-        return false;
-    if (points.size() == 5)
+    while (points.size() > 1 && points.back() == points.front())
         points.pop_back();
+    if (points.size() != 4)
+        return false;
     double left = points[0].x(), right = left, top = points[0].y(), bottom = top;
     for (const QPointF& q : points) {
         left = std::min(left, q.x());
@@ -1490,7 +1493,7 @@ void Renderer::drawObject(const DisplayObject& source, BitmapData& target, const
         drawing(painter).drawImage(0, 0, wrapConst(layer));
     }
     if (painterDrew())
-        target.restoreOpacity();
+        target.restoreOpacity(clip.left(), clip.top(), clip.right() + 1, clip.bottom() + 1);  // the painter clips
     painterDrew() = outerDrew;
 }
 

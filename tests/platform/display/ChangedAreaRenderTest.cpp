@@ -2,6 +2,7 @@
 // areas it touches, and those pixels are the pixels of a full draw.
 #include "platform/display/Bitmap.h"
 #include "platform/display/BlendMode.h"
+#include "platform/display/ContentPainter.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
@@ -22,6 +23,18 @@
 using namespace platform::display;
 
 namespace {
+
+// Content that changes without telling anyone, as a video's frames do: the renderer asks it each frame.
+class Slideshow : public DisplayObject {
+public:
+    std::shared_ptr<BitmapData> shown;
+
+    void drawContent(ContentPainter& painter) const override
+    {
+        if (shown)
+            painter.drawBitmap(*shown, false, Bitmap::SNAP_AUTO);
+    }
+};
 
 // A stage of the kinds of drawing a screen holds: a gradient and a picture behind, a scaled and a
 // turned picture, curved and thin outlines, a shadowed card, a masked and a multiplied sprite.
@@ -245,6 +258,51 @@ TEST(ChangedAreaRender, ChangesDrawTheirAreasWithTheFullDrawsPixels)
              s.clipFills[1]->graphics().drawRect(0, 0, 40, 30);
          }, false},
         {"fade the clipped row", [](Scene& s) { s.viewport->setAlpha(0.5); }, false},
+        {"hidden clip changes, then shows", [](Scene& s) {
+             s.clips[2]->setVisible(false);
+             s.stage->renderChanges();
+             s.clipFills[2]->graphics().beginFill(0x0000FF);
+             s.clipFills[2]->graphics().drawRect(5, 5, 10, 10);
+             s.stage->renderChanges();
+             s.clips[2]->setVisible(true);
+         }, false},
+        {"clip taken out and put back", [](Scene& s) {
+             auto clip = s.clips[3];
+             s.row->removeChild(clip);
+             s.stage->renderChanges();
+             clip->setY(10);
+             s.row->addChild(clip);
+         }, false},
+        {"clip moved to another parent at the same place", [](Scene& s) {
+             auto holder = std::make_shared<Sprite>();
+             s.viewport->addChild(holder);
+             s.stage->renderChanges();
+             holder->addChild(s.clips[0]);
+             s.clipFills[0]->graphics().clear();
+         }, false},
+        {"mask held elsewhere moves with its parent", [](Scene& s) {
+             auto holder = std::make_shared<Sprite>();
+             auto mask = std::make_shared<Shape>();
+             mask->graphics().beginFill(0);
+             mask->graphics().drawCircle(30, 30, 20);
+             holder->addChild(mask);
+             s.stage->addChild(holder);
+             s.card->setMask(mask);
+             s.stage->renderChanges();
+             s.stage->renderChanges();
+             holder->setX(110);
+             holder->setY(110);
+         }, false},
+        {"content that does not report its changes", [](Scene& s) {
+             auto show = std::make_shared<Slideshow>();
+             show->shown = BitmapData::create(12, 10, false, 0xFF00FF00);
+             show->setX(60);
+             show->setY(10);
+             s.row->addChild(show);
+             s.stage->renderChanges();
+             s.stage->renderChanges();
+             show->shown = BitmapData::create(14, 10, false, 0xFFFF0000);
+         }, false},
         {"stage colour", [](Scene& s) { s.stage->setColor(0x000000); }, true},
     };
     for (const auto& c : cases) {
