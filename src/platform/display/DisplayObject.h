@@ -170,11 +170,13 @@ private:
     // What the last stage record saw of this object: which record, where its items lie there, and what
     // they were drawn through. An object without changes below it drawn the same way takes its items again.
     struct Recorded {
-        uint64_t record = 0;  // 0: none
+        uint64_t record = 0;  // 0: none, or its items cannot be taken again
+        uint64_t reachRecord = 0;
         uint32_t list = 0, begin = 0, end = 0;
         geom::Matrix toDevice;
         double ct[8] = {};
         int width = 0, height = 0;
+        int reach[4] = {};  // the device pixels the items cover, [x0, x1) x [y0, y1) in that list's space
     };
     static constexpr uint8_t DRAWING_CHANGED = 1;  // this object's own drawing or properties
     static constexpr uint8_t CHANGED_BELOW = 2;    // something inside it

@@ -259,6 +259,7 @@ public:
             return;
         auto& r = o.m_recorded;
         r.record = m_unsettled == unsettledBefore ? m_record.m_serial : 0;
+        r.reachRecord = m_record.m_serial;
         r.list = list;
         r.begin = static_cast<uint32_t>(begin);
         r.end = static_cast<uint32_t>(items.size());
@@ -266,6 +267,7 @@ public:
         valuesOf(inherited, r.ct);
         r.width = width;
         r.height = height;
+        noteReach(r, items);
     }
 
     uint32_t lists() const { return m_nextList; }
@@ -295,10 +297,23 @@ private:
             adopt(items.back());
         }
         r.record = m_record.m_serial;
+        r.reachRecord = m_record.m_serial;
         r.list = list;
         r.begin = static_cast<uint32_t>(begin);
         r.end = static_cast<uint32_t>(items.size());
+        noteReach(r, items);
         return true;
+    }
+
+    static void noteReach(DisplayObject::Recorded& r, const std::vector<Item>& items)
+    {
+        Box reach;
+        for (uint32_t i = r.begin; i < r.end; ++i)
+            reach = reach.united(items[i].box);
+        r.reach[0] = reach.x0;
+        r.reach[1] = reach.y0;
+        r.reach[2] = reach.x1;
+        r.reach[3] = reach.y1;
     }
 
     // A copied item: the lists it holds take numbers of this record, and the buffers of the objects drawn alone
@@ -626,6 +641,15 @@ void listsOf(const std::vector<Item>& items, std::vector<const std::vector<Item>
 }
 
 }  // namespace
+
+bool RenderRecord::recordedReach(const DisplayObject& o, uint64_t serial, Box& reach)
+{
+    const auto& r = o.m_recorded;
+    if (serial == 0 || r.reachRecord != serial)
+        return false;
+    reach = {r.reach[0], r.reach[1], r.reach[2], r.reach[3]};
+    return true;
+}
 
 RenderRecord RenderRecord::of(const DisplayObject& root, int width, int height, uint32_t background,
     const RenderRecord* before, LayerCache* cache)

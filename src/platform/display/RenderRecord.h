@@ -48,6 +48,11 @@ public:
     std::vector<Box> changesFrom(const RenderRecord& before) const;
 
     std::size_t itemCount() const;
+    // Unique per record.
+    uint64_t serial() const { return m_serial; }
+    // The device pixels that `o` and all below it cover, in the space of the target they were drawn into,
+    // as the record numbered `serial` found them; false when that record has not seen them.
+    static bool recordedReach(const DisplayObject& o, uint64_t serial, Box& reach);
 
     struct Item;
 

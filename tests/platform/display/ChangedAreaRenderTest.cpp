@@ -34,6 +34,10 @@ public:
         if (shown)
             painter.drawBitmap(*shown, false, Bitmap::SNAP_AUTO);
     }
+    std::optional<geom::Rectangle> contentBounds(bool) const override
+    {
+        return shown ? std::optional(shown->rect()) : std::nullopt;
+    }
 };
 
 // A stage of the kinds of drawing a screen holds: a gradient and a picture behind, a scaled and a
