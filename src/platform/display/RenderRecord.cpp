@@ -421,6 +421,8 @@ private:
         item.box = {area.x, area.y, area.x + area.width, area.y + area.height};
         item.layer = true;
         item.list = m_nextList++;
+        if (const auto* children = o.childList())
+            item.children.reserve(children->size() + 1);
         // A mask elsewhere in the tree moves with its own parents, which this walk may not pass again.
         if (const DisplayObject* holder = o.mask() ? o.mask()->parent() : nullptr; holder && holder != &o && holder != o.parent())
             ++m_unsettled;
@@ -660,6 +662,8 @@ RenderRecord RenderRecord::of(const DisplayObject& root, int width, int height, 
     record.m_background = background;
     record.m_serial = nextSerial();
     Walk walk(record, before, cache);
+    if (before)
+        record.m_items.reserve(before->m_items.size());
     walk.visit(root, geom::Matrix(), geom::ColorTransform(), true, false, width, height, record.m_items, 0);
     // The lists stay where they are from now on (m_items itself aside, which moves with the record).
     record.m_lists.assign(walk.lists(), nullptr);
