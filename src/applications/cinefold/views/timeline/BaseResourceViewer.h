@@ -336,6 +336,7 @@ protected:
     void correctPlayheadForFPS();
     void goToPreviousKeyframe();
     void goToNextKeyframe();
+    void stepToKeyframe(int direction);
     void goToPreviousClip();
     void goToNextClip();
     void goToPreviousVideoClip();

@@ -459,55 +459,19 @@ void BaseResourceViewer::onGoToEnd(platform::core::Event&)
 
 void BaseResourceViewer::goToPreviousKeyframe()
 {
-    const int64_t p = m_model.markerPosition();
-    const auto& c = m_model.activeClip();
-    const bool picture = c && has(c->contentType(), "content_image");
-    const bool video = c && has(c->contentType(), "content_video");
-    if (!picture && !video) {
-        showVideoFrame(2, static_cast<double>(p));
-        return;
-    }
-    const int64_t start = c->startTime();
-    if (picture) {
-        const int64_t t = std::max<int64_t>(p - SKIP_FRAMES * 40, start);
-        if (p != start)
-            showVideoFrame(2, static_cast<double>(t));
-        else
-            goToPreviousClip();
-        return;
-    }
-    const auto& table = KeyframeManager::times;
-    if (table && !table->empty()) {
-        const int64_t n = static_cast<int64_t>(table->size());
-        const int64_t media = std::max<int64_t>(0, p - start + c->inPoint());
-        const int64_t k = KeyframeManager::seekToPreciseKeyframe(static_cast<uint32_t>(media), -1);
-        int64_t i = static_cast<int64_t>(KeyframeManager::getIndexForKeyframe(static_cast<uint32_t>(k))) - 1;
-        int64_t b = 0;
-        if (KeyframeManager::isLoopable) {
-            const int64_t last = table->back();
-            if (last > 0) {
-                b = k - (k % last);
-                if (c->outPoint() % last != 0 && i == -1) {
-                    b -= last;
-                    i = n - 2;
-                } else if (k % last == 0) {
-                    b -= last;
-                }
-            }
-        }
-        if (i >= 0 && i < n) {
-            const int64_t t = (*table)[static_cast<std::size_t>(i)] + b + start - c->inPoint();
-            if (t >= start) {
-                showVideoFrame(0, static_cast<double>(t));
-                return;
-            }
-        }
-    }
-    goToPreviousClip();
+    stepToKeyframe(-1);
 }
 
 void BaseResourceViewer::goToNextKeyframe()
 {
+    stepToKeyframe(1);
+}
+
+// A picture steps by SKIP_FRAMES frames within its clip, a video to its next or previous keyframe (of a looped
+// video across its loops); at the clip's edge the step goes on to the neighbouring clip.
+void BaseResourceViewer::stepToKeyframe(int direction)
+{
+    const bool forward = direction > 0;
     const int64_t p = m_model.markerPosition();
     const auto& c = m_model.activeClip();
     const bool picture = c && has(c->contentType(), "content_image");
@@ -518,38 +482,48 @@ void BaseResourceViewer::goToNextKeyframe()
     }
     const int64_t start = c->startTime();
     const int64_t end = start + c->totalDuration();
+    const auto neighbour = [this, forward] { forward ? goToNextClip() : goToPreviousClip(); };
     if (picture) {
-        const int64_t t = std::min<int64_t>(p + SKIP_FRAMES * 40, end);
-        if (p != end)
+        const int64_t step = p + static_cast<int64_t>(direction) * SKIP_FRAMES * 40;
+        const int64_t t = forward ? std::min<int64_t>(step, end) : std::max<int64_t>(step, start);
+        if (p != (forward ? end : start))
             showVideoFrame(2, static_cast<double>(t));
         else
-            goToNextClip();
+            neighbour();
         return;
     }
     const auto& table = KeyframeManager::times;
     if (table && !table->empty()) {
         const int64_t n = static_cast<int64_t>(table->size());
         const int64_t media = std::max<int64_t>(0, p - start + c->inPoint());
-        const int64_t k = KeyframeManager::seekToPreciseKeyframe(static_cast<uint32_t>(media), 1);
-        int64_t i = static_cast<int64_t>(KeyframeManager::getIndexForKeyframe(static_cast<uint32_t>(k))) + 1;
+        const int64_t k = KeyframeManager::seekToPreciseKeyframe(static_cast<uint32_t>(media), direction);
+        int64_t i = static_cast<int64_t>(KeyframeManager::getIndexForKeyframe(static_cast<uint32_t>(k))) + direction;
         int64_t b = 0;
         if (KeyframeManager::isLoopable) {
             const int64_t last = table->back();
             if (last > 0) {
                 b = k - (k % last);
-                if (c->outPoint() % last != 0 && i == n)
-                    i = 1;
+                const bool partLoop = c->outPoint() % last != 0;
+                if (forward) {
+                    if (partLoop && i == n)
+                        i = 1;
+                } else if (partLoop && i == -1) {
+                    b -= last;
+                    i = n - 2;
+                } else if (k % last == 0) {
+                    b -= last;
+                }
             }
         }
-        if (i != n && i >= 0 && i < n) {
+        if (i >= 0 && i < n) {
             const int64_t t = (*table)[static_cast<std::size_t>(i)] + b + start - c->inPoint();
-            if (t <= end) {
+            if (forward ? t <= end : t >= start) {
                 showVideoFrame(0, static_cast<double>(t));
                 return;
             }
         }
     }
-    goToNextClip();
+    neighbour();
 }
 
 void BaseResourceViewer::goToPreviousClip()
