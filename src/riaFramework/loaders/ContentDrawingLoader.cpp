@@ -568,6 +568,7 @@ void ContentDrawingLoader::populateSlideWithShapes(
 
     const bool themeSlide = slide->type() == THEME_SLIDE;
     const int32_t options = m_factory.transformOptions();
+    std::shared_ptr<data::IShape> readBefore;
     for (const auto& shape : shapes) {
         if (!shape)
             continue;
@@ -591,6 +592,8 @@ void ContentDrawingLoader::populateSlideWithShapes(
             if (view) {
                 setViewTabIndex(view, shape->tabIndex());
                 canvas->addShapeToLayer(layer, view, -1, true);
+            } else {
+                canvas->keepShapeWithoutView(layer, shape, readBefore);
             }
             if (auto bubble = std::dynamic_pointer_cast<data::bubbles::IBubble>(shape))
                 bubble->initialize();
@@ -621,6 +624,7 @@ void ContentDrawingLoader::populateSlideWithShapes(
             if (auto menuView = std::dynamic_pointer_cast<Branchet::views::IShapeViewBranchet>(view))
                 menuView->setEditButtonVisibility(false);
         }
+        readBefore = shape;
         auto updated = std::make_shared<events::ShapeEvent>(events::ShapeEvent::SHAPE_UPDATED);
         updated->shape = shape;
         updated->quickDraw = true;

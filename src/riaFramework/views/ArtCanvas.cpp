@@ -914,6 +914,7 @@ void ArtCanvas::removeShapeFromLayer(const std::string& name, const ViewPtr& vie
 
 void ArtCanvas::removeShapesFromLayer(const std::string& name, bool includeBackgrounds)
 {
+    std::erase_if(m_shapesWithoutView, [&name](const ShapeWithoutView& kept) { return kept.layer == name; });
     auto views = layerShapes(name);
     if (!views)
         return;
@@ -937,6 +938,7 @@ void ArtCanvas::removeAllLayers()
         removeShapesFromLayer(name);
     }
     m_layers = Layers();
+    m_shapesWithoutView.clear();
 }
 
 void ArtCanvas::showLayer(const std::string& name, bool keepOthers, bool record)
@@ -1036,7 +1038,7 @@ std::optional<ArtCanvas::Shapes> ArtCanvas::getShapesForLayer(const std::string&
     auto views = layerShapes(name);
     if (!views)
         return std::nullopt;
-    return getShapesFromViews(*views);
+    return withShapesWithoutView(getShapesFromViews(*views), &name);
 }
 
 std::optional<ArtCanvas::Shapes> ArtCanvas::getShapesForLayerExceptBackground(const std::string& name) const
@@ -1208,7 +1210,36 @@ ArtCanvas::Shapes ArtCanvas::shapeDataList()
         if (auto shape = view->shape())
             shapes.push_back(shape);
     }
-    return shapes;
+    return withShapesWithoutView(std::move(shapes), nullptr);
+}
+
+void ArtCanvas::keepShapeWithoutView(const std::string& layer, std::shared_ptr<data::IShape> shape,
+    const std::shared_ptr<data::IShape>& readAfter)
+{
+    if (!shape || std::any_of(m_shapesWithoutView.begin(), m_shapesWithoutView.end(),
+                      [&shape](const ShapeWithoutView& kept) { return kept.shape == shape; }))
+        return;
+    m_shapesWithoutView.push_back({layer, std::move(shape), readAfter});
+}
+
+ArtCanvas::Shapes ArtCanvas::withShapesWithoutView(Shapes listed, const std::string* layer) const
+{
+    // In the order they were read, so that one read after another goes after it; a shape read first, or
+    // after one that is gone, goes before the others.
+    std::size_t front = 0;
+    for (const auto& kept : m_shapesWithoutView) {
+        if (layer && kept.layer != *layer)
+            continue;
+        std::size_t at = front;
+        if (auto after = kept.readAfter.lock()) {
+            if (auto found = std::find(listed.begin(), listed.end(), after); found != listed.end())
+                at = static_cast<std::size_t>(found - listed.begin()) + 1;
+        }
+        if (at <= front)
+            ++front;
+        listed.insert(listed.begin() + static_cast<std::ptrdiff_t>(at), kept.shape);
+    }
+    return listed;
 }
 
 std::shared_ptr<IShapeView> ArtCanvas::backgroundView() const

@@ -153,6 +153,10 @@ public:
     std::vector<std::shared_ptr<platform::display::DisplayObject>> children() const;
     ShapeViews shapeViewList() const override;
     virtual Shapes shapeDataList();
+    // A shape read into a layer that no view shows (this editor has no view for its kind): listed with the
+    // canvas's shapes after the shape read before it, so that a save writes it where the drawing held it.
+    void keepShapeWithoutView(const std::string& layer, std::shared_ptr<data::IShape> shape,
+        const std::shared_ptr<data::IShape>& readAfter);
     const ShapeViews& lockedShapeViews() const { return m_lockedCollection; }
     const ShapeViews& unlockedShapeViews() const { return m_unlockedCollection; }
     std::shared_ptr<platform::display::DisplayObject> backgroundShapeView() const override;
@@ -288,6 +292,14 @@ protected:
     std::shared_ptr<platform::display::Sprite> m_grid;
 
 private:
+    struct ShapeWithoutView {
+        std::string layer;
+        std::shared_ptr<data::IShape> shape;
+        std::weak_ptr<data::IShape> readAfter;
+    };
+    // The listed shapes with the kept shapes without a view (of one layer, or of all) in their places.
+    Shapes withShapesWithoutView(Shapes listed, const std::string* layer) const;
+
     // After the views added to and removed from the canvas in a turn, one deferred check of the flow-text views
     // that follow them; a view whose picture is still loading counts once it has it.
     void onWrapShapeChange(platform::core::Event& event);
@@ -354,6 +366,7 @@ private:
     std::shared_ptr<MouseCursor> m_mouseCursor;
     std::vector<std::weak_ptr<data::IShape>> m_backgroundListened;
     std::vector<std::weak_ptr<shapes::ShapeViewTLFEditor>> m_wrapFollowers;
+    std::vector<ShapeWithoutView> m_shapesWithoutView;
     // Loading pictures whose arrival re-checks the wraps.
     std::unordered_map<const data::IShape*, std::weak_ptr<data::IShape>> m_wrapAssets;
     bool m_wrapCheckPending = false;

@@ -605,6 +605,42 @@ TEST_F(EditorHostTest, NamesWithMarksSeparatorsAndDotsOpenAndSaveInsideTheirFold
     EXPECT_FALSE(fs::exists(folder / "up.svg"));
 }
 
+// Shapes the editor makes no view for (ellipses among them) are shown by nothing in it, but a save keeps them
+// where the drawing held them, as they were read.
+TEST_F(EditorHostTest, ShapesWithoutAViewInTheEditorAreSavedWhereTheyWere)
+{
+    const std::string ellipse = "<ellipse id=\"ShapeEllipse\" cx=\"240.00\" cy=\"120.00\" rx=\"40.00\" ry=\"20.00\" "
+        "tovrand:uid=\"e-1\" tovrand:shapeName=\"ShapeEllipse\" tovrand:tabIndex=\"1\" tovrand:Z=\"0\" "
+        "tovrand:isInBackground=\"false\" tovrand:filters=\"0\" fill=\"#00ff00\" fill-opacity=\"1.00\" "
+        "stroke=\"#0000ff\" stroke-width=\"1.00\" stroke-opacity=\"1.00\"><tovrand:actions/></ellipse>";
+    const std::string rect = "<rect id=\"sun\" x=\"40.00\" y=\"40.00\" width=\"160.00\" height=\"120.00\" "
+        "tovrand:uid=\"s-sun\" tovrand:shapeName=\"sun\" tovrand:tabIndex=\"2\" tovrand:Z=\"0\" "
+        "tovrand:isInBackground=\"false\" tovrand:filters=\"0\" fill=\"#ffcc00\" fill-opacity=\"1.00\" "
+        "stroke=\"#000000\" stroke-width=\"2.00\" stroke-opacity=\"1.00\"><tovrand:actions/></rect>";
+    std::string second = ellipse;
+    second.replace(second.find("e-1"), 3, "e-2");
+    std::string drawing = DRAWING;
+    drawing.replace(drawing.find("<tovrand:actions/></svg>"), std::string::npos,
+        "<tovrand:actions/>" + ellipse + rect + second + "</svg>");
+    writeAll(folder / "in/movie.smil", HEAD + drawingLayer("title", "g1") + videoLayer(videoClip("item1", "v1")) + TAIL);
+    writeAll(folder / "in/title.svg", drawing);
+    openFile(folder / "in/movie.smil");
+    ASSERT_TRUE(editor->problems().empty()) << editor->problems().front();
+
+    ASSERT_EQ(editor->save(), "");
+    const std::string saved = readAll(folder / "out/title.svg");
+    const auto ellipseAt = saved.find("tovrand:uid=\"e-1\"");
+    const auto rectAt = saved.find("tovrand:uid=\"s-sun\"");
+    ASSERT_NE(ellipseAt, std::string::npos) << saved;
+    ASSERT_NE(rectAt, std::string::npos) << saved;
+    EXPECT_LT(ellipseAt, rectAt) << "the first ellipse stays below the rectangle";
+    const auto secondAt = saved.find("tovrand:uid=\"e-2\"");
+    ASSERT_NE(secondAt, std::string::npos) << saved;
+    EXPECT_GT(secondAt, rectAt) << "the second stays above it";
+    EXPECT_EQ(secondAt, saved.rfind("tovrand:uid=\"e-2\"")) << "written once";
+    EXPECT_NE(saved.find("rx=\"40.00\""), std::string::npos) << saved;
+}
+
 // An editor whose saves go into the folder of the file it opens.
 class EditorSavingBesideItsInputTest : public EditorHostTest {
 protected:
