@@ -74,8 +74,6 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::addChildAt(const std::sha
     m_children.insert(m_children.begin() + index, keep);
     keep->m_parent = this;
     ++s_parentGeneration;
-    invalidateDrawing();
-    keep->invalidateDrawing();
     keep->dispatchEvent(core::Event::make(DisplayObject::ATTACHED, true));
     if (keep->m_parent == this && stage())
         notifyTree(*keep, DisplayObject::ENTERED_STAGE);
@@ -101,7 +99,6 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChild(DisplayObject
         m_children.erase(m_children.begin() + now);
         keep->m_parent = nullptr;
         ++s_parentGeneration;
-        invalidateDrawing();
     }
     return keep;
 }
@@ -141,7 +138,6 @@ void DisplayObjectContainer::setChildIndex(const DisplayObject* child, int index
     auto keep = m_children[static_cast<std::size_t>(from)];
     m_children.erase(m_children.begin() + from);
     m_children.insert(m_children.begin() + index, std::move(keep));
-    invalidateDrawing();
 }
 
 void DisplayObjectContainer::swapChildren(const DisplayObject* first, const DisplayObject* second)
@@ -154,7 +150,6 @@ void DisplayObjectContainer::swapChildrenAt(int first, int second)
     checkIndex(first, numChildren());
     checkIndex(second, numChildren());
     std::swap(m_children[static_cast<std::size_t>(first)], m_children[static_cast<std::size_t>(second)]);
-    invalidateDrawing();
 }
 
 bool DisplayObjectContainer::contains(const DisplayObject* object) const

@@ -1,7 +1,6 @@
 #include "platform/display/Graphics.h"
 
 #include "platform/display/ContentStamp.h"
-#include "platform/display/DisplayObject.h"
 
 #include "platform/core/Error.h"
 #include "platform/display/GraphicsOutlines.h"
@@ -250,24 +249,18 @@ void checkOneOf(const std::string& value, std::initializer_list<const std::strin
 
 }  // namespace
 
-void Graphics::changed()
-{
-    m_version = ContentStamp::next();
-    m_paths.reset();
-    if (m_owner)
-        m_owner->invalidateDrawing();
-}
-
 void Graphics::add(GraphicsCommand command)
 {
     m_commands.push_back(std::move(command));
-    changed();
+    m_version = ContentStamp::next();
+    m_paths.reset();
 }
 
 void Graphics::clear()
 {
     m_commands.clear();
-    changed();
+    m_version = ContentStamp::next();
+    m_paths.reset();
 }
 
 void Graphics::lineStyle(double thickness, uint32_t color, double alpha, bool pixelHinting,

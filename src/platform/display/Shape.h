@@ -18,11 +18,8 @@ public:
     std::optional<geom::Rectangle> contentBounds(bool withStrokes) const override;
     bool hitTestContent(double x, double y) const override;
 
-protected:
-    bool drawingReportsChanges() const override { return true; }
-
 private:
-    Graphics m_graphics{this};
+    Graphics m_graphics;
 };
 
 using ShapePtr = std::shared_ptr<Shape>;
