@@ -34,7 +34,7 @@ void* resolve(const char* name)
 
 // The header's declaration stays in force: a definition whose parameters differ from it does not compile.
 #define FORWARD(result, name, parameters, arguments)                                                          \
-    extern "C" __attribute__((visibility("hidden"))) result name parameters                                   \
+    extern "C" result name parameters                                                                         \
     {                                                                                                         \
         static const auto real = reinterpret_cast<decltype(&name)>(resolve(#name));                           \
         return real arguments;                                                                                \
