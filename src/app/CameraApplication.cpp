@@ -19,10 +19,9 @@
 #include "platform/runtime/Driver.h"
 #include "platform/runtime/EventLoop.h"
 #include "platform/runtime/Scheduler.h"
+#include "platform/runtime/HeapRelease.h"
 #include "platform/runtime/Services.h"
 #include "riaFramework/managers/FontManager.h"
-
-#include <malloc.h>
 
 #include <chrono>
 #include <cstdio>
@@ -153,7 +152,8 @@ void releaseMemoryAtSignOut(camera::LumacutCameraBase& root)
         return;
     context->addListener(projects::cinefoldMobile::utils::LumacutCameraConstants::SIGN_OUT,
         platform::core::Listener::of([](platform::core::Event&) {
-            platform::runtime::Scheduler::callAfter(SETTLE_MS, [] { malloc_trim(0); });
+            platform::runtime::Scheduler::callAfter(SETTLE_MS,
+                [] { platform::runtime::releaseFreeHeapPages(); });
         }));
 }
 
