@@ -165,10 +165,9 @@ TEST_F(LoaderTest, BadDocumentsLeaveTheirSlideEmptyWithOneErrorLineAndTheOthersL
     }
 }
 
-TEST_F(LoaderTest, ManyPicturesLoadOneAtATimeThroughTheAssetManager)
+// Every picture of a large document is fetched, one request at a time, and the document finishes once.
+void LoaderTest::picturesLoadOneAtATime(int PICTURES)
 {
-    // LOADER_PICTURES=<n> runs another count.
-    const int PICTURES = std::getenv("LOADER_PICTURES") ? std::atoi(std::getenv("LOADER_PICTURES")) : 10000;
     std::string text = fixtureText("slide3_missing.svg");
     const auto start = text.find("  <image tovrand:className");
     const auto end = text.rfind("</svg>");
@@ -205,6 +204,17 @@ TEST_F(LoaderTest, ManyPicturesLoadOneAtATimeThroughTheAssetManager)
     EXPECT_EQ(server().requestCount(), std::size_t(PICTURES));
     EXPECT_EQ(most.load(), 1);
     EXPECT_TRUE(preloaderClear());
+}
+
+TEST_F(LoaderTest, ManyPicturesLoadOneAtATimeThroughTheAssetManager)
+{
+    picturesLoadOneAtATime(500);
+}
+
+// The full size, under the long label; LOADER_PICTURES=<n> runs another count.
+TEST_F(LoaderTest, TenThousandPicturesLoadOneAtATimeThroughTheAssetManager)
+{
+    picturesLoadOneAtATime(std::getenv("LOADER_PICTURES") ? std::atoi(std::getenv("LOADER_PICTURES")) : 10000);
 }
 
 TEST_F(LoaderTest, NamesWithURLCharactersReachTheManagersAsNamesAndEveryAddressIsEncoded)

@@ -76,6 +76,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    void picturesLoadOneAtATime(int pictures);
+
     // The fixture with "{server}" replaced by the loopback server's address.
     std::string document(const std::string& name) { return replaceAll(fixtureText(name), "{server}", server().url("")); }
 
