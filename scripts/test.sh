@@ -8,11 +8,10 @@ cmake --preset dev
 cmake --build --preset dev -j "$(nproc)"
 # The secure-store tests need a keyring: run the tests inside a private session that has one.
 bash scripts/with-keyring.sh ctest --preset dev -j "$(nproc)"
-# The fuzz preset's compiler (clang) on what one harness reaches, most of the program; the project documents
-# it replays are read under clang's sanitizers, which also check conversions of numbers to integers.
+# The project documents and drawing documents read again under clang's sanitizers, which also check conversions
+# of numbers to integers; the fuzz preset builds only what these two harnesses link.
 cmake --preset fuzz
-cmake --build --preset fuzz -j "$(nproc)" --target fuzz_replay_settings fuzz_replay_smil_project \
-    fuzz_replay_drawing_document
+cmake --build --preset fuzz -j "$(nproc)" --target fuzz_replay_smil_project fuzz_replay_drawing_document
 QT_QPA_PLATFORM=offscreen LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
     UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" build/fuzz/tests/fuzz/fuzz_replay_smil_project \
     tests/fuzz/corpus/smil_project tests/fuzz/regressions/smil_project tests/applications/cinefold/serialization/golden
