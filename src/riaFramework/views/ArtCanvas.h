@@ -3,6 +3,7 @@
 #include "platform/ui/FocusableComponent.h"
 #include "platform/vector/Surface.h"
 #include "riaFramework/interaction/ClonesMap.h"
+#include "riaFramework/views/CanvasLayers.h"
 #include "riaFramework/views/IArtCanvas.h"
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -45,11 +47,20 @@ class GridModel;
 
 namespace riaFramework::views {
 
+class CanvasChrome;
+class CanvasFocus;
+class CanvasShapesWithoutView;
+class CanvasShapeWiring;
+class CanvasWrapChecks;
+class CanvasZOrder;
 class MouseCursor;
 
 // The slide canvas: a drawing surface whose graphics list is the drawing order of its shape views (the
 // background, the locked views, then the unlocked views), the views filed on named layers, an aspect-ratio
-// mask, a grid under the shapes, and the pointer events of its views raised as canvas events.
+// mask, a grid under the shapes, and the pointer events of its views raised as canvas events. Each of these
+// jobs has a unit of its own beside it (CanvasZOrder, CanvasLayers, CanvasChrome, CanvasPlayback,
+// CanvasShapeWiring, CanvasFocus, CanvasLookups, CanvasShapesWithoutView, CanvasWrapChecks); the canvas
+// owns them, puts a view through them as it comes and goes, and keeps the operations its callers use.
 class ArtCanvas : public platform::vector::BasicSurface<platform::ui::FocusableComponent>, public virtual IArtCanvas {
     PLATFORM_CLASS_NAME("riaFramework.views::ArtCanvas", platform::ui::FocusableComponent)
 public:
@@ -62,12 +73,8 @@ public:
     using Rectangle = platform::display::geom::Rectangle;
     using Point = platform::display::geom::Point;
 
-    // An owner of layers: a smaller index lies higher; count is the top of its block in the unlocked list.
-    struct OwnerRecord {
-        uint32_t index = 0;
-        int32_t count = 0;
-    };
-    using LayerHierarchy = std::map<std::string, OwnerRecord, std::less<>>;
+    using OwnerRecord = CanvasLayers::OwnerRecord;
+    using LayerHierarchy = CanvasLayers::LayerHierarchy;
 
     struct TabOrder {
         Shapes shapes;
@@ -76,6 +83,7 @@ public:
 
     static constexpr double LOCK_SIZE = 20;
     static constexpr int32_t TOP_PRIORITY = 2147483647;
+    static_assert(std::is_same_v<Layers, CanvasLayers::Layers>);
 
     ArtCanvas(double width = 800, double height = 600);
     ~ArtCanvas() override;
@@ -111,8 +119,8 @@ public:
     void followWraps(const std::shared_ptr<shapes::ShapeViewTLFEditor>& view);
 
     // Layers.
-    virtual Layers layers() const { return m_layers; }
-    Layers& layersMap() { return m_layers; }
+    virtual Layers layers() const;
+    Layers& layersMap();
     virtual void createLayer(const std::string& name);
     void addShapeToLayer(const std::string& name, const ViewPtr& view, int index = -1, bool visible = false);
     void removeShapeFromLayer(const std::string& name, const ViewPtr& view);
@@ -122,9 +130,9 @@ public:
     virtual void hideLayer(const std::string& name);
     virtual void hideAllLayers();
     void updateLayer(const std::string& name, const ShapeViews& views, bool cloneShapes = false);
-    virtual std::vector<std::string> currentLayers() const { return m_currentLayers; }
-    std::vector<std::string>& currentLayersList() { return m_currentLayers; }
-    const std::shared_ptr<LayerHierarchy>& layerHierarchy() const { return m_layerHierarchy; }
+    virtual std::vector<std::string> currentLayers() const;
+    std::vector<std::string>& currentLayersList();
+    const std::shared_ptr<LayerHierarchy>& layerHierarchy() const;
     void setLayerHierarchy(std::shared_ptr<LayerHierarchy> value);
     virtual void setCurrentLayer(const std::string&) {}
 
@@ -157,13 +165,13 @@ public:
     // canvas's shapes after the shape read before it, so that a save writes it where the drawing held it.
     void keepShapeWithoutView(const std::string& layer, std::shared_ptr<data::IShape> shape,
         const std::shared_ptr<data::IShape>& readAfter);
-    const ShapeViews& lockedShapeViews() const { return m_lockedCollection; }
-    const ShapeViews& unlockedShapeViews() const { return m_unlockedCollection; }
+    const ShapeViews& lockedShapeViews() const;
+    const ShapeViews& unlockedShapeViews() const;
     std::shared_ptr<platform::display::DisplayObject> backgroundShapeView() const override;
     std::shared_ptr<shapes::IShapeView> backgroundView() const;
     TabOrder correctsTabIndexes();
 
-    bool themeShapesAreUpdating() const { return m_themeShapesAreUpdating; }
+    bool themeShapesAreUpdating() const;
     void setThemeShapesAreUpdating(bool value);
 
     // Properties.
@@ -179,22 +187,22 @@ public:
     virtual void setSlideUID(const std::string& value) { m_slideUID = value; }
     virtual std::string playerMode() const;
     void setPlayerMode(const std::string& value) { m_playerMode = value; }
-    virtual std::string aspectRatio() const { return m_aspectRatio; }
+    virtual std::string aspectRatio() const;
     void setAspectRatio(const std::string& value);
     virtual std::shared_ptr<const ClonesMap> clonesMap() const { return m_clonesMap; }
     virtual void setCanvasProperties(const std::map<std::string, std::string>&) {}
 
     // Background, mask, grid, lock badges, thumbnails and copies.
     void addMask();
-    const std::shared_ptr<platform::display::Sprite>& maskChild() const { return m_mask; }
+    const std::shared_ptr<platform::display::Sprite>& maskChild() const;
     void updateBackground(const ViewPtr& view);
     void removeBackground();
     // The visible area of the slide in canvas units.
     Rectangle correctBounds() const;
-    const std::string& gridType() const { return m_gridType; }
+    const std::string& gridType() const;
     virtual void setGridType(const std::string& value);
-    virtual std::shared_ptr<TransformTool::GridModel> gridModel() const { return m_gridModel; }
-    const std::shared_ptr<platform::display::Sprite>& gridChild() const { return m_grid; }
+    virtual std::shared_ptr<TransformTool::GridModel> gridModel() const;
+    const std::shared_ptr<platform::display::Sprite>& gridChild() const;
     virtual void showGrid();
     virtual void hideGrid();
     void setGridIndex();
@@ -209,11 +217,11 @@ public:
     // shape and its copy go into clonesMap.
     virtual void clone(ArtCanvas& target);
     virtual void resizeCanvas(double, double) {}
-    void setGraphicsAlpha(double value) { m_graphicsAlpha = value; }
-    uint32_t gridLinesColor() const { return m_gridLinesColor; }
-    double gridLinesAlpha() const { return m_gridLinesAlpha; }
-    double gridDashSize() const { return m_gridDashSize; }
-    double gridLineSpacing() const { return m_gridLineSpacing; }
+    void setGraphicsAlpha(double value);
+    uint32_t gridLinesColor() const;
+    double gridLinesAlpha() const;
+    double gridDashSize() const;
+    double gridLineSpacing() const;
 
     // Animated content.
     static void updateSpritePosition(platform::display::DisplayObject& container, double time = 0);
@@ -240,7 +248,7 @@ public:
     void drawFocus(bool show) override;
     void showMouseCursor();
     void hideMouseCursor();
-    const std::shared_ptr<MouseCursor>& mouseCursor() const { return m_mouseCursor; }
+    const std::shared_ptr<MouseCursor>& mouseCursor() const;
     std::shared_ptr<platform::display::DisplayObject> accessibilityComponent() const;
     void beginMove(const Point& point);
     void updateMove(const Point& point);
@@ -259,7 +267,7 @@ protected:
     virtual void triggerActionForRandomizingShape(const ShapeViews&) {}
     virtual void clearShapeGraphicsTarget(const std::shared_ptr<data::IShape>&) {}
     int arrangeAllowedIndex(const std::string& layer, const ViewPtr& view, int index, const std::string& action) const;
-    int getHighestContentIndex() const { return static_cast<int>(m_unlockedCollection.size()) - 1; }
+    int getHighestContentIndex() const;
     void raiseArrangeEvent();
     void onShapeArrangeChange(platform::core::Event* event = nullptr);
     void onArrangeEvent(platform::core::Event& event);
@@ -280,96 +288,33 @@ protected:
     void onShapeMouseUp(platform::core::Event& event);
     void onShapeEvent(platform::core::Event& event);
 
-    Layers m_layers;
-    ShapeViews m_lockedCollection;
-    ShapeViews m_unlockedCollection;
-    ShapeViews m_localGraphicsData;
     double m_originalWidth;
     double m_originalHeight;
     std::shared_ptr<factories::FrameworkFactory> m_factory;
     std::shared_ptr<ClonesMap> m_clonesMap;
-    std::shared_ptr<platform::display::Sprite> m_mask;
-    std::shared_ptr<platform::display::Sprite> m_grid;
 
 private:
-    struct ShapeWithoutView {
-        std::string layer;
-        std::shared_ptr<data::IShape> shape;
-        std::weak_ptr<data::IShape> readAfter;
-    };
-    // The listed shapes with the kept shapes without a view (of one layer, or of all) in their places.
-    Shapes withShapesWithoutView(Shapes listed, const std::string* layer) const;
+    friend class CanvasChrome;
+    friend class CanvasFocus;
+    friend class CanvasLayers;
+    friend class CanvasShapeWiring;
+    friend class CanvasWrapChecks;
+    friend class CanvasZOrder;
 
-    // After the views added to and removed from the canvas in a turn, one deferred check of the flow-text views
-    // that follow them; a view whose picture is still loading counts once it has it.
-    void onWrapShapeChange(platform::core::Event& event);
-    void scheduleWrapChecks();
-    void runWrapChecks();
-    void forgetWrapAsset(const std::shared_ptr<data::IShape>& shape);
-    void onWrapAssetAdded(platform::core::Event& event);
-    // The list the drawing order is kept in: the display list, or the private list while theme shapes update.
-    ShapeViews& viewList() { return m_themeShapesAreUpdating ? m_localGraphicsData : m_displayList; }
-    // Drops from the display list the views that an outsider took off the canvas.
-    void pruneDetached();
-    // Makes the display children of the listed views follow the display list, moving as few as possible.
-    void placeChildren();
-    // Puts the view's display object among the children beside its neighbours at `place` of the display list.
-    void insertChild(const ViewPtr& view, std::size_t place);
-    // Moves or adds the display object right after `previous`, else right before `next`, else on top.
-    void putChild(const std::shared_ptr<platform::display::DisplayObject>& display,
-        const platform::display::DisplayObject* previous, const platform::display::DisplayObject* next);
     std::shared_ptr<data::ISlideData> slideOfCanvas() const;
-    void placeOwned(const std::string& owner, const ViewPtr& view, int index);
-    void changeOwnerCounts(const std::string& owner, int delta);
     ShapeViews allViews() const;
-    void updateGridVisibility();
-    void onMoveToBackground(platform::core::Event& event);
-    void onMoveToForeground(platform::core::Event& event);
-    void moveBetweenLayers(platform::core::Event& event, const std::string& from, const std::string& to);
-    void onShapePassThrough(platform::core::Event& event);
-    void onRollOver(platform::core::Event& event);
-    void onRollOut(platform::core::Event& event);
-    void onDoubleClick(platform::core::Event& event);
-    void onTreeChanged(platform::core::Event& event);
-    void addPassThroughs(const ViewPtr& view);
-    void removePassThroughs(const ViewPtr& view);
-    void raiseViewEvent(const std::string& type, const ViewPtr& view, platform::core::Event& event);
-    void displayUpdate();
-    void placeMask(double x, double y, double width, double height);
-    Rectangle maskRectangle() const;
-    void raiseCursorPointer(const std::string& type, const Point& point);
 
-    // The views in drawing order as the display shows them; each is a display child unless an outsider took it
-    // off (then m_displayListStale holds until the list is pruned).
-    ShapeViews m_displayList;
-    std::size_t m_backgroundCount = 0;  // background views in the display list
-    bool m_displayListStale = false;
-    bool m_placingChildren = false;
-    bool m_rescanPending = false;
-    std::vector<std::string> m_currentLayers{std::string()};
-    std::shared_ptr<LayerHierarchy> m_layerHierarchy = std::make_shared<LayerHierarchy>();
-    bool m_themeShapesAreUpdating = false;
+    std::unique_ptr<CanvasZOrder> m_zOrder;
+    std::unique_ptr<CanvasLayers> m_layers;
+    std::unique_ptr<CanvasChrome> m_chrome;
+    std::unique_ptr<CanvasShapeWiring> m_wiring;
+    std::unique_ptr<CanvasFocus> m_focus;
+    std::unique_ptr<CanvasShapesWithoutView> m_shapesWithoutView;
+    std::unique_ptr<CanvasWrapChecks> m_wrapChecks;
     std::shared_ptr<foundation::riaFramework::commands::CommandManager> m_commandManager;
     std::string m_slideUID;
     std::optional<std::string> m_playerMode;
-    std::string m_gridType;
-    std::shared_ptr<TransformTool::GridModel> m_gridModel;
-    uint32_t m_gridLinesColor = 0x3DA3DB;
-    double m_gridLinesAlpha = 1;
-    double m_gridDashSize = 6;
-    double m_gridLineSpacing = 4;
-    bool m_isPlaying = false;
-    std::string m_aspectRatio = "normal";
-    bool m_aspectRatioChanged = false;
-    double m_graphicsAlpha = 1;
     bool m_registerActions = true;
-    std::shared_ptr<MouseCursor> m_mouseCursor;
-    std::vector<std::weak_ptr<data::IShape>> m_backgroundListened;
-    std::vector<std::weak_ptr<shapes::ShapeViewTLFEditor>> m_wrapFollowers;
-    std::vector<ShapeWithoutView> m_shapesWithoutView;
-    // Loading pictures whose arrival re-checks the wraps.
-    std::unordered_map<const data::IShape*, std::weak_ptr<data::IShape>> m_wrapAssets;
-    bool m_wrapCheckPending = false;
 };
 
 }  // namespace riaFramework::views
