@@ -392,12 +392,16 @@ void DisplayObject::setBlendMode(const std::string& mode)
 void DisplayObject::invalidateDrawing()
 {
     m_renderFlags |= DRAWING_CHANGED;
-    // Ancestors flagged already have all theirs flagged.
-    for (DisplayObject* p = m_parent; p && !(p->m_renderFlags & CHANGED_BELOW); p = p->m_parent)
-        p->m_renderFlags |= CHANGED_BELOW;
-    // A mask is drawn as part of what it masks.
-    if (m_maskedObject && !(m_maskedObject->m_renderFlags & DRAWING_CHANGED))
-        m_maskedObject->invalidateDrawing();
+    // A mask is drawn as part of what it masks, with all it holds. Ancestors flagged already have all theirs
+    // flagged, and what they mask too.
+    for (DisplayObject* o = this;;) {
+        if (o->m_maskedObject && !(o->m_maskedObject->m_renderFlags & DRAWING_CHANGED))
+            o->m_maskedObject->invalidateDrawing();
+        o = o->m_parent;
+        if (!o || (o->m_renderFlags & CHANGED_BELOW))
+            break;
+        o->m_renderFlags |= CHANGED_BELOW;
+    }
 }
 
 Stage* DisplayObject::stage() const

@@ -331,6 +331,36 @@ private:
             adopt(child);
     }
 
+    // What lies below an object whose children the walk passes over counts as seen, so that a later change
+    // there is reported up to the object again (DisplayObject::invalidateDrawing stops at a flagged ancestor).
+    static void settleBelow(const DisplayObject& o)
+    {
+        const auto settle = [](const DisplayObject& below) {
+            if (!below.m_renderFlags)
+                return;  // nothing flagged under it either
+            below.m_renderFlags = 0;
+            below.m_recorded.record = 0;
+            settleBelow(below);
+        };
+        if (const auto* children = o.childList())
+            for (const auto& child : *children)
+                settle(*child);
+        if (o.mask())
+            settle(*o.mask());
+    }
+
+    // Whether the object and all below it report every change of their drawing.
+    static bool reportsAll(const DisplayObject& o)
+    {
+        if (!o.drawingReportsChanges())
+            return false;
+        if (const auto* children = o.childList())
+            for (const auto& child : *children)
+                if (!reportsAll(*child))
+                    return false;
+        return !o.mask() || o.mask()->parent() == &o || reportsAll(*o.mask());
+    }
+
     // Content that does not report its changes and now draws otherwise is marked changed.
     static void poll(const std::vector<Item>& items)
     {
@@ -348,13 +378,15 @@ private:
     void visitObject(const DisplayObject& o, const geom::Matrix& toDevice, const geom::ColorTransform& inherited,
         bool isRoot, bool maskMode, int width, int height, std::vector<Item>& items, uint32_t list)
     {
-        if (!isRoot && (!o.visible() || o.maskedObject()))
+        if (!isRoot && o.maskedObject())
             return;
         geom::ColorTransform ct = inherited;
         if (!isRoot && !maskMode)
             ct.alphaMultiplier *= o.alpha();
-        if (!maskMode && ct.alphaMultiplier <= 0 && ct.alphaOffset <= 0)
+        if ((!isRoot && !o.visible()) || (!maskMode && ct.alphaMultiplier <= 0 && ct.alphaOffset <= 0)) {
+            settleBelow(o);  // showing it again changes it
             return;
+        }
         if (!maskMode && Renderer::drawsAlone(o, isRoot)) {
             visitAlone(o, toDevice, ct, isRoot, width, height, items);
             return;
@@ -414,6 +446,11 @@ private:
         if (area.width <= 0 || area.height <= 0) {
             if (m_cache && !isRoot)
                 m_cache->place(o, {}, std::nullopt);
+            settleBelow(o);
+            // Its area follows from its mask, or from all it holds: content there that does not report its
+            // changes is asked again next frame.
+            if (!reportsAll(o.mask() && o.filterList().empty() ? *o.mask() : o))
+                ++m_unsettled;
             return;
         }
         Item item;

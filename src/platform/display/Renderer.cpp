@@ -958,18 +958,19 @@ void applyOpacity(const Target& t, const geom::ColorTransform& ct)
 }
 
 // The device area the object and its children may draw on, the reach of their filters included; false when they
-// draw nothing.
+// draw nothing. `origin`: where the record's list for the target starts in the target's pixels.
 bool reachOf(const DisplayObject& o, const QTransform& toDevice, double& left, double& top, double& right, double& bottom,
-    const LayerCache* cache)
+    const LayerCache* cache, const QPoint& origin)
 {
     // An object drawn alone draws inside its buffer, which the stage's record has placed.
     if (const LayerCache::Layer* placed = cache && Renderer::drawsAlone(o, false) ? cache->find(o) : nullptr) {
         if (placed->area.isEmpty())
             return false;
-        left = placed->area.left();
-        top = placed->area.top();
-        right = placed->area.right() + 1;
-        bottom = placed->area.bottom() + 1;
+        const QRect area = placed->area.translated(origin);
+        left = area.left();
+        top = area.top();
+        right = area.right() + 1;
+        bottom = area.bottom() + 1;
         return true;
     }
     bool any = false;
@@ -988,7 +989,7 @@ bool reachOf(const DisplayObject& o, const QTransform& toDevice, double& left, d
     if (const auto* children = o.childList())
         for (const auto& child : *children) {
             double l, t, r, b;
-            if (reachOf(*child, toQt(child->matrix()) * toDevice, l, t, r, b, cache))
+            if (reachOf(*child, toQt(child->matrix()) * toDevice, l, t, r, b, cache, origin))
                 add(l, t, r, b);
         }
     if (any && !o.filterList().empty()) {
@@ -1010,7 +1011,7 @@ bool mayDrawInClip(const Target& t, const DisplayObject& o, const QTransform& to
             && reach.y0 - 2 < clip.bottom() + 1;
     }
     double left, top, right, bottom;
-    if (!reachOf(o, toDevice, left, top, right, bottom, t.cache))
+    if (!reachOf(o, toDevice, left, top, right, bottom, t.cache, t.listOrigin))
         return false;
     const QRect clip = t.deviceClip;
     return std::isnan(left + top + right + bottom)
@@ -1313,9 +1314,9 @@ void drawLayer(const Target& t, const DisplayObject& o, const QTransform& toDevi
     bool isRoot)
 {
     // The layer covers what it would for the whole target, so that filters see the same pixels whatever
-    // part of it is shown. The stage's record has found it already.
+    // part of it is shown. The stage's record has found it already, in the space of the list it lies in.
     LayerCache::Layer* placed = t.cache && !isRoot ? t.cache->find(o) : nullptr;
-    const QRect layerRect = placed ? placed->area : layerRectOf(o, toDevice, t.extent);
+    const QRect layerRect = placed ? placed->area.translated(t.listOrigin) : layerRectOf(o, toDevice, t.extent);
     if (layerRect.isEmpty() || !layerRect.intersects(t.deviceClip))
         return;
 
@@ -1370,10 +1371,12 @@ void drawLayer(const Target& t, const DisplayObject& o, const QTransform& toDevi
 // Whether `o` goes into a buffer only for its mask, and that mask is a box on whole device pixels (`box`):
 // drawn at full opacity with the normal blend mode and no filters, clipping to the box gives the pixels
 // the buffer would. Cached objects keep their buffers.
-bool clipsToBox(const DisplayObject& o, const QTransform& toDevice, const geom::ColorTransform& ct, bool isRoot, QRect& box)
+// On the stage the record must have placed it, for what it holds lies in the space of its buffer there.
+bool clipsToBox(const Target& t, const DisplayObject& o, const QTransform& toDevice, const geom::ColorTransform& ct,
+    bool isRoot, QRect& box)
 {
     if (!o.mask() || !o.filterList().empty() || (!isRoot && o.blendMode() != BlendMode::NORMAL)
-        || ct.alphaMultiplier < 1 || Renderer::cachesLayer(o))
+        || ct.alphaMultiplier < 1 || Renderer::cachesLayer(o) || (t.cache && !isRoot && !t.cache->find(o)))
         return false;
     return wholePixelMaskBox(*o.mask(), toQt(o.maskToObjectMatrix()) * toDevice, box);
 }
@@ -1389,7 +1392,7 @@ void renderObject(const Target& t, const DisplayObject& o, const QTransform& toD
     if (!t.maskMode && ct.alphaMultiplier <= 0 && ct.alphaOffset <= 0)
         return;
     QRect box;
-    if (!t.maskMode && Renderer::drawsAlone(o, isRoot) && !clipsToBox(o, toDevice, ct, isRoot, box)) {
+    if (!t.maskMode && Renderer::drawsAlone(o, isRoot) && !clipsToBox(t, o, toDevice, ct, isRoot, box)) {
         drawLayer(t, o, toDevice, ct, isRoot);
     } else if (!box.isNull()) {
         // Inside a box mask on whole pixels the drawing goes straight to the target, clipped to the box.
@@ -1403,8 +1406,8 @@ void renderObject(const Target& t, const DisplayObject& o, const QTransform& toD
         Target inner = t;
         inner.deviceClip = clip;
         // The record's list for what the object holds starts at the corner of the buffer it would have had.
-        const LayerCache::Layer* placed = t.cache ? t.cache->find(o) : nullptr;
-        if (placed && !isRoot)
+        // The buffers the record placed inside it lie in that list's space too.
+        if (const LayerCache::Layer* placed = t.cache && !isRoot ? t.cache->find(o) : nullptr)
             inner.listOrigin = t.listOrigin + placed->area.topLeft();
         else
             inner.record = 0;

@@ -3,6 +3,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/BlendMode.h"
 #include "platform/display/ContentPainter.h"
+#include "platform/display/Renderer.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
@@ -158,15 +159,31 @@ std::vector<uint32_t> pixelsOf(const Stage& stage)
     return stage.frame()->pixels().pixels;
 }
 
-// The first pixel where the frame differs from a full draw of the same stage, as "x,y".
+// The stage drawn whole into a bitmap of its own, without the record and the buffers the stage keeps.
+std::vector<uint32_t> drawnAfresh(const Stage& stage)
+{
+    auto bitmap = BitmapData::create(stage.stageWidth(), stage.stageHeight(), false, stage.color());
+    Renderer::draw(stage, *bitmap, geom::Matrix(), geom::ColorTransform(), BlendMode::NORMAL, std::nullopt, false);
+    return bitmap->pixels().pixels;
+}
+
+// The first pixel where the frame differs from a full draw of the same stage, as "x,y"; the stage's own full
+// draw (through what it keeps) is held to the same pixels.
 std::string firstDifference(Stage& stage)
 {
+    const auto full = drawnAfresh(stage);
+    const auto at = [&](std::size_t i) {
+        return std::to_string(i % stage.stageWidth()) + "," + std::to_string(i / stage.stageWidth());
+    };
     const auto partial = pixelsOf(stage);
-    stage.render();
-    const auto full = pixelsOf(stage);
     for (std::size_t i = 0; i < full.size(); ++i)
         if (partial[i] != full[i])
-            return std::to_string(i % stage.stageWidth()) + "," + std::to_string(i / stage.stageWidth());
+            return at(i);
+    stage.render();
+    const auto again = pixelsOf(stage);
+    for (std::size_t i = 0; i < full.size(); ++i)
+        if (again[i] != full[i])
+            return "full draw " + at(i);
     return "";
 }
 
@@ -306,6 +323,54 @@ TEST(ChangedAreaRender, ChangesDrawTheirAreasWithTheFullDrawsPixels)
              s.stage->renderChanges();
              s.stage->renderChanges();
              show->shown = BitmapData::create(14, 10, false, 0xFFFF0000);
+         }, false},
+        {"cached clip added to the clipped row, drawn a frame later", [](Scene& s) {
+             auto clip = std::make_shared<Sprite>();
+             auto clipMask = std::make_shared<Sprite>();
+             auto face = std::make_shared<Sprite>();
+             auto fill = std::make_shared<Shape>();
+             clip->addChild(clipMask);
+             clip->setMask(clipMask);
+             clip->addChild(face);
+             face->addChild(fill);
+             clip->setCacheAsBitmap(true);
+             clip->setX(30);
+             clip->setY(8);
+             s.row->addChild(clip);
+             s.stage->renderChanges();
+             clipMask->graphics().beginFill(0xFFFFFF);
+             clipMask->graphics().drawRoundRect(0, 0, 30, 20, 8, 8);
+             s.stage->renderChanges();
+             fill->graphics().beginFill(0xE0E040);
+             fill->graphics().drawRect(0, 0, 30, 20);
+         }, false},
+        {"drawing below a multiplied sprite off the stage comes onto it", [](Scene& s) {
+             auto group = std::make_shared<Sprite>();
+             auto holder = std::make_shared<Sprite>();
+             auto fill = std::make_shared<Shape>();
+             fill->graphics().beginFill(0x40E0E0);
+             fill->graphics().drawRect(-80, 20, 30, 30);
+             holder->addChild(fill);
+             group->addChild(holder);
+             group->setBlendMode(BlendMode::MULTIPLY);
+             s.stage->addChild(group);
+             s.stage->renderChanges();
+             fill->graphics().clear();
+             fill->graphics().beginFill(0x40E0E0);
+             fill->graphics().drawRect(100, 20, 30, 30);
+         }, false},
+        {"the drawing inside a mask changes", [](Scene& s) {
+             auto mask = std::make_shared<Sprite>();
+             auto inside = std::make_shared<Shape>();
+             inside->graphics().beginFill(0);
+             inside->graphics().drawCircle(230, 130, 15);
+             mask->addChild(inside);
+             s.stage->addChild(mask);
+             s.masked->setMask(mask);
+             s.stage->renderChanges();
+             inside->graphics().clear();
+             inside->graphics().beginFill(0);
+             inside->graphics().drawCircle(215, 125, 12);
          }, false},
         {"stage colour", [](Scene& s) { s.stage->setColor(0x000000); }, true},
     };
