@@ -134,6 +134,19 @@ void BitmapData::restoreOpacity()
     PixelRuns::makeOpaque(m_pixels.pixels.data(), m_pixels.pixels.size());
 }
 
+void BitmapData::restoreOpacity(int x0, int y0, int x1, int y1)
+{
+    if (m_transparent || m_disposed)
+        return;
+    touch();
+    x0 = std::clamp(x0, 0, m_pixels.width);
+    x1 = std::clamp(x1, x0, m_pixels.width);
+    y0 = std::clamp(y0, 0, m_pixels.height);
+    y1 = std::clamp(y1, y0, m_pixels.height);
+    for (int y = y0; y < y1; ++y)
+        PixelRuns::makeOpaque(&m_pixels.at(x0, y), static_cast<std::size_t>(x1 - x0));
+}
+
 uint32_t BitmapData::getPixel(int x, int y) const
 {
     return getPixel32(x, y) & 0xFFFFFF;

@@ -89,6 +89,8 @@ public:
     filters::PixelBuffer& pixels();
     // After writing into pixels() directly: makes an opaque bitmap opaque again.
     void restoreOpacity();
+    // The same for the pixels [x0, x1) x [y0, y1) only, when nothing was written outside them.
+    void restoreOpacity(int x0, int y0, int x1, int y1);
     // Changes with every change of the pixels (and every call of the writable pixels()); unique among
     // all bitmap data and drawings of the process, so that the renderer can tell what it has drawn.
     uint64_t stamp() const { return m_stamp.load(std::memory_order_relaxed); }

@@ -75,6 +75,7 @@ void DisplayObject::setX(double value)
 {
     if (!std::isfinite(value))
         return;
+    invalidateDrawing();
     m_x = value;
     m_matrix.tx = value;
     if (m_matrix3D)
@@ -85,6 +86,7 @@ void DisplayObject::setY(double value)
 {
     if (!std::isfinite(value))
         return;
+    invalidateDrawing();
     m_y = value;
     m_matrix.ty = value;
     if (m_matrix3D)
@@ -95,6 +97,7 @@ void DisplayObject::setScaleX(double value)
 {
     if (!std::isfinite(value))
         return;
+    invalidateDrawing();
     m_scaleX = value;
     m_matrix3D.reset();
     updateMatrix();
@@ -104,6 +107,7 @@ void DisplayObject::setScaleY(double value)
 {
     if (!std::isfinite(value))
         return;
+    invalidateDrawing();
     m_scaleY = value;
     m_matrix3D.reset();
     updateMatrix();
@@ -113,6 +117,7 @@ void DisplayObject::setRotation(double degrees)
 {
     if (!std::isfinite(degrees))
         return;
+    invalidateDrawing();
     m_rotation = degrees;
     m_matrix3D.reset();
     updateMatrix();
@@ -122,6 +127,7 @@ void DisplayObject::setRotationX(double degrees)
 {
     if (!std::isfinite(degrees))
         return;
+    invalidateDrawing();
     m_rotationX = degrees;
     m_matrix3D.reset();
     updateMatrix();
@@ -131,6 +137,7 @@ void DisplayObject::setRotationY(double degrees)
 {
     if (!std::isfinite(degrees))
         return;
+    invalidateDrawing();
     m_rotationY = degrees;
     m_matrix3D.reset();
     updateMatrix();
@@ -140,6 +147,7 @@ void DisplayObject::setAlpha(double value)
 {
     if (std::isnan(value))
         return;
+    invalidateDrawing();
     m_alpha = std::clamp(value, 0.0, 1.0);
 }
 
@@ -160,6 +168,7 @@ std::optional<geom::Matrix3D> DisplayObject::matrix3D() const
 
 void DisplayObject::setMatrix3D(const std::optional<geom::Matrix3D>& matrix)
 {
+    invalidateDrawing();
     m_rotationX = m_rotationY = 0;
     m_matrix3D = matrix;
     if (matrix) {
@@ -189,6 +198,7 @@ void DisplayObject::updateMatrix()
 
 void DisplayObject::setMatrix(const geom::Matrix& m)
 {
+    invalidateDrawing();
     m_matrix3D.reset();
     m_rotationX = m_rotationY = 0;
     m_x = m.tx;
@@ -329,6 +339,7 @@ void DisplayObject::setMask(const std::shared_ptr<DisplayObject>& mask)
         throw Error("An object cannot mask itself");
     if (next == m_mask)
         return;
+    invalidateDrawing();
     if (m_mask)
         m_mask->m_maskedObject = nullptr;
     if (next && next->m_maskedObject) {
@@ -366,13 +377,31 @@ void DisplayObject::setFilters(const std::vector<std::shared_ptr<filters::Bitmap
         if (f)
             copies.push_back(f->clone());
     m_filters = std::move(copies);
+    invalidateDrawing();
 }
 
 void DisplayObject::setBlendMode(const std::string& mode)
 {
     if (!BlendMode::isKnown(mode))
         throw Error("Unknown blend mode \"" + mode + "\"");
+    if (mode != m_blendMode)
+        invalidateDrawing();
     m_blendMode = mode;
+}
+
+void DisplayObject::invalidateDrawing()
+{
+    m_renderFlags |= DRAWING_CHANGED;
+    // A mask is drawn as part of what it masks, with all it holds. Ancestors flagged already have all theirs
+    // flagged, and what they mask too.
+    for (DisplayObject* o = this;;) {
+        if (o->m_maskedObject && !(o->m_maskedObject->m_renderFlags & DRAWING_CHANGED))
+            o->m_maskedObject->invalidateDrawing();
+        o = o->m_parent;
+        if (!o || (o->m_renderFlags & CHANGED_BELOW))
+            break;
+        o->m_renderFlags |= CHANGED_BELOW;
+    }
 }
 
 Stage* DisplayObject::stage() const

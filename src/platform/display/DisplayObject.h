@@ -57,7 +57,12 @@ public:
     double alpha() const { return m_alpha; }
     void setAlpha(double value);
     bool visible() const { return m_visible; }
-    void setVisible(bool value) { m_visible = value; }
+    void setVisible(bool value)
+    {
+        if (value != m_visible)
+            invalidateDrawing();
+        m_visible = value;
+    }
 
     // Turns about the x and y axes (degrees, through the registration point); shown without perspective,
     // so a turn of the y axis narrows the object by its cosine.
@@ -106,7 +111,12 @@ public:
     void setBlendMode(const std::string& mode);
     // A hint only: drawing looks the same.
     bool cacheAsBitmap() const { return m_cacheAsBitmap; }
-    void setCacheAsBitmap(bool value) { m_cacheAsBitmap = value; }
+    void setCacheAsBitmap(bool value)
+    {
+        if (value != m_cacheAsBitmap)
+            invalidateDrawing();
+        m_cacheAsBitmap = value;
+    }
 
     DisplayObjectContainer* parent() const { return m_parent; }
     // Counts every change of any object's parent, so that what depends on nesting can tell it is stale.
@@ -141,12 +151,35 @@ public:
     void removeListener(const std::string& type, const core::Listener& listener, bool useCapture = false) override;
     void removeAllEventListeners();
 
+    // Tells the stage's renderer that this object's drawing may differ from the last frame's. The setters
+    // call it; content that changes by other means (a drawing of its own) calls it too, or is asked each
+    // frame (see RenderRecord).
+    void invalidateDrawing();
+
 protected:
     DisplayObject();
+    // Whether every change of what drawContent draws calls invalidateDrawing (bitmaps aside, whose pixels are
+    // checked each frame); the renderer asks the others each frame what they draw.
+    virtual bool drawingReportsChanges() const { return false; }
     core::EventDispatcher* eventParent() const override;
 
 private:
     friend class DisplayObjectContainer;
+    friend class RenderRecord;
+
+    // What the last stage record saw of this object: which record, where its items lie there, and what
+    // they were drawn through. An object without changes below it drawn the same way takes its items again.
+    struct Recorded {
+        uint64_t record = 0;  // 0: none, or its items cannot be taken again
+        uint64_t reachRecord = 0;
+        uint32_t list = 0, begin = 0, end = 0;
+        geom::Matrix toDevice;
+        double ct[8] = {};
+        int width = 0, height = 0;
+        int reach[4] = {};  // the device pixels the items cover, [x0, x1) x [y0, y1) in that list's space
+    };
+    static constexpr uint8_t DRAWING_CHANGED = 1;  // this object's own drawing or properties
+    static constexpr uint8_t CHANGED_BELOW = 2;    // something inside it
 
     void updateMatrix();
     void updateFrameSubscription();
@@ -170,6 +203,8 @@ private:
     bool m_cacheAsBitmap = false;
     DisplayObjectContainer* m_parent = nullptr;
     static inline uint64_t s_parentGeneration = 0;
+    mutable uint8_t m_renderFlags = DRAWING_CHANGED;
+    mutable Recorded m_recorded;
 };
 
 using DisplayObjectPtr = std::shared_ptr<DisplayObject>;

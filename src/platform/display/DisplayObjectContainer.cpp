@@ -74,6 +74,8 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::addChildAt(const std::sha
     m_children.insert(m_children.begin() + index, keep);
     keep->m_parent = this;
     ++s_parentGeneration;
+    invalidateDrawing();
+    keep->invalidateDrawing();
     keep->dispatchEvent(core::Event::make(DisplayObject::ATTACHED, true));
     if (keep->m_parent == this && stage())
         notifyTree(*keep, DisplayObject::ENTERED_STAGE);
@@ -99,6 +101,7 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChild(DisplayObject
         m_children.erase(m_children.begin() + now);
         keep->m_parent = nullptr;
         ++s_parentGeneration;
+        invalidateDrawing();
     }
     return keep;
 }
@@ -138,6 +141,7 @@ void DisplayObjectContainer::setChildIndex(const DisplayObject* child, int index
     auto keep = m_children[static_cast<std::size_t>(from)];
     m_children.erase(m_children.begin() + from);
     m_children.insert(m_children.begin() + index, std::move(keep));
+    invalidateDrawing();
 }
 
 void DisplayObjectContainer::swapChildren(const DisplayObject* first, const DisplayObject* second)
@@ -150,6 +154,7 @@ void DisplayObjectContainer::swapChildrenAt(int first, int second)
     checkIndex(first, numChildren());
     checkIndex(second, numChildren());
     std::swap(m_children[static_cast<std::size_t>(first)], m_children[static_cast<std::size_t>(second)]);
+    invalidateDrawing();
 }
 
 bool DisplayObjectContainer::contains(const DisplayObject* object) const

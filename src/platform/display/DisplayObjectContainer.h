@@ -46,6 +46,8 @@ public:
 
 protected:
     DisplayObjectContainer() = default;
+    // A container draws nothing of its own unless a subclass says otherwise.
+    bool drawingReportsChanges() const override { return true; }
 
 private:
     int indexOf(const DisplayObject* child) const;

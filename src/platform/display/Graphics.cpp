@@ -1,6 +1,7 @@
 #include "platform/display/Graphics.h"
 
 #include "platform/display/ContentStamp.h"
+#include "platform/display/DisplayObject.h"
 
 #include "platform/core/Error.h"
 #include "platform/display/GraphicsOutlines.h"
@@ -249,18 +250,24 @@ void checkOneOf(const std::string& value, std::initializer_list<const std::strin
 
 }  // namespace
 
+void Graphics::changed()
+{
+    m_version = ContentStamp::next();
+    m_paths.reset();
+    if (m_owner)
+        m_owner->invalidateDrawing();
+}
+
 void Graphics::add(GraphicsCommand command)
 {
     m_commands.push_back(std::move(command));
-    m_version = ContentStamp::next();
-    m_paths.reset();
+    changed();
 }
 
 void Graphics::clear()
 {
     m_commands.clear();
-    m_version = ContentStamp::next();
-    m_paths.reset();
+    changed();
 }
 
 void Graphics::lineStyle(double thickness, uint32_t color, double alpha, bool pixelHinting,

@@ -15,6 +15,7 @@
 namespace platform::display {
 
 class BitmapData;
+class DisplayObject;
 
 // The vector drawing surface of a shape or sprite. Commands accumulate until clear(); fills close
 // their subpaths and use the even-odd rule; every fill and stroke takes hits, also one of alpha 0.
@@ -23,6 +24,8 @@ public:
     static constexpr double NO_VALUE = std::numeric_limits<double>::quiet_NaN();
 
     Graphics() = default;
+    // The drawing of `owner`, which learns of each change (DisplayObject::invalidateDrawing).
+    explicit Graphics(DisplayObject* owner) : m_owner(owner) {}
     Graphics(const Graphics&) = delete;
     Graphics& operator=(const Graphics&) = delete;
 
@@ -69,10 +72,13 @@ public:
     // renderer keep what it built from the paths and tell what it has drawn.
     uint64_t version() const { return m_version; }
     std::shared_ptr<void>& renderCache() const { return m_renderCache; }
+    DisplayObject* owner() const { return m_owner; }
 
 private:
     void add(GraphicsCommand command);
+    void changed();
 
+    DisplayObject* m_owner = nullptr;
     std::vector<GraphicsCommand> m_commands;
     uint64_t m_version = ContentStamp::next();
     mutable std::optional<std::vector<GraphicsPath>> m_paths;

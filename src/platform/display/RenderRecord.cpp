@@ -3,6 +3,7 @@
 #include "platform/display/BitmapData.h"
 #include "platform/display/ContentPainter.h"
 #include "platform/display/DisplayObject.h"
+#include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/Renderer.h"
 #include "platform/display/filters/BitmapFilter.h"
@@ -25,6 +26,12 @@ struct RenderRecord::Item {
         int left = 0, top = 0, right = 0, bottom = 0;
     } spread;
     std::vector<Item> children;
+    bool layer = false;               // an object drawn alone: `children` is a list of the record's
+    uint32_t list = 0;                // that list's number
+    std::optional<uint64_t> held;     // the key of a cached layer's buffer
+    // Content that does not report its changes: asked again each frame whether its stamp still holds.
+    std::weak_ptr<const DisplayObject> watch;
+    uint64_t stamp = 0;
 };
 
 namespace {
@@ -101,16 +108,52 @@ bool isTranslation(const geom::Matrix& m)
     return m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1;
 }
 
+// Notes what content draws, by identity and stamp: the same stamp, the same drawing. `reported` tells whether
+// all of it was the owner's own vector drawing, which reports its changes.
+class StampPainter : public ContentPainter {
+public:
+    explicit StampPainter(const DisplayObject* owner) : m_owner(owner) {}
+
+    void drawGraphics(const Graphics& graphics) override
+    {
+        stamps.add(&graphics);
+        stamps.add(graphics.version());
+        if (graphics.owner() != m_owner)
+            reported = false;
+        for (const GraphicsPath& path : graphics.paths())
+            if (const auto* bitmap = std::get_if<BitmapFill>(&path.fill); path.isFill && bitmap && bitmap->bitmap) {
+                stamps.add(bitmap->bitmap.get());
+                stamps.add(bitmap->bitmap->stamp());
+                reported = false;
+            }
+    }
+    void drawBitmap(const BitmapData& data, bool smoothing, const std::string& pixelSnapping) override
+    {
+        stamps.add(&data);
+        stamps.add(data.stamp());
+        stamps.add(static_cast<uint64_t>(smoothing));
+        stamps.add(static_cast<uint64_t>(std::hash<std::string>{}(pixelSnapping)));
+        reported = false;
+    }
+
+    Hash stamps;
+    bool reported = true;
+
+private:
+    const DisplayObject* m_owner;
+};
+
 // Stands in for the renderer's painter: notes what the content draws, where, and how.
 class RecordingPainter : public ContentPainter {
 public:
-    RecordingPainter(const geom::Matrix& toDevice, Hash& hash, Extent& extent)
-        : m_toDevice(toDevice), m_hash(hash), m_extent(extent)
+    RecordingPainter(const geom::Matrix& toDevice, Hash& hash, Extent& extent, StampPainter& stamps)
+        : m_toDevice(toDevice), m_hash(hash), m_extent(extent), m_stamps(stamps)
     {
     }
 
     void drawGraphics(const Graphics& graphics) override
     {
+        m_stamps.drawGraphics(graphics);
         m_hash.add(graphics.version());
         const geom::Matrix& m = m_toDevice;
         const double scale = std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
@@ -145,6 +188,7 @@ public:
 
     void drawBitmap(const BitmapData& data, bool smoothing, const std::string& pixelSnapping) override
     {
+        m_stamps.drawBitmap(data, smoothing, pixelSnapping);
         geom::Matrix t = m_toDevice;
         const bool snapped = pixelSnapping == "always" || (pixelSnapping == "auto" && isTranslation(t));
         if (snapped) {
@@ -165,28 +209,184 @@ private:
     const geom::Matrix& m_toDevice;
     Hash& m_hash;
     Extent& m_extent;
+    StampPainter& m_stamps;
 };
 
+bool sameMatrix(const geom::Matrix& a, const geom::Matrix& b)
+{
+    return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty;
+}
+
+void valuesOf(const geom::ColorTransform& ct, double (&out)[8])
+{
+    const double v[8] = {ct.redMultiplier, ct.greenMultiplier, ct.blueMultiplier, ct.alphaMultiplier, ct.redOffset,
+        ct.greenOffset, ct.blueOffset, ct.alphaOffset};
+    std::copy(std::begin(v), std::end(v), out);
+}
+
+uint64_t nextSerial()
+{
+    static uint64_t last = 0;
+    return ++last;
+}
+
+}  // namespace
+
 // Walks the display list as the renderer draws it.
-class Walk {
+class RenderRecord::Walk {
 public:
-    Walk(const std::vector<Item>* before, LayerCache* cache) : m_cache(cache)
+    Walk(RenderRecord& record, const RenderRecord* before, LayerCache* cache)
+        : m_record(record), m_before(before), m_cache(cache)
     {
-        if (before)
-            noteFilters(*before);
+        if (before) {
+            noteFilters(before->m_items);
+            poll(before->m_items);
+        }
     }
 
-    // Items of a target of width x height go to `items`.
+    // Items of a target of width x height go to `items`, list number `list` of the record.
     void visit(const DisplayObject& o, const geom::Matrix& toDevice, const geom::ColorTransform& inherited, bool isRoot,
-        bool maskMode, int width, int height, std::vector<Item>& items)
+        bool maskMode, int width, int height, std::vector<Item>& items, uint32_t list)
     {
-        if (!isRoot && (!o.visible() || o.maskedObject()))
+        const bool kept = !isRoot && !maskMode;
+        if (kept && takeAgain(o, toDevice, inherited, width, height, items, list))
+            return;
+        const std::size_t begin = items.size();
+        const uint64_t unsettledBefore = m_unsettled;
+        o.m_renderFlags = 0;
+        visitObject(o, toDevice, inherited, isRoot, maskMode, width, height, items, list);
+        if (!kept)
+            return;
+        auto& r = o.m_recorded;
+        r.record = m_unsettled == unsettledBefore ? m_record.m_serial : 0;
+        r.reachRecord = m_record.m_serial;
+        r.list = list;
+        r.begin = static_cast<uint32_t>(begin);
+        r.end = static_cast<uint32_t>(items.size());
+        r.toDevice = toDevice;
+        valuesOf(inherited, r.ct);
+        r.width = width;
+        r.height = height;
+        noteReach(r, items);
+    }
+
+    uint32_t lists() const { return m_nextList; }
+
+private:
+    // An object with nothing changed in or below it, drawn through the same transform into a target of the same
+    // size, takes the items it had.
+    bool takeAgain(const DisplayObject& o, const geom::Matrix& toDevice, const geom::ColorTransform& inherited,
+        int width, int height, std::vector<Item>& items, uint32_t list)
+    {
+        auto& r = o.m_recorded;
+        if (!m_before || o.m_renderFlags || r.record == 0 || r.record != m_before->m_serial || r.width != width
+            || r.height != height || !sameMatrix(r.toDevice, toDevice))
+            return false;
+        double ct[8];
+        valuesOf(inherited, ct);
+        if (!std::equal(std::begin(ct), std::end(ct), std::begin(r.ct)))
+            return false;
+        const std::vector<Item>* from = r.list == 0 ? &m_before->m_items
+            : r.list < m_before->m_lists.size()      ? m_before->m_lists[r.list]
+                                                     : nullptr;
+        if (!from || r.end > from->size() || r.begin > r.end)
+            return false;
+        const std::size_t begin = items.size();
+        for (uint32_t i = r.begin; i < r.end; ++i) {
+            items.push_back((*from)[i]);
+            adopt(items.back());
+        }
+        r.record = m_record.m_serial;
+        r.reachRecord = m_record.m_serial;
+        r.list = list;
+        r.begin = static_cast<uint32_t>(begin);
+        r.end = static_cast<uint32_t>(items.size());
+        noteReach(r, items);
+        return true;
+    }
+
+    static void noteReach(DisplayObject::Recorded& r, const std::vector<Item>& items)
+    {
+        Box reach;
+        for (uint32_t i = r.begin; i < r.end; ++i)
+            reach = reach.united(items[i].box);
+        r.reach[0] = reach.x0;
+        r.reach[1] = reach.y0;
+        r.reach[2] = reach.x1;
+        r.reach[3] = reach.y1;
+    }
+
+    // A copied item: the lists it holds take numbers of this record, and the buffers of the objects drawn alone
+    // in it keep their places.
+    void adopt(Item& item)
+    {
+        if (!item.layer)
+            return;
+        item.list = m_nextList++;
+        if (m_cache) {
+            const Box& b = item.box;
+            m_cache->place(*item.object, {b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0, item.held.has_value()}, item.held);
+        }
+        for (Item& child : item.children)
+            adopt(child);
+    }
+
+    // What lies below an object whose children the walk passes over counts as seen, so that a later change
+    // there is reported up to the object again (DisplayObject::invalidateDrawing stops at a flagged ancestor).
+    static void settleBelow(const DisplayObject& o)
+    {
+        const auto settle = [](const DisplayObject& below) {
+            if (!below.m_renderFlags)
+                return;  // nothing flagged under it either
+            below.m_renderFlags = 0;
+            below.m_recorded.record = 0;
+            settleBelow(below);
+        };
+        if (const auto* children = o.childList())
+            for (const auto& child : *children)
+                settle(*child);
+        if (o.mask())
+            settle(*o.mask());
+    }
+
+    // Whether the object and all below it report every change of their drawing.
+    static bool reportsAll(const DisplayObject& o)
+    {
+        if (!o.drawingReportsChanges())
+            return false;
+        if (const auto* children = o.childList())
+            for (const auto& child : *children)
+                if (!reportsAll(*child))
+                    return false;
+        return !o.mask() || o.mask()->parent() == &o || reportsAll(*o.mask());
+    }
+
+    // Content that does not report its changes and now draws otherwise is marked changed.
+    static void poll(const std::vector<Item>& items)
+    {
+        for (const Item& item : items) {
+            if (auto o = item.watch.lock()) {
+                StampPainter painter(o.get());
+                o->drawContent(painter);
+                if (painter.stamps.value != item.stamp)
+                    const_cast<DisplayObject&>(*o).invalidateDrawing();
+            }
+            poll(item.children);
+        }
+    }
+
+    void visitObject(const DisplayObject& o, const geom::Matrix& toDevice, const geom::ColorTransform& inherited,
+        bool isRoot, bool maskMode, int width, int height, std::vector<Item>& items, uint32_t list)
+    {
+        if (!isRoot && o.maskedObject())
             return;
         geom::ColorTransform ct = inherited;
         if (!isRoot && !maskMode)
             ct.alphaMultiplier *= o.alpha();
-        if (!maskMode && ct.alphaMultiplier <= 0 && ct.alphaOffset <= 0)
+        if ((!isRoot && !o.visible()) || (!maskMode && ct.alphaMultiplier <= 0 && ct.alphaOffset <= 0)) {
+            settleBelow(o);  // showing it again changes it
             return;
+        }
         if (!maskMode && Renderer::drawsAlone(o, isRoot)) {
             visitAlone(o, toDevice, ct, isRoot, width, height, items);
             return;
@@ -195,10 +395,9 @@ public:
         if (const auto* children = o.childList())
             for (const auto& child : *children)
                 visit(*child, geom::Matrix::product(child->matrix(), toDevice), ct, false, maskMode, width, height,
-                    items);
+                    items, list);
     }
 
-private:
     void noteFilters(const std::vector<Item>& items)
     {
         for (const Item& item : items) {
@@ -214,9 +413,13 @@ private:
     {
         Hash hash;
         Extent extent;
-        RecordingPainter painter(toDevice, hash, extent);
+        StampPainter stamps(&o);
+        RecordingPainter painter(toDevice, hash, extent, stamps);
         o.drawContent(painter);
-        if (!extent.any)
+        const bool watched = !stamps.reported || !o.drawingReportsChanges();
+        if (watched && maskMode)
+            ++m_unsettled;  // what it masks is drawn anew each frame
+        if (!extent.any && !watched)
             return;
         hash.add(&o);
         hash.add(toDevice);
@@ -225,8 +428,12 @@ private:
         Item item;
         item.object = &o;
         item.key = hash.value;
-        item.box = extent.box(width, height);
-        if (!item.box.isEmpty())
+        item.box = extent.any ? extent.box(width, height) : Box{};
+        if (watched) {
+            item.watch = o.weak_from_this();
+            item.stamp = stamps.stamps.value;
+        }
+        if (!item.box.isEmpty() || watched)
             items.push_back(std::move(item));
     }
 
@@ -239,11 +446,23 @@ private:
         if (area.width <= 0 || area.height <= 0) {
             if (m_cache && !isRoot)
                 m_cache->place(o, {}, std::nullopt);
+            settleBelow(o);
+            // Its area follows from its mask, or from all it holds: content there that does not report its
+            // changes is asked again next frame.
+            if (!reportsAll(o.mask() && o.filterList().empty() ? *o.mask() : o))
+                ++m_unsettled;
             return;
         }
         Item item;
         item.object = &o;
         item.box = {area.x, area.y, area.x + area.width, area.y + area.height};
+        item.layer = true;
+        item.list = m_nextList++;
+        if (const auto* children = o.childList())
+            item.children.reserve(children->size() + 1);
+        // A mask elsewhere in the tree moves with its own parents, which this walk may not pass again.
+        if (const DisplayObject* holder = o.mask() ? o.mask()->parent() : nullptr; holder && holder != &o && holder != o.parent())
+            ++m_unsettled;
         Hash hash;
         hash.add(&o);
         hash.add(toDevice);
@@ -259,7 +478,7 @@ private:
         if (const auto* children = o.childList())
             for (const auto& child : *children)
                 visit(*child, geom::Matrix::product(child->matrix(), shifted), inner, false, false, area.width,
-                    area.height, item.children);
+                    area.height, item.children, item.list);
         // What the buffer holds, wherever it lies on whole pixels.
         Hash held;
         held.add(shifted);
@@ -272,7 +491,7 @@ private:
             // The mask as a whole: a change of it redraws the whole buffer.
             std::vector<Item> mask;
             visit(*o.mask(), geom::Matrix::product(o.maskToObjectMatrix(), shifted), geom::ColorTransform(), true, true,
-                area.width, area.height, mask);
+                area.width, area.height, mask, 0);
             hash.add(static_cast<uint64_t>(mask.size()));
             held.add(static_cast<uint64_t>(mask.size()));
             for (const Item& m : mask) {
@@ -281,9 +500,10 @@ private:
             }
         }
         // Filters inside are compared by value, which a key does not hold: such a buffer is drawn anew.
+        if (area.whole && !holdsFilters(item.children))
+            item.held = held.value;
         if (m_cache && !isRoot)
-            m_cache->place(o, area,
-                area.whole && !holdsFilters(item.children) ? std::optional<uint64_t>(held.value) : std::nullopt);
+            m_cache->place(o, area, item.held);
         item.key = hash.value;
         item.filters = copiesOf(o);
         const auto margins = filters::BitmapFilter::totalMargins(o.filterList());
@@ -325,8 +545,14 @@ private:
     }
 
     std::unordered_map<const DisplayObject*, const std::vector<std::shared_ptr<filters::BitmapFilter>>*> m_filtersBefore;
+    RenderRecord& m_record;
+    const RenderRecord* m_before;
     LayerCache* m_cache;
+    uint32_t m_nextList = 1;
+    uint64_t m_unsettled = 0;  // objects met whose items cannot be taken again
 };
+
+namespace {
 
 bool sameFilters(const Item& a, const Item& b)
 {
@@ -440,6 +666,30 @@ RenderRecord::~RenderRecord() = default;
 RenderRecord::RenderRecord(RenderRecord&&) noexcept = default;
 RenderRecord& RenderRecord::operator=(RenderRecord&&) noexcept = default;
 
+namespace {
+
+void listsOf(const std::vector<Item>& items, std::vector<const std::vector<Item>*>& lists)
+{
+    for (const Item& item : items) {
+        if (!item.layer)
+            continue;
+        if (item.list < lists.size())
+            lists[item.list] = &item.children;
+        listsOf(item.children, lists);
+    }
+}
+
+}  // namespace
+
+bool RenderRecord::recordedReach(const DisplayObject& o, uint64_t serial, Box& reach)
+{
+    const auto& r = o.m_recorded;
+    if (serial == 0 || r.reachRecord != serial)
+        return false;
+    reach = {r.reach[0], r.reach[1], r.reach[2], r.reach[3]};
+    return true;
+}
+
 RenderRecord RenderRecord::of(const DisplayObject& root, int width, int height, uint32_t background,
     const RenderRecord* before, LayerCache* cache)
 {
@@ -447,8 +697,14 @@ RenderRecord RenderRecord::of(const DisplayObject& root, int width, int height, 
     record.m_width = width;
     record.m_height = height;
     record.m_background = background;
-    Walk(before ? &before->m_items : nullptr, cache)
-        .visit(root, geom::Matrix(), geom::ColorTransform(), true, false, width, height, record.m_items);
+    record.m_serial = nextSerial();
+    Walk walk(record, before, cache);
+    if (before)
+        record.m_items.reserve(before->m_items.size());
+    walk.visit(root, geom::Matrix(), geom::ColorTransform(), true, false, width, height, record.m_items, 0);
+    // The lists stay where they are from now on (m_items itself aside, which moves with the record).
+    record.m_lists.assign(walk.lists(), nullptr);
+    listsOf(record.m_items, record.m_lists);
     return record;
 }
 

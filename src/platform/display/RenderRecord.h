@@ -15,7 +15,9 @@ class BitmapFilter;
 // What one render of a display list draws, item by item: each object's own content with everything
 // that decides its pixels (content stamps, transform, colour, alpha), and each object drawn through a
 // buffer of its own (filters, masks, blend modes) as one item holding all below it. Two records tell
-// which areas of the frame differ, so that only those are drawn again.
+// which areas of the frame differ, so that only those are drawn again. An object with no change in or below it
+// (DisplayObject::invalidateDrawing), drawn through the same transform, takes its items from the record before;
+// the content of objects that do not report its changes is asked again each frame.
 class RenderRecord {
 public:
     // Device pixels [x0, x1) x [y0, y1).
@@ -46,14 +48,25 @@ public:
     std::vector<Box> changesFrom(const RenderRecord& before) const;
 
     std::size_t itemCount() const;
+    // Unique per record.
+    uint64_t serial() const { return m_serial; }
+    // The device pixels that `o` and all below it cover, in the space of the target they were drawn into,
+    // as the record numbered `serial` found them; false when that record has not seen them.
+    static bool recordedReach(const DisplayObject& o, uint64_t serial, Box& reach);
 
     struct Item;
 
 private:
+    class Walk;
+
     int m_width = 0;
     int m_height = 0;
     uint32_t m_background = 0;
+    uint64_t m_serial = 0;  // unique per record
     std::vector<Item> m_items;
+    // Each list of items (0: m_items; others: what objects drawn alone hold), for the objects that take
+    // their items again.
+    std::vector<const std::vector<Item>*> m_lists;
 };
 
 }  // namespace platform::display

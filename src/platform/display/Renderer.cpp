@@ -9,6 +9,7 @@
 #include "platform/display/GraphicsOutlines.h"
 #include "platform/display/PixelMath.h"
 #include "platform/display/PixelRuns.h"
+#include "platform/display/RenderRecord.h"
 #include "platform/display/filters/BitmapFilter.h"
 
 #include <QImage>
@@ -622,6 +623,10 @@ struct Target {
     PixelBuffer* pixels;  // what the painter paints on; the painter clips to deviceClip
     QRect extent;         // the whole drawing area: what is drawn for a clipped draw is the same as for this
     LayerCache* cache = nullptr;  // the stage's kept layers, when it draws
+    // The stage's record whose reach of each object holds for this target (0: none), and where the origin of
+    // the record's list for the target lies in the target's pixels.
+    uint64_t record = 0;
+    QPoint listOrigin;
 };
 
 class QtContentPainter : public ContentPainter {
@@ -953,18 +958,19 @@ void applyOpacity(const Target& t, const geom::ColorTransform& ct)
 }
 
 // The device area the object and its children may draw on, the reach of their filters included; false when they
-// draw nothing.
+// draw nothing. `origin`: where the record's list for the target starts in the target's pixels.
 bool reachOf(const DisplayObject& o, const QTransform& toDevice, double& left, double& top, double& right, double& bottom,
-    const LayerCache* cache)
+    const LayerCache* cache, const QPoint& origin)
 {
     // An object drawn alone draws inside its buffer, which the stage's record has placed.
     if (const LayerCache::Layer* placed = cache && Renderer::drawsAlone(o, false) ? cache->find(o) : nullptr) {
         if (placed->area.isEmpty())
             return false;
-        left = placed->area.left();
-        top = placed->area.top();
-        right = placed->area.right() + 1;
-        bottom = placed->area.bottom() + 1;
+        const QRect area = placed->area.translated(origin);
+        left = area.left();
+        top = area.top();
+        right = area.right() + 1;
+        bottom = area.bottom() + 1;
         return true;
     }
     bool any = false;
@@ -983,7 +989,7 @@ bool reachOf(const DisplayObject& o, const QTransform& toDevice, double& left, d
     if (const auto* children = o.childList())
         for (const auto& child : *children) {
             double l, t, r, b;
-            if (reachOf(*child, toQt(child->matrix()) * toDevice, l, t, r, b, cache))
+            if (reachOf(*child, toQt(child->matrix()) * toDevice, l, t, r, b, cache, origin))
                 add(l, t, r, b);
         }
     if (any && !o.filterList().empty()) {
@@ -996,8 +1002,16 @@ bool reachOf(const DisplayObject& o, const QTransform& toDevice, double& left, d
 // Whether the object may change a pixel inside the target's clip (with room for smoothed edges and pixel snapping).
 bool mayDrawInClip(const Target& t, const DisplayObject& o, const QTransform& toDevice)
 {
+    RenderRecord::Box reach;
+    if (RenderRecord::recordedReach(o, t.record, reach)) {
+        if (reach.isEmpty())
+            return false;
+        const QRect clip = t.deviceClip.translated(-t.listOrigin);
+        return reach.x1 + 2 > clip.left() && reach.x0 - 2 < clip.right() + 1 && reach.y1 + 2 > clip.top()
+            && reach.y0 - 2 < clip.bottom() + 1;
+    }
     double left, top, right, bottom;
-    if (!reachOf(o, toDevice, left, top, right, bottom, t.cache))
+    if (!reachOf(o, toDevice, left, top, right, bottom, t.cache, t.listOrigin))
         return false;
     const QRect clip = t.deviceClip;
     return std::isnan(left + top + right + bottom)
@@ -1042,18 +1056,37 @@ bool wholePixelMaskBox(const DisplayObject& mask, const QTransform& toLayer, QRe
         return false;
     const GraphicsPath& path = probe.graphics->paths().front();
     const auto& segments = path.segments;
-    if (!path.isFill || segments.size() < 4 || segments.size() > 5 || segments.front().kind != GraphicsPath::Segment::MOVE)
+    if (!path.isFill || segments.size() < 4 || segments.size() > 12 || segments.front().kind != GraphicsPath::Segment::MOVE)
         return false;
+    // Four corners; moves before the first line, repeated points and the return to the start aside.
     std::vector<QPointF> points;
-    for (std::size_t i = 0; i < segments.size(); ++i) {
-        if (i > 0 && segments[i].kind != GraphicsPath::Segment::LINE)
+    bool lined = false;
+    for (const auto& segment : segments) {
+        const QPointF p = toLayer.map(QPointF(segment.x, segment.y));
+        if (segment.kind == GraphicsPath::Segment::MOVE && !lined) {
+            points.assign(1, p);
+            continue;
+        }
+        if (segment.kind != GraphicsPath::Segment::LINE)
             return false;
-        points.push_back(toLayer.map(QPointF(segments[i].x, segments[i].y)));
+        lined = true;
+        if (p != points.back())
+            points.push_back(p);
     }
-    if (points.size() == 5 && points.back() != points.front())
-        return false;
-    if (points.size() == 5)
+    while (points.size() > 1 && points.back() == points.front())
         points.pop_back();
+    // Points along a side between its corners.
+    for (std::size_t i = 0; points.size() > 4 && i < points.size();) {
+        const QPointF& a = points[(i + points.size() - 1) % points.size()];
+        const QPointF& p = points[i];
+        const QPointF& b = points[(i + 1) % points.size()];
+        if ((a.x() == p.x() && p.x() == b.x()) || (a.y() == p.y() && p.y() == b.y()))
+            points.erase(points.begin() + static_cast<std::ptrdiff_t>(i));
+        else
+            ++i;
+    }
+    if (points.size() != 4)
+        return false;
     double left = points[0].x(), right = left, top = points[0].y(), bottom = top;
     for (const QPointF& q : points) {
         left = std::min(left, q.x());
@@ -1122,7 +1155,7 @@ QRect layerRectOf(const DisplayObject& o, const QTransform& toDevice, const QRec
 // What the object draws into a buffer of its own (`toLayer` from its space to the buffer's): itself and its
 // children, then its mask and its filters. Only the pixels inside `shown` are drawn and masked.
 void fillLayer(const Target& t, const DisplayObject& o, const QTransform& toLayer, const geom::ColorTransform& inner,
-    PixelBuffer& layer, const QRect& shown)
+    PixelBuffer& layer, const QRect& shown, uint64_t record)
 {
     const QRect all(0, 0, layer.width, layer.height);
     {
@@ -1131,7 +1164,7 @@ void fillLayer(const Target& t, const DisplayObject& o, const QTransform& toLaye
         painter.setRenderHint(QPainter::Antialiasing);
         if (shown != all)
             painter.setClipRect(shown);
-        const Target lt{&painter, shown, t.smoothing, false, &layer, all, t.cache};
+        const Target lt{&painter, shown, t.smoothing, false, &layer, all, t.cache, record};
         drawTree(lt, o, toLayer, inner);
     }
     QRect maskBox;
@@ -1281,9 +1314,9 @@ void drawLayer(const Target& t, const DisplayObject& o, const QTransform& toDevi
     bool isRoot)
 {
     // The layer covers what it would for the whole target, so that filters see the same pixels whatever
-    // part of it is shown. The stage's record has found it already.
+    // part of it is shown. The stage's record has found it already, in the space of the list it lies in.
     LayerCache::Layer* placed = t.cache && !isRoot ? t.cache->find(o) : nullptr;
-    const QRect layerRect = placed ? placed->area : layerRectOf(o, toDevice, t.extent);
+    const QRect layerRect = placed ? placed->area.translated(t.listOrigin) : layerRectOf(o, toDevice, t.extent);
     if (layerRect.isEmpty() || !layerRect.intersects(t.deviceClip))
         return;
 
@@ -1316,7 +1349,7 @@ void drawLayer(const Target& t, const DisplayObject& o, const QTransform& toDevi
                 kept->pixels.height = all.height();
                 kept->pixels.pixels.assign(count, 0u);
             }
-            fillLayer(t, o, toLayer, inner, kept->pixels, all);
+            fillLayer(t, o, toLayer, inner, kept->pixels, all, t.record);
             kept->valid = true;
             kept->key = kept->expected;
             kept->toLayer = toLayer;
@@ -1331,8 +1364,21 @@ void drawLayer(const Target& t, const DisplayObject& o, const QTransform& toDevi
     // drawn, masked and composited (drawn clipped, as the target is: the same pixels as a whole draw gives).
     const QRect shown = o.filterList().empty() ? t.deviceClip.intersected(layerRect).translated(-layerRect.topLeft()) : all;
     PooledBuffer layerBuffer(layerRect.width(), layerRect.height(), shown == all ? std::nullopt : std::optional(shown));
-    fillLayer(t, o, toLayer, inner, layerBuffer.buffer, shown);
+    fillLayer(t, o, toLayer, inner, layerBuffer.buffer, shown, placed ? t.record : 0);
     compositeLayer(t, o, layerBuffer.buffer, layerRect.topLeft(), opacity, isRoot);
+}
+
+// Whether `o` goes into a buffer only for its mask, and that mask is a box on whole device pixels (`box`):
+// drawn at full opacity with the normal blend mode and no filters, clipping to the box gives the pixels
+// the buffer would. Cached objects keep their buffers.
+// On the stage the record must have placed it, for what it holds lies in the space of its buffer there.
+bool clipsToBox(const Target& t, const DisplayObject& o, const QTransform& toDevice, const geom::ColorTransform& ct,
+    bool isRoot, QRect& box)
+{
+    if (!o.mask() || !o.filterList().empty() || (!isRoot && o.blendMode() != BlendMode::NORMAL)
+        || ct.alphaMultiplier < 1 || Renderer::cachesLayer(o) || (t.cache && !isRoot && !t.cache->find(o)))
+        return false;
+    return wholePixelMaskBox(*o.mask(), toQt(o.maskToObjectMatrix()) * toDevice, box);
 }
 
 void renderObject(const Target& t, const DisplayObject& o, const QTransform& toDevice,
@@ -1345,10 +1391,31 @@ void renderObject(const Target& t, const DisplayObject& o, const QTransform& toD
         ct.alphaMultiplier *= o.alpha();
     if (!t.maskMode && ct.alphaMultiplier <= 0 && ct.alphaOffset <= 0)
         return;
-    if (!t.maskMode && Renderer::drawsAlone(o, isRoot))
+    QRect box;
+    if (!t.maskMode && Renderer::drawsAlone(o, isRoot) && !clipsToBox(t, o, toDevice, ct, isRoot, box)) {
         drawLayer(t, o, toDevice, ct, isRoot);
-    else
+    } else if (!box.isNull()) {
+        // Inside a box mask on whole pixels the drawing goes straight to the target, clipped to the box.
+        const QRect clip = t.deviceClip.intersected(box);
+        if (clip.isEmpty())
+            return;
+        QPainter& p = *t.painter;
+        p.save();
+        p.resetTransform();
+        p.setClipRect(clip);
+        Target inner = t;
+        inner.deviceClip = clip;
+        // The record's list for what the object holds starts at the corner of the buffer it would have had.
+        // The buffers the record placed inside it lie in that list's space too.
+        if (const LayerCache::Layer* placed = t.cache && !isRoot ? t.cache->find(o) : nullptr)
+            inner.listOrigin = t.listOrigin + placed->area.topLeft();
+        else
+            inner.record = 0;
+        drawTree(inner, o, toDevice, ct);
+        p.restore();
+    } else {
         drawTree(t, o, toDevice, ct);
+    }
 }
 
 bool readable(const DisplayObject& o)
@@ -1436,7 +1503,8 @@ void Renderer::drawObject(const DisplayObject& source, BitmapData& target, const
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setClipRect(clip);
         const QRect extent(0, 0, pixels.width, pixels.height);
-        const Target t{&painter, clip, smoothing, false, direct ? &pixels : &layer, extent, cache};
+        const uint64_t record = cache ? cache->record() : 0;
+        const Target t{&painter, clip, smoothing, false, direct ? &pixels : &layer, extent, cache, record};
         if (direct && blendMode == BlendMode::LAYER) {
             // The whole drawing as one group.
             geom::ColorTransform inner = colorTransform;
@@ -1448,7 +1516,7 @@ void Renderer::drawObject(const DisplayObject& source, BitmapData& target, const
                 QPainter gp(&groupImage);
                 gp.setRenderHint(QPainter::Antialiasing);
                 gp.setClipRect(clip);
-                renderObject({&gp, clip, smoothing, false, &group, extent, cache}, source, toQt(matrix), inner, true);
+                renderObject({&gp, clip, smoothing, false, &group, extent, cache, record}, source, toQt(matrix), inner, true);
             }
             painter.setOpacity(opacity);
             drawing(painter).drawImage(0, 0, wrapConst(group));
@@ -1464,7 +1532,7 @@ void Renderer::drawObject(const DisplayObject& source, BitmapData& target, const
         drawing(painter).drawImage(0, 0, wrapConst(layer));
     }
     if (painterDrew())
-        target.restoreOpacity();
+        target.restoreOpacity(clip.left(), clip.top(), clip.right() + 1, clip.bottom() + 1);  // the painter clips
     painterDrew() = outerDrew;
 }
 

@@ -74,6 +74,9 @@ public:
 
     // A new frame: what the next record finds replaces what the last one did.
     void beginFrame();
+    // The serial of the record (RenderRecord::serial) the stage's draws follow; 0 for none.
+    uint64_t record() const { return m_record; }
+    void setRecord(uint64_t serial) { m_record = serial; }
     // The buffer of `o` covers `area` of the target it is drawn into; `key` tells what a cached one holds.
     void place(const DisplayObject& o, const Renderer::Area& area, std::optional<uint64_t> key);
     // Lets go the buffers of objects the frame's record did not reach.
@@ -98,6 +101,7 @@ private:
     struct Entries;
     std::unique_ptr<Entries> m_entries;
     std::size_t m_bytes = 0;
+    uint64_t m_record = 0;
     uint64_t m_reused = 0;
     uint64_t m_drawn = 0;
 };

@@ -18,8 +18,11 @@ public:
     std::optional<geom::Rectangle> contentBounds(bool withStrokes) const override;
     bool hitTestContent(double x, double y) const override;
 
+protected:
+    bool drawingReportsChanges() const override { return true; }
+
 private:
-    Graphics m_graphics;
+    Graphics m_graphics{this};
 };
 
 using ShapePtr = std::shared_ptr<Shape>;

@@ -119,6 +119,7 @@ std::shared_ptr<BitmapData> Stage::render()
     m_layers->beginFrame();
     m_record = std::make_unique<RenderRecord>(
         RenderRecord::of(*this, m_width, m_height, m_color, m_record.get(), m_layers.get()));
+    m_layers->setRecord(m_record->serial());
     Renderer::draw(*this, *m_frame, std::nullopt, *m_layers);
     m_layers->endFrame();
     return m_frame;
@@ -139,6 +140,7 @@ std::vector<geom::Rectangle> Stage::renderChanges()
         RenderRecord::of(*this, m_width, m_height, m_color, m_record.get(), m_layers.get()));
     const auto boxes = now->changesFrom(*m_record);
     m_record = std::move(now);
+    m_layers->setRecord(m_record->serial());
     std::vector<geom::Rectangle> changed;
     for (const auto& box : boxes) {
         const geom::Rectangle area(box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);

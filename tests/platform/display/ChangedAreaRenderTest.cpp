@@ -2,6 +2,8 @@
 // areas it touches, and those pixels are the pixels of a full draw.
 #include "platform/display/Bitmap.h"
 #include "platform/display/BlendMode.h"
+#include "platform/display/ContentPainter.h"
+#include "platform/display/Renderer.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
@@ -23,6 +25,22 @@ using namespace platform::display;
 
 namespace {
 
+// Content that changes without telling anyone, as a video's frames do: the renderer asks it each frame.
+class Slideshow : public DisplayObject {
+public:
+    std::shared_ptr<BitmapData> shown;
+
+    void drawContent(ContentPainter& painter) const override
+    {
+        if (shown)
+            painter.drawBitmap(*shown, false, Bitmap::SNAP_AUTO);
+    }
+    std::optional<geom::Rectangle> contentBounds(bool) const override
+    {
+        return shown ? std::optional(shown->rect()) : std::nullopt;
+    }
+};
+
 // A stage of the kinds of drawing a screen holds: a gradient and a picture behind, a scaled and a
 // turned picture, curved and thin outlines, a shadowed card, a masked and a multiplied sprite.
 struct Scene {
@@ -38,6 +56,12 @@ struct Scene {
     std::shared_ptr<Sprite> masked = std::make_shared<Sprite>();
     std::shared_ptr<Shape> maskShape = std::make_shared<Shape>();
     std::shared_ptr<Shape> multiplied = std::make_shared<Shape>();
+    // A clipped, scrolled row of clips: a box mask on whole pixels over rounded, masked clips, one cached.
+    std::shared_ptr<Sprite> viewport = std::make_shared<Sprite>();
+    std::shared_ptr<Shape> viewportMask = std::make_shared<Shape>();
+    std::shared_ptr<Sprite> row = std::make_shared<Sprite>();
+    std::vector<std::shared_ptr<Sprite>> clips;
+    std::vector<std::shared_ptr<Shape>> clipFills;
 
     Scene()
     {
@@ -92,8 +116,40 @@ struct Scene {
         multiplied->setBlendMode(BlendMode::MULTIPLY);
         multiplied->setX(60);
         multiplied->setY(40);
+        viewportMask->graphics().beginFill(0);
+        viewportMask->graphics().drawRect(0, 0, 1, 1);
+        viewportMask->setScaleX(110);
+        viewportMask->setScaleY(44);
+        viewport->addChild(viewportMask);
+        viewport->setMask(viewportMask);
+        viewport->setX(8);
+        viewport->setY(148);
+        viewport->addChild(row);
+        for (int i = 0; i < 4; ++i) {
+            auto clip = std::make_shared<Sprite>();
+            auto clipMask = std::make_shared<Shape>();
+            clipMask->graphics().beginFill(0xFFFFFF);
+            clipMask->graphics().drawRoundRect(0, 0, 39, 36, 12, 12);
+            clip->addChild(clipMask);
+            clip->setMask(clipMask);
+            auto fill = std::make_shared<Shape>();
+            fill->graphics().beginFill(0x70B05C + 0x202020 * i, 0.8);
+            fill->graphics().drawRect(0, 0, 40, 36);
+            clip->addChild(fill);
+            auto thumb = std::make_shared<Bitmap>(picture, Bitmap::SNAP_AUTO, true);
+            thumb->setX(6.5);
+            thumb->setY(4);
+            thumb->setScaleX(0.75);
+            clip->addChild(thumb);
+            clip->setX(-20 + 42 * i);
+            clip->setY(4);
+            clip->setCacheAsBitmap(i % 2 == 1);
+            row->addChild(clip);
+            clips.push_back(clip);
+            clipFills.push_back(fill);
+        }
         for (const auto& o : std::vector<std::shared_ptr<DisplayObject>>{
-                 backdrop, scaled, turned, circle, lines, card, masked, multiplied})
+                 backdrop, scaled, turned, circle, lines, card, masked, multiplied, viewport})
             stage->addChild(o);
     }
 };
@@ -103,15 +159,31 @@ std::vector<uint32_t> pixelsOf(const Stage& stage)
     return stage.frame()->pixels().pixels;
 }
 
-// The first pixel where the frame differs from a full draw of the same stage, as "x,y".
+// The stage drawn whole into a bitmap of its own, without the record and the buffers the stage keeps.
+std::vector<uint32_t> drawnAfresh(const Stage& stage)
+{
+    auto bitmap = BitmapData::create(stage.stageWidth(), stage.stageHeight(), false, stage.color());
+    Renderer::draw(stage, *bitmap, geom::Matrix(), geom::ColorTransform(), BlendMode::NORMAL, std::nullopt, false);
+    return bitmap->pixels().pixels;
+}
+
+// The first pixel where the frame differs from a full draw of the same stage, as "x,y"; the stage's own full
+// draw (through what it keeps) is held to the same pixels.
 std::string firstDifference(Stage& stage)
 {
+    const auto full = drawnAfresh(stage);
+    const auto at = [&](std::size_t i) {
+        return std::to_string(i % stage.stageWidth()) + "," + std::to_string(i / stage.stageWidth());
+    };
     const auto partial = pixelsOf(stage);
-    stage.render();
-    const auto full = pixelsOf(stage);
     for (std::size_t i = 0; i < full.size(); ++i)
         if (partial[i] != full[i])
-            return std::to_string(i % stage.stageWidth()) + "," + std::to_string(i / stage.stageWidth());
+            return at(i);
+    stage.render();
+    const auto again = pixelsOf(stage);
+    for (std::size_t i = 0; i < full.size(); ++i)
+        if (again[i] != full[i])
+            return "full draw " + at(i);
     return "";
 }
 
@@ -192,6 +264,114 @@ TEST(ChangedAreaRender, ChangesDrawTheirAreasWithTheFullDrawsPixels)
              s.stage->addChild(other);
          }, false},
         {"thin line moves", [](Scene& s) { s.lines->setY(-3.5); }, false},
+        {"move a clip in a clipped row", [](Scene& s) { s.clips[2]->setX(s.clips[2]->x() + 3.5); }, false},
+        {"resize a clip", [](Scene& s) { s.clips[0]->setScaleX(1.3); }, false},
+        {"filter on a clip", [](Scene& s) {
+             s.clips[1]->setFilters({std::make_shared<filters::BlurFilter>(2, 2, 1)});
+         }, false},
+        {"grow the clipping box", [](Scene& s) { s.viewportMask->setScaleX(150); }, false},
+        {"scroll the row", [](Scene& s) { s.row->setX(-10); }, false},
+        {"scroll the row by a fraction", [](Scene& s) { s.row->setX(-7.25); }, false},
+        {"zoom the row", [](Scene& s) { s.row->setScaleX(1.5); }, false},
+        {"change inside a cached clip", [](Scene& s) {
+             s.clipFills[1]->graphics().clear();
+             s.clipFills[1]->graphics().beginFill(0xFF0000, 0.6);
+             s.clipFills[1]->graphics().drawRect(0, 0, 40, 30);
+         }, false},
+        {"fade the clipped row", [](Scene& s) { s.viewport->setAlpha(0.5); }, false},
+        {"hidden clip changes, then shows", [](Scene& s) {
+             s.clips[2]->setVisible(false);
+             s.stage->renderChanges();
+             s.clipFills[2]->graphics().beginFill(0x0000FF);
+             s.clipFills[2]->graphics().drawRect(5, 5, 10, 10);
+             s.stage->renderChanges();
+             s.clips[2]->setVisible(true);
+         }, false},
+        {"clip taken out and put back", [](Scene& s) {
+             auto clip = s.clips[3];
+             s.row->removeChild(clip);
+             s.stage->renderChanges();
+             clip->setY(10);
+             s.row->addChild(clip);
+         }, false},
+        {"clip moved to another parent at the same place", [](Scene& s) {
+             auto holder = std::make_shared<Sprite>();
+             s.viewport->addChild(holder);
+             s.stage->renderChanges();
+             holder->addChild(s.clips[0]);
+             s.clipFills[0]->graphics().clear();
+         }, false},
+        {"mask held elsewhere moves with its parent", [](Scene& s) {
+             auto holder = std::make_shared<Sprite>();
+             auto mask = std::make_shared<Shape>();
+             mask->graphics().beginFill(0);
+             mask->graphics().drawCircle(30, 30, 20);
+             holder->addChild(mask);
+             s.stage->addChild(holder);
+             s.card->setMask(mask);
+             s.stage->renderChanges();
+             s.stage->renderChanges();
+             holder->setX(110);
+             holder->setY(110);
+         }, false},
+        {"content that does not report its changes", [](Scene& s) {
+             auto show = std::make_shared<Slideshow>();
+             show->shown = BitmapData::create(12, 10, false, 0xFF00FF00);
+             show->setX(60);
+             show->setY(10);
+             s.row->addChild(show);
+             s.stage->renderChanges();
+             s.stage->renderChanges();
+             show->shown = BitmapData::create(14, 10, false, 0xFFFF0000);
+         }, false},
+        {"cached clip added to the clipped row, drawn a frame later", [](Scene& s) {
+             auto clip = std::make_shared<Sprite>();
+             auto clipMask = std::make_shared<Sprite>();
+             auto face = std::make_shared<Sprite>();
+             auto fill = std::make_shared<Shape>();
+             clip->addChild(clipMask);
+             clip->setMask(clipMask);
+             clip->addChild(face);
+             face->addChild(fill);
+             clip->setCacheAsBitmap(true);
+             clip->setX(30);
+             clip->setY(8);
+             s.row->addChild(clip);
+             s.stage->renderChanges();
+             clipMask->graphics().beginFill(0xFFFFFF);
+             clipMask->graphics().drawRoundRect(0, 0, 30, 20, 8, 8);
+             s.stage->renderChanges();
+             fill->graphics().beginFill(0xE0E040);
+             fill->graphics().drawRect(0, 0, 30, 20);
+         }, false},
+        {"drawing below a multiplied sprite off the stage comes onto it", [](Scene& s) {
+             auto group = std::make_shared<Sprite>();
+             auto holder = std::make_shared<Sprite>();
+             auto fill = std::make_shared<Shape>();
+             fill->graphics().beginFill(0x40E0E0);
+             fill->graphics().drawRect(-80, 20, 30, 30);
+             holder->addChild(fill);
+             group->addChild(holder);
+             group->setBlendMode(BlendMode::MULTIPLY);
+             s.stage->addChild(group);
+             s.stage->renderChanges();
+             fill->graphics().clear();
+             fill->graphics().beginFill(0x40E0E0);
+             fill->graphics().drawRect(100, 20, 30, 30);
+         }, false},
+        {"the drawing inside a mask changes", [](Scene& s) {
+             auto mask = std::make_shared<Sprite>();
+             auto inside = std::make_shared<Shape>();
+             inside->graphics().beginFill(0);
+             inside->graphics().drawCircle(230, 130, 15);
+             mask->addChild(inside);
+             s.stage->addChild(mask);
+             s.masked->setMask(mask);
+             s.stage->renderChanges();
+             inside->graphics().clear();
+             inside->graphics().beginFill(0);
+             inside->graphics().drawCircle(215, 125, 12);
+         }, false},
         {"stage colour", [](Scene& s) { s.stage->setColor(0x000000); }, true},
     };
     for (const auto& c : cases) {
