@@ -506,10 +506,12 @@ bool TimelineContainer::meetsVisibleRange(double left, double width) const
 void TimelineContainer::adjustVirtualLayout(double scroll, double viewportWidth)
 {
     setVisibleRange(scroll, viewportWidth);
+    const double perMs = pixelsPerMs();
     for (int i = numRenderers() - 1; i >= 0; --i) {
         if (!indexToRenderer[static_cast<std::size_t>(i)]) {
-            const auto extent = clipExtent(i);
-            if (!extent || !meetsVisibleRange(extent->first, extent->second) || !makeRenderer(i))
+            const auto clip = clipAt(i);
+            if (!clip || !(perMs > 0) || !meetsVisibleRange(clip->startTime() * perMs, clip->totalDuration() * perMs)
+                || !makeRenderer(i))
                 continue;
         }
         const auto& renderer = indexToRenderer[static_cast<std::size_t>(i)];
