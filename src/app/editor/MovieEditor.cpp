@@ -366,7 +366,10 @@ void MovieEditor::open(ProjectFiles::Project project)
     }
     // A transition is read as one only when its model, which names its effect, is known before the read.
     std::vector<kernel::contentModels::ContentModelLoader::ModelPtr> transitions;
-    for (const auto& named : ProjectFiles::clipsOfType(project.document, ProjectFiles::TRANSITION_TYPE)) {
+    const auto transitionClips = project.transitions
+        ? std::move(*project.transitions)
+        : ProjectFiles::clipsOfType(project.document, ProjectFiles::TRANSITION_TYPE);
+    for (const auto& named : transitionClips) {
         if (kernel::dataModel::ObjectFactory::getObjectByLogicalName(named.logicalName))
             continue;
         const std::string address = named.contentItemId > 0

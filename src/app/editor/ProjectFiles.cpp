@@ -10,6 +10,7 @@
 #include "platform/files/RegularFile.h"
 
 #include <cstring>
+#include <optional>
 #include <set>
 #include <system_error>
 
@@ -147,15 +148,6 @@ std::string parseError(const std::string& text)
     return parsed ? std::string() : parsed.error();
 }
 
-// The value of the attribute of that local name, whatever its prefix.
-std::string attributeNamed(const XMLNode& element, std::string_view localName)
-{
-    for (const auto& attribute : element.attributes())
-        if (attribute.localName() == localName)
-            return attribute.value();
-    return {};
-}
-
 bool sameFile(const fs::path& a, const fs::path& b)
 {
     std::error_code error;
@@ -164,36 +156,62 @@ bool sameFile(const fs::path& a, const fs::path& b)
     return fs::weakly_canonical(a, error) == fs::weakly_canonical(b, error);
 }
 
-}  // namespace
-
-std::vector<ProjectFiles::Named> ProjectFiles::clipsOfType(const std::string& document, const std::string& objectType)
+// The clips of each of the object types below the node, in one walk: each logical name once per type, in
+// document order.
+std::map<std::string, std::vector<ProjectFiles::Named>> clipsOfTypes(
+    const XMLNode& top, const std::vector<std::string>& objectTypes)
 {
-    std::vector<Named> named;
-    auto parsed = XMLDocument::parse(document);
-    if (!parsed)
-        return named;
-    std::set<std::string> seen;
-    for (const auto& element : parsed.document().root().descendants()) {
-        if (!element.isElement() || attributeNamed(element, "objectType") != objectType)
+    std::map<std::string, std::vector<ProjectFiles::Named>> named;
+    std::map<std::string, std::set<std::string>> seen;
+    for (const auto& type : objectTypes)
+        named[type];
+    for (const auto& element : top.descendants()) {
+        if (!element.isElement())
             continue;
-        const std::string name = attributeNamed(element, "logicalName");
-        if (name.empty() || !seen.insert(name).second)
+        // The first attribute of each local name counts, whatever its prefix.
+        std::optional<std::string> type, name, id;
+        for (const auto& attribute : element.attributes()) {
+            const std::string local = attribute.localName();
+            auto* slot = local == "objectType" ? &type : local == "logicalName" ? &name
+                : local == "contentItemId"                                      ? &id
+                                                                                : nullptr;
+            if (slot && !*slot)
+                *slot = attribute.value();
+        }
+        if (!type || !name)
             continue;
-        const std::string id = attributeNamed(element, "contentItemId");
+        auto found = named.find(*type);
+        if (found == named.end() || name->empty() || !seen[*type].insert(*name).second)
+            continue;
         double contentItemId = -1;
-        if (!id.empty() && id.size() <= 15 && id.find_first_not_of("0123456789") == std::string::npos)
-            contentItemId = std::stod(id);
-        named.push_back({name, contentItemId});
+        if (id && !id->empty() && id->size() <= 15 && id->find_first_not_of("0123456789") == std::string::npos)
+            contentItemId = std::stod(*id);
+        found->second.push_back({*name, contentItemId});
     }
     return named;
 }
 
-std::vector<std::string> ProjectFiles::drawingNames(const std::string& document)
+std::vector<std::string> logicalNamesOf(const std::vector<ProjectFiles::Named>& named)
 {
     std::vector<std::string> names;
-    for (const auto& clip : clipsOfType(document, DRAWING_TYPE))
+    for (const auto& clip : named)
         names.push_back(clip.logicalName);
     return names;
+}
+
+}  // namespace
+
+std::vector<ProjectFiles::Named> ProjectFiles::clipsOfType(const std::string& document, const std::string& objectType)
+{
+    auto parsed = XMLDocument::parse(document);
+    if (!parsed)
+        return {};
+    return std::move(clipsOfTypes(parsed.document().root(), {objectType})[objectType]);
+}
+
+std::vector<std::string> ProjectFiles::drawingNames(const std::string& document)
+{
+    return logicalNamesOf(clipsOfType(document, DRAWING_TYPE));
 }
 
 fs::path ProjectFiles::fileFor(const fs::path& folder, const std::string& logicalName, const std::string& extension)
@@ -229,17 +247,29 @@ ProjectFiles::Project ProjectFiles::readFile(const fs::path& file, const Limits&
         project.problems.push_back("Cannot read the project file " + file.string() + ": " + read.reason);
         return project;
     }
-    if (const auto error = parseError(read.bytes); !error.empty()) {
-        project.problems.push_back("The project file " + file.string() + " is not well-formed: " + error);
+    // One parse tells whether the document is well-formed and which drawings and transitions it names.
+    const std::string malformed = "The project file " + file.string() + " is not well-formed: ";
+    if (read.bytes.empty()) {
+        project.problems.push_back(malformed + "it is empty");
         return project;
     }
+    std::map<std::string, std::vector<Named>> named;
+    {
+        auto parsed = XMLDocument::parse(read.bytes);
+        if (!parsed) {
+            project.problems.push_back(malformed + parsed.error());
+            return project;
+        }
+        named = clipsOfTypes(parsed.document().root(), {DRAWING_TYPE, TRANSITION_TYPE});
+    }
     project.document = std::move(read.bytes);
+    project.transitions = std::move(named[TRANSITION_TYPE]);
 
     std::error_code error;
     fs::path inside = fs::canonical(folder.empty() ? fs::path(".") : folder, error);
     if (error)
         inside = fs::absolute(folder, error).lexically_normal();
-    for (const auto& name : drawingNames(project.document)) {
+    for (const auto& name : logicalNamesOf(named[DRAWING_TYPE])) {
         const auto path = fileFor(folder, name, DRAWING_EXTENSION);
         const std::string missing = "The drawing \"" + name + "\" is missing: no file " + path.string();
         const std::string unreadable = "The drawing \"" + name + "\" cannot be read from " + path.string() + ": ";

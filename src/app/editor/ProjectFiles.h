@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,12 @@ public:
         uint64_t drawingFileBytes = 64ull << 20;
     };
 
+    // A clip a project document names: its logical name and content item id (-1 for none).
+    struct Named {
+        std::string logicalName;
+        double contentItemId = -1;
+    };
+
     // A project as read: what could not be read is listed in `problems`, one line each, and left out.
     struct Project {
         std::string name;  // the logical name the saved document takes
@@ -39,6 +46,8 @@ public:
         std::map<std::string, std::string> drawings;  // logical name -> drawing document
         std::vector<std::filesystem::path> inputs;  // the files it was read from
         std::vector<std::string> problems;
+        // The transition clips the document names, as clipsOfType gives them, when the read has found them.
+        std::optional<std::vector<Named>> transitions;
 
         // False when no project document was read: nothing was opened, and there is nothing to save.
         bool opened() const { return !document.empty(); }
@@ -57,10 +66,6 @@ public:
     static std::vector<std::string> drawingNames(const std::string& document);
     // The clips of that object type a project document names, each logical name once, in document order, with
     // the content item id each names (-1 for none).
-    struct Named {
-        std::string logicalName;
-        double contentItemId = -1;
-    };
     static std::vector<Named> clipsOfType(const std::string& document, const std::string& objectType);
 
     // The file a logical name is saved under in `folder`.

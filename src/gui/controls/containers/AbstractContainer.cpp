@@ -28,16 +28,19 @@ double styleOr(const UIComponent& component, const std::string& name, double fal
     return std::isnan(value) ? fallback : value;
 }
 
-// The data object a renderer shows, looking through a data item.
-std::shared_ptr<kernel::dataModel::IBaseObject> dataObjectOf(const UIComponentPtr& renderer)
+// The data object of an item, looking through a data item.
+std::shared_ptr<kernel::dataModel::IBaseObject> dataObjectOfItem(const Variant& data)
 {
-    auto* dataRenderer = dynamic_cast<platform::ui::IDataRenderer*>(renderer.get());
-    if (!dataRenderer)
-        return nullptr;
-    const Variant data = dataRenderer->data();
     if (auto item = data.asNative<kernel::dataModel::DataItem>())
         return item->data();
     return data.asNative<kernel::dataModel::IBaseObject>();
+}
+
+// The data object a renderer shows.
+std::shared_ptr<kernel::dataModel::IBaseObject> dataObjectOf(const UIComponentPtr& renderer)
+{
+    auto* dataRenderer = dynamic_cast<platform::ui::IDataRenderer*>(renderer.get());
+    return dataRenderer ? dataObjectOfItem(dataRenderer->data()) : nullptr;
 }
 
 // The item as a component of its own, when it is one.
@@ -99,7 +102,12 @@ int AbstractContainer::selectedRendererIndex() const
 void AbstractContainer::setSelectedRendererIndex(int index)
 {
     for (int i = numRenderers() - 1; i >= 0; --i) {
-        if (auto* selectable = dynamic_cast<gui::interfaces::ISelectable*>(dataObjectOf(indexToRenderer[i]).get()))
+        const auto& renderer = indexToRenderer[static_cast<std::size_t>(i)];
+        // An unmade renderer's item is told through the data.
+        const auto data = renderer ? dataObjectOf(renderer)
+            : m_dataProvider && i < numElements() ? dataObjectOfItem(m_dataProvider->getItemAt(i))
+                                                  : nullptr;
+        if (auto* selectable = dynamic_cast<gui::interfaces::ISelectable*>(data.get()))
             selectable->setSelected(i == index);
         if (i == index)
             _selectedRendererIndex = index;
@@ -110,6 +118,16 @@ void AbstractContainer::setSelectedRendererIndex(int index)
 }
 
 UIComponentPtr AbstractContainer::rendererForItem(int index) const
+{
+    if (index < 0 || index >= numRenderers())
+        return nullptr;
+    if (const auto& made = indexToRenderer[static_cast<std::size_t>(index)])
+        return made;
+    // Made on first use: the slot is filled, the list keeps its length.
+    return const_cast<AbstractContainer*>(this)->makeRenderer(index);
+}
+
+UIComponentPtr AbstractContainer::madeRendererAt(int index) const
 {
     if (index < 0 || index >= numRenderers())
         return nullptr;
@@ -134,9 +152,13 @@ void AbstractContainer::setMaxRowLength(uint32_t value)
 
 void AbstractContainer::removeRendererAt(int index)
 {
-    auto renderer = rendererForItem(index);
-    if (!renderer)
+    if (index < 0 || index >= numRenderers())
         return;
+    auto renderer = madeRendererAt(index);
+    if (!renderer) {
+        itemRemoved(Variant(), index, true);
+        return;
+    }
     auto* dataRenderer = dynamic_cast<platform::ui::IDataRenderer*>(renderer.get());
     const Variant item = m_itemRenderer && dataRenderer ? dataRenderer->data() : Variant::native(renderer);
     itemRemoved(item, index, true);
@@ -175,7 +197,8 @@ void AbstractContainer::createItemRenderers()
         removeRendererAt(i);
     const int kept = numRenderers();
     for (int i = 0; i < kept; ++i)
-        setUpItemRenderer(indexToRenderer[static_cast<std::size_t>(i)], i, m_dataProvider->getItemAt(i));
+        if (const auto& renderer = indexToRenderer[static_cast<std::size_t>(i)])
+            setUpItemRenderer(renderer, i, m_dataProvider->getItemAt(i));
     for (int i = kept; i < n; ++i)
         itemAdded(m_dataProvider->getItemAt(i), i, false);
 }
@@ -200,11 +223,18 @@ void AbstractContainer::itemAdded(const Variant& item, int index, bool invalidat
 
 void AbstractContainer::itemRemoved(const Variant& item, int index, bool invalidate)
 {
-    auto renderer = rendererForItem(index);
-    if (!renderer)
+    if (index < 0 || index >= numRenderers())
         return;
-    animator->removeTarget(renderer);
+    auto renderer = indexToRenderer[static_cast<std::size_t>(index)];
     indexToRenderer.erase(indexToRenderer.begin() + index);
+    if (!renderer) {
+        if (invalidate) {
+            invalidateSize();
+            invalidateDisplayList();
+        }
+        return;
+    }
+    animator->removeTarget(renderer);
     auto* dataRenderer = dynamic_cast<platform::ui::IDataRenderer*>(renderer.get());
     if (dataRenderer && itemAsComponent(item) != renderer)
         dataRenderer->setData(nullptr);
@@ -244,14 +274,14 @@ void AbstractContainer::styleChanged(const std::string& styleProp)
 
 double AbstractContainer::getRendererWidth()
 {
-    if ((std::isnan(m_rendererWidth) || m_rendererWidth == 0) && !indexToRenderer.empty())
+    if ((std::isnan(m_rendererWidth) || m_rendererWidth == 0) && !indexToRenderer.empty() && indexToRenderer.front())
         m_rendererWidth = indexToRenderer.front()->getExplicitOrMeasuredWidth();
     return std::isnan(m_rendererWidth) ? 0 : m_rendererWidth;
 }
 
 double AbstractContainer::getRendererHeight()
 {
-    if ((std::isnan(m_rendererHeight) || m_rendererHeight == 0) && !indexToRenderer.empty())
+    if ((std::isnan(m_rendererHeight) || m_rendererHeight == 0) && !indexToRenderer.empty() && indexToRenderer.front())
         m_rendererHeight = indexToRenderer.front()->getExplicitOrMeasuredHeight();
     return std::isnan(m_rendererHeight) ? 0 : m_rendererHeight;
 }
@@ -351,6 +381,8 @@ void AbstractContainer::generateLayout()
             if (i >= static_cast<uint32_t>(n))
                 break;
             const auto& renderer = indexToRenderer[i];
+            if (!renderer)
+                continue;
             auto* target = targetFromCurrentPlace(renderer);
             if (!target)
                 continue;

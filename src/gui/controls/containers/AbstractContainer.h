@@ -57,8 +57,11 @@ public:
     virtual void setSelectedRendererIndex(int index);
     void setApplicationState(const std::string& value) { m_applicationState = value; }
     const std::string& applicationState() const { return m_applicationState; }
-    // The renderer at the index, or null.
+    // The renderer at the index, or null. A subclass may leave an item's renderer unmade until it is asked for:
+    // it is made here then.
     platform::ui::UIComponentPtr rendererForItem(int index) const;
+    // The renderer at the index as it stands: null while it is unmade.
+    platform::ui::UIComponentPtr madeRendererAt(int index) const;
     // Hook for showing an item's picture; nothing in the base.
     virtual void updateThumb(int index, const BitmapDataPtr& picture = nullptr,
         const platform::codecs::Bytes& bytes = {}, const std::string& waveformURL = "");
@@ -72,6 +75,8 @@ public:
     std::unique_ptr<gui::controls::layout::LayoutAnimator> animator;
 
 protected:
+    // Makes the renderer of an item whose slot was left empty; none in the base, which makes every renderer.
+    virtual platform::ui::UIComponentPtr makeRenderer(int index) { return nullptr; }
     virtual void createItemRenderers();
     virtual void itemAdded(const platform::core::Variant& item, int index, bool invalidate = true);
     virtual void itemRemoved(const platform::core::Variant& item, int index, bool invalidate = true);

@@ -18,6 +18,7 @@
 #include "platform/ui/DragSource.h"
 
 #include <cmath>
+#include <tuple>
 
 namespace gui::controls::containers {
 
@@ -114,9 +115,16 @@ int SequenceContainer::findItemAt(double x, double y, bool insertion)
         return n;
     const double coordinate = row ? x : y;
     for (int i = 0; i < n; ++i) {
-        const auto& renderer = *indexToRenderer[static_cast<std::size_t>(i)];
-        const double start = row ? homeX(renderer) : homeY(renderer);
-        const double size = row ? renderer.width() : renderer.height();
+        double start = 0;
+        double size = 0;
+        if (const auto& renderer = indexToRenderer[static_cast<std::size_t>(i)]) {
+            start = row ? homeX(*renderer) : homeY(*renderer);
+            size = row ? renderer->width() : renderer->height();
+        } else if (const auto extent = unmadeExtent(i)) {
+            std::tie(start, size) = *extent;
+        } else {
+            continue;
+        }
         if (!insertion) {
             if (coordinate >= start && coordinate <= start + size)
                 return i;
@@ -158,9 +166,9 @@ void SequenceContainer::dragStart(PointerEvent& event)
     const Point p = pointerIn(event.stageX(), event.stageY());
     const int s = findItemAt(p.x, p.y);
     _dragStartIdx = s;
-    if (s >= numRenderers())
+    const auto renderer = rendererForItem(s);
+    if (!renderer)
         return;
-    const auto& renderer = indexToRenderer[static_cast<std::size_t>(s)];
     _dragImage = createDragProxyImage(renderer);
     _dragMouseStart = p;
     const Point corner = renderer->localToGlobal(Point(0, 0));
@@ -338,7 +346,7 @@ void SequenceContainer::removeItemAt(int index)
     itemRemoved(item, index, false);
     if (updateItems)
         updateItems(*this);
-    const int selected = rendererForItem(index) ? index : index - 1;
+    const int selected = index < numRenderers() ? index : index - 1;
     _selectedRendererIndex = selected;
     dispatchEvent(std::make_shared<ItemEvent>(ItemEvent::ITEM_SELECT, selected));
     animator->invalidateLayout();
@@ -365,6 +373,8 @@ void SequenceContainer::updateDisplay(bool hold)
 {
     for (int i = numRenderers() - 1; i >= 0; --i) {
         const auto& renderer = indexToRenderer[static_cast<std::size_t>(i)];
+        if (!renderer)
+            continue;
         if (auto* tile = dynamic_cast<itemRenderers::SequenceItemRenderer*>(renderer.get())) {
             tile->doMeasure();
         } else {
@@ -403,7 +413,7 @@ void SequenceContainer::generateLayout()
     const std::string layout = containerLayout();
     for (int i = 0; i < n; ++i) {
         const auto& renderer = indexToRenderer[static_cast<std::size_t>(i)];
-        auto* target = targetFromCurrentPlace(renderer);
+        auto* target = renderer ? targetFromCurrentPlace(renderer) : nullptr;
         if (!target)
             continue;
         const double offset = gap && i >= _dragTargetIdx ? GAP_SIZE : 0;
@@ -448,7 +458,8 @@ void SequenceContainer::measure()
 void SequenceContainer::layoutContents(double, double height)
 {
     for (const auto& renderer : indexToRenderer)
-        renderer->setHeight(height - m_borderThickness);
+        if (renderer)
+            renderer->setHeight(height - m_borderThickness);
     updateDisplay(true);
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace platform::display {
 class PointerEvent;
@@ -97,6 +98,8 @@ protected:
     void layoutContents(double width, double height) override;
     void getStyles() override;
 
+    // Where the item of an unmade renderer lies along the layout (start and size); none in the base.
+    virtual std::optional<std::pair<double, double>> unmadeExtent(int index) const { return std::nullopt; }
     // Where a renderer belongs along the layout: its reported home position, else where it stands.
     static double homeX(const platform::ui::UIComponent& renderer);
     static double homeY(const platform::ui::UIComponent& renderer);

@@ -131,6 +131,9 @@ void removeDragModes(bool resize)
 bool atHome(const std::vector<UIComponentPtr>& renderers)
 {
     for (const auto& renderer : renderers) {
+        // An unmade renderer is placed at its clip's place when it is made.
+        if (!renderer)
+            continue;
         auto* clipRenderer = dynamic_cast<SMILItemRenderer*>(renderer.get());
         if (!clipRenderer || renderer->x() != clipRenderer->homeX() || renderer->width() != clipRenderer->clipWidth()
             || renderer->getExplicitOrMeasuredWidth() != renderer->width())
@@ -190,8 +193,8 @@ bool TimelineContainer::overlapping() const
 void TimelineContainer::setRendererBackgroundColor(uint32_t value)
 {
     m_rendererBackgroundColor = value;
-    for (int i = 0; i < numRenderers(); ++i)
-        if (auto* renderer = clipRendererAt(i))
+    for (const auto& made : indexToRenderer)
+        if (auto* renderer = dynamic_cast<SMILItemRenderer*>(made.get()))
             renderer->setBackgroundColor(value);
 }
 
@@ -270,7 +273,7 @@ void TimelineContainer::removeItemAt(int index)
     if (!dataProvider() || index < 0 || index >= static_cast<int>(dataProvider()->length()))
         return;
     const Variant item = dataProvider()->removeItemAt(index);
-    if (auto renderer = rendererForItem(index)) {
+    if (auto renderer = madeRendererAt(index)) {
         renderer->removeEventListener(EDIT_SMILCLIP_CONTEXT_MENU, this, &TimelineContainer::onEditClipContextMenu);
         renderer->removeEventListener(DELETE_SMILCLIP_CONTEXT_MENU, this, &TimelineContainer::onDeleteClipContextMenu);
     }
@@ -323,6 +326,8 @@ void TimelineContainer::commitProperties()
     if (rebuild) {
         for (int i = numRenderers() - 1; i >= 0; --i) {
             const auto& renderer = indexToRenderer[static_cast<std::size_t>(i)];
+            if (!renderer)
+                continue;
             showThumbnailFor(renderer);
             if (auto* clipRenderer = dynamic_cast<SMILItemRenderer*>(renderer.get()))
                 clipRenderer->setBackgroundColor(m_rendererBackgroundColor);
@@ -369,6 +374,8 @@ void TimelineContainer::showThumbnailFor(const UIComponentPtr& renderer)
 void TimelineContainer::updateThumb(
     int index, const BitmapDataPtr& picture, const platform::codecs::Bytes&, const std::string& waveformURL)
 {
+    if (!picture && waveformURL.empty())
+        return;
     auto renderer = rendererForItem(index);
     if (!renderer)
         return;
@@ -415,20 +422,21 @@ void TimelineContainer::drawBackground(double width, double height)
 void TimelineContainer::layoutContents(double, double height)
 {
     for (const auto& renderer : indexToRenderer)
-        renderer->setHeight(height - borderThickness());
+        if (renderer)
+            renderer->setHeight(height - borderThickness());
     updateDisplay(true);
 }
 
 void TimelineContainer::updateSize(int index)
 {
-    auto* renderer = clipRendererAt(index);
+    auto* renderer = dynamic_cast<SMILItemRenderer*>(madeRendererAt(index).get());
     if (!renderer)
         return;
     renderer->setPreventUpdate(true);
     const double x = renderer->homeX();
     renderer->setX(x);
     renderer->setWidth(renderer->clipWidth());
-    if (auto* target = animator->targetFor(rendererForItem(index))) {
+    if (auto* target = animator->targetFor(madeRendererAt(index))) {
         target->x = target->startX = x;
         target->unscaledWidth = target->startUnscaledWidth = renderer->width();
     }
@@ -446,6 +454,8 @@ void TimelineContainer::updateDisplay(bool defer)
 {
     for (int i = numRenderers() - 1; i >= 0; --i) {
         const auto& renderer = indexToRenderer[static_cast<std::size_t>(i)];
+        if (!renderer)
+            continue;
         if (auto* clipRenderer = dynamic_cast<SMILItemRenderer*>(renderer.get())) {
             // Measured here and now: nothing is left for the validation pass to measure.
             clipRenderer->doMeasure();
@@ -473,6 +483,10 @@ double TimelineContainer::finalWidth() const
 {
     if (indexToRenderer.empty())
         return 0;
+    if (!indexToRenderer.back()) {
+        const auto extent = clipExtent(numRenderers() - 1);
+        return extent ? extent->first + extent->second : 0;
+    }
     const auto& last = *indexToRenderer.back();
     return last.x() + last.getExplicitOrMeasuredWidth();
 }
@@ -492,7 +506,14 @@ bool TimelineContainer::meetsVisibleRange(double left, double width) const
 void TimelineContainer::adjustVirtualLayout(double scroll, double viewportWidth)
 {
     setVisibleRange(scroll, viewportWidth);
+    const double perMs = pixelsPerMs();
     for (int i = numRenderers() - 1; i >= 0; --i) {
+        if (!indexToRenderer[static_cast<std::size_t>(i)]) {
+            const auto clip = clipAt(i);
+            if (!clip || !(perMs > 0) || !meetsVisibleRange(clip->startTime() * perMs, clip->totalDuration() * perMs)
+                || !makeRenderer(i))
+                continue;
+        }
         const auto& renderer = indexToRenderer[static_cast<std::size_t>(i)];
         const bool inside = meetsVisibleRange(renderer->x(), renderer->width());
         if (inside != (renderer->parent() == this))
@@ -529,7 +550,7 @@ void TimelineContainer::showRenderer(std::size_t index, bool shown)
 
 void TimelineContainer::itemAdded(const Variant& item, int index, bool invalidate)
 {
-    // A renderer whose clip lies out of sight waits off the display: it gets its children when first shown.
+    // A clip out of sight gets no renderer yet: its slot waits until the clip comes into sight or is asked for.
     const auto clip = clipOf(item);
     const double perMs = pixelsPerMs();
     if (!m_rangeKnown || !itemRenderer() || !clip || !(perMs > 0)
@@ -541,30 +562,66 @@ void TimelineContainer::itemAdded(const Variant& item, int index, bool invalidat
                 index < 0 ? numRenderers() - 1 : std::min(index, numRenderers() - 1))].get());
         return;
     }
-    auto renderer = itemRenderer()->newInstanceAs<platform::ui::UIComponent>();
-    if (!renderer)
-        return;
     const int slot = index < 0 ? numRenderers() : std::min(index, numRenderers());
-    indexToRenderer.insert(indexToRenderer.begin() + slot, renderer);
-    setUpItemRenderer(renderer, slot, item);
-    if (auto* clipRenderer = dynamic_cast<SMILItemRenderer*>(renderer.get()))
-        clipRenderer->setOffDisplay(true);
-    auto placeholder = std::make_shared<platform::display::Sprite>();
-    m_placeholders[renderer.get()] = placeholder;
-    if (index < 0)
-        addChild(placeholder);
-    else
-        addChildAt(placeholder, std::min(index, numChildren()));
-    m_fresh.insert(renderer.get());
+    indexToRenderer.insert(indexToRenderer.begin() + slot, nullptr);
     if (invalidate) {
         invalidateSize();
         invalidateDisplayList();
     }
 }
 
+UIComponentPtr TimelineContainer::makeRenderer(int index)
+{
+    if (index < 0 || index >= numRenderers() || indexToRenderer[static_cast<std::size_t>(index)] || !itemRenderer()
+        || !dataProvider() || index >= static_cast<int>(dataProvider()->length()))
+        return nullptr;
+    auto renderer = itemRenderer()->newInstanceAs<platform::ui::UIComponent>();
+    if (!renderer)
+        return nullptr;
+    const Variant item = dataProvider()->getItemAt(index);
+    indexToRenderer[static_cast<std::size_t>(index)] = renderer;
+    setUpItemRenderer(renderer, index, item);
+    auto* clipRenderer = dynamic_cast<SMILItemRenderer*>(renderer.get());
+    if (clipRenderer) {
+        clipRenderer->setOffDisplay(true);
+        clipRenderer->setBackgroundColor(getBackgroundColorFor(item));
+    }
+    renderer->setHeight(height() - borderThickness());
+    addEventsToRenderer(renderer);
+    showThumbnailFor(renderer);
+    // The placeholder stands among the made renderers in the order of the items.
+    int slot = 0;
+    for (int i = 0; i < index; ++i)
+        slot += indexToRenderer[static_cast<std::size_t>(i)] ? 1 : 0;
+    auto placeholder = std::make_shared<platform::display::Sprite>();
+    m_placeholders[renderer.get()] = placeholder;
+    addChildAt(placeholder, std::min(slot, numChildren()));
+    raiseHighlighter();
+    if (clipRenderer) {
+        clipRenderer->doMeasure();
+        clipRenderer->setWidth(clipRenderer->clipWidth());
+    }
+    placeAtOnce(renderer, homeX(*renderer));
+    return renderer;
+}
+
+std::optional<std::pair<double, double>> TimelineContainer::clipExtent(int index) const
+{
+    const auto clip = clipAt(index);
+    const double perMs = pixelsPerMs();
+    if (!clip || !(perMs > 0))
+        return std::nullopt;
+    return std::make_pair(clip->startTime() * perMs, clip->totalDuration() * perMs);
+}
+
+std::optional<std::pair<double, double>> TimelineContainer::unmadeExtent(int index) const
+{
+    return containerLayout() == ::gui::controls::Orientation::HORIZONTAL ? clipExtent(index) : std::nullopt;
+}
+
 void TimelineContainer::itemRemoved(const Variant& item, int index, bool invalidate)
 {
-    auto renderer = rendererForItem(index);
+    auto renderer = madeRendererAt(index);
     SequenceContainer::itemRemoved(item, index, invalidate);
     if (!renderer)
         return;
@@ -596,6 +653,8 @@ void TimelineContainer::generateLayout()
     bool tweened = false;
     for (int i = 0; i < n; ++i) {
         const auto& renderer = indexToRenderer[static_cast<std::size_t>(i)];
+        if (!renderer)
+            continue;
         const double x = (gap && i >= _dragTargetIdx ? GAP_SIZE : 0) + homeX(*renderer);
         const bool fresh = m_fresh.count(renderer.get()) != 0;
         const bool untargeted = fresh || m_placedAtOnce.count(renderer.get()) != 0;
@@ -681,7 +740,7 @@ void TimelineContainer::selectClip(const MediaClipPtr& clip, bool selected)
         }
     }
     if (selected && renderer->parent() == this)
-        setChildIndex(renderer.get(), std::max(0, numRenderers() - 1));
+        setChildIndex(renderer.get(), std::max(0, numChildren() - 1));
     raiseHighlighter();
     clipRenderer->setSelected(selected);
 }
@@ -770,12 +829,16 @@ std::vector<TimelineContainer::MediaClipPtr> TimelineContainer::findNeighborsAt(
 {
     const int n = numRenderers();
     for (int i = 0; i < n; ++i) {
-        auto* renderer = clipRendererAt(i);
+        const auto& made = indexToRenderer[static_cast<std::size_t>(i)];
+        auto* renderer = dynamic_cast<SMILItemRenderer*>(made.get());
         const auto clip = renderer ? renderer->clip() : clipAt(i);
         if (!clip)
             continue;
-        const double left = renderer ? renderer->homeX() : indexToRenderer[static_cast<std::size_t>(i)]->x();
-        const double width = renderer ? renderer->clipWidth() : indexToRenderer[static_cast<std::size_t>(i)]->width();
+        const auto extent = made ? std::optional<std::pair<double, double>>() : clipExtent(i);
+        if (!made && !extent)
+            continue;
+        const double left = renderer ? renderer->homeX() : made ? made->x() : extent->first;
+        const double width = renderer ? renderer->clipWidth() : made ? made->width() : extent->second;
         const double right = left + width;
         if (x >= left && x <= left + width / 2) {
             std::vector<MediaClipPtr> out;
@@ -817,9 +880,12 @@ int TimelineContainer::findItemAt(double x, double y, bool insertion)
         return 0;
     if (insertion && overlapping()) {
         const int n = numRenderers();
-        for (int i = 0; i < n; ++i)
-            if (homeX(*indexToRenderer[static_cast<std::size_t>(i)]) >= x)
+        for (int i = 0; i < n; ++i) {
+            const auto& renderer = indexToRenderer[static_cast<std::size_t>(i)];
+            const auto extent = renderer ? std::optional<std::pair<double, double>>() : clipExtent(i);
+            if ((renderer ? homeX(*renderer) : extent ? extent->first : -1) >= x)
                 return i;
+        }
         return n;
     }
     return SequenceContainer::findItemAt(x, y, insertion);
@@ -1063,9 +1129,9 @@ void TimelineContainer::dragStart(PointerEvent& event)
     const Point p = pointerIn(event.stageX(), event.stageY());
     const int s = SequenceContainer::findItemAt(p.x, p.y);
     _dragStartIdx = s;
-    if (s >= numRenderers())
+    const auto renderer = rendererForItem(s);
+    if (!renderer)
         return;
-    const auto& renderer = indexToRenderer[static_cast<std::size_t>(s)];
     if (auto* tile = dynamic_cast<::gui::controls::itemRenderers::AbstractItemRenderer*>(renderer.get()))
         _dragImage = tile->createProxy();
     else

@@ -5,9 +5,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace platform::display {
@@ -29,7 +31,7 @@ namespace applications::cinefold::timeline {
 class ITimelineResourceViewer;
 
 // The track of one layer: one clip renderer per clip, placed from the clip's start time and sized from its
-// length. It admits or refuses drags by the layer's rules, shows the drag feedback of one track (insertion
+// length; once the view has told the visible range, a clip out of sight gets its renderer when first needed. It admits or refuses drags by the layer's rules, shows the drag feedback of one track (insertion
 // gap, highlighter, cursor modes, the drag proxy) and reports each gesture as an item event; the tracks view
 // turns those into commands, which call back into the track to add, remove and move renderers.
 class TimelineContainer : public ::gui::controls::containers::SequenceContainer, public ITimelineContainer {
@@ -147,6 +149,10 @@ protected:
     void layoutContents(double width, double height) override;
     void generateLayout() override;
     void itemAdded(const platform::core::Variant& item, int index, bool invalidate = true) override;
+    // A clip out of sight has no renderer until it comes into sight or is asked for: made then, off the display
+    // and placed at its clip's place.
+    platform::ui::UIComponentPtr makeRenderer(int index) override;
+    std::optional<std::pair<double, double>> unmadeExtent(int index) const override;
     void itemRemoved(const platform::core::Variant& item, int index, bool invalidate = true) override;
 
     // The logical name of the dragged thing; empty when the track cannot take it.
@@ -171,6 +177,8 @@ private:
     itemRenderer::SMILItemRenderer* clipRendererAt(int index) const;
     MediaClipPtr clipAt(int index) const;
     bool meetsVisibleRange(double left, double width) const;
+    // The clip's place and length in pixels at the present zoom; none without a clip or a tracks view.
+    std::optional<std::pair<double, double>> clipExtent(int index) const;
     // Puts the renderer where the layout wants it without the tween.
     void placeAtOnce(const platform::ui::UIComponentPtr& renderer, double x);
     void showRenderer(std::size_t index, bool shown);

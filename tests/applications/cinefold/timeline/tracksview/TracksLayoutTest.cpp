@@ -453,6 +453,66 @@ TEST_F(VirtualTracksTest, RenderersOffTheDisplayAreDrawnWhenTheyShowAsAFullLayou
     EXPECT_NE(full->getPixel32(inside, y), full->getPixel32(beyond, y));
 }
 
+// Only the clips that meet the visible stretch have renderers; the others get theirs when they come into sight
+// or their renderer is asked for, each with its own clip, also after a removal before it.
+TEST_F(VirtualTracksTest, AClipGetsItsRendererWhenItComesIntoSightOrIsAskedFor)
+{
+    showLongMovie();
+    auto track = view->getTimeline("V");
+    const int n = track->numRenderers();
+    ASSERT_EQ(n, 20);
+    const auto madeAndMeeting = [&] {
+        int made = 0;
+        const double scroll = view->horizontalScrollPosition();
+        for (int i = 0; i < n; ++i) {
+            const auto* clip = view->getClipAt(*track, i).get();
+            const double x = clip->startTime() * 0.1, width = clip->totalDuration() * 0.1;
+            const bool meets = x + width >= scroll && x <= scroll + VIEW_WIDTH;
+            const auto renderer = track->madeRendererAt(i);
+            if (meets) {
+                EXPECT_TRUE(renderer && renderer->parent() == track.get()) << i;
+                EXPECT_DOUBLE_EQ(renderer ? renderer->x() : -1, x) << i;
+            }
+            made += renderer != nullptr;
+        }
+        return made;
+    };
+    const int first = madeAndMeeting();
+    EXPECT_GT(first, 2);
+    EXPECT_LT(first, n / 2);
+    EXPECT_EQ(track->madeRendererAt(n - 1), nullptr);
+
+    // Scrolled to the end: the last clips are made and shown; those made before stay, off the display.
+    scrollTo(view->maxHorizontalScrollPosition());
+    const int both = madeAndMeeting();
+    EXPECT_GT(both, first);
+    EXPECT_LT(both, n);
+    ASSERT_NE(track->madeRendererAt(0), nullptr);
+    EXPECT_NE(track->madeRendererAt(0)->parent(), track.get());
+
+    // Asked for, an unmade renderer is made with its clip at its place, off the display.
+    scrollTo(0);
+    int unmade = n / 2;
+    while (unmade < n && track->madeRendererAt(unmade))
+        ++unmade;
+    ASSERT_LT(unmade + 1, n);
+    const auto following = view->getClipAt(*track, unmade + 1);
+    track->selectClip(view->getClipAt(*track, unmade), true);
+    auto* selected = rendererOf("V", unmade);
+    ASSERT_NE(selected, nullptr);
+    EXPECT_EQ(selected->clip(), view->getClipAt(*track, unmade));
+    EXPECT_DOUBLE_EQ(selected->x(), selected->homeX());
+    EXPECT_NE(selected->parent(), track.get());
+
+    // A removal before an unmade slot keeps the slots with their clips.
+    track->removeItemAt(unmade);
+    settleAll();
+    ASSERT_EQ(track->numRenderers(), n - 1);
+    ASSERT_NE(rendererOf("V", unmade), nullptr);
+    EXPECT_EQ(rendererOf("V", unmade)->clip(), following);
+    EXPECT_EQ(placement().size(), static_cast<std::size_t>(2 * n - 1));
+}
+
 TEST(ViewportGroup, RaisesUpdateScrollOnlyWhenTheHorizontalPositionChanges)
 {
     auto group = std::make_shared<applications::cinefold::views::ViewportGroup>();
