@@ -49,6 +49,7 @@ using managers::LayerManager;
 
 namespace {
 
+// The layer type a stored layer id stands for: "GRAPHICS_LAYER" is the graphics layer, SVG_LAYER.
 std::string mapped(const std::string& layerId)
 {
     return layerId == "GRAPHICS_LAYER" ? Constants::SVG_LAYER : layerId;
