@@ -20,58 +20,38 @@ namespace {
 
 Variant::XMLHooks g_xmlHooks;
 
-// The parts kept apart from a Variant, each behind its count, in the Variants' own memory.
-struct Pooled : detail::VariantBlock {
-    static void* operator new(std::size_t bytes) { return detail::takeVariantMemory(bytes); }
-    static void operator delete(void* memory, std::size_t bytes) { detail::giveVariantMemory(memory, bytes); }
-};
-struct TextBlock : Pooled {
+// The parts kept apart from a Variant, each behind its count, in the Variants' own memory; the texts, lists
+// and objects kept on their shelves for the next value of their kind.
+struct TextBlock : detail::PooledBlock {
     std::string text;
     TextBlock* nextKept = nullptr;
 };
-struct ArrayBlock : Pooled {
+struct ArrayBlock : detail::PooledBlock {
     Variant::Array items;
     ArrayBlock* nextKept = nullptr;
 };
-struct ObjectBlock : Pooled {
+struct ObjectBlock : detail::PooledBlock {
     VariantObject object;
     ObjectBlock* nextKept = nullptr;
 };
-
-constexpr std::size_t KEPT_TEXT_CAPACITY = 128;
-constexpr std::size_t KEPT_ARRAY_CAPACITY = 16;
-constexpr std::size_t KEPT_OBJECT_CAPACITY = 16;
-
-void dropText(TextBlock* block)
-{
-    const bool small = block->text.capacity() <= KEPT_TEXT_CAPACITY;
-    if (small)
-        block->text.clear();
-    detail::BlockShelf<TextBlock>::keep(block, small);
-}
-
-void dropArray(ArrayBlock* block)
-{
-    const bool small = block->items.capacity() <= KEPT_ARRAY_CAPACITY;
-    if (small)
-        block->items.clear();  // may drop further blocks: the shelf is touched only after
-    detail::BlockShelf<ArrayBlock>::keep(block, small);
-}
+using TextShelf = detail::BlockShelf<TextBlock>;
+using ArrayShelf = detail::BlockShelf<ArrayBlock>;
+using ObjectShelf = detail::BlockShelf<ObjectBlock>;
 
 ArrayBlock* arrayBlock(Variant::Array&& items)
 {
-    ArrayBlock* block = detail::BlockShelf<ArrayBlock>::take();
+    ArrayBlock* block = ArrayShelf::take();
     if (!items.empty() || items.capacity() > block->items.capacity())
         block->items = std::move(items);
     return block;
 }
-struct BytesBlock : Pooled {
+struct BytesBlock : detail::PooledBlock {
     Variant::Bytes bytes;
 };
-struct XMLBlock : Pooled {
+struct XMLBlock : detail::PooledBlock {
     std::shared_ptr<xml::XMLDocument> document;
 };
-struct NativeBlock : Pooled {
+struct NativeBlock : detail::PooledBlock {
     Variant::Native native;
 };
 
@@ -365,14 +345,14 @@ Variant::Variant(const char* text)
 
 Variant::Variant(std::string text) : m_kind(Kind::STRING)
 {
-    TextBlock* block = detail::BlockShelf<TextBlock>::take();
+    TextBlock* block = TextShelf::take();
     block->text = std::move(text);
     m_value.block = block;
 }
 
 Variant::Variant(std::string_view text) : m_kind(Kind::STRING)
 {
-    TextBlock* block = detail::BlockShelf<TextBlock>::take();
+    TextBlock* block = TextShelf::take();
     block->text.append(text);  // the kept block's text is empty
     m_value.block = block;
 }
@@ -389,19 +369,27 @@ void Variant::destroy()
 {
     detail::VariantBlock* block = m_value.block;
     switch (m_kind) {
-    case Kind::STRING: dropText(static_cast<TextBlock*>(block)); break;
+    case Kind::STRING: {
+        auto* text = static_cast<TextBlock*>(block);
+        TextShelf::recycle(text, text->text, detail::KEPT_TEXT_CAPACITY);
+        break;
+    }
     case Kind::ARRAY:
-    case Kind::LIST: dropArray(static_cast<ArrayBlock*>(block)); break;
+    case Kind::LIST: {
+        auto* array = static_cast<ArrayBlock*>(block);
+        ArrayShelf::recycle(array, array->items, detail::KEPT_ARRAY_CAPACITY);
+        break;
+    }
     case Kind::OBJECT: {
         auto* object = static_cast<ObjectBlock*>(block);
         VariantObject& fields = object->object;
-        const bool small =
-            fields.m_values.capacity() <= KEPT_OBJECT_CAPACITY && fields.m_names.capacity() <= KEPT_OBJECT_CAPACITY;
+        const bool small = fields.m_values.capacity() <= detail::KEPT_OBJECT_CAPACITY &&
+                           fields.m_names.capacity() <= detail::KEPT_OBJECT_CAPACITY;
         if (small) {
             fields.clear();  // may drop further blocks: the shelf is touched only after
             fields.m_className = Variant();
         }
-        detail::BlockShelf<ObjectBlock>::keep(object, small);
+        ObjectShelf::keep(object, small);
         break;
     }
     case Kind::BYTES: delete static_cast<BytesBlock*>(block); break;
@@ -423,7 +411,7 @@ Variant Variant::list(Array items)
 
 Variant Variant::object()
 {
-    return holding(Kind::OBJECT, detail::BlockShelf<ObjectBlock>::take());
+    return holding(Kind::OBJECT, ObjectShelf::take());
 }
 
 Variant Variant::object(std::initializer_list<Field> fields)

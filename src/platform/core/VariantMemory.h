@@ -26,6 +26,12 @@ struct VariantBlock {
 void* takeVariantMemory(std::size_t bytes);
 void giveVariantMemory(void* memory, std::size_t bytes) noexcept;
 
+// A part that lives in the Variants' own memory.
+struct PooledBlock : VariantBlock {
+    static void* operator new(std::size_t bytes) { return takeVariantMemory(bytes); }
+    static void operator delete(void* memory, std::size_t bytes) { giveVariantMemory(memory, bytes); }
+};
+
 template <class T>
 struct VariantAllocator {
     using value_type = T;
@@ -64,6 +70,11 @@ inline void unpoisonBlock(void* block, std::size_t bytes)
 #endif
 }
 
+// The largest storage a kept block holds on to: characters of a text, items of a list, fields of an object.
+constexpr std::size_t KEPT_TEXT_CAPACITY = 128;
+constexpr std::size_t KEPT_ARRAY_CAPACITY = 16;
+constexpr std::size_t KEPT_OBJECT_CAPACITY = 16;
+
 // Unused blocks of one kind of Variant part (a VariantBlock with a `nextKept` link), kept whole with the
 // storage they hold for the next value of their kind. Per thread and plain data, so that reaching them
 // costs no initialisation check; at most KEPT blocks, and the thread's end deletes them.
@@ -84,6 +95,17 @@ public:
         block->nextKept = nullptr;
         block->refs = 1;
         return block;
+    }
+
+    // Keeps a block whose storage (a text or a list) holds at most `keptCapacity` items, emptied; deletes it
+    // otherwise.
+    template <class Storage>
+    static void recycle(Block* block, Storage& storage, std::size_t keptCapacity)
+    {
+        const bool small = storage.capacity() <= keptCapacity;
+        if (small)
+            storage.clear();  // may drop further blocks: the shelf is touched only after
+        keep(block, small);
     }
 
     // Keeps an emptied block when it is small and there is room; deletes it otherwise.

@@ -173,7 +173,8 @@ private:
     // when they were handed over, and the names of drawings that were missing.
     std::vector<std::pair<std::weak_ptr<kernel::content::MediaClip>, kernel::content::PropertyGraphPtr>> m_readEnvelopes;
     std::unordered_map<const kernel::content::MediaClip*, std::size_t> m_readEnvelopeIndex;  // made when needed
-    std::vector<std::pair<std::weak_ptr<kernel::content::MediaClip>, std::string>> m_missingDrawings;
+    std::unordered_map<const kernel::content::MediaClip*,
+        std::pair<std::weak_ptr<kernel::content::MediaClip>, std::string>> m_missingDrawings;  // by the clip read
     // During a read: the clips whose stored length needs the medium's, with what was wrong with it.
     std::unordered_map<const kernel::content::MediaClip*, std::string> m_lengthFromMedium;
     std::unordered_set<const kernel::content::MediaClip*> m_readWithoutEnvelope;  // during a read
