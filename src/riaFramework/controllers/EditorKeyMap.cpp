@@ -1,10 +1,12 @@
 #include "riaFramework/controllers/EditorKeyMap.h"
 
+#include "platform/display/Keyboard.h"
 #include "riaFramework/enums/Shortcuts.h"
 
 namespace riaFramework::controllers {
 
 using enums::Shortcuts;
+using Key = platform::display::Keyboard;
 
 EditorKeyMap::Modifiers EditorKeyMap::modifiers(bool shift, bool ctrl)
 {
@@ -23,38 +25,38 @@ const std::vector<EditorKeyMap::Binding>& EditorKeyMap::bindings()
     // Shift nudges by ten with or without Ctrl; the numeric-pad minus answers to the "ctrl+<" gate, as the
     // comma key does; grouping and ungrouping are not gated.
     static const std::vector<Binding> table = {
-        {KEY_G, shiftCtrl, Ungroup, nullptr},
-        {KEY_LEFT, shift, Nudge, &Shortcuts::SHIFT_LEFT, -10, 0},
-        {KEY_RIGHT, shift, Nudge, &Shortcuts::SHIFT_RIGHT, 10, 0},
-        {KEY_UP, shift, Nudge, &Shortcuts::SHIFT_UP, 0, -10},
-        {KEY_DOWN, shift, Nudge, &Shortcuts::SHIFT_DOWN, 0, 10},
-        {KEY_LEFT, shiftCtrl, Nudge, &Shortcuts::SHIFT_LEFT, -10, 0},
-        {KEY_RIGHT, shiftCtrl, Nudge, &Shortcuts::SHIFT_RIGHT, 10, 0},
-        {KEY_UP, shiftCtrl, Nudge, &Shortcuts::SHIFT_UP, 0, -10},
-        {KEY_DOWN, shiftCtrl, Nudge, &Shortcuts::SHIFT_DOWN, 0, 10},
-        {KEY_A, ctrl, SelectAll, &Shortcuts::CTRL_A},
-        {KEY_Z, ctrl, Undo, &Shortcuts::CTRL_Z},
-        {KEY_Y, ctrl, Redo, &Shortcuts::CTRL_Y},
-        {KEY_C, ctrl, Copy, &Shortcuts::CTRL_C},
-        {KEY_V, ctrl, Paste, &Shortcuts::CTRL_V},
-        {KEY_X, ctrl, Cut, &Shortcuts::CTRL_X},
-        {KEY_G, ctrl, Group, nullptr},
-        {KEY_B, ctrl, Bold, &Shortcuts::CTRL_B},
-        {KEY_I, ctrl, Italic, &Shortcuts::CTRL_I},
-        {KEY_U, ctrl, Underline, &Shortcuts::CTRL_U},
-        {KEY_NUMPAD_MINUS, ctrl, DecreaseFontSize, &Shortcuts::CTRL_LT},
-        {KEY_COMMA, ctrl, DecreaseFontSize, &Shortcuts::CTRL_LT},
-        {KEY_MINUS, ctrl, DecreaseFontSize, &Shortcuts::CTRL_GRAY_MINUS},
-        {KEY_NUMPAD_PLUS, ctrl, IncreaseFontSize, &Shortcuts::CTRL_GT},
-        {KEY_EQUALS, ctrl, IncreaseFontSize, &Shortcuts::CTRL_PLUS},
-        {KEY_PERIOD, ctrl, IncreaseFontSize, &Shortcuts::CTRL_GRAY_PLUS},
-        {KEY_BACKSPACE, none, Delete, &Shortcuts::BACKSPACE},
-        {KEY_DELETE, none, Delete, &Shortcuts::DELETE},
-        {KEY_ESCAPE, none, Escape, &Shortcuts::ESCAPE},
-        {KEY_LEFT, none, MoveOrStepSlide, &Shortcuts::LEFT, -1, 0},
-        {KEY_RIGHT, none, MoveOrStepSlide, &Shortcuts::RIGHT, 1, 0},
-        {KEY_UP, none, MoveOrStepSlide, &Shortcuts::UP, 0, -1},
-        {KEY_DOWN, none, MoveOrStepSlide, &Shortcuts::DOWN, 0, 1},
+        {'G', shiftCtrl, Ungroup, nullptr},
+        {Key::LEFT, shift, Nudge, &Shortcuts::SHIFT_LEFT, -10, 0},
+        {Key::RIGHT, shift, Nudge, &Shortcuts::SHIFT_RIGHT, 10, 0},
+        {Key::UP, shift, Nudge, &Shortcuts::SHIFT_UP, 0, -10},
+        {Key::DOWN, shift, Nudge, &Shortcuts::SHIFT_DOWN, 0, 10},
+        {Key::LEFT, shiftCtrl, Nudge, &Shortcuts::SHIFT_LEFT, -10, 0},
+        {Key::RIGHT, shiftCtrl, Nudge, &Shortcuts::SHIFT_RIGHT, 10, 0},
+        {Key::UP, shiftCtrl, Nudge, &Shortcuts::SHIFT_UP, 0, -10},
+        {Key::DOWN, shiftCtrl, Nudge, &Shortcuts::SHIFT_DOWN, 0, 10},
+        {'A', ctrl, SelectAll, &Shortcuts::CTRL_A},
+        {'Z', ctrl, Undo, &Shortcuts::CTRL_Z},
+        {'Y', ctrl, Redo, &Shortcuts::CTRL_Y},
+        {'C', ctrl, Copy, &Shortcuts::CTRL_C},
+        {'V', ctrl, Paste, &Shortcuts::CTRL_V},
+        {'X', ctrl, Cut, &Shortcuts::CTRL_X},
+        {'G', ctrl, Group, nullptr},
+        {'B', ctrl, Bold, &Shortcuts::CTRL_B},
+        {'I', ctrl, Italic, &Shortcuts::CTRL_I},
+        {'U', ctrl, Underline, &Shortcuts::CTRL_U},
+        {Key::NUMPAD_SUBTRACT, ctrl, DecreaseFontSize, &Shortcuts::CTRL_LT},
+        {Key::COMMA, ctrl, DecreaseFontSize, &Shortcuts::CTRL_LT},
+        {Key::MINUS, ctrl, DecreaseFontSize, &Shortcuts::CTRL_GRAY_MINUS},
+        {Key::NUMPAD_ADD, ctrl, IncreaseFontSize, &Shortcuts::CTRL_GT},
+        {Key::EQUAL, ctrl, IncreaseFontSize, &Shortcuts::CTRL_PLUS},
+        {Key::PERIOD, ctrl, IncreaseFontSize, &Shortcuts::CTRL_GRAY_PLUS},
+        {Key::BACKSPACE, none, Delete, &Shortcuts::BACKSPACE},
+        {Key::DELETE_KEY, none, Delete, &Shortcuts::DELETE},
+        {Key::ESCAPE, none, Escape, &Shortcuts::ESCAPE},
+        {Key::LEFT, none, MoveOrStepSlide, &Shortcuts::LEFT, -1, 0},
+        {Key::RIGHT, none, MoveOrStepSlide, &Shortcuts::RIGHT, 1, 0},
+        {Key::UP, none, MoveOrStepSlide, &Shortcuts::UP, 0, -1},
+        {Key::DOWN, none, MoveOrStepSlide, &Shortcuts::DOWN, 0, 1},
     };
     return table;
 }

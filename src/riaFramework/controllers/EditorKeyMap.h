@@ -34,37 +34,13 @@ public:
     };
 
     struct Binding {
-        uint32_t key;
+        uint32_t key;  // the runtime's key code (platform::display::Keyboard)
         Modifiers modifiers;
         Action action;
         const std::string* gate;  // none: not gated
         double dx = 0;
         double dy = 0;
     };
-
-    static constexpr uint32_t KEY_BACKSPACE = 8;
-    static constexpr uint32_t KEY_ESCAPE = 27;
-    static constexpr uint32_t KEY_LEFT = 37;
-    static constexpr uint32_t KEY_UP = 38;
-    static constexpr uint32_t KEY_RIGHT = 39;
-    static constexpr uint32_t KEY_DOWN = 40;
-    static constexpr uint32_t KEY_DELETE = 46;
-    static constexpr uint32_t KEY_A = 65;
-    static constexpr uint32_t KEY_B = 66;
-    static constexpr uint32_t KEY_C = 67;
-    static constexpr uint32_t KEY_G = 71;
-    static constexpr uint32_t KEY_I = 73;
-    static constexpr uint32_t KEY_U = 85;
-    static constexpr uint32_t KEY_V = 86;
-    static constexpr uint32_t KEY_X = 88;
-    static constexpr uint32_t KEY_Y = 89;
-    static constexpr uint32_t KEY_Z = 90;
-    static constexpr uint32_t KEY_NUMPAD_PLUS = 107;
-    static constexpr uint32_t KEY_NUMPAD_MINUS = 109;
-    static constexpr uint32_t KEY_EQUALS = 187;
-    static constexpr uint32_t KEY_COMMA = 188;
-    static constexpr uint32_t KEY_MINUS = 189;
-    static constexpr uint32_t KEY_PERIOD = 190;
 
     static Modifiers modifiers(bool shift, bool ctrl);
     // The binding of the key under the modifiers; for a key bound to nothing, the typing action of that

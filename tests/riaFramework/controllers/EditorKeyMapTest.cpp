@@ -1,5 +1,6 @@
 #include "riaFramework/controllers/EditorKeyMap.h"
 
+#include "platform/display/Keyboard.h"
 #include "riaFramework/enums/Shortcuts.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@ namespace {
 using riaFramework::controllers::EditorKeyMap;
 using Action = EditorKeyMap::Action;
 using riaFramework::enums::Shortcuts;
+using Key = platform::display::Keyboard;
 
 TEST(EditorKeyMap, EachKeyAndModifierStateTakesItsActionBehindItsGate)
 {
@@ -24,32 +26,32 @@ TEST(EditorKeyMap, EachKeyAndModifierStateTakesItsActionBehindItsGate)
         double dx = 0, dy = 0;
     };
     const Case cases[] = {
-        {EditorKeyMap::KEY_G, true, true, Action::Ungroup, ""},
-        {EditorKeyMap::KEY_G, false, true, Action::Group, ""},
-        {EditorKeyMap::KEY_LEFT, true, false, Action::Nudge, "shift+left", -10, 0},
-        {EditorKeyMap::KEY_DOWN, true, true, Action::Nudge, "shift+down", 0, 10},
-        {EditorKeyMap::KEY_RIGHT, false, false, Action::MoveOrStepSlide, "right", 1, 0},
-        {EditorKeyMap::KEY_UP, false, false, Action::MoveOrStepSlide, "up", 0, -1},
-        {EditorKeyMap::KEY_A, false, true, Action::SelectAll, "ctrl+a"},
-        {EditorKeyMap::KEY_Z, false, true, Action::Undo, "ctrl+z"},
-        {EditorKeyMap::KEY_Y, false, true, Action::Redo, "ctrl+y"},
-        {EditorKeyMap::KEY_X, false, true, Action::Cut, "ctrl+x"},
-        {EditorKeyMap::KEY_U, false, true, Action::Underline, "ctrl+u"},
+        {'G', true, true, Action::Ungroup, ""},
+        {'G', false, true, Action::Group, ""},
+        {Key::LEFT, true, false, Action::Nudge, "shift+left", -10, 0},
+        {Key::DOWN, true, true, Action::Nudge, "shift+down", 0, 10},
+        {Key::RIGHT, false, false, Action::MoveOrStepSlide, "right", 1, 0},
+        {Key::UP, false, false, Action::MoveOrStepSlide, "up", 0, -1},
+        {'A', false, true, Action::SelectAll, "ctrl+a"},
+        {'Z', false, true, Action::Undo, "ctrl+z"},
+        {'Y', false, true, Action::Redo, "ctrl+y"},
+        {'X', false, true, Action::Cut, "ctrl+x"},
+        {'U', false, true, Action::Underline, "ctrl+u"},
         // The numeric-pad minus answers to "ctrl+<", as the comma key does.
-        {EditorKeyMap::KEY_NUMPAD_MINUS, false, true, Action::DecreaseFontSize, "ctrl+<"},
-        {EditorKeyMap::KEY_COMMA, false, true, Action::DecreaseFontSize, "ctrl+<"},
-        {EditorKeyMap::KEY_MINUS, false, true, Action::DecreaseFontSize, "ctrl+gray-"},
-        {EditorKeyMap::KEY_NUMPAD_PLUS, false, true, Action::IncreaseFontSize, "ctrl+>"},
-        {EditorKeyMap::KEY_EQUALS, false, true, Action::IncreaseFontSize, "ctrl++"},
-        {EditorKeyMap::KEY_PERIOD, false, true, Action::IncreaseFontSize, "ctrl+gray+"},
-        {EditorKeyMap::KEY_BACKSPACE, false, false, Action::Delete, "backspace"},
-        {EditorKeyMap::KEY_DELETE, false, false, Action::Delete, "delete"},
-        {EditorKeyMap::KEY_ESCAPE, false, false, Action::Escape, "escape"},
+        {Key::NUMPAD_SUBTRACT, false, true, Action::DecreaseFontSize, "ctrl+<"},
+        {Key::COMMA, false, true, Action::DecreaseFontSize, "ctrl+<"},
+        {Key::MINUS, false, true, Action::DecreaseFontSize, "ctrl+gray-"},
+        {Key::NUMPAD_ADD, false, true, Action::IncreaseFontSize, "ctrl+>"},
+        {Key::EQUAL, false, true, Action::IncreaseFontSize, "ctrl++"},
+        {Key::PERIOD, false, true, Action::IncreaseFontSize, "ctrl+gray+"},
+        {Key::BACKSPACE, false, false, Action::Delete, "backspace"},
+        {Key::DELETE_KEY, false, false, Action::Delete, "delete"},
+        {Key::ESCAPE, false, false, Action::Escape, "escape"},
         // Keys bound to nothing type into the selected text: every key plain, a character with Shift.
         {'H', false, false, Action::TypeText, ""},
-        {EditorKeyMap::KEY_G, false, false, Action::TypeText, ""},
+        {'G', false, false, Action::TypeText, ""},
         {'H', true, false, Action::TypeCharacter, ""},
-        {EditorKeyMap::KEY_ESCAPE, true, false, Action::TypeCharacter, ""},
+        {Key::ESCAPE, true, false, Action::TypeCharacter, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "key " << c.key << " shift " << c.shift << " ctrl " << c.ctrl);
@@ -61,8 +63,8 @@ TEST(EditorKeyMap, EachKeyAndModifierStateTakesItsActionBehindItsGate)
         EXPECT_EQ(binding->dy, c.dy);
     }
     // With Ctrl held a key bound to nothing does nothing, with or without Shift.
-    for (auto [shift, key] : {std::pair{false, uint32_t('H')}, {true, uint32_t('H')}, {true, EditorKeyMap::KEY_Z},
-             {true, EditorKeyMap::KEY_ESCAPE}})
+    for (auto [shift, key] : {std::pair{false, uint32_t('H')}, {true, uint32_t('H')}, {true, 'Z'},
+             {true, Key::ESCAPE}})
         EXPECT_EQ(EditorKeyMap::find(key, shift, true), nullptr) << key << " shift " << shift;
 }
 
