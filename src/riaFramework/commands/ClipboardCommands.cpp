@@ -97,8 +97,8 @@ bool CutCommand::execute()
     const auto manager = m_factory ? m_factory->commandManager() : nullptr;
     if (!manager)
         return false;
-    manager->invokeCommand(std::make_shared<CopyCommand>(m_shapeViews), true, true, false);
-    manager->invokeCommand(m_deleteCommand, true, true, false);
+    manager->invokeCommand(std::make_shared<CopyCommand>(m_shapeViews), {.addToHistory = false});
+    manager->invokeCommand(m_deleteCommand, {.addToHistory = false});
     return true;
 }
 

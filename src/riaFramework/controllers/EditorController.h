@@ -20,6 +20,7 @@
 namespace foundation::riaFramework::commands {
 class CommandBase;
 class CommandManager;
+struct InvokeOptions;
 }
 namespace foundation::riaFramework::events {
 class CommandEvent;
@@ -66,6 +67,12 @@ class TransformCommandEvent;
 
 namespace riaFramework::controllers {
 
+class EditorPathGesture;
+class EditorSelectionGesture;
+class EditorShapeCreationGesture;
+class EditorShortcuts;
+class ITextViewController;
+
 // The input controller of one editable slide canvas: presses, drags and releases select views, move them
 // through the selection's transform tool, or run a rubber band; keys nudge, undo, redo and step slides; new
 // and removed views keep the tab order without gaps; dropped media are fitted into the canvas.
@@ -93,7 +100,7 @@ public:
     // Moves the selected objects by whole pixels through the transform tool: one transform record.
     void moveShape(double dx = 0, double dy = 0, bool withoutSnapping = false);
 
-    bool startedMoveShape() const { return m_startedMoveShape; }
+    bool startedMoveShape() const;
     bool enableMultipleSelection() const { return m_enableMultipleSelection; }
     void setEnableMultipleSelection(bool value) { m_enableMultipleSelection = value; }
     bool isSnapGridEnabled() const { return m_isSnapGridEnabled; }
@@ -132,6 +139,11 @@ public:
 
 protected:
     friend class Controller;
+    // The gestures and the key map work on the controller's state, behind its operations.
+    friend class EditorPathGesture;
+    friend class EditorSelectionGesture;
+    friend class EditorShapeCreationGesture;
+    friend class EditorShortcuts;
 
     void subscribeToEvents() override;
     void unsubscribeFromEvents() override;
@@ -175,6 +187,8 @@ protected:
     // The new view takes the old one's place, box (keeping its own proportions) and properties.
     void transferPropertiesIterate(const ShapeViewPtr& oldView, const ShapeViewPtr& newView);
 
+    // The text controller of a text view, or none.
+    static std::shared_ptr<ITextViewController> textControllerOf(const ShapeViewPtr& view);
     // The pointer position of the event in canvas coordinates.
     Point pointerPosition(const PointerEvent& event, bool atPress) const;
     // The view that stands for the pressed one: an inner frame gives way to its owner.
@@ -254,9 +268,8 @@ private:
     static void showButtonFrame(const ShapeViewPtr& view, int frame);
     managers::DrawingManager* drawing() const;
     ShapeViewPtr pressedView(platform::display::DisplayObject* target, const PointerEvent& event) const;
-    void beginShapeCreation();
-    void selectNewShape(const ShapeViewPtr& view);
-    bool countsAsSelected(const ShapeViewPtr& first) const;
+    // The Shift and Ctrl states of the event go to the selection manager.
+    void passModifiers(const PointerEvent& event);
     void onCanvasDoubleClick(PointerEvent& event);
     void listenToTextFormat(const ShapeViewPtr& view);
     void onTextFormatChange(platform::core::Event& event);
@@ -276,27 +289,14 @@ private:
     // With accessibility, the selected views' tab places go to their shapes' transform tools (true) or
     // come back from them (false).
     void handOverTabIndexes(bool toTools);
-    void stopMoving();
-    void deleteSlideAsked();
-    // Whether the key press passes the factory's enable map.
-    bool enabled(const std::string& shortcut) const;
-    void onControlKey(uint32_t key, bool editingText, bool slideMode);
-    void toggleTextStyle(const std::string& style);
-    // A typing key with one text view selected: starts its editing (the first key on a text view just drawn
-    // selects its whole text) and is typed into it.
-    void typeIntoSelectedText(KeyboardEvent& event);
-    // A key that reached the canvas while the one selected text view is edited goes on to the object that now
-    // has the focus inside that view.
-    void handKeyToText(KeyboardEvent& event, const ShapeViewPtr& view);
+    // Through the command manager, with every step unless the options leave some out.
+    void invoke(const std::shared_ptr<foundation::riaFramework::commands::CommandBase>& command);
     void invoke(const std::shared_ptr<foundation::riaFramework::commands::CommandBase>& command,
-        bool addToHistory = true);
+        const foundation::riaFramework::commands::InvokeOptions& options);
 
     bool m_enableMultipleSelection = true;
     std::optional<Point> m_endPoint;
     bool m_isSnapGridEnabled = false;
-    bool m_startedMoveShape = false;
-    bool m_shapeRangeOut = false;
-    bool m_bandStarted = false;
     double m_currentIndex = 0;
     ShapeViewPtr m_currentShape;
     double m_highestIndex = std::numeric_limits<double>::quiet_NaN();
@@ -312,10 +312,12 @@ private:
     std::optional<VisibilityValues> m_oldVisibilityValues;
     bool m_slideInitilizedBeforPlayerMode = false;
     std::vector<std::pair<std::string, platform::core::Listener>> m_canvasListeners;
-    bool m_shapeUnderCreation = false;
+    std::unique_ptr<EditorSelectionGesture> m_selectionGesture;
+    std::unique_ptr<EditorShapeCreationGesture> m_creationGesture;
+    std::unique_ptr<EditorPathGesture> m_pathGesture;
+    std::unique_ptr<EditorShortcuts> m_shortcuts;
     // The text view drawn last, until its editing starts: the first key typed on it replaces its text.
     std::weak_ptr<views::shapes::IShapeView> m_newTextView;
-    bool m_handingKeyToText = false;
     std::shared_ptr<TransformTool::TransformTool> m_transformTool;
     // The stage listened to between a press and its release.
     std::weak_ptr<platform::core::EventDispatcher> m_stage;

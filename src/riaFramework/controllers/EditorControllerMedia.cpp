@@ -604,4 +604,37 @@ void EditorController::onArtCanvasDragDrop(platform::ui::DragEvent& event)
     finish();
 }
 
+EditorController::Rectangle EditorController::fitDropped(
+    const Rectangle& bounds, const Point& drop, double width, double height)
+{
+    if (width > bounds.width || height > bounds.height) {
+        double left = bounds.x, right = bounds.x + bounds.width;
+        double top = bounds.y, bottom = bounds.y + bounds.height;
+        double centreX = left + bounds.width / 2, centreY = top + bounds.height / 2;
+        double boxX = drop.x <= centreX ? left : drop.x - (right - drop.x);
+        double boxWidth = drop.x <= centreX ? 2 * (drop.x - left) : 2 * (right - drop.x);
+        double boxY = drop.y <= centreY ? top : drop.y - (bottom - drop.y);
+        double boxHeight = drop.y <= centreY ? 2 * (drop.y - top) : 2 * (bottom - drop.y);
+        double scale = std::min(boxWidth / width, boxHeight / height);
+        double w = width * scale, h = height * scale;
+        return {boxX + (boxWidth - w) / 2, boxY + (boxHeight - h) / 2, w, h};
+    }
+    return {drop.x - width / 2, drop.y - height / 2, width, height};
+}
+
+void EditorController::correctDropPosition(data::ShapeBasic& shape)
+{
+    // A shape that replaces another takes its place from the hand-over.
+    if (!m_canvas || m_replacing)
+        return;
+    Point drop = m_dropPoint.value_or(Point{0, 0});
+    if (const auto& cursor = m_canvas->mouseCursor())
+        drop = {cursor->x(), cursor->y()};
+    auto box = fitDropped(m_canvas->correctBounds(), drop, shape.width(), shape.height());
+    shape.setX(box.x);
+    shape.setY(box.y);
+    shape.setWidth(box.width);
+    shape.setHeight(box.height);
+}
+
 }  // namespace riaFramework::controllers

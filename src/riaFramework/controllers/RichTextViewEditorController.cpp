@@ -123,7 +123,7 @@ void RichTextViewEditorController::finishEditing()
     if (m_command && (m_field->text() != m_command->m_text || m_field->isFormattingChanged())) {
         m_command->setNewValues(m_field->htmlText());
         if (auto manager = m_commandManager.lock())
-            manager->invokeCommand(m_command, false, true, true, true);
+            manager->invokeCommand(m_command, {.initialize = false});
         m_field->setIsFormattingChanged(false);
     }
     m_command.reset();

@@ -165,7 +165,7 @@ void ShapeViewTLFController::finishEditing()
         if (commandManager() && m_shape && m_command && m_shape->htmlText() != markup) {
             m_command->setNewText(markup);
             auto command = std::move(m_command);
-            commandManager()->invokeCommand(command, true, true, true, true);
+            commandManager()->invokeCommand(command);
         }
         TextViewController::finishEditing();
     });

@@ -98,7 +98,7 @@ void DrawingManager::beginShapeCreation(const Point& point)
     if (!m_currentCommand)
         return;
     if (auto manager = commandManager())
-        manager->invokeCommand(m_currentCommand, true, true, false, false);
+        manager->invokeCommand(m_currentCommand, {.addToHistory = false, .raiseEvents = false});
     auto shape = getCurrentShape();
     if (!shape || !currentView()) {
         // No view for the kind: nothing is under creation.
@@ -147,7 +147,7 @@ DrawingManager::ViewPtr DrawingManager::endShapeCreation()
         object->setY(0);
     }
     if (auto manager = commandManager())
-        manager->invokeCommand(m_currentCommand, false, false);
+        manager->invokeCommand(m_currentCommand, {.initialize = false, .execute = false});
     if (m_autoResetDrawingMode)
         setCurrentDrawingMode(DrawingModes::SELECTION);
     shape->setOpacity(m_opacity);

@@ -543,7 +543,7 @@ void SlideManager::unlockThemeSlide(const data::SlideDataPtr& slide)
         return;
     auto command = std::make_shared<commands::UnlockAllCommand>(canvas->shapeViewList());
     command->setCanvas(canvas);
-    m_commandManager->invokeCommand(command, true, true, false, false);
+    m_commandManager->invokeCommand(command, {.addToHistory = false, .raiseEvents = false});
 }
 
 void SlideManager::onBeforeCommandInvoke(platform::core::Event& event)

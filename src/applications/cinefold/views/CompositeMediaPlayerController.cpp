@@ -594,7 +594,7 @@ CompositeMediaPlayerController::Views CompositeMediaPlayerController::selectedVi
 void CompositeMediaPlayerController::invoke(const std::shared_ptr<foundation::riaFramework::commands::CommandBase>& command)
 {
     if (auto history = m_factory ? m_factory->commandManager() : nullptr)
-        history->invokeCommand(command, true, true, true, true);
+        history->invokeCommand(command);
 }
 
 void CompositeMediaPlayerController::arrange(const std::string& type, bool flip)

@@ -22,21 +22,27 @@ CommandManager::CommandManager(CommandBase::FrameworkFactory* factory) : m_facto
 void CommandManager::invokeCommand(const std::shared_ptr<CommandBase>& command, bool initialize, bool execute,
     bool addToHistory, bool raiseEvents)
 {
+    invokeCommand(command,
+        {.initialize = initialize, .execute = execute, .addToHistory = addToHistory, .raiseEvents = raiseEvents});
+}
+
+void CommandManager::invokeCommand(const std::shared_ptr<CommandBase>& command, const InvokeOptions& options)
+{
     if (!command)
         return;
     CustomLogger::getInstance(this).debug("Executing command " + command->toString());
     command->setFactory(m_factory);
     dispatchEvent(std::make_shared<CommandEvent>(CommandEvent::BEFORE_COMMAND_INITIALIZE, command));
-    if (initialize && !command->initialize())
+    if (options.initialize && !command->initialize())
         return;
-    if (raiseEvents)
+    if (options.raiseEvents)
         raiseBeforeCommandInvoke(command, CommandOperation::EXECUTE);
-    bool result = execute ? command->execute() : true;
-    if (result && addToHistory) {
-        this->addToHistory(command);
+    bool result = options.execute ? command->execute() : true;
+    if (result && options.addToHistory) {
+        addToHistory(command);
         m_redoList.clear();
     }
-    if (raiseEvents)
+    if (options.raiseEvents)
         raiseAfterCommandInvoke(command, CommandOperation::EXECUTE, result);
 }
 

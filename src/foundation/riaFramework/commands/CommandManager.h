@@ -10,6 +10,14 @@
 
 namespace foundation::riaFramework::commands {
 
+// The steps of invokeCommand, each on unless named otherwise: `invokeCommand(command, {.addToHistory = false})`.
+struct InvokeOptions {
+    bool initialize = true;  // runs the command's initialize, and stops there when it fails
+    bool execute = true;  // off: the command counts as applied by its caller
+    bool addToHistory = true;
+    bool raiseEvents = true;  // the before and after events of the step
+};
+
 // Runs undoable commands, keeps the newest 100 in the history and the undone ones in the redo list, and
 // announces every step with command events.
 class CommandManager : public platform::core::EventDispatcher {
@@ -24,6 +32,7 @@ public:
     // initialize and execute reach the caller.
     void invokeCommand(const std::shared_ptr<CommandBase>& command, bool initialize = true, bool execute = true,
         bool addToHistory = true, bool raiseEvents = true);
+    void invokeCommand(const std::shared_ptr<CommandBase>& command, const InvokeOptions& options);
     // Take back the newest command / apply the last undone one again. False when there was none, or when
     // it failed; a failed command stays where it was.
     bool undo();

@@ -268,14 +268,14 @@ void BaseResourceViewer::deleteClip(const MediaClipPtr& given_clip, bool record,
     if (leading)
         steps.push_back(leading);
     if (!steps.empty()) {
-        m_commandManager->invokeCommand(std::make_shared<commands::AdvancedMacroCommand>(steps), true, true, record);
+        m_commandManager->invokeCommand(std::make_shared<commands::AdvancedMacroCommand>(steps), {.addToHistory = record});
     } else {
         if (clip->layerType() == "VIDEO_LAYER" && isTransition(clip->leftClip()) && clip->rightClip()
             && clip->rightClip()->totalDuration() < TRANSITION_THRESHOLD) {
             if (deleteTransitionNeighbours(index, track))
                 own->setIndex(index - 1);
         }
-        m_commandManager->invokeCommand(own, true, true, record);
+        m_commandManager->invokeCommand(own, {.addToHistory = record});
         if (record) {
             if (auto workspace = context()) {
                 auto deleted = std::make_shared<events::TimelineEvent>(events::TimelineEvent::CLIP_DELETED);
@@ -456,7 +456,7 @@ void BaseResourceViewer::changeFilters(
     m_commandManager->invokeCommand(std::make_shared<commands::ChangeFiltersCommand>(getTimeline(clip->layerId()),
                                         clip, std::move(filters), compositeContainerOf(m_player),
                                         std::move(previous), updateThumbnail),
-        true, true, record);
+        {.addToHistory = record});
 }
 
 void BaseResourceViewer::updateControlPoints(const MediaClipPtr& clip,
@@ -466,7 +466,7 @@ void BaseResourceViewer::updateControlPoints(const MediaClipPtr& clip,
     if (!m_commandManager)
         return;
     m_commandManager->invokeCommand(
-        std::make_shared<commands::UpdateGraphPointsCommand>(clip, newPoints, oldPoints), true, false, true);
+        std::make_shared<commands::UpdateGraphPointsCommand>(clip, newPoints, oldPoints), {.execute = false});
 }
 
 void BaseResourceViewer::refreshMediaPlayer(TimelineContainer* track, const MediaClipPtr& clip)

@@ -141,7 +141,7 @@ void BaseResourceViewer::onPreviewLoaded(platform::core::Event& event)
     auto command = std::make_shared<commands::ChangeFiltersCommand>(
         track, active, active->filters(), container, kernel::filters::Filters{});
     if (m_commandManager)
-        m_commandManager->invokeCommand(command, true, true, false);
+        m_commandManager->invokeCommand(command, {.addToHistory = false});
 }
 
 void BaseResourceViewer::cleanMediaPlayer()

@@ -259,7 +259,7 @@ BaseResourceViewer::MediaClipPtr BaseResourceViewer::createNewMediaClip(const ::
         if (record) {
             m_commandManager->invokeCommand(command);
         } else {
-            m_commandManager->invokeCommand(command, true, true, false);
+            m_commandManager->invokeCommand(command, {.addToHistory = false});
             if (clip->totalDuration() > clip->duration())
                 clip->setDuration(clip->totalDuration());
         }
