@@ -582,7 +582,7 @@ void BaseResourceViewer::createInstances(const MediaClipPtr& clip)
         clip->setLabel(parent ? parent->title() : model->title());
     }
     updatePropertyGraph(clip);
-    auto item = std::make_shared<kernel::dataModel::DataItem>(this, clip);
+    auto item = std::make_shared<kernel::dataModel::DataItem>(static_cast<platform::ui::Scroller*>(this), clip);
     if (!m_resourceItems) {
         m_pendingItems.push_back({clip->layerId(), item});
         return;
