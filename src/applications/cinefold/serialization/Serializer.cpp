@@ -11,8 +11,8 @@
 #include "applications/cinefold/managers/SMILManagerConstants.h"
 #include "applications/cinefold/managers/SMILManagerRegistry.h"
 #include "applications/cinefold/managers/ThemesManager.h"
-#include "applications/cinefold/timeline/CinefoldFactory.h"
-#include "applications/cinefold/timeline/MovieSlideManager.h"
+#include "applications/cinefold/timeline/ICinefoldFactory.h"
+#include "applications/cinefold/timeline/IMovieSlideManager.h"
 #include "applications/cinefold/timeline/UsedClipsManager.h"
 #include "applications/cinefold/transitions/TransitionRegistry.h"
 #include "foundation/utils/TimeFormatter.h"
@@ -768,10 +768,10 @@ const std::string* Serializer::missingDrawing(const MediaClip& clip) const
     return nullptr;
 }
 
-std::shared_ptr<timeline::MovieSlideManager> Serializer::slideManager() const
+std::shared_ptr<timeline::IMovieSlideManager> Serializer::slideManager() const
 {
     auto factory = m_factory.lock();
-    return factory ? std::dynamic_pointer_cast<timeline::MovieSlideManager>(factory->slideManager()) : nullptr;
+    return factory ? std::dynamic_pointer_cast<timeline::IMovieSlideManager>(factory->slideManager()) : nullptr;
 }
 
 void Serializer::stopWaitingForLayers()
