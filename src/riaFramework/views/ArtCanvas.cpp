@@ -23,7 +23,7 @@
 #include "riaFramework/factories/FrameworkFactory.h"
 #include "riaFramework/factories/Visitor.h"
 #include "riaFramework/managers/SlideManager.h"
-#include "riaFramework/utils/FeedbackUtils.h"
+#include "riaFramework/views/FeedbackUtils.h"
 #include "riaFramework/views/shapes/IShapeView.h"
 #include "riaFramework/views/shapes/IShapeViewTLFEditor.h"
 #include "riaFramework/views/shapes/ShapeViewTLFEditor.h"
@@ -1134,7 +1134,7 @@ ArtCanvas::VideoViews ArtCanvas::getAllVideos() const
 
 ArtCanvas::ShapeViews ArtCanvas::allViews() const
 {
-    return utils::FeedbackUtils::allViewsFromSlideViews(graphicsViews());
+    return views::FeedbackUtils::allViewsFromSlideViews(graphicsViews());
 }
 
 std::shared_ptr<data::IShape> ArtCanvas::getShapeByUID(const std::string& uid) const
