@@ -178,12 +178,13 @@ TEST_F(TracksDragTest, TheViewServesItsDragHandlerThroughTheContract)
     EXPECT_EQ(tracks.getClipAt(*tracks.timelines()[0], 1), second);
     EXPECT_NE(tracks.timelineMarker(), nullptr);
 
+    // One event source: what is heard through the contract is the view's own events.
     int heard = 0;
     auto listener = tracks.addEventListener("dataChange", [&](platform::core::Event&) { ++heard; });
     view->updateItems(nullptr);
     EXPECT_EQ(heard, 1);
-    view->removeEventListener("dataChange", listener);
-    tracks.dispatchEvent("dataChange");
+    tracks.removeEventListener("dataChange", listener);
+    view->updateItems(nullptr);
     EXPECT_EQ(heard, 1);
 
     // A pointer move in the edge band during a drag scrolls the view through the contract.
