@@ -22,23 +22,6 @@ std::unique_ptr<LumacutComponents>& holder()
 }
 }  // namespace
 
-const std::string& LumacutComponentsEvent::typeForCode(const std::string& code)
-{
-    if (code == "upload")
-        return UPLOAD;
-    if (code == "share")
-        return SHARE;
-    if (code == "trimmed")
-        return TRIMMED;
-    if (code == "started")
-        return STARTED;
-    if (code == "completed")
-        return CLOSED;
-    if (code == "upload_canceled")
-        return UPLOAD_CANCELED;
-    return GENERIC;
-}
-
 LumacutComponents& LumacutComponents::instance()
 {
     auto& made = holder();

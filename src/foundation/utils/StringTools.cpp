@@ -4,7 +4,7 @@
 #include "platform/codecs/Base64.h"
 #include "platform/codecs/Zlib.h"
 #include "platform/core/Text.h"
-#include "platform/runtime/Random.h"
+#include "platform/runtime/RandomNumbers.h"
 
 #include <cmath>
 #include <regex>
@@ -307,8 +307,8 @@ std::string StringTools::createRandomText(int count)
 {
     std::string out;
     for (int i = 0; i < count; ++i) {
-        int code = 65 + static_cast<int>(std::floor(platform::runtime::Random::random() * 25));
-        if (platform::runtime::Random::random() < 0.5)
+        int code = 65 + static_cast<int>(std::floor(platform::runtime::RandomNumbers::random() * 25));
+        if (platform::runtime::RandomNumbers::random() < 0.5)
             code += 32;
         out += static_cast<char>(code);
     }

@@ -16,14 +16,4 @@ IWebViewFactory& IWebViewFactory::current()
     return *factory;
 }
 
-bool IWebView::isSupported()
-{
-    return IWebViewFactory::current().isSupported();
-}
-
-std::shared_ptr<IWebView> IWebView::create()
-{
-    return IWebViewFactory::current().create();
-}
-
 }  // namespace platform::device

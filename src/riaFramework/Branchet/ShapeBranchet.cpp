@@ -2,7 +2,7 @@
 
 #include "platform/runtime/UID.h"
 #include "riaFramework/events/BranchetEvent.h"
-#include "riaFramework/factories/IShapeVisitor.h"
+#include "riaFramework/data/IShapeVisitor.h"
 
 namespace riaFramework::Branchet {
 
@@ -14,7 +14,7 @@ ShapeBranchet::ShapeBranchet(double x, double y, double width, double height)
     setIsLocked(true);
 }
 
-void ShapeBranchet::accept(factories::IShapeVisitor& visitor)
+void ShapeBranchet::accept(data::IShapeVisitor& visitor)
 {
     visitor.visitBranchet(std::static_pointer_cast<ShapeBranchet>(shared_from_this()));
 }

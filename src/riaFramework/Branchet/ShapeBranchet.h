@@ -18,7 +18,7 @@ public:
 
     explicit ShapeBranchet(double x = 0, double y = 0, double width = 0, double height = 0);
 
-    void accept(factories::IShapeVisitor& visitor) override;
+    void accept(data::IShapeVisitor& visitor) override;
     // Into `target` or a new menu (with its own GUID): the base copy, the paints, the path data, the mode
     // and a copy of every option in order. The GUID and the font settings are not copied.
     std::shared_ptr<data::IShape> clone(const std::shared_ptr<data::ShapeBasic>& target = nullptr) override;

@@ -19,7 +19,7 @@
 #include "riaFramework/interaction/ActionRegistry.h"
 #include "riaFramework/managers/SelectionManager.h"
 #include "riaFramework/managers/SlideManager.h"
-#include "riaFramework/utils/FeedbackUtils.h"
+#include "riaFramework/views/FeedbackUtils.h"
 #include "riaFramework/views/ArtCanvas.h"
 #include "riaFramework/views/shapes/IShapeView.h"
 #include "riaFramework/views/shapes/ShapeViewTLFEditor.h"
@@ -133,7 +133,7 @@ void PasteCommand::freshUids(const std::shared_ptr<data::IShape>& clone)
     const auto canvas = this->canvas();
     if (!canvas)
         return;
-    auto shapes = utils::FeedbackUtils::allShapesFromSlideShapes({clone});
+    auto shapes = views::FeedbackUtils::allShapesFromSlideShapes({clone});
     for (const auto& shape : shapes) {
         if (shape && canvas->getShapeByUID(shape->uid()))
             shape->setUid(platform::runtime::UID::create());

@@ -7,7 +7,7 @@
 #include "riaFramework/factories/FrameworkFactory.h"
 #include "riaFramework/managers/IActionManager.h"
 #include "riaFramework/managers/SlideManager.h"
-#include "riaFramework/utils/FeedbackUtils.h"
+#include "riaFramework/views/FeedbackUtils.h"
 #include "riaFramework/views/ArtCanvas.h"
 #include "riaFramework/views/shapes/IInlineInteractionShapeView.h"
 #include "riaFramework/views/shapes/IShapeView.h"
@@ -74,7 +74,7 @@ void DeleteCommand::savePosition(const ViewPtr& view, std::map<ViewPtr, int>& po
 
 void DeleteCommand::cacheInlinesIndexes()
 {
-    for (const auto& view : utils::FeedbackUtils::allViewsFromSlideViews(m_shapeViews)) {
+    for (const auto& view : views::FeedbackUtils::allViewsFromSlideViews(m_shapeViews)) {
         const auto inner = innerViewsOf(view);
         for (const auto& inlineView : inner)
             if (inlineView)
@@ -87,7 +87,7 @@ void DeleteCommand::cacheInlinesIndexes()
 DeleteCommand::InteractionController DeleteCommand::controllerFor(const ViewPtr& view) const
 {
     if (const auto embedded = CanvasPositions::embeddedSlideOf(view))
-        return utils::FeedbackUtils::getInteractionControllerBySlideData(embedded);
+        return views::FeedbackUtils::getInteractionControllerBySlideData(embedded);
     return m_interactionController;
 }
 
@@ -111,12 +111,12 @@ void DeleteCommand::deleteInline(const ViewPtr& inlineView, const ViewPtr& conta
 void DeleteCommand::handleDeleteInlines()
 {
     const auto slides = m_factory ? m_factory->slideManager() : nullptr;
-    m_interactionController = utils::FeedbackUtils::getInteractionControllerBySlideData(
+    m_interactionController = views::FeedbackUtils::getInteractionControllerBySlideData(
         slides ? slides->currentSlide() : nullptr);
     m_deletedTextContainerToInlines.clear();
     m_deletedInlineToTextContainer.clear();
     m_inlineToInteractionController.clear();
-    for (const auto& view : utils::FeedbackUtils::allViewsFromSlideViews(m_shapeViews)) {
+    for (const auto& view : views::FeedbackUtils::allViewsFromSlideViews(m_shapeViews)) {
         const auto inner = innerViewsOf(view);
         for (auto at = inner.rbegin(); at != inner.rend(); ++at)
             deleteInline(*at, view);
@@ -203,7 +203,7 @@ bool DeleteCommand::unExecute()
         putBack(back.view, back.index);
     for (const auto& inlineView : unsaved) {
         // Right above the view that holds its text on the canvas, else on top.
-        const auto holder = utils::FeedbackUtils::getCanvasParentForShapeView(
+        const auto holder = views::FeedbackUtils::getCanvasParentForShapeView(
             m_deletedInlineToTextContainer[inlineView]);
         const auto saved = holder ? m_oldIndexes.find(holder) : m_oldIndexes.end();
         putBack(inlineView, saved != m_oldIndexes.end() && saved->second >= 0 ? saved->second + 1 : -1);

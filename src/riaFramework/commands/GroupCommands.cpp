@@ -6,7 +6,7 @@
 #include "riaFramework/data/interactions/IInteraction.h"
 #include "riaFramework/enums/InteractionTypes.h"
 #include "riaFramework/factories/ViewFactory.h"
-#include "riaFramework/utils/FeedbackUtils.h"
+#include "riaFramework/views/FeedbackUtils.h"
 #include "riaFramework/views/ArtCanvas.h"
 #include "riaFramework/views/shapes/ShapeViewGroup.h"
 #include "riaFramework/views/shapes/ShapeViewTLFEditor.h"
@@ -98,7 +98,7 @@ CreateGroupCommand::CreateGroupCommand(const Views& views)
 
 void CreateGroupCommand::prepareShapeViews()
 {
-    const auto inlines = utils::FeedbackUtils::getAllInlinesFromViews(m_shapeViews);
+    const auto inlines = views::FeedbackUtils::getAllInlinesFromViews(m_shapeViews);
     const auto isInline = [&](const ViewPtr& view) {
         return std::find(inlines.begin(), inlines.end(), view) != inlines.end();
     };

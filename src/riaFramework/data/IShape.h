@@ -13,9 +13,6 @@
 namespace applications::common::gui::controls::comments::data {
 class CommentInfo;
 }
-namespace riaFramework::factories {
-class IShapeVisitor;
-}
 namespace riaFramework::data::interactions {
 class IInteraction;
 class IPlayerInteraction;
@@ -24,6 +21,7 @@ class IPlayerInteraction;
 namespace riaFramework::data {
 
 class IShapeDecorator;
+class IShapeVisitor;
 class ShapeBasic;
 
 // What the canvas, the controllers, the commands, the views and the documents use of any shape.
@@ -61,7 +59,7 @@ public:
     // One step of drawing the shape with the pointer; a kind may move `point` (see the box kinds).
     virtual void drag(Point& point) = 0;
     virtual bool isShapeValid() = 0;
-    virtual void accept(factories::IShapeVisitor& visitor) = 0;
+    virtual void accept(IShapeVisitor& visitor) = 0;
     // Copies into `target`, or into a new shape of the same kind when none is given.
     virtual std::shared_ptr<IShape> clone(const std::shared_ptr<ShapeBasic>& target = nullptr) = 0;
     virtual int32_t transformOptions() const = 0;

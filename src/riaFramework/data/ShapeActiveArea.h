@@ -14,7 +14,7 @@ public:
     int32_t transformOptions() const override;
     void setTransformOptions(int32_t value) override;
     // Visits nothing.
-    void accept(factories::IShapeVisitor& visitor) override {}
+    void accept(IShapeVisitor& visitor) override {}
     // Takes the box from the rectangle and sends "shapeUpdated".
     void updateProperties(const Rectangle& rect);
     // The rectangle's copy, then box, opacity, visibility, rotation, options and paints again; always unlocked.

@@ -2,7 +2,7 @@
 
 #include "kernel/contentModels/SoundModel.h"
 #include "kernel/dataModel/ObjectFactory.h"
-#include "riaFramework/factories/IShapeVisitor.h"
+#include "riaFramework/data/IShapeVisitor.h"
 
 namespace riaFramework::data {
 
@@ -11,7 +11,7 @@ std::shared_ptr<kernel::contentModels::SoundModel> ShapeAudio::model() const
     return kernel::dataModel::ObjectFactory::getObjectByLogicalNameAs<kernel::contentModels::SoundModel>(m_logicalName);
 }
 
-void ShapeAudio::accept(factories::IShapeVisitor& visitor)
+void ShapeAudio::accept(IShapeVisitor& visitor)
 {
     visitor.visitAudio(std::static_pointer_cast<ShapeAudio>(shared_from_this()));
 }

@@ -33,7 +33,7 @@ public:
     // The sound model registered under the logical name now, or none.
     std::shared_ptr<kernel::contentModels::SoundModel> model() const;
 
-    void accept(factories::IShapeVisitor& visitor) override;
+    void accept(IShapeVisitor& visitor) override;
     // The rectangle's copy, then the sound's identity, with a stroke of its own.
     std::shared_ptr<IShape> clone(const std::shared_ptr<ShapeBasic>& target = nullptr) override;
 

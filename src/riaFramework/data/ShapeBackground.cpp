@@ -1,7 +1,7 @@
 #include "riaFramework/data/ShapeBackground.h"
 
 #include "riaFramework/events/ShapeEvent.h"
-#include "riaFramework/factories/IShapeVisitor.h"
+#include "riaFramework/data/IShapeVisitor.h"
 
 namespace riaFramework::data {
 
@@ -44,7 +44,7 @@ void ShapeBackground::setAspectRatio(const std::string& value)
     dispatchEvent(std::make_shared<ShapeEvent>(ShapeEvent::SHAPE_UPDATED));
 }
 
-void ShapeBackground::accept(factories::IShapeVisitor& visitor)
+void ShapeBackground::accept(IShapeVisitor& visitor)
 {
     visitor.visitBackground(std::static_pointer_cast<ShapeBackground>(shared_from_this()));
 }

@@ -35,7 +35,7 @@ public:
     void setAspectRatio(const std::string& value);
     bool strokeWeightDefault = true;
 
-    void accept(factories::IShapeVisitor& visitor) override;
+    void accept(IShapeVisitor& visitor) override;
     // The rectangle's copy, then the background's own fields; the content item and loading state stay.
     std::shared_ptr<IShape> clone(const std::shared_ptr<ShapeBasic>& target = nullptr) override;
 

@@ -88,7 +88,7 @@ public:
     void setIsInBackground(bool value) override;
     void drag(Point& point) override;
     bool isShapeValid() override { return true; }
-    void accept(factories::IShapeVisitor& visitor) override {}
+    void accept(IShapeVisitor& visitor) override {}
     // Copies the base state into `target`; gives null without one.
     std::shared_ptr<IShape> clone(const std::shared_ptr<ShapeBasic>& target = nullptr) override;
     int32_t transformOptions() const override { return m_transformOptions; }

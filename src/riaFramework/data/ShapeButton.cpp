@@ -3,7 +3,7 @@
 #include "foundation/utils/StringTools.h"
 #include "platform/core/Reflection.h"
 #include "riaFramework/events/ShapeEvent.h"
-#include "riaFramework/factories/IShapeVisitor.h"
+#include "riaFramework/data/IShapeVisitor.h"
 #include "riaFramework/interaction/Action.h"
 #include "riaFramework/interaction/ActionRegistry.h"
 #include "riaFramework/utils/TextUtils.h"
@@ -54,7 +54,7 @@ bool ShapeButton::filterHasLinkIndex(const std::shared_ptr<ShapeButton>& item, i
     return hasLinkIndex(linkView(item));
 }
 
-void ShapeButton::accept(factories::IShapeVisitor& visitor)
+void ShapeButton::accept(IShapeVisitor& visitor)
 {
     visitor.visitButton(std::static_pointer_cast<ShapeButton>(shared_from_this()));
 }

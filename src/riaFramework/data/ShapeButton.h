@@ -22,7 +22,7 @@ public:
     // Whether the item's link action targets a slide index other than -1. A callback for filters.
     static bool filterHasLinkIndex(const std::shared_ptr<ShapeButton>& item, int index, const Buttons& list);
 
-    void accept(factories::IShapeVisitor& visitor) override;
+    void accept(IShapeVisitor& visitor) override;
     // The base copy, the paints, the markup and the path data; the feedback text is not copied.
     std::shared_ptr<IShape> clone(const std::shared_ptr<ShapeBasic>& target = nullptr) override;
     // The unturned box.

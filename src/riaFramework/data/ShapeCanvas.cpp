@@ -4,7 +4,7 @@
 #include "riaFramework/data/SlideData.h"
 #include "riaFramework/events/ShapeEvent.h"
 #include "riaFramework/factories/FrameworkFactory.h"
-#include "riaFramework/factories/IShapeVisitor.h"
+#include "riaFramework/data/IShapeVisitor.h"
 #include "riaFramework/managers/IActionManager.h"
 #include "riaFramework/views/ArtCanvas.h"
 #include "riaFramework/views/shapes/IShapeView.h"
@@ -15,7 +15,7 @@ using events::ShapeEvent;
 
 ShapeCanvas::ShapeCanvas(double x, double y, double width, double height) : ShapeRectangular(x, y, width, height) {}
 
-void ShapeCanvas::accept(factories::IShapeVisitor& visitor)
+void ShapeCanvas::accept(IShapeVisitor& visitor)
 {
     visitor.visitShapeCanvas(std::static_pointer_cast<ShapeCanvas>(shared_from_this()));
 }

@@ -19,7 +19,7 @@ public:
 
     explicit ShapeCanvas(double x = 0, double y = 0, double width = 0, double height = 0);
 
-    void accept(factories::IShapeVisitor& visitor) override;
+    void accept(IShapeVisitor& visitor) override;
     // Into `target` or a new embedded slide: the base copy, the paints, the path data and a copy of the
     // record, whose shapes' actions are registered with the copy's canvas. Shapes and flags are not copied.
     std::shared_ptr<IShape> clone(const std::shared_ptr<ShapeBasic>& target = nullptr) override;

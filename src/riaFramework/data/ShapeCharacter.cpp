@@ -1,7 +1,7 @@
 #include "riaFramework/data/ShapeCharacter.h"
 
 #include "riaFramework/events/ShapeEvent.h"
-#include "riaFramework/factories/IShapeVisitor.h"
+#include "riaFramework/data/IShapeVisitor.h"
 #include "riaFramework/utils/FormattingUtils.h"
 
 namespace riaFramework::data {
@@ -20,7 +20,7 @@ void ShapeCharacter::setFrameLabel(const std::string& value)
     dispatchEvent(std::make_shared<ShapeEvent>(ShapeEvent::SHAPE_MOOD_CHANGED));
 }
 
-void ShapeCharacter::accept(factories::IShapeVisitor& visitor)
+void ShapeCharacter::accept(IShapeVisitor& visitor)
 {
     visitor.visitCharacter(std::static_pointer_cast<ShapeCharacter>(shared_from_this()));
 }

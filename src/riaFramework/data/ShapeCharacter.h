@@ -24,7 +24,7 @@ public:
 
     // The unrotated box.
     Rectangle bounds() override { return Rectangle(x(), y(), width(), height()); }
-    void accept(factories::IShapeVisitor& visitor) override;
+    void accept(IShapeVisitor& visitor) override;
     // Into `target` or a new character: the box, the base copy, the identity, the mood, a copy of the
     // stroke and the effects. The content item, the content at hand, decorators and pattern are not copied.
     std::shared_ptr<IShape> clone(const std::shared_ptr<ShapeBasic>& target = nullptr) override;

@@ -4,7 +4,7 @@
 #include "platform/vector/Path.h"
 #include "riaFramework/data/PathShapeSupport.h"
 #include "riaFramework/events/ShapeEvent.h"
-#include "riaFramework/factories/IShapeVisitor.h"
+#include "riaFramework/data/IShapeVisitor.h"
 #include "riaFramework/utils/FormattingUtils.h"
 
 #include <algorithm>
@@ -138,7 +138,7 @@ ShapeBasic::Rectangle ShapeCurve::bounds()
     return m_path->bounds();
 }
 
-void ShapeCurve::accept(factories::IShapeVisitor& visitor)
+void ShapeCurve::accept(IShapeVisitor& visitor)
 {
     visitor.visitCurve(std::static_pointer_cast<ShapeCurve>(shared_from_this()));
 }

@@ -1,6 +1,6 @@
 #include "riaFramework/data/ShapeEllipse.h"
 
-#include "riaFramework/factories/IShapeVisitor.h"
+#include "riaFramework/data/IShapeVisitor.h"
 
 #include <cmath>
 #include <numbers>
@@ -28,7 +28,7 @@ void ShapeEllipse::preDraw()
     }
 }
 
-void ShapeEllipse::accept(factories::IShapeVisitor& visitor)
+void ShapeEllipse::accept(IShapeVisitor& visitor)
 {
     visitor.visitEllipse(std::static_pointer_cast<ShapeEllipse>(shared_from_this()));
 }

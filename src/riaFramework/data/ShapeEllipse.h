@@ -11,7 +11,7 @@ public:
     using ShapeRectangular::ShapeRectangular;
 
     void preDraw() override;
-    void accept(factories::IShapeVisitor& visitor) override;
+    void accept(IShapeVisitor& visitor) override;
     // The accuracy is not copied.
     std::shared_ptr<IShape> clone(const std::shared_ptr<ShapeBasic>& target = nullptr) override;
 };

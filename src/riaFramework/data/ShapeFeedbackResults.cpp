@@ -2,12 +2,12 @@
 
 #include "riaFramework/data/ShapeResultOption.h"
 #include "riaFramework/events/ShapeEvent.h"
-#include "riaFramework/factories/IShapeVisitor.h"
+#include "riaFramework/data/IShapeVisitor.h"
 #include "riaFramework/interaction/Action.h"
 
 namespace riaFramework::data {
 
-void ShapeFeedbackResults::accept(factories::IShapeVisitor& visitor)
+void ShapeFeedbackResults::accept(IShapeVisitor& visitor)
 {
     visitor.visitFeedbackResults(std::static_pointer_cast<ShapeFeedbackResults>(shared_from_this()));
 }

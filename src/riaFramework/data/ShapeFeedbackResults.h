@@ -24,7 +24,7 @@ public:
 
     using ShapeMpcMpr::ShapeMpcMpr;
 
-    void accept(factories::IShapeVisitor& visitor) override;
+    void accept(IShapeVisitor& visitor) override;
     // The placeholder's copy, with a copy of every row (standing for the same group, with the same levels and
     // style) and the slide uids; the actions to register stay behind.
     std::shared_ptr<IShape> clone(const std::shared_ptr<ShapeBasic>& target = nullptr) override;

@@ -3,7 +3,7 @@
 #include "TransformTool/Types/RectangularTransformData.h"
 #include "platform/vector/Path.h"
 #include "riaFramework/data/PathShapeSupport.h"
-#include "riaFramework/factories/IShapeVisitor.h"
+#include "riaFramework/data/IShapeVisitor.h"
 #include "riaFramework/utils/FormattingUtils.h"
 
 #include <cmath>
@@ -160,7 +160,7 @@ ShapeBasic::Rectangle ShapeFreehand::bounds()
     return m_path->bounds();
 }
 
-void ShapeFreehand::accept(factories::IShapeVisitor& visitor)
+void ShapeFreehand::accept(IShapeVisitor& visitor)
 {
     visitor.visitFreehand(std::static_pointer_cast<ShapeFreehand>(shared_from_this()));
 }

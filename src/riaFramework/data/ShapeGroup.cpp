@@ -12,7 +12,7 @@
 #include "riaFramework/data/ShapeTLFBox.h"
 #include "riaFramework/data/bubbles/IBubble.h"
 #include "riaFramework/events/ShapeEvent.h"
-#include "riaFramework/factories/IShapeVisitor.h"
+#include "riaFramework/data/IShapeVisitor.h"
 #include "riaFramework/interaction/Action.h"
 #include "riaFramework/utils/MatrixHelper.h"
 #include "riaFramework/views/shapes/IShapeViewGroup.h"
@@ -468,7 +468,7 @@ ShapeBasic::Rectangle ShapeGroup::bounds()
     return {x(), y(), width(), height()};
 }
 
-void ShapeGroup::accept(factories::IShapeVisitor& visitor)
+void ShapeGroup::accept(IShapeVisitor& visitor)
 {
     visitor.visitGroup(std::static_pointer_cast<ShapeGroup>(shared_from_this()));
 }

@@ -61,7 +61,7 @@ public:
     void setTransformData(const TransformTool::TransformDataPtr& data) override;
     // The box, unrotated.
     Rectangle bounds() override;
-    void accept(factories::IShapeVisitor& visitor) override;
+    void accept(IShapeVisitor& visitor) override;
     // A copy with copies of the children at the same fractions; actions of the copied children that
     // target a child of this group target that child's copy, other targets are kept.
     std::shared_ptr<IShape> clone(const std::shared_ptr<ShapeBasic>& target = nullptr) override;

@@ -2,7 +2,7 @@
 
 #include "kernel/contentModels/ImageModel.h"
 #include "kernel/dataModel/ObjectFactory.h"
-#include "riaFramework/factories/IShapeVisitor.h"
+#include "riaFramework/data/IShapeVisitor.h"
 #include "riaFramework/utils/FormattingUtils.h"
 
 namespace riaFramework::data {
@@ -21,7 +21,7 @@ bool ShapeImage::hasGIF() const
     return image && image->mimeType() == "image/gif";
 }
 
-void ShapeImage::accept(factories::IShapeVisitor& visitor)
+void ShapeImage::accept(IShapeVisitor& visitor)
 {
     visitor.visitImage(std::static_pointer_cast<ShapeImage>(shared_from_this()));
 }

@@ -38,7 +38,7 @@ public:
     Rectangle bounds() override { return Rectangle(x(), y(), width(), height()); }
     // No path: the view shows the picture.
     void preDraw() override {}
-    void accept(factories::IShapeVisitor& visitor) override;
+    void accept(IShapeVisitor& visitor) override;
     // Into `target` or a new image: the box, the base copy, the identity, the stroke (cloned), pattern,
     // decorators and effects, and the same original bitmap.
     std::shared_ptr<IShape> clone(const std::shared_ptr<ShapeBasic>& target = nullptr) override;

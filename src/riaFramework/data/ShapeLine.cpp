@@ -4,7 +4,7 @@
 #include "platform/core/PropertyChangeEvent.h"
 #include "platform/core/Text.h"
 #include "riaFramework/data/PathShapeSupport.h"
-#include "riaFramework/factories/IShapeVisitor.h"
+#include "riaFramework/data/IShapeVisitor.h"
 #include "riaFramework/utils/FormattingUtils.h"
 
 namespace riaFramework::data {
@@ -140,7 +140,7 @@ void ShapeLine::draw(platform::display::Graphics& graphics, const std::optional<
     Geometry::draw(graphics, rect ? rect : std::optional(bounds()));
 }
 
-void ShapeLine::accept(factories::IShapeVisitor& visitor)
+void ShapeLine::accept(IShapeVisitor& visitor)
 {
     visitor.visitLine(std::static_pointer_cast<ShapeLine>(shared_from_this()));
 }

@@ -43,7 +43,7 @@ public:
     void preDraw() override;
     void draw(platform::display::Graphics& graphics,
         const std::optional<platform::display::geom::Rectangle>& rect = std::nullopt) override;
-    void accept(factories::IShapeVisitor& visitor) override;
+    void accept(IShapeVisitor& visitor) override;
     std::shared_ptr<IShape> clone(const std::shared_ptr<ShapeBasic>& target = nullptr) override;
     void indent(int32_t dx, int32_t dy) override;
 

@@ -1,10 +1,10 @@
 #include "riaFramework/data/ShapeMpcInline.h"
 
-#include "riaFramework/factories/IShapeVisitor.h"
+#include "riaFramework/data/IShapeVisitor.h"
 
 namespace riaFramework::data {
 
-void ShapeMpcInline::accept(factories::IShapeVisitor& visitor)
+void ShapeMpcInline::accept(IShapeVisitor& visitor)
 {
     visitor.visitMpcInline(std::static_pointer_cast<ShapeMpcInline>(shared_from_this()));
 }

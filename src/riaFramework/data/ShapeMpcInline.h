@@ -11,7 +11,7 @@ class ShapeMpcInline : public ShapeMpcMpr, public IInlineShape {
 public:
     using ShapeMpcMpr::ShapeMpcMpr;
 
-    void accept(factories::IShapeVisitor& visitor) override;
+    void accept(IShapeVisitor& visitor) override;
     // A new inline placeholder; neither flag is copied.
     std::shared_ptr<IShape> clone(const std::shared_ptr<ShapeBasic>& target = nullptr) override;
     // Ignored while showTransformTool is false.

@@ -1,10 +1,10 @@
 #include "riaFramework/data/ShapeMpcMpr.h"
 
-#include "riaFramework/factories/IShapeVisitor.h"
+#include "riaFramework/data/IShapeVisitor.h"
 
 namespace riaFramework::data {
 
-void ShapeMpcMpr::accept(factories::IShapeVisitor& visitor)
+void ShapeMpcMpr::accept(IShapeVisitor& visitor)
 {
     visitor.visitMpcMpr(std::static_pointer_cast<ShapeMpcMpr>(shared_from_this()));
 }

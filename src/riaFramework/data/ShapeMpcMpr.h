@@ -10,7 +10,7 @@ class ShapeMpcMpr : public ShapeRectangle {
 public:
     using ShapeRectangle::ShapeRectangle;
 
-    void accept(factories::IShapeVisitor& visitor) override;
+    void accept(IShapeVisitor& visitor) override;
     // The rectangle's copy, then the path data.
     std::shared_ptr<IShape> clone(const std::shared_ptr<ShapeBasic>& target = nullptr) override;
     // The unturned box.

@@ -1,6 +1,6 @@
 #include "riaFramework/data/ShapeMultiLineText.h"
 
-#include "riaFramework/factories/IShapeVisitor.h"
+#include "riaFramework/data/IShapeVisitor.h"
 
 namespace riaFramework::data {
 
@@ -11,7 +11,7 @@ ShapeMultiLineText::ShapeMultiLineText(double x, double y, double width, double 
     Geometry::setStroke(m_stroke);
 }
 
-void ShapeMultiLineText::accept(factories::IShapeVisitor& visitor)
+void ShapeMultiLineText::accept(IShapeVisitor& visitor)
 {
     visitor.visitMultiLineText(std::static_pointer_cast<ShapeMultiLineText>(shared_from_this()));
 }

@@ -10,7 +10,7 @@ class ShapeMultiLineText : public ShapeTLFBox {
 public:
     explicit ShapeMultiLineText(double x = 0, double y = 0, double width = 0, double height = 0);
 
-    void accept(factories::IShapeVisitor& visitor) override;
+    void accept(IShapeVisitor& visitor) override;
     bool hasStroke() const override { return true; }
 
 protected:

@@ -1,7 +1,7 @@
 #include "riaFramework/data/ShapePolyLine.h"
 
 #include "riaFramework/events/ShapeEvent.h"
-#include "riaFramework/factories/IShapeVisitor.h"
+#include "riaFramework/data/IShapeVisitor.h"
 
 namespace riaFramework::data {
 
@@ -21,7 +21,7 @@ void ShapePolyLine::removeLastPoint()
     dispatchShapeEvent(events::ShapeEvent::SHAPE_UPDATED);
 }
 
-void ShapePolyLine::accept(factories::IShapeVisitor& visitor)
+void ShapePolyLine::accept(IShapeVisitor& visitor)
 {
     visitor.visitPolyLine(std::static_pointer_cast<ShapePolyLine>(shared_from_this()));
 }

@@ -12,7 +12,7 @@ public:
     void addTemporaryPoint(Point& point);
     // Drops the rubber-band point, rebuilds the path and sends "shapeUpdated"; nothing with one point.
     void removeLastPoint();
-    void accept(factories::IShapeVisitor& visitor) override;
+    void accept(IShapeVisitor& visitor) override;
     // Into `target` or a new poly-line.
     std::shared_ptr<IShape> clone(const std::shared_ptr<ShapeBasic>& target = nullptr) override;
 };

@@ -1,10 +1,10 @@
 #include "riaFramework/data/ShapeRTEBox.h"
 
-#include "riaFramework/factories/IShapeVisitor.h"
+#include "riaFramework/data/IShapeVisitor.h"
 
 namespace riaFramework::data {
 
-void ShapeRTEBox::accept(factories::IShapeVisitor& visitor)
+void ShapeRTEBox::accept(IShapeVisitor& visitor)
 {
     visitor.visitRTE(std::static_pointer_cast<ShapeRTEBox>(shared_from_this()));
 }

@@ -10,7 +10,7 @@ class ShapeRTEBox : public ShapeTLFBox {
 public:
     using ShapeTLFBox::ShapeTLFBox;
 
-    void accept(factories::IShapeVisitor& visitor) override;
+    void accept(IShapeVisitor& visitor) override;
 
 protected:
     std::shared_ptr<ShapeTLFBox> createClone(const std::shared_ptr<ShapeBasic>& target) override;

@@ -6,7 +6,7 @@
 #include "platform/xml/XMLDocument.h"
 #include "platform/xml/XMLParseResult.h"
 #include "riaFramework/data/SlideData.h"
-#include "riaFramework/factories/IShapeVisitor.h"
+#include "riaFramework/data/IShapeVisitor.h"
 #include "riaFramework/views/ArtCanvas.h"
 
 #include <algorithm>
@@ -38,7 +38,7 @@ ShapeRandomizing::ShapeRandomizing(double x, double y, double width, double heig
 {
 }
 
-void ShapeRandomizing::accept(factories::IShapeVisitor& visitor)
+void ShapeRandomizing::accept(IShapeVisitor& visitor)
 {
     visitor.visitShapeRandomizing(std::static_pointer_cast<ShapeRandomizing>(shared_from_this()));
 }

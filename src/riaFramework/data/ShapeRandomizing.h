@@ -18,7 +18,7 @@ public:
 
     explicit ShapeRandomizing(double x = 0, double y = 0, double width = 0, double height = 0);
 
-    void accept(factories::IShapeVisitor& visitor) override;
+    void accept(IShapeVisitor& visitor) override;
     // The embedded-slide copy, the control-bar flag and the layers, then the copy's randomizing canvas
     // shows its first layer.
     std::shared_ptr<IShape> clone(const std::shared_ptr<ShapeBasic>& target = nullptr) override;

@@ -1,10 +1,10 @@
 #include "riaFramework/data/ShapeRectangle.h"
 
-#include "riaFramework/factories/IShapeVisitor.h"
+#include "riaFramework/data/IShapeVisitor.h"
 
 namespace riaFramework::data {
 
-void ShapeRectangle::accept(factories::IShapeVisitor& visitor)
+void ShapeRectangle::accept(IShapeVisitor& visitor)
 {
     visitor.visitRectangle(std::static_pointer_cast<ShapeRectangle>(shared_from_this()));
 }

@@ -10,7 +10,7 @@ class ShapeRectangle : public ShapeRectangular {
 public:
     using ShapeRectangular::ShapeRectangular;
 
-    void accept(factories::IShapeVisitor& visitor) override;
+    void accept(IShapeVisitor& visitor) override;
     // Into `target` or a new rectangle of this box: the base copy, then the paints.
     std::shared_ptr<IShape> clone(const std::shared_ptr<ShapeBasic>& target = nullptr) override;
 };

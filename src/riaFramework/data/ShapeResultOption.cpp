@@ -4,7 +4,7 @@
 #include "riaFramework/Branchet/data/IBranchetSlideData.h"
 #include "riaFramework/data/interactions/IInteractionSlideModel.h"
 #include "riaFramework/events/ShapeEvent.h"
-#include "riaFramework/utils/FeedbackUtils.h"
+#include "riaFramework/views/FeedbackUtils.h"
 #include "riaFramework/utils/InteractionGlobalPoints.h"
 
 #include <algorithm>
@@ -19,7 +19,7 @@ namespace {
 using Group = applications::common::gui::controls::slideContainer::ISlideGroup;
 
 // "earned/available" as two whole numbers; nothing when the text is not of that form.
-std::optional<utils::FeedbackUtils::Score> restoredScore(const std::string& text)
+std::optional<views::FeedbackUtils::Score> restoredScore(const std::string& text)
 {
     const auto slash = text.find('/');
     if (slash == std::string::npos)
@@ -38,11 +38,11 @@ std::optional<utils::FeedbackUtils::Score> restoredScore(const std::string& text
     auto available = number(text.substr(slash + 1));
     if (!earned || !available)
         return std::nullopt;
-    return utils::FeedbackUtils::Score{*earned, *available};
+    return views::FeedbackUtils::Score{*earned, *available};
 }
 
 // The slide's score: the one restored with its answers while it is not loaded, else the one scored now.
-utils::FeedbackUtils::Score slideScore(const std::shared_ptr<ISlideData>& slide)
+views::FeedbackUtils::Score slideScore(const std::shared_ptr<ISlideData>& slide)
 {
     auto branchet = std::dynamic_pointer_cast<Branchet::data::IBranchetSlideData>(slide);
     auto model = branchet ? branchet->interactionSlideModel() : nullptr;
@@ -50,7 +50,7 @@ utils::FeedbackUtils::Score slideScore(const std::shared_ptr<ISlideData>& slide)
         if (auto restored = restoredScore(model->scoreWhenAnswersRestored()))
             return *restored;
     }
-    return utils::FeedbackUtils::getScoreFromSlide(slide);
+    return views::FeedbackUtils::getScoreFromSlide(slide);
 }
 
 }  // namespace

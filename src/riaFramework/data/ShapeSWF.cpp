@@ -1,10 +1,10 @@
 #include "riaFramework/data/ShapeSWF.h"
 
-#include "riaFramework/factories/IShapeVisitor.h"
+#include "riaFramework/data/IShapeVisitor.h"
 
 namespace riaFramework::data {
 
-void ShapeSWF::accept(factories::IShapeVisitor& visitor)
+void ShapeSWF::accept(IShapeVisitor& visitor)
 {
     visitor.visitSWF(std::static_pointer_cast<ShapeSWF>(shared_from_this()));
 }

@@ -10,7 +10,7 @@ class ShapeSWF : public ShapeImage {
 public:
     using ShapeImage::ShapeImage;
 
-    void accept(factories::IShapeVisitor& visitor) override;
+    void accept(IShapeVisitor& visitor) override;
     // Into `target` or a new movie picture, as an image copies.
     std::shared_ptr<IShape> clone(const std::shared_ptr<ShapeBasic>& target = nullptr) override;
 };

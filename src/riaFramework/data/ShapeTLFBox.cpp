@@ -5,7 +5,7 @@
 #include "riaFramework/controllers/InlineTextInteractionConstants.h"
 #include "riaFramework/data/interactions/ITextInteraction.h"
 #include "riaFramework/events/ShapeEvent.h"
-#include "riaFramework/factories/IShapeVisitor.h"
+#include "riaFramework/data/IShapeVisitor.h"
 #include "riaFramework/interaction/Action.h"
 #include "riaFramework/interaction/ActionRegistry.h"
 #include "riaFramework/utils/Defaults.h"
@@ -166,7 +166,7 @@ std::string embedLookups(const std::string& text)
 
 }  // namespace
 
-void ShapeTLFBox::accept(factories::IShapeVisitor& visitor)
+void ShapeTLFBox::accept(IShapeVisitor& visitor)
 {
     visitor.visitTLF(std::static_pointer_cast<ShapeTLFBox>(shared_from_this()));
 }

@@ -21,7 +21,7 @@ class ShapeTLFBox : public ShapeTextBox, public IInlineShape {
 public:
     using ShapeTextBox::ShapeTextBox;
 
-    void accept(factories::IShapeVisitor& visitor) override;
+    void accept(IShapeVisitor& visitor) override;
     // The text box's copy into the target of createClone, then copies of the inner shapes, the wrap,
     // one-line and overflow flags. Editor, grouping, inline hiding, the contents-link mark and the
     // editor markup are not copied.

@@ -1,7 +1,7 @@
 #include "riaFramework/data/ShapeTextBox.h"
 
 #include "riaFramework/events/ShapeEvent.h"
-#include "riaFramework/factories/IShapeVisitor.h"
+#include "riaFramework/data/IShapeVisitor.h"
 #include "riaFramework/utils/Defaults.h"
 #include "riaFramework/utils/FormattingUtils.h"
 
@@ -18,7 +18,7 @@ ShapeTextBox::ShapeTextBox(double x, double y, double width, double height)
     m_stroke = utils::FormattingUtils::createStroke(0, 0, 0);
 }
 
-void ShapeTextBox::accept(factories::IShapeVisitor& visitor)
+void ShapeTextBox::accept(IShapeVisitor& visitor)
 {
     visitor.visitText(std::static_pointer_cast<ShapeTextBox>(shared_from_this()));
 }

@@ -15,7 +15,7 @@ class ShapeTextBox : public ShapeRectangular, public ITextContainer {
 public:
     explicit ShapeTextBox(double x = 0, double y = 0, double width = 0, double height = 0);
 
-    void accept(factories::IShapeVisitor& visitor) override;
+    void accept(IShapeVisitor& visitor) override;
     // The base copy, the paints, then the markup (through the copy's setter) and the path data.
     std::shared_ptr<IShape> clone(const std::shared_ptr<ShapeBasic>& target = nullptr) override;
     // The unturned box.

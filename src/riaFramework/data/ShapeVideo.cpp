@@ -3,7 +3,7 @@
 #include "kernel/contentModels/VideoModel.h"
 #include "kernel/dataModel/ObjectFactory.h"
 #include "riaFramework/events/ShapeEvent.h"
-#include "riaFramework/factories/IShapeVisitor.h"
+#include "riaFramework/data/IShapeVisitor.h"
 #include "riaFramework/utils/FormattingUtils.h"
 
 namespace riaFramework::data {
@@ -114,7 +114,7 @@ void ShapeVideo::draw(platform::display::Graphics& graphics, const std::optional
     Geometry::draw(graphics, rect ? rect : std::optional(bounds()));
 }
 
-void ShapeVideo::accept(factories::IShapeVisitor& visitor)
+void ShapeVideo::accept(IShapeVisitor& visitor)
 {
     visitor.visitVideo(std::static_pointer_cast<ShapeVideo>(shared_from_this()));
 }

@@ -92,7 +92,7 @@ public:
     void preDraw() override;
     void draw(platform::display::Graphics& graphics,
         const std::optional<platform::display::geom::Rectangle>& rect = std::nullopt) override;
-    void accept(factories::IShapeVisitor& visitor) override;
+    void accept(IShapeVisitor& visitor) override;
     // The box, the base copy and the playback settings (through the setters, so the copy announces
     // them), a stroke of its own, the pattern, decorators and effects.
     std::shared_ptr<IShape> clone(const std::shared_ptr<ShapeBasic>& target = nullptr) override;

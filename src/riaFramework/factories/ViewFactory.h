@@ -1,6 +1,6 @@
 #pragma once
 
-#include "riaFramework/factories/IShapeVisitor.h"
+#include "riaFramework/data/IShapeVisitor.h"
 
 #include <memory>
 #include <optional>
@@ -21,7 +21,7 @@ namespace riaFramework::factories {
 // shows backgrounds, clip-art characters, groups, pictures, rectangles, flow-text boxes and bubbles, and
 // videos. An application that shows more kinds installs a variant (Visitor::setFactory). A made view is
 // linked to its shape and owned by the caller.
-class ViewFactory : public IShapeVisitor {
+class ViewFactory : public data::IShapeVisitor {
 public:
     using ShapeView = std::shared_ptr<views::shapes::IShapeView>;
     using Views = std::vector<ShapeView>;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "riaFramework/factories/IShapeVisitor.h"
+#include "riaFramework/data/IShapeVisitor.h"
 
 #include <memory>
 
@@ -18,7 +18,7 @@ class ViewFactory;
 // The framework's replaceable shape visitor: after a shape accepts it, view() is the view its current
 // ViewFactory made for that shape, or none. Legacy scream and thought bubbles go through visitSpeakBubble,
 // the flow-text ones through visitSpeakBubbleTLF, so a variant overriding one covers its family.
-class Visitor : public IShapeVisitor {
+class Visitor : public data::IShapeVisitor {
 public:
     // Read by the document readers: while on, legacy bubbles are read as flow-text bubbles.
     static inline bool USE_TLF_BUBBLE = true;

@@ -30,7 +30,7 @@
 #include "riaFramework/serialization/CanvasProperties.h"
 #include "riaFramework/serialization/Deserializer.h"
 #include "riaFramework/serialization/DocumentReadError.h"
-#include "riaFramework/utils/FeedbackUtils.h"
+#include "riaFramework/views/FeedbackUtils.h"
 #include "riaFramework/views/ArtCanvas.h"
 #include "riaFramework/views/shapes/IShapeView.h"
 #include "riaFramework/views/shapes/IShapeViewBackground.h"
@@ -157,7 +157,7 @@ std::shared_ptr<CanvasProperties> ContentDrawingLoader::modelCanvasProperties(co
 ContentDrawingLoader::TextContainers ContentDrawingLoader::collectFonts(const Shapes& shapes)
 {
     TextContainers fonts;
-    for (const auto& shape : utils::FeedbackUtils::allShapesFromSlideShapes(shapes)) {
+    for (const auto& shape : views::FeedbackUtils::allShapesFromSlideShapes(shapes)) {
         if (auto container = std::dynamic_pointer_cast<data::ITextContainer>(shape))
             fonts.push_back(container);
         if (auto menu = std::dynamic_pointer_cast<Branchet::ShapeBranchet>(shape)) {
@@ -578,7 +578,7 @@ void ContentDrawingLoader::populateSlideWithShapes(
         std::shared_ptr<views::shapes::IShapeView> view;
         auto background = std::dynamic_pointer_cast<data::ShapeBackground>(shape);
         if (!background) {
-            for (const auto& member : utils::FeedbackUtils::allShapesFromSlideShapes({shape})) {
+            for (const auto& member : views::FeedbackUtils::allShapesFromSlideShapes({shape})) {
                 if (member != shape || std::dynamic_pointer_cast<data::ShapeCanvas>(shape))
                     prepareEmbeddedCanvas(member, slide->type());
             }

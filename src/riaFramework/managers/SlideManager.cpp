@@ -41,7 +41,7 @@
 #include "riaFramework/factories/FrameworkFactory.h"
 #include "riaFramework/managers/IDrawingManager.h"
 #include "riaFramework/managers/ISelectionManager.h"
-#include "riaFramework/utils/FeedbackUtils.h"
+#include "riaFramework/views/FeedbackUtils.h"
 #include "riaFramework/utils/InteractionGlobalPoints.h"
 #include "riaFramework/views/ArtCanvas.h"
 #include "riaFramework/views/shapes/IShapeView.h"
@@ -726,7 +726,7 @@ void SlideManager::stopPlayableShapes(const data::SlideDataPtr& slide)
 {
     if (!slide)
         return;
-    for (const auto& view : utils::FeedbackUtils::allViews(slide))
+    for (const auto& view : views::FeedbackUtils::allViews(slide))
         if (auto playable = std::dynamic_pointer_cast<data::IPlayableShape>(view);
             playable && !std::dynamic_pointer_cast<views::shapes::IShapeViewSWF>(view))
             playable->stop();

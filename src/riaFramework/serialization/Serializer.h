@@ -4,7 +4,7 @@
 #include "platform/display/geom/Point.h"
 #include "platform/xml/XMLDocument.h"
 #include "platform/xml/XMLNode.h"
-#include "riaFramework/factories/IShapeVisitor.h"
+#include "riaFramework/data/IShapeVisitor.h"
 #include "riaFramework/serialization/ISerializer.h"
 
 #include <cstdint>
@@ -35,7 +35,7 @@ namespace riaFramework::serialization {
 // Writes one slide of the drawing canvas, or the top-level shapes of one of its layers, as a drawing document of
 // version "3.0" and returns its text. Shapes are written through their accept: each calls the visit of its kind.
 // One writer serves one call at a time; the gradient counter goes on from one document to the next.
-class Serializer : public ISerializer, public factories::IShapeVisitor {
+class Serializer : public ISerializer, public data::IShapeVisitor {
     PLATFORM_CLASS_NAME("riaFramework.serialization::Serializer")
 public:
     using XMLNode = platform::xml::XMLNode;

@@ -7,7 +7,7 @@
 #include "riaFramework/factories/FrameworkFactory.h"
 #include "riaFramework/managers/IDrawingManager.h"
 #include "riaFramework/managers/SlideManager.h"
-#include "riaFramework/utils/FeedbackUtils.h"
+#include "riaFramework/views/FeedbackUtils.h"
 #include "riaFramework/views/ArtCanvas.h"
 
 #include <algorithm>
@@ -48,7 +48,7 @@ void InteractionGlobalPoints::updateInteractionPointsForSlide(const std::shared_
     auto branchet = std::dynamic_pointer_cast<Branchet::data::IBranchetSlideData>(slide);
     if (!branchet || !branchet->interactionSlideModel())
         return;
-    m_points[slide->uid()] = FeedbackUtils::getScoreFromSlide(slide).scored;
+    m_points[slide->uid()] = views::FeedbackUtils::getScoreFromSlide(slide).scored;
 }
 
 int32_t InteractionGlobalPoints::currentPoints() const

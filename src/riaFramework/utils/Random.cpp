@@ -1,12 +1,12 @@
 #include "riaFramework/utils/Random.h"
 
-#include "platform/runtime/Random.h"
+#include "platform/runtime/RandomNumbers.h"
 
 namespace riaFramework::utils {
 
 double Random::next(double min, double max)
 {
-    return platform::runtime::Random::random() * (max - min) + min;
+    return platform::runtime::RandomNumbers::random() * (max - min) + min;
 }
 
 }  // namespace riaFramework::utils

@@ -14,7 +14,6 @@
 #include "riaFramework/factories/FrameworkFactory.h"
 #include "riaFramework/factories/Visitor.h"
 #include "riaFramework/managers/SlideManager.h"
-#include "riaFramework/utils/FeedbackUtils.h"
 #include "riaFramework/views/CanvasChrome.h"
 #include "riaFramework/views/CanvasFocus.h"
 #include "riaFramework/views/CanvasLookups.h"
@@ -24,6 +23,7 @@
 #include "riaFramework/views/CanvasViewLists.h"
 #include "riaFramework/views/CanvasWrapChecks.h"
 #include "riaFramework/views/CanvasZOrder.h"
+#include "riaFramework/views/FeedbackUtils.h"
 #include "riaFramework/views/MouseCursor.h"
 #include "riaFramework/views/shapes/ITextView.h"
 #include "riaFramework/views/shapes/ShapeViewBackground.h"
@@ -377,7 +377,7 @@ ArtCanvas::VideoViews ArtCanvas::getAllVideos() const
 
 ArtCanvas::ShapeViews ArtCanvas::allViews() const
 {
-    return utils::FeedbackUtils::allViewsFromSlideViews(graphicsViews());
+    return views::FeedbackUtils::allViewsFromSlideViews(graphicsViews());
 }
 
 std::shared_ptr<data::IShape> ArtCanvas::getShapeByUID(const std::string& uid) const

@@ -2,7 +2,7 @@
 
 #include "foundation/utils/logging/CustomLogger.h"
 #include "platform/logging/LogEvent.h"
-#include "platform/runtime/Random.h"
+#include "platform/runtime/RandomNumbers.h"
 #include "platform/xml/XMLDocument.h"
 #include "platform/xml/XMLParseResult.h"
 #include "support/main/ManualClock.h"
@@ -171,9 +171,9 @@ TEST(StringTools, RandomTextUsesLettersAToYInBothCases)
     test::ManualClock clock;
     std::vector<double> draws = {0.0, 0.9, 0.9999, 0.1, 0.5, 0.5};
     std::size_t next = 0;
-    platform::runtime::Random::setSource([&] { return draws[next++ % draws.size()]; });
+    platform::runtime::RandomNumbers::setSource([&] { return draws[next++ % draws.size()]; });
     EXPECT_EQ(StringTools::createRandomText(3), "AyM");
-    platform::runtime::Random::reset();
+    platform::runtime::RandomNumbers::reset();
 
     std::string many = StringTools::createRandomText(2000);
     EXPECT_EQ(many.size(), 2000u);

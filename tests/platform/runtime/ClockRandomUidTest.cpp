@@ -1,6 +1,6 @@
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/Driver.h"
-#include "platform/runtime/Random.h"
+#include "platform/runtime/RandomNumbers.h"
 #include "platform/runtime/Services.h"
 #include "platform/runtime/UID.h"
 
@@ -15,7 +15,7 @@
 
 using platform::runtime::Clock;
 using platform::runtime::Driver;
-using platform::runtime::Random;
+using platform::runtime::RandomNumbers;
 using platform::runtime::Services;
 using platform::runtime::UID;
 
@@ -42,13 +42,13 @@ TEST(Clock, ReadsWholeMillisecondsWallClockAndZoneFromTheDriver)
 
 TEST(Random, SeededSequencesRepeatAndStayInRange)
 {
-    Random::setSeed(7);
+    RandomNumbers::setSeed(7);
     std::vector<double> first;
     for (int i = 0; i < 100; ++i)
-        first.push_back(Random::random());
-    Random::setSeed(7);
+        first.push_back(RandomNumbers::random());
+    RandomNumbers::setSeed(7);
     for (int i = 0; i < 100; ++i)
-        EXPECT_EQ(Random::random(), first[i]);
+        EXPECT_EQ(RandomNumbers::random(), first[i]);
     for (double value : first) {
         EXPECT_GE(value, 0.0);
         EXPECT_LT(value, 1.0);
@@ -56,27 +56,27 @@ TEST(Random, SeededSequencesRepeatAndStayInRange)
     EXPECT_NE(std::set<double>(first.begin(), first.end()).size(), 1u);
 
     for (int i = 0; i < 1000; ++i) {
-        double r = Random::range(-5, 5);
+        double r = RandomNumbers::range(-5, 5);
         EXPECT_GE(r, -5);
         EXPECT_LT(r, 5);
-        auto n = Random::integer(1, 6);
+        auto n = RandomNumbers::integer(1, 6);
         EXPECT_GE(n, 1);
         EXPECT_LE(n, 6);
     }
-    EXPECT_EQ(Random::range(3, 3), 3);
-    EXPECT_THROW(Random::integer(2, 1), platform::Error);
-    Random::reset();
+    EXPECT_EQ(RandomNumbers::range(3, 3), 3);
+    EXPECT_THROW(RandomNumbers::integer(2, 1), platform::Error);
+    RandomNumbers::reset();
 }
 
 TEST(Random, AnInjectedSourceDecidesEveryNumber)
 {
     std::vector<double> script{0.0, 0.5, 0.999999};
     std::size_t next = 0;
-    Random::setSource([&] { return script[next++ % script.size()]; });
-    EXPECT_EQ(Random::random(), 0.0);
-    EXPECT_EQ(Random::range(10, 20), 15);
-    EXPECT_EQ(Random::integer(0, 9), 9);
-    Random::reset();
+    RandomNumbers::setSource([&] { return script[next++ % script.size()]; });
+    EXPECT_EQ(RandomNumbers::random(), 0.0);
+    EXPECT_EQ(RandomNumbers::range(10, 20), 15);
+    EXPECT_EQ(RandomNumbers::integer(0, 9), 9);
+    RandomNumbers::reset();
     EXPECT_EQ(next, 3u);
 }
 

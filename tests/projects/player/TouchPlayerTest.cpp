@@ -3,7 +3,7 @@
 #include "applications/mobile/controls/MobileIconButton.h"
 #include "applications/mobile/controls/PlayPauseMobileIconButton.h"
 #include "applications/cinefold/managers/TransitionManager.h"
-#include "applications/cinefold/timeline/CinefoldFactory.h"
+#include "applications/cinefold/timeline/ICinefoldFactory.h"
 #include "gui/controls/MediaPlayerConstants.h"
 #include "kernel/filters/IFilterManager.h"
 #include "kernel/assets/AssetManager.h"
@@ -341,7 +341,7 @@ TEST(TouchPlayer, ADroppedPseudoStreamRangeSendsTheVideoFromItsWholeAddress)
 }
 
 // A host's movie editor factory without a slide canvas: its filter manager and the layered transition player.
-class EditorFactory : public applications::cinefold::timeline::CinefoldFactory {
+class EditorFactory : public applications::cinefold::timeline::ICinefoldFactory {
 public:
     class Filters : public kernel::filters::IFilterManager {
     public:

@@ -1,4 +1,4 @@
-#include "platform/runtime/Random.h"
+#include "platform/runtime/RandomNumbers.h"
 #include "riaFramework/utils/Random.h"
 
 #include <gtest/gtest.h>
@@ -11,10 +11,10 @@ namespace {
 
 class WithRandomSource : public ::testing::Test {
 protected:
-    void TearDown() override { platform::runtime::Random::reset(); }
+    void TearDown() override { platform::runtime::RandomNumbers::reset(); }
     void source(double r)
     {
-        platform::runtime::Random::setSource([r] { return r; });
+        platform::runtime::RandomNumbers::setSource([r] { return r; });
     }
 };
 
@@ -46,8 +46,8 @@ TEST_F(WithRandomSource, ASeededRunRepeats)
         }
         return values;
     };
-    platform::runtime::Random::setSeed(2026);
+    platform::runtime::RandomNumbers::setSeed(2026);
     const auto first = draw();
-    platform::runtime::Random::setSeed(2026);
+    platform::runtime::RandomNumbers::setSeed(2026);
     EXPECT_EQ(draw(), first);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "riaFramework/factories/IShapeVisitor.h"
+#include "riaFramework/data/IShapeVisitor.h"
 
 #include <string>
 #include <vector>
@@ -8,7 +8,7 @@
 namespace test {
 
 // A shape visitor that notes each visit operation called and the shape it was given, in order.
-class RecordingShapeVisitor : public riaFramework::factories::IShapeVisitor {
+class RecordingShapeVisitor : public riaFramework::data::IShapeVisitor {
 public:
     struct Visit {
         std::string operation;

@@ -5,7 +5,7 @@
 #include "platform/net/URLLoaderDataFormat.h"
 #include "platform/net/URLRequest.h"
 #include "platform/core/Text.h"
-#include "platform/runtime/Random.h"
+#include "platform/runtime/RandomNumbers.h"
 
 #include <algorithm>
 #include <cctype>
@@ -28,7 +28,7 @@ std::string MultipartURLLoader::createBoundry()
 {
     std::string boundary;
     for (int i = 0; i < 32; ++i)
-        boundary += static_cast<char>('a' + platform::runtime::Random::integer(0, 24));
+        boundary += static_cast<char>('a' + platform::runtime::RandomNumbers::integer(0, 24));
     return boundary;
 }
 

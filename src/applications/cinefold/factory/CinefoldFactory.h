@@ -1,6 +1,6 @@
 #pragma once
 
-#include "applications/cinefold/timeline/CinefoldFactory.h"
+#include "applications/cinefold/timeline/ICinefoldFactory.h"
 
 #include <memory>
 
@@ -11,7 +11,7 @@ namespace applications::cinefold::factory {
 // and transition managers of the layered preview. Building it turns off two switches of the shape views,
 // makes its font manager the process-wide one and sets FontManager::FIRST_SLIDE_IS_LOADED; dispose() (or the
 // destructor) gives those back once no movie factory is left.
-class CinefoldFactory : public timeline::CinefoldFactory {
+class CinefoldFactory : public timeline::ICinefoldFactory {
     PLATFORM_CLASS_NAME("applications.cinefold.factory::CinefoldFactory", riaFramework::factories::EditorFrameworkFactory)
 public:
     using Controller = riaFramework::controllers::Controller;

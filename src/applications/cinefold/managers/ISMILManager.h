@@ -23,7 +23,7 @@ namespace riaFramework::data {
 class SlideData;
 }
 namespace applications::cinefold::timeline {
-class CinefoldFactory;
+class ICinefoldFactory;
 }
 
 namespace applications::cinefold::managers {
@@ -42,8 +42,8 @@ public:
     virtual const data::MediaClipCollectionPtr& dataProvider() const = 0;
     virtual void setDataProviderLayerIdFilter(const std::string& layerId) = 0;
     virtual void setDataProviderLayerTypeFilter(const std::string& layerType) = 0;
-    virtual void setFactory(std::shared_ptr<timeline::CinefoldFactory> value) = 0;
-    virtual const std::shared_ptr<timeline::CinefoldFactory>& factory() const = 0;
+    virtual void setFactory(std::shared_ptr<timeline::ICinefoldFactory> value) = 0;
+    virtual const std::shared_ptr<timeline::ICinefoldFactory>& factory() const = 0;
     virtual std::shared_ptr<riaFramework::data::SlideData> graphicsSlide() const = 0;
     virtual int32_t sequenceDuration() = 0;
     virtual uint32_t videoDuration() = 0;

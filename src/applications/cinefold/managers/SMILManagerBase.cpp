@@ -1,8 +1,8 @@
 #include "applications/cinefold/managers/SMILManagerBase.h"
 
 #include "applications/cinefold/events/SMILManagerEvent.h"
-#include "applications/cinefold/timeline/CinefoldFactory.h"
-#include "applications/cinefold/timeline/MovieSlideManager.h"
+#include "applications/cinefold/timeline/ICinefoldFactory.h"
+#include "applications/cinefold/timeline/IMovieSlideManager.h"
 #include "foundation/utils/BasicEvent.h"
 #include "riaFramework/data/SlideData.h"
 
@@ -78,7 +78,7 @@ std::shared_ptr<riaFramework::data::SlideData> SMILManagerBase::graphicsSlide() 
 {
     if (!m_factory)
         return nullptr;
-    auto slides = std::dynamic_pointer_cast<timeline::MovieSlideManager>(m_factory->slideManager());
+    auto slides = std::dynamic_pointer_cast<timeline::IMovieSlideManager>(m_factory->slideManager());
     return slides ? slides->currentSlide() : nullptr;
 }
 

@@ -35,8 +35,8 @@ public:
     const data::MediaClipCollectionPtr& dataProvider() const override { return m_dataProvider; }
     void setDataProviderLayerIdFilter(const std::string& layerId) override;
     void setDataProviderLayerTypeFilter(const std::string& layerType) override;
-    void setFactory(std::shared_ptr<timeline::CinefoldFactory> value) override { m_factory = std::move(value); }
-    const std::shared_ptr<timeline::CinefoldFactory>& factory() const override { return m_factory; }
+    void setFactory(std::shared_ptr<timeline::ICinefoldFactory> value) override { m_factory = std::move(value); }
+    const std::shared_ptr<timeline::ICinefoldFactory>& factory() const override { return m_factory; }
     std::shared_ptr<riaFramework::data::SlideData> graphicsSlide() const override;
     int32_t sequenceDuration() override;
     uint32_t videoDuration() override;
@@ -80,7 +80,7 @@ private:
 
     void applyFilter(Predicate predicate, std::string& stored, const std::string& value);
 
-    std::shared_ptr<timeline::CinefoldFactory> m_factory;
+    std::shared_ptr<timeline::ICinefoldFactory> m_factory;
     bool m_soloVolume = false;
     bool m_isPlaying = false;
     bool m_freezeLastFrame = false;

@@ -2,11 +2,17 @@
 
 #include "applications/cinefold/managers/SMILManagerRegistry.h"
 #include "applications/cinefold/managers/ThemesManager.h"
+<<<<<<< HEAD
 #include "applications/cinefold/serialization/ExactClipTimes.h"
 #include "applications/cinefold/serialization/SerializationEvent.h"
 #include "applications/cinefold/serialization/SerializerReadState.h"
-#include "applications/cinefold/timeline/CinefoldFactory.h"
-#include "applications/cinefold/timeline/MovieSlideManager.h"
+=======
+#include "applications/cinefold/timeline/ICinefoldFactory.h"
+#include "applications/cinefold/timeline/IMovieSlideManager.h"
+#include "applications/cinefold/timeline/UsedClipsManager.h"
+#include "applications/cinefold/transitions/TransitionRegistry.h"
+#include "foundation/utils/TimeFormatter.h"
+>>>>>>> contracts-names
 #include "foundation/utils/logging/CustomLogger.h"
 #include "kernel/contentModels/ContentModelLoader.h"
 #include "kernel/dataModel/ObjectFactory.h"
@@ -119,10 +125,10 @@ const std::string* Serializer::missingDrawing(const MediaClip& clip) const
     return &found->second.second;
 }
 
-std::shared_ptr<timeline::MovieSlideManager> Serializer::slideManager() const
+std::shared_ptr<timeline::IMovieSlideManager> Serializer::slideManager() const
 {
     auto factory = m_factory.lock();
-    return factory ? std::dynamic_pointer_cast<timeline::MovieSlideManager>(factory->slideManager()) : nullptr;
+    return factory ? std::dynamic_pointer_cast<timeline::IMovieSlideManager>(factory->slideManager()) : nullptr;
 }
 
 void Serializer::stopWaitingForLayers()

@@ -29,8 +29,8 @@ namespace applications::cinefold::managers {
 class ThemesManager;
 }
 namespace applications::cinefold::timeline {
-class CinefoldFactory;
-class MovieSlideManager;
+class ICinefoldFactory;
+class IMovieSlideManager;
 }
 namespace kernel::contentModels {
 class SVGModel;
@@ -77,8 +77,8 @@ public:
 
     // The movie editor's factory: its slide canvas holds the drawing layers that are written and read. Held
     // weakly: the host that made it keeps it.
-    std::shared_ptr<timeline::CinefoldFactory> factory() const { return m_factory.lock(); }
-    void setFactory(const std::shared_ptr<timeline::CinefoldFactory>& value) { m_factory = value; }
+    std::shared_ptr<timeline::ICinefoldFactory> factory() const { return m_factory.lock(); }
+    void setFactory(const std::shared_ptr<timeline::ICinefoldFactory>& value) { m_factory = value; }
     // The drawing layers of the running read still to be populated, by clip uid.
     const std::map<std::string, LayerInfo>& pendingLayers() const { return m_layersToPopulate; }
 
@@ -139,7 +139,7 @@ private:
     void createPendingLayers();
     void onLayerPopulated(platform::core::Event& event);
     void stopWaitingForLayers();
-    std::shared_ptr<timeline::MovieSlideManager> slideManager() const;
+    std::shared_ptr<timeline::IMovieSlideManager> slideManager() const;
     void finishRead();
     // One slice of the hand-over, or all of it; the end of the read once the last clip is handed over.
     void handOver();
@@ -163,10 +163,10 @@ private:
     RestrictionCheck m_checkRestriction;
     std::string m_defaultTransition = "transition_cross_fade";
     bool m_busy = false;
-    std::weak_ptr<timeline::CinefoldFactory> m_factory;
+    std::weak_ptr<timeline::ICinefoldFactory> m_factory;
     std::map<std::string, LayerInfo> m_layersToPopulate;  // clip uid -> layer
     std::vector<std::string> m_layerOrder;  // the pending layers' uids in document order
-    std::weak_ptr<timeline::MovieSlideManager> m_populating;  // listened to for "populatingFinished"
+    std::weak_ptr<timeline::IMovieSlideManager> m_populating;  // listened to for "populatingFinished"
     bool m_creatingLayers = false;
     std::vector<std::string> m_notices;
     // What the last read gave its clips, kept for the writer: the envelopes that the timeline took from them

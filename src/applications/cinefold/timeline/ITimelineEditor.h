@@ -17,15 +17,6 @@ class ITransitionManager;
 namespace foundation::riaFramework::commands {
 class CommandManager;
 }
-namespace platform::core {
-class Event;
-}
-namespace platform::display {
-class Shape;
-}
-namespace applications::cinefold::views {
-class ITimelineMarker;
-}
 
 namespace gui::controls::media {
 class MediaInfo;
@@ -87,22 +78,8 @@ public:
     // Re-applies the current clip's effects in the preview.
     virtual void applyEffects() {}
 
-    // What the tracks and the drag handler read during a drag.
-    // The clip start the last drag event snapped to, if it snapped.
+    // What the tracks read during a drag: the clip start the last drag event snapped to, if it snapped.
     virtual std::optional<double> snapping() const { return std::nullopt; }
-    // The clip at an item index of a track; null outside the track.
-    virtual MediaClipPtr getClipAt(const TimelineContainer& track, int index) const { return nullptr; }
-    // "videoSync" or "timeSync".
-    virtual std::string syncType() const { return {}; }
-    virtual uint32_t totalTimelineDuration() const { return 0; }
-    // The playhead, or null.
-    virtual views::ITimelineMarker* timelineMarker() const { return nullptr; }
-    // The tracks in layer order.
-    virtual std::vector<std::shared_ptr<TimelineContainer>> timelines() const { return {}; }
-    // The shape over the tracks on which layer highlights are painted, or null.
-    virtual std::shared_ptr<platform::display::Shape> timelineHighlight() const { return nullptr; }
-    // Called on every pointer move of a drag: starts or stops scrolling near the edges.
-    virtual void autoScrollTheTimeline(platform::core::Event* event) {}
 };
 
 }  // namespace applications::cinefold::timeline

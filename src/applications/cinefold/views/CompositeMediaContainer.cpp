@@ -2,7 +2,7 @@
 
 #include "applications/cinefold/events/UpdateableFilterEvent.h"
 #include "applications/cinefold/managers/SMILManagerRegistry.h"
-#include "applications/cinefold/timeline/CinefoldFactory.h"
+#include "applications/cinefold/timeline/ICinefoldFactory.h"
 #include "applications/cinefold/views/ICompositeMediaPlayerController.h"
 #include "applications/cms/CMSApplication.h"
 #include "foundation/utils/DrawUtils.h"
@@ -100,7 +100,7 @@ void CompositeMediaContainer::resizeHandler(platform::core::Event& event)
         setFocalPoint(*m_focalPoint);
 }
 
-std::shared_ptr<timeline::CinefoldFactory> CompositeMediaContainer::controllerFactory() const
+std::shared_ptr<timeline::ICinefoldFactory> CompositeMediaContainer::controllerFactory() const
 {
     if (auto* player = mediaPlayer())
         if (auto* layered = dynamic_cast<ICompositeMediaPlayerController*>(player->controller().get()))

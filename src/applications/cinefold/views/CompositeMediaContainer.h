@@ -15,7 +15,7 @@ namespace riaFramework::views {
 class ArtCanvas;
 }
 namespace applications::cinefold::timeline {
-class CinefoldFactory;
+class ICinefoldFactory;
 }
 
 namespace applications::cinefold::views {
@@ -57,8 +57,8 @@ public:
     void addCanvasItem(const std::shared_ptr<riaFramework::views::ArtCanvas>& canvas);
     // Shows the marker and starts following drags.
     void addFocalThumb();
-    const std::shared_ptr<timeline::CinefoldFactory>& factory() const { return m_factory; }
-    void setFactory(std::shared_ptr<timeline::CinefoldFactory> value) { m_factory = std::move(value); }
+    const std::shared_ptr<timeline::ICinefoldFactory>& factory() const { return m_factory; }
+    void setFactory(std::shared_ptr<timeline::ICinefoldFactory> value) { m_factory = std::move(value); }
 
     const std::shared_ptr<platform::ui::UIComponent>& canvasSequenceHolder() const { return m_canvasSequenceHolder; }
     const std::shared_ptr<platform::ui::UIComponent>& maskedHolder() const { return m_maskedHolder; }
@@ -78,7 +78,7 @@ private:
     void fitCanvas();
     void hideCanvasLayers();
     void applyControllerEffects();
-    std::shared_ptr<timeline::CinefoldFactory> controllerFactory() const;
+    std::shared_ptr<timeline::ICinefoldFactory> controllerFactory() const;
     // The shown image's rectangle, else the current video's, in surface coordinates.
     std::optional<platform::display::geom::Rectangle> contentRect() const;
     std::shared_ptr<platform::display::DisplayObject> displayOf(const kernel::content::IContentStreamPtr& stream) const;
@@ -102,7 +102,7 @@ private:
     std::shared_ptr<platform::display::DisplayObject> m_focalThumb;
     std::optional<platform::display::geom::Point> m_focalPoint;
     bool m_hasFocalThumb = false;
-    std::shared_ptr<timeline::CinefoldFactory> m_factory;
+    std::shared_ptr<timeline::ICinefoldFactory> m_factory;
     bool m_listeningForDown = false;
     std::weak_ptr<platform::display::DisplayObject> m_pointerRoot;
     std::weak_ptr<kernel::content::NewContentImage> m_awaitedImage;

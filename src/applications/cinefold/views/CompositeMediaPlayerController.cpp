@@ -4,9 +4,9 @@
 #include "applications/cinefold/managers/ImageManager.h"
 #include "applications/cinefold/managers/SMILManagerRegistry.h"
 #include "applications/cinefold/serialization/SerializationEvent.h"
-#include "applications/cinefold/timeline/CinefoldController.h"
-#include "applications/cinefold/timeline/CinefoldFactory.h"
-#include "applications/cinefold/timeline/MovieSlideManager.h"
+#include "applications/cinefold/timeline/ICinefoldController.h"
+#include "applications/cinefold/timeline/ICinefoldFactory.h"
+#include "applications/cinefold/timeline/IMovieSlideManager.h"
 #include "applications/cinefold/views/ICompositeMediaContainer.h"
 #include "TransformTool/GridModel.h"
 #include "TransformTool/ITransformTool.h"
@@ -85,7 +85,7 @@ CompositeMediaPlayerController::~CompositeMediaPlayerController()
     watchLock(nullptr);
     dropPreviewGraphic();
     if (auto source = m_slideController.lock())
-        source->removeEventListener(timeline::CinefoldController::VIDEO_CLICKED, this, &CompositeMediaPlayerController::onVideoClicked);
+        source->removeEventListener(timeline::ICinefoldController::VIDEO_CLICKED, this, &CompositeMediaPlayerController::onVideoClicked);
     if (m_factory)
         if (auto slides = m_factory->slideManager()) {
             slides->removeEventListener(SerializationEvent::POPULATE_FINISHED, this, &CompositeMediaPlayerController::onLayerPopulated);
@@ -152,7 +152,7 @@ void CompositeMediaPlayerController::hideSlideLayers()
 {
     if (!m_factory)
         return;
-    auto slides = std::dynamic_pointer_cast<timeline::MovieSlideManager>(m_factory->slideManager());
+    auto slides = std::dynamic_pointer_cast<timeline::IMovieSlideManager>(m_factory->slideManager());
     auto slide = slides ? slides->currentSlide() : nullptr;
     if (!slide)
         return;
@@ -363,12 +363,12 @@ void CompositeMediaPlayerController::stopLoading()
         m_transitionManager->removeTransition();
 }
 
-void CompositeMediaPlayerController::setFactory(std::shared_ptr<timeline::CinefoldFactory> value)
+void CompositeMediaPlayerController::setFactory(std::shared_ptr<timeline::ICinefoldFactory> value)
 {
     m_factory = std::move(value);
     if (!m_factory)
         return;
-    if (auto slides = std::dynamic_pointer_cast<timeline::MovieSlideManager>(m_factory->slideManager())) {
+    if (auto slides = std::dynamic_pointer_cast<timeline::IMovieSlideManager>(m_factory->slideManager())) {
         slides->createNewSlide();
         if (auto slide = slides->currentSlide())
             if (auto canvas = slide->view())
@@ -382,7 +382,7 @@ void CompositeMediaPlayerController::setFactory(std::shared_ptr<timeline::Cinefo
     }
     if (auto slide = currentSlide())
         if (auto editor = std::dynamic_pointer_cast<platform::core::IEventDispatcher>(slide->controller())) {
-            editor->addEventListener(timeline::CinefoldController::VIDEO_CLICKED, this, &CompositeMediaPlayerController::onVideoClicked);
+            editor->addEventListener(timeline::ICinefoldController::VIDEO_CLICKED, this, &CompositeMediaPlayerController::onVideoClicked);
             m_slideController = editor;
         }
     setFilterManager(m_factory->filterManager());
@@ -392,7 +392,7 @@ void CompositeMediaPlayerController::setFactory(std::shared_ptr<timeline::Cinefo
 
 std::shared_ptr<riaFramework::data::SlideData> CompositeMediaPlayerController::currentSlide() const
 {
-    auto slides = m_factory ? std::dynamic_pointer_cast<timeline::MovieSlideManager>(m_factory->slideManager()) : nullptr;
+    auto slides = m_factory ? std::dynamic_pointer_cast<timeline::IMovieSlideManager>(m_factory->slideManager()) : nullptr;
     return slides ? slides->currentSlide() : nullptr;
 }
 
@@ -438,7 +438,7 @@ void CompositeMediaPlayerController::previewDrawing(const std::shared_ptr<kernel
 
     auto slide = currentSlide();
     auto art = canvas();
-    auto slides = std::dynamic_pointer_cast<timeline::MovieSlideManager>(m_factory->slideManager());
+    auto slides = std::dynamic_pointer_cast<timeline::IMovieSlideManager>(m_factory->slideManager());
     log.debug(std::string("Switching to player mode ? ") + (clip ? "false" : "true") + " on slide " + slide->uid());
     std::string layerName;
     std::string owner;

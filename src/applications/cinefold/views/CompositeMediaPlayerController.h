@@ -47,8 +47,8 @@ public:
     void applyEffects() override;
     int64_t correctPosition(const kernel::content::MediaClipPtr& clip, int64_t position, int direction,
         bool snapToKeyframe = true) override;
-    void setFactory(std::shared_ptr<timeline::CinefoldFactory> value) override;
-    std::shared_ptr<timeline::CinefoldFactory> factory() const override { return m_factory; }
+    void setFactory(std::shared_ptr<timeline::ICinefoldFactory> value) override;
+    std::shared_ptr<timeline::ICinefoldFactory> factory() const override { return m_factory; }
     bool hasSVGVideo() const override { return m_videoShapeMC != nullptr; }
     // Writes the volume and mute of a clicked video shape's preview clip back into the shape and forgets both.
     void cleanSVGVideo();
@@ -102,7 +102,7 @@ private:
     void hideSlideLayers();
     int64_t markerTimeIn(const kernel::content::MediaClip& clip) const;
 
-    std::shared_ptr<timeline::CinefoldFactory> m_factory;
+    std::shared_ptr<timeline::ICinefoldFactory> m_factory;
     std::weak_ptr<kernel::content::MediaClip> m_lockClip;
     std::shared_ptr<kernel::content::ContentGraphic> m_previewGraphic;
     kernel::content::MediaClipPtr m_videoShapeMC;

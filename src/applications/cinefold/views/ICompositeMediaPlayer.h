@@ -5,7 +5,7 @@
 #include <memory>
 
 namespace applications::cinefold::timeline {
-class CinefoldFactory;
+class ICinefoldFactory;
 }
 
 namespace applications::cinefold::views {
@@ -21,7 +21,7 @@ public:
     // The same for the out point ("changeOutPoint").
     virtual void changeOutPoint() = 0;
     // Hands the factory to the controller and attaches its slide canvas to the surface.
-    virtual void setFactory(std::shared_ptr<timeline::CinefoldFactory> value) = 0;
+    virtual void setFactory(std::shared_ptr<timeline::ICinefoldFactory> value) = 0;
 };
 
 }  // namespace applications::cinefold::views

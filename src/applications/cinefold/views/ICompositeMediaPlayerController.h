@@ -7,7 +7,7 @@
 #include <memory>
 
 namespace applications::cinefold::timeline {
-class CinefoldFactory;
+class ICinefoldFactory;
 }
 
 namespace applications::cinefold::views {
@@ -22,8 +22,8 @@ public:
     // The nearest legal trim point of the clip in that direction (-1 in point, 1 out point).
     virtual int64_t correctPosition(const kernel::content::MediaClipPtr& clip, int64_t position, int direction,
         bool snapToKeyframe = true) = 0;
-    virtual void setFactory(std::shared_ptr<timeline::CinefoldFactory> value) = 0;
-    virtual std::shared_ptr<timeline::CinefoldFactory> factory() const = 0;
+    virtual void setFactory(std::shared_ptr<timeline::ICinefoldFactory> value) = 0;
+    virtual std::shared_ptr<timeline::ICinefoldFactory> factory() const = 0;
     // A video shape of the drawing canvas is being previewed as a clip.
     virtual bool hasSVGVideo() const = 0;
 };

@@ -3,7 +3,7 @@
 #include "platform/codecs/DateFormatter.h"
 #include "platform/core/Text.h"
 #include "platform/runtime/Clock.h"
-#include "platform/runtime/Random.h"
+#include "platform/runtime/RandomNumbers.h"
 
 namespace foundation::utils::logging {
 
@@ -66,7 +66,7 @@ const std::string& CustomLogger::pendingPrefix()
 
 std::string CustomLogger::generateErrorId()
 {
-    double n = platform::core::roundHalfUp(platform::runtime::Random::random() * 99999999);
+    double n = platform::core::roundHalfUp(platform::runtime::RandomNumbers::random() * 99999999);
     return "[ErrorID " + platform::core::numberToString(n) + "]";
 }
 

@@ -4,7 +4,7 @@
 #include "platform/core/Text.h"
 #include "platform/device/Notifications.h"
 #include "platform/device/URLOpener.h"
-#include "platform/runtime/Random.h"
+#include "platform/runtime/RandomNumbers.h"
 #include "projects/cinefoldMobile/uploader/ShareFileReferenceTicket.h"
 
 namespace projects::cinefoldMobile::managers {
@@ -58,7 +58,7 @@ Notifications::~Notifications()
 
 std::string Notifications::code(const std::string& prefix)
 {
-    return prefix + platform::core::numberToString(platform::runtime::Random::random());
+    return prefix + platform::core::numberToString(platform::runtime::RandomNumbers::random());
 }
 
 void Notifications::notifyUpload(const application::fileUploader::FileReferenceTicketPtr& entry)

@@ -1,8 +1,8 @@
 #include "projects/cinefoldMobile/views/MobileMediaPlayer.h"
 
 #include "applications/cinefold/managers/TransitionManager.h"
-#include "applications/cinefold/timeline/CinefoldFactory.h"
-#include "applications/cinefold/timeline/MovieSlideManager.h"
+#include "applications/cinefold/timeline/ICinefoldFactory.h"
+#include "applications/cinefold/timeline/IMovieSlideManager.h"
 #include "applications/cinefold/views/CompositeMediaContainer.h"
 #include "applications/cinefold/views/ICompositeMediaPlayerController.h"
 #include "gui/controls/MediaPlayerCommands.h"
@@ -163,7 +163,7 @@ void MobileMediaPlayer::changeOutPoint()
         context->commandManager().execute(gui::controls::MediaPlayerCommands::CHANGE_OUT_POINT);
 }
 
-void MobileMediaPlayer::setFactory(std::shared_ptr<applications::cinefold::timeline::CinefoldFactory> value)
+void MobileMediaPlayer::setFactory(std::shared_ptr<applications::cinefold::timeline::ICinefoldFactory> value)
 {
     initializeController();
     if (auto* layered = dynamic_cast<applications::cinefold::views::ICompositeMediaPlayerController*>(m_controller.get()))
@@ -171,7 +171,7 @@ void MobileMediaPlayer::setFactory(std::shared_ptr<applications::cinefold::timel
     auto container = compositeContainer();
     if (!value || !container)
         return;
-    if (auto slides = std::dynamic_pointer_cast<applications::cinefold::timeline::MovieSlideManager>(value->slideManager()))
+    if (auto slides = std::dynamic_pointer_cast<applications::cinefold::timeline::IMovieSlideManager>(value->slideManager()))
         if (auto slide = slides->currentSlide())
             container->addCanvasItem(slide->view());
     container->setFactory(value);

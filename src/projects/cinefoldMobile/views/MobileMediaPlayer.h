@@ -34,7 +34,7 @@ public:
     void enablePlayButton() override {}
     void changeInPoint() override;
     void changeOutPoint() override;
-    void setFactory(std::shared_ptr<applications::cinefold::timeline::CinefoldFactory> value) override;
+    void setFactory(std::shared_ptr<applications::cinefold::timeline::ICinefoldFactory> value) override;
 
     std::shared_ptr<applications::cinefold::views::CompositeMediaContainer> compositeContainer() const;
     MobileMediaPlayerContext* mobileContext() const;

@@ -2,7 +2,7 @@
 
 #include "riaFramework/data/bubbles/Direction.h"
 #include "riaFramework/data/bubbles/Sectors.h"
-#include "riaFramework/factories/IShapeVisitor.h"
+#include "riaFramework/data/IShapeVisitor.h"
 #include "riaFramework/utils/Random.h"
 
 #include <cmath>
@@ -192,7 +192,7 @@ void ShapeScreamBubble::guessPoints()
     m_oldControlLocationValue = rebuilt;
 }
 
-void ShapeScreamBubble::accept(factories::IShapeVisitor& visitor)
+void ShapeScreamBubble::accept(IShapeVisitor& visitor)
 {
     visitor.visitScreamBubble(std::static_pointer_cast<ShapeScreamBubble>(shared_from_this()));
 }

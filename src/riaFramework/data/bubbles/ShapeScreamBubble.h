@@ -20,7 +20,7 @@ public:
     virtual Point getNextStep(const Point& point);
     // Rebuilds the first and last spike indices from the points and the spike that the tail displaced.
     void guessPoints();
-    void accept(factories::IShapeVisitor& visitor) override;
+    void accept(IShapeVisitor& visitor) override;
     // The speech bubble's copy, the same spikes, then guessPoints.
     std::shared_ptr<IShape> clone(const std::shared_ptr<ShapeBasic>& target = nullptr) override;
 

@@ -10,7 +10,7 @@
 #include "riaFramework/data/bubbles/Direction.h"
 #include "riaFramework/data/bubbles/Sectors.h"
 #include "riaFramework/events/ShapeEvent.h"
-#include "riaFramework/factories/IShapeVisitor.h"
+#include "riaFramework/data/IShapeVisitor.h"
 
 #include <algorithm>
 #include <cmath>
@@ -169,7 +169,7 @@ void ShapeSpeakBubble::initialize()
     m_isCreating = false;
 }
 
-void ShapeSpeakBubble::accept(factories::IShapeVisitor& visitor)
+void ShapeSpeakBubble::accept(IShapeVisitor& visitor)
 {
     visitor.visitSpeakBubble(std::static_pointer_cast<ShapeSpeakBubble>(shared_from_this()));
 }

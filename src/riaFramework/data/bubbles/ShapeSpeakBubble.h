@@ -43,7 +43,7 @@ public:
     void drag(Point& point) override;
     // Ends the creating state; wider than 30 or higher than 20.
     bool isShapeValid() override;
-    void accept(factories::IShapeVisitor& visitor) override;
+    void accept(IShapeVisitor& visitor) override;
     // A copy with the same box, look, text, tail and outline points; it is initialised by its owner.
     std::shared_ptr<IShape> clone(const std::shared_ptr<ShapeBasic>& target = nullptr) override;
     // Moves the box, every outline point and the tail.

@@ -4,7 +4,7 @@
 #include "platform/vector/Path.h"
 #include "platform/vector/Repeater.h"
 #include "riaFramework/data/bubbles/Direction.h"
-#include "riaFramework/factories/IShapeVisitor.h"
+#include "riaFramework/data/IShapeVisitor.h"
 
 #include <algorithm>
 #include <cmath>
@@ -110,7 +110,7 @@ void ShapeThoughtBubble::draw(platform::display::Graphics& graphics, const std::
     setShouldRedraw(false);
 }
 
-void ShapeThoughtBubble::accept(factories::IShapeVisitor& visitor)
+void ShapeThoughtBubble::accept(IShapeVisitor& visitor)
 {
     visitor.visitThoughtBubble(std::static_pointer_cast<ShapeThoughtBubble>(shared_from_this()));
 }

@@ -28,7 +28,7 @@
 #include "riaFramework/utils/Defaults.h"
 #include "riaFramework/utils/FormattingUtils.h"
 #include "riaFramework/utils/MatrixHelper.h"
-#include "riaFramework/utils/ObstacleFinder.h"
+#include "riaFramework/views/ObstacleFinder.h"
 #include "riaFramework/utils/TextUtils.h"
 #include "riaFramework/views/ArtCanvas.h"
 #include "riaFramework/views/shapes/ICanvasShapeViewWrapper.h"
@@ -298,7 +298,7 @@ void ShapeViewTLFEditor::updatePropertiesFromShape(const events::ShapeEvent* eve
             yPadding /= 2;
         }
         m_columnHeight = columnHeight;
-        auto obstacles = utils::ObstacleFinder::findIntersectingSiblings(*m_ftr, *this);
+        auto obstacles = views::ObstacleFinder::findIntersectingSiblings(*m_ftr, *this);
         m_ftr->floatText(b.width - 2 * xPadding, false, obstacles ? &*obstacles : nullptr, columnHeight);
     }
     m_xPadding = xPadding;
@@ -380,7 +380,7 @@ void ShapeViewTLFEditor::floatText()
     }
     // Again at the last column's width and height, so that the text still ends with the column's last
     // whole line.
-    auto obstacles = utils::ObstacleFinder::findIntersectingSiblings(*m_ftr, *this);
+    auto obstacles = views::ObstacleFinder::findIntersectingSiblings(*m_ftr, *this);
     m_ftr->floatText(m_ftr->oldWidth(), false, obstacles ? &*obstacles : nullptr, m_columnHeight);
     m_ftr->refreshBullets(false);
 }

@@ -1,8 +1,8 @@
 #include "applications/cinefold/events/SMILManagerEvent.h"
 #include "applications/cinefold/managers/SMILManagerBase.h"
 #include "applications/cinefold/managers/SMILManagerConstants.h"
-#include "applications/cinefold/timeline/CinefoldFactory.h"
-#include "applications/cinefold/timeline/MovieSlideManager.h"
+#include "applications/cinefold/timeline/ICinefoldFactory.h"
+#include "applications/cinefold/timeline/IMovieSlideManager.h"
 #include "foundation/utils/BasicEvent.h"
 #include "platform/core/Variant.h"
 #include "riaFramework/data/SlideData.h"
@@ -188,7 +188,7 @@ public:
 };
 
 // The editor's factory and slide manager, which only a host that embeds the editor supplies.
-class Slides : public applications::cinefold::timeline::MovieSlideManager {
+class Slides : public applications::cinefold::timeline::IMovieSlideManager {
 public:
     void createNewSlide() override { m_slide = std::make_shared<MovieSlide>(); }
     std::shared_ptr<riaFramework::data::SlideData> currentSlide() const override { return m_slide; }
@@ -203,7 +203,7 @@ private:
 
 namespace {
 
-class Factory : public applications::cinefold::timeline::CinefoldFactory {
+class Factory : public applications::cinefold::timeline::ICinefoldFactory {
 public:
     Factory() { m_slides->createNewSlide(); }
     std::shared_ptr<riaFramework::controllers::Controller> createController(

@@ -1,4 +1,4 @@
-#include "applications/cinefold/timeline/CinefoldFactory.h"
+#include "applications/cinefold/timeline/ICinefoldFactory.h"
 #include "applications/cinefold/views/CompositeMediaContainer.h"
 #include "foundation/riaFramework/commands/CommandManager.h"
 #include "platform/display/BitmapData.h"
@@ -26,7 +26,7 @@ using playertest::ShownPlayer;
 namespace {
 
 // A movie design of 800 by 600 without managers of its own.
-class CanvasDesignFactory : public applications::cinefold::timeline::CinefoldFactory {
+class CanvasDesignFactory : public applications::cinefold::timeline::ICinefoldFactory {
 public:
     std::shared_ptr<riaFramework::controllers::Controller> createController(
         const std::shared_ptr<riaFramework::views::ArtCanvas>&, const std::shared_ptr<FrameworkFactory>&) override

@@ -1,7 +1,7 @@
 #include "applications/cinefold/events/UpdateableFilterEvent.h"
 #include "applications/cinefold/managers/SMILManagerBase.h"
 #include "applications/cinefold/managers/SMILManagerRegistry.h"
-#include "applications/cinefold/timeline/CinefoldFactory.h"
+#include "applications/cinefold/timeline/ICinefoldFactory.h"
 #include "applications/cms/models/AbstractCMSContext.h"
 #include "applications/cms/support/TestCMSRoot.h"
 #include "foundation/applications/cms/commands/CommandManager.h"
@@ -286,7 +286,7 @@ TEST(CompositeSurface, DraggingTheMarkerStaysOnTheContentAndLettingGoAnnouncesTh
 
 namespace {
 
-class DesignFactory : public applications::cinefold::timeline::CinefoldFactory {
+class DesignFactory : public applications::cinefold::timeline::ICinefoldFactory {
 public:
     std::shared_ptr<riaFramework::controllers::Controller> createController(
         const std::shared_ptr<riaFramework::views::ArtCanvas>&, const std::shared_ptr<FrameworkFactory>&) override

@@ -1,7 +1,7 @@
 #include "foundation/utils/logging/CustomLogger.h"
 
 #include "platform/logging/LineFormattingTarget.h"
-#include "platform/runtime/Random.h"
+#include "platform/runtime/RandomNumbers.h"
 #include "support/main/ManualClock.h"
 
 #include <gtest/gtest.h>
@@ -38,12 +38,12 @@ protected:
         clock.setWallClock(1700000000000.0);  // 2023-11-14 22:13:20 UTC
         clock.setTimeZoneOffset(60);
         CustomLogger::setInstance(nullptr);
-        platform::runtime::Random::setSource([this] { return nextRandom; });
+        platform::runtime::RandomNumbers::setSource([this] { return nextRandom; });
     }
     void TearDown() override
     {
         CustomLogger::setInstance(nullptr);
-        platform::runtime::Random::reset();
+        platform::runtime::RandomNumbers::reset();
     }
     std::shared_ptr<RecordingTarget> attach()
     {

@@ -7,7 +7,7 @@
 #include "kernel/support/RegistryScope.h"
 #include "platform/logging/ILogTarget.h"
 #include "platform/logging/LogEvent.h"
-#include "platform/runtime/Random.h"
+#include "platform/runtime/RandomNumbers.h"
 #include "platform/xml/XMLDocument.h"
 #include "platform/xml/XMLParseResult.h"
 #include "platform/zip/ZipWriter.h"
@@ -61,7 +61,7 @@ protected:
         CustomLogger::setInstance(nullptr);
         CustomLogger::getInstance().setLogLevel(CustomLogger::DEBUG);
         CustomLogger::getInstance().addTarget(log);
-        platform::runtime::Random::setSource([] { return 0.5; });
+        platform::runtime::RandomNumbers::setSource([] { return 0.5; });
         auto captions = platform::xml::XMLDocument::parse(
             "<captions><c><logicalName>ZipIOError</logicalName><resourceStringText>" + IO_CAPTION
             + "</resourceStringText></c><c><logicalName>ZipTimeoutError</logicalName><resourceStringText>"
@@ -80,7 +80,7 @@ protected:
         foundation::kernel::captions::CaptionManager::setCmsCaptionsAsXML({});
         foundation::utils::logging::CustomLogger::setInstance(nullptr);
         foundation::application::ApplicationParameters::getInstance().clear();
-        platform::runtime::Random::reset();
+        platform::runtime::RandomNumbers::reset();
     }
 
     void serve(const std::string& path, const std::string& bytes, int status = 200)

@@ -1,4 +1,4 @@
-#include "platform/runtime/Random.h"
+#include "platform/runtime/RandomNumbers.h"
 #include "platform/vector/Path.h"
 #include "riaFramework/data/bubbles/Sectors.h"
 #include "riaFramework/data/bubbles/ShapeScreamBubble.h"
@@ -19,8 +19,8 @@ namespace {
 
 // Spiked outlines under a fixed random sequence.
 struct ScreamBubble : ::testing::Test {
-    ScreamBubble() { platform::runtime::Random::setSeed(20261228); }
-    ~ScreamBubble() override { platform::runtime::Random::reset(); }
+    ScreamBubble() { platform::runtime::RandomNumbers::setSeed(20261228); }
+    ~ScreamBubble() override { platform::runtime::RandomNumbers::reset(); }
 
     static std::shared_ptr<ShapeScreamBubble> initialised(double x, double y, double w, double h)
     {
@@ -40,7 +40,7 @@ struct ScreamBubble : ::testing::Test {
 TEST_F(ScreamBubble, ARingOfSpikesWithOneLargerSpikeAtEachCorner)
 {
     for (std::uint64_t seed : {1u, 2u, 3u, 20261228u}) {
-        platform::runtime::Random::setSeed(seed);
+        platform::runtime::RandomNumbers::setSeed(seed);
         auto bubble = initialised(100, 100, 120, 80);
         const auto& points = bubble->points();
         ASSERT_GT(points.size(), 20u);

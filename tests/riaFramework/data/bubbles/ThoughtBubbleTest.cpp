@@ -1,6 +1,6 @@
 #include "platform/display/BitmapData.h"
 #include "platform/display/Shape.h"
-#include "platform/runtime/Random.h"
+#include "platform/runtime/RandomNumbers.h"
 #include "platform/vector/Circle.h"
 #include "platform/vector/Path.h"
 #include "riaFramework/data/bubbles/ShapeThoughtBubble.h"
@@ -20,8 +20,8 @@ namespace {
 
 // Cloud outlines under a fixed random sequence.
 struct ThoughtBubble : ::testing::Test {
-    ThoughtBubble() { platform::runtime::Random::setSeed(4711); }
-    ~ThoughtBubble() override { platform::runtime::Random::reset(); }
+    ThoughtBubble() { platform::runtime::RandomNumbers::setSeed(4711); }
+    ~ThoughtBubble() override { platform::runtime::RandomNumbers::reset(); }
 
     static std::shared_ptr<ShapeThoughtBubble> drawnOut(double toX, double toY)
     {
@@ -42,7 +42,7 @@ struct ThoughtBubble : ::testing::Test {
 TEST_F(ThoughtBubble, ACloudOfBumpsThroughTheFourCorners)
 {
     for (std::uint64_t seed : {1u, 2u, 4711u}) {
-        platform::runtime::Random::setSeed(seed);
+        platform::runtime::RandomNumbers::setSeed(seed);
         auto bubble = drawnOut(100, 60);
         const auto& points = bubble->points();
         ASSERT_EQ(points.size() % 2, 1u) << seed;

@@ -1,5 +1,5 @@
 #include "applications/common/gui/controls/comments/data/CommentInfo.h"
-#include "platform/runtime/Random.h"
+#include "platform/runtime/RandomNumbers.h"
 #include "support/main/ManualClock.h"
 
 #include <gtest/gtest.h>
@@ -35,12 +35,12 @@ TEST(CommentInfo, StartsUnsetWithARandomColourBelowWhite)
 
     // The colour is r x 0xFFFFFF truncated: the largest r gives 0xFFFFFE, never white.
     for (double r : {0.0, 0.5, std::nextafter(1.0, 0.0)}) {
-        platform::runtime::Random::setSource([r] { return r; });
+        platform::runtime::RandomNumbers::setSource([r] { return r; });
         CommentInfo drawn;
         EXPECT_EQ(drawn.color(), static_cast<uint32_t>(std::trunc(r * 0xFFFFFF))) << r;
         EXPECT_NE(drawn.color(), 0xFFFFFFu);
     }
-    platform::runtime::Random::reset();
+    platform::runtime::RandomNumbers::reset();
 }
 
 TEST(CommentInfo, WritingAFieldRaisesNothing)

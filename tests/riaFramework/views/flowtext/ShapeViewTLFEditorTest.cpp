@@ -7,7 +7,7 @@
 #include "riaFramework/data/bubbles/tlf/ShapeSpeakBubbleTLF.h"
 #include "riaFramework/data/interactions/IInlineTextInteraction.h"
 #include "riaFramework/enums/SlideLayerTypes.h"
-#include "riaFramework/utils/ObstacleFinder.h"
+#include "riaFramework/views/ObstacleFinder.h"
 #include "riaFramework/utils/TextUtils.h"
 #include "kernel/text/tlf/events/SelectionFormatChangeEvent.h"
 #include "riaFramework/views/shapes/ShapeViewBackground.h"
@@ -25,7 +25,7 @@ using namespace flowtext;
 using platform::display::geom::Rectangle;
 using riaFramework::data::ShapeTLFBox;
 using riaFramework::enums::SlideLayerTypes;
-using riaFramework::utils::ObstacleFinder;
+using riaFramework::views::ObstacleFinder;
 
 using ShapeViewTLFEditorTest = FlowTextTest;
 

@@ -55,7 +55,7 @@ std::shared_ptr<gui::controls::media::MediaInfo> draggedMedia(const platform::ui
 
 CinefoldController::CinefoldController(std::shared_ptr<riaFramework::views::ArtCanvas> canvas,
     std::shared_ptr<riaFramework::factories::FrameworkFactory> factory)
-    : timeline::CinefoldController(canvas, std::move(factory))
+    : timeline::ICinefoldController(canvas, std::move(factory))
     , m_assetsCanvas(std::move(canvas))
 {
     if (m_assetsCanvas)
@@ -80,7 +80,7 @@ CinefoldController::~CinefoldController()
 
 void CinefoldController::subscribeToEvents()
 {
-    timeline::CinefoldController::subscribeToEvents();
+    timeline::ICinefoldController::subscribeToEvents();
     if (!m_canvas)
         return;
     m_canvas->addEventListener(DragEvent::DRAG_ENTER, this, &CinefoldController::onCanvasDragEnter);
@@ -89,7 +89,7 @@ void CinefoldController::subscribeToEvents()
 
 void CinefoldController::unsubscribeFromEvents()
 {
-    timeline::CinefoldController::unsubscribeFromEvents();
+    timeline::ICinefoldController::unsubscribeFromEvents();
     if (!m_canvas)
         return;
     m_canvas->removeEventListener(DragEvent::DRAG_ENTER, this, &CinefoldController::onCanvasDragEnter);
@@ -100,7 +100,7 @@ void CinefoldController::onArtCanvasDragDrop(DragEvent& event)
 {
     auto media = draggedMedia(event.dragSource().get());
     if (!media) {
-        timeline::CinefoldController::onArtCanvasDragDrop(event);
+        timeline::ICinefoldController::onArtCanvasDragDrop(event);
         return;
     }
     // The drawing editor reads the medium's name from an object among the items.
@@ -112,13 +112,13 @@ void CinefoldController::onArtCanvasDragDrop(DragEvent& event)
         "items");
     auto drop = std::static_pointer_cast<DragEvent>(event.clone());
     drop->setDragSource(source);
-    timeline::CinefoldController::onArtCanvasDragDrop(*drop);
+    timeline::ICinefoldController::onArtCanvasDragDrop(*drop);
 }
 
 CinefoldController::ShapeViewPtr CinefoldController::showMedia(
     const std::string& logicalName, const std::shared_ptr<platform::display::DisplayObjectContainer>& container)
 {
-    auto view = timeline::CinefoldController::showMedia(logicalName, container);
+    auto view = timeline::ICinefoldController::showMedia(logicalName, container);
     auto shape = view ? view->shape() : nullptr;
     if (!shape)
         return view;
@@ -141,7 +141,7 @@ CinefoldController::ShapeViewPtr CinefoldController::showMedia(
 CinefoldController::ShapeViewPtr CinefoldController::showGIFMedia(
     const std::string& logicalName, const std::vector<uint8_t>& bytes)
 {
-    auto view = timeline::CinefoldController::showGIFMedia(logicalName, bytes);
+    auto view = timeline::ICinefoldController::showGIFMedia(logicalName, bytes);
     if (view && view->shape())
         redrawOnce(view->shape());
     return view;
@@ -185,7 +185,7 @@ void CinefoldController::onNewVideoAssetAdded(platform::core::Event& event)
 
 void CinefoldController::setViewsVisibility(bool showAll)
 {
-    timeline::CinefoldController::setViewsVisibility(showAll);
+    timeline::ICinefoldController::setViewsVisibility(showAll);
     if (!m_assetsCanvas)
         return;
     std::set<const riaFramework::views::shapes::IShapeView*> shown;
@@ -271,14 +271,14 @@ void CinefoldController::centerShape(riaFramework::data::ShapeBasic& shape)
 
 void CinefoldController::onShapeAdded(CanvasEvent& event)
 {
-    timeline::CinefoldController::onShapeAdded(event);
+    timeline::ICinefoldController::onShapeAdded(event);
     if (m_canvas && event.shapeView)
         m_canvas->hideLock(event.shapeView);
 }
 
 void CinefoldController::onShapeMouseDown(CanvasEvent& event)
 {
-    timeline::CinefoldController::onShapeMouseDown(event);
+    timeline::ICinefoldController::onShapeMouseDown(event);
     dispatchEvent(event.clone());
 }
 
@@ -291,12 +291,12 @@ void CinefoldController::onCanvasMouseDown(PointerEvent& event)
         if (selected.size() == 1 && selected.front() == pressed)
             m_pendingVideoClick = video;
     }
-    timeline::CinefoldController::onCanvasMouseDown(event);
+    timeline::ICinefoldController::onCanvasMouseDown(event);
 }
 
 void CinefoldController::onCanvasMouseMove(PointerEvent& event)
 {
-    timeline::CinefoldController::onCanvasMouseMove(event);
+    timeline::ICinefoldController::onCanvasMouseMove(event);
     m_pendingVideoClick.reset();
 }
 
@@ -306,12 +306,12 @@ void CinefoldController::onCanvasMouseUp(PointerEvent& event)
         m_pendingVideoClick.reset();
         dispatchEvent(foundation::utils::BasicEvent::make(VIDEO_CLICKED, platform::core::Variant::native(video)));
     }
-    timeline::CinefoldController::onCanvasMouseUp(event);
+    timeline::ICinefoldController::onCanvasMouseUp(event);
 }
 
 void CinefoldController::onAfterCommandInvoke(foundation::riaFramework::events::CommandEvent& event)
 {
-    timeline::CinefoldController::onAfterCommandInvoke(event);
+    timeline::ICinefoldController::onAfterCommandInvoke(event);
     const auto shown = shownLayers();
     if (shown.empty())
         return;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "applications/cinefold/timeline/CinefoldController.h"
+#include "applications/cinefold/timeline/ICinefoldController.h"
 
 #include <cstdint>
 #include <memory>
@@ -27,8 +27,8 @@ namespace applications::cinefold::controllers {
 // "videoClicked"; every media shape that joins the canvas is stopped at the playhead's time inside the shown
 // clip; the shown layer is marked changed after every command; lock badges never show; key presses go on past
 // the canvas.
-class CinefoldController : public timeline::CinefoldController {
-    PLATFORM_CLASS_NAME("applications.cinefold.controllers::CinefoldController", timeline::CinefoldController)
+class CinefoldController : public timeline::ICinefoldController {
+    PLATFORM_CLASS_NAME("applications.cinefold.controllers::CinefoldController", timeline::ICinefoldController)
 public:
     // Build with Controller::create<CinefoldController>(canvas, factory).
     CinefoldController(std::shared_ptr<riaFramework::views::ArtCanvas> canvas,

@@ -18,7 +18,7 @@ namespace riaFramework::data {
 class ShapeVideo;
 }
 namespace applications::cinefold::timeline {
-class CinefoldFactory;
+class ICinefoldFactory;
 }
 namespace applications::cinefold::views {
 class ICompositeMediaContainer;
@@ -74,8 +74,8 @@ public:
     virtual void handleActiveClip() = 0;
 
     virtual const std::string& playState() const = 0;
-    virtual const std::shared_ptr<timeline::CinefoldFactory>& factory() const = 0;
-    virtual void setFactory(std::shared_ptr<timeline::CinefoldFactory> value) = 0;
+    virtual const std::shared_ptr<timeline::ICinefoldFactory>& factory() const = 0;
+    virtual void setFactory(std::shared_ptr<timeline::ICinefoldFactory> value) = 0;
     virtual const std::shared_ptr<ITimelineControllerViewer>& view() const = 0;
     virtual void setView(std::shared_ptr<ITimelineControllerViewer> value) = 0;
     virtual void setMediaContainer(std::shared_ptr<views::ICompositeMediaContainer> value) = 0;

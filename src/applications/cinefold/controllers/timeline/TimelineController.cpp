@@ -10,8 +10,8 @@
 #include "applications/cinefold/managers/SMILManagerRegistry.h"
 #include "applications/cinefold/managers/timeline/LoadManager.h"
 #include "applications/cinefold/managers/timeline/SVGVideoManager.h"
-#include "applications/cinefold/timeline/CinefoldFactory.h"
-#include "applications/cinefold/timeline/MovieSlideManager.h"
+#include "applications/cinefold/timeline/ICinefoldFactory.h"
+#include "applications/cinefold/timeline/IMovieSlideManager.h"
 #include "applications/cinefold/views/ICompositeMediaContainer.h"
 #include "applications/cinefold/views/ICompositeMediaControllerViewer.h"
 #include "applications/cinefold/views/ICompositeMediaPlayer.h"
@@ -126,14 +126,14 @@ cms::ICMSContextPtr TimelineController::context() const
     return cms::CMSApplication::context();
 }
 
-void TimelineController::setFactory(std::shared_ptr<timeline::CinefoldFactory> value)
+void TimelineController::setFactory(std::shared_ptr<timeline::ICinefoldFactory> value)
 {
     waitForTimeline(false);
     m_factory = std::move(value);
     m_loadManager.reset();
     if (!m_factory)
         return;
-    auto bridge = std::dynamic_pointer_cast<timeline::MovieSlideManager>(m_factory->slideManager());
+    auto bridge = std::dynamic_pointer_cast<timeline::IMovieSlideManager>(m_factory->slideManager());
     if (!bridge)
         CustomLogger::getInstance(this).error("The factory's slide manager is no movie slide manager");
     m_loadManager = std::make_shared<LoadManager>(context(), bridge, m_smil);
@@ -323,7 +323,7 @@ void TimelineController::handleRecordVideo(Event*)
 
 void TimelineController::clearCanvasSelection()
 {
-    auto slides = m_factory ? std::dynamic_pointer_cast<timeline::MovieSlideManager>(m_factory->slideManager()) : nullptr;
+    auto slides = m_factory ? std::dynamic_pointer_cast<timeline::IMovieSlideManager>(m_factory->slideManager()) : nullptr;
     auto slide = slides ? slides->currentSlide() : nullptr;
     auto editor = slide ? slide->controller() : nullptr;
     if (auto selection = editor ? editor->selectionManager() : nullptr)

@@ -78,9 +78,9 @@ public:
     void deleteClip(const kernel::content::MediaClipPtr& clip);
 
     const std::string& playState() const override { return m_playState; }
-    const std::shared_ptr<timeline::CinefoldFactory>& factory() const override { return m_factory; }
+    const std::shared_ptr<timeline::ICinefoldFactory>& factory() const override { return m_factory; }
     // Also builds a new timeline loader over the factory's movie slide manager.
-    void setFactory(std::shared_ptr<timeline::CinefoldFactory> value) override;
+    void setFactory(std::shared_ptr<timeline::ICinefoldFactory> value) override;
     const std::shared_ptr<ITimelineControllerViewer>& view() const override { return m_view; }
     void setView(std::shared_ptr<ITimelineControllerViewer> value) override { m_view = std::move(value); }
     const std::shared_ptr<views::ICompositeMediaContainer>& mediaContainer() const { return m_mediaContainer; }
@@ -137,7 +137,7 @@ private:
     std::shared_ptr<kernel::assets::AssetManager> m_assetManager;
     data::ModelLocator& m_modelLocator;
     std::shared_ptr<managers::ImageManager> m_imageManager;
-    std::shared_ptr<timeline::CinefoldFactory> m_factory;
+    std::shared_ptr<timeline::ICinefoldFactory> m_factory;
     std::shared_ptr<managers::LoadManager> m_loadManager;
     std::shared_ptr<ITimelineControllerViewer> m_view;
     std::shared_ptr<views::ICompositeMediaContainer> m_mediaContainer;

@@ -4,7 +4,7 @@
 #include "applications/cinefold/data/LayerData.h"
 #include "applications/cinefold/data/ModelLocator.h"
 #include "applications/cinefold/managers/SMILManagerBase.h"
-#include "applications/cinefold/timeline/ITimelineEditor.h"
+#include "applications/cinefold/views/timeline/IDragView.h"
 #include "applications/cinefold/views/timeline/ITimelineMarker.h"
 #include "applications/cinefold/views/timeline/ITimelineMarkerController.h"
 #include "foundation/kernel/captions/CaptionManager.h"
@@ -53,7 +53,7 @@ const std::vector<std::string>& SimpleDragHandler::snapTypes()
     return types;
 }
 
-SimpleDragHandler::SimpleDragHandler(ITimelineResourceViewer& view) : m_view(view) {}
+SimpleDragHandler::SimpleDragHandler(views::IDragView& view) : m_view(view) {}
 
 SimpleDragHandler::~SimpleDragHandler()
 {
@@ -62,7 +62,7 @@ SimpleDragHandler::~SimpleDragHandler()
 
 double SimpleDragHandler::pixelsPerMs() const
 {
-    return data::ModelLocator::getInstance().scaleFactor() * m_view.viewerWidth();
+    return data::ModelLocator::getInstance().scaleFactor() * m_view.width();
 }
 
 void SimpleDragHandler::movePlayhead(double position)
@@ -120,7 +120,7 @@ void SimpleDragHandler::onStartDragHandler(ItemEvent& event)
     }
     if (auto* marker = m_view.timelineMarker()) {
         const double scale = data::ModelLocator::getInstance().scaleFactor();
-        const double span = scale > 0 ? m_view.viewerWidth() / scale : 0;
+        const double span = scale > 0 ? m_view.width() / scale : 0;
         marker->controller().setMaxMs(
             static_cast<uint32_t>(std::max<double>(m_view.totalTimelineDuration(), std::trunc(span))));
     }
@@ -135,8 +135,7 @@ void SimpleDragHandler::highlightLayers(const std::string& logicalName, bool fla
     auto shape = m_view.timelineHighlight();
     if (shape)
         shape->graphics().clear();
-    const auto* view = dynamic_cast<const platform::display::DisplayObject*>(&m_view);
-    const auto* stage = view ? view->stage() : nullptr;
+    const auto* stage = m_view.stage();
     const double stageWidth = stage ? stage->stageWidth() : 0;
     const auto tracks = m_view.timelines();
     for (auto it = tracks.rbegin(); it != tracks.rend(); ++it) {
@@ -202,8 +201,7 @@ void SimpleDragHandler::listenOnStage(bool on)
     m_stage.reset();
     if (!on)
         return;
-    const auto* view = dynamic_cast<const platform::display::DisplayObject*>(&m_view);
-    auto* stage = view ? view->stage() : nullptr;
+    auto* stage = m_view.stage();
     if (!stage)
         return;
     stage->addEventListener(PointerEvent::POINTER_MOVE, this, &SimpleDragHandler::onStageMouseMove);

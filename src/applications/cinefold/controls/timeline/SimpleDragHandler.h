@@ -13,9 +13,12 @@ class DisplayObject;
 class PointerEvent;
 }  // namespace platform::display
 
+namespace applications::cinefold::views {
+class IDragView;
+}
+
 namespace applications::cinefold::timeline {
 
-class ITimelineResourceViewer;
 class TimelineContainer;
 
 // Makes the playhead follow a drag over the tracks (to the end of the clip before the drop on sequence
@@ -31,7 +34,7 @@ public:
     static constexpr double UNSUPPORTED_ALPHA = 0.7;
     static const std::vector<std::string>& snapTypes();
 
-    explicit SimpleDragHandler(ITimelineResourceViewer& view);
+    explicit SimpleDragHandler(views::IDragView& view);
     ~SimpleDragHandler() override;
 
     void hideAllLayerHighlights(bool withAnimation) override;
@@ -52,7 +55,7 @@ private:
     void listenOnStage(bool on);
     double pixelsPerMs() const;
 
-    ITimelineResourceViewer& m_view;
+    views::IDragView& m_view;
     std::optional<double> m_snapping;
     bool m_isDragging = false;
     bool m_highlightWhenDragging = true;

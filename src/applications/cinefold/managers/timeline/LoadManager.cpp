@@ -1,7 +1,7 @@
 #include "applications/cinefold/managers/timeline/LoadManager.h"
 
 #include "applications/cinefold/serialization/SerializationEvent.h"
-#include "applications/cinefold/timeline/MovieSlideManager.h"
+#include "applications/cinefold/timeline/IMovieSlideManager.h"
 #include "applications/cms/commands/Commands.h"
 #include "foundation/utils/logging/CustomLogger.h"
 #include "kernel/contentModels/AbstractMediaModel.h"
@@ -19,7 +19,7 @@ using foundation::utils::logging::CustomLogger;
 using serialization::SerializationEvent;
 using services::rpc::events::ContentItemEvent;
 
-LoadManager::LoadManager(cms::ICMSContextPtr context, std::shared_ptr<timeline::MovieSlideManager> bridge,
+LoadManager::LoadManager(cms::ICMSContextPtr context, std::shared_ptr<timeline::IMovieSlideManager> bridge,
     ISMILManagerPtr smil)
     : m_context(std::move(context)), m_bridge(std::move(bridge)), m_smil(std::move(smil))
 {

@@ -15,7 +15,7 @@ class AbstractMediaModel;
 class SVGModel;
 }
 namespace applications::cinefold::timeline {
-class MovieSlideManager;
+class IMovieSlideManager;
 }
 
 namespace applications::cinefold::managers {
@@ -30,7 +30,7 @@ public:
     static inline const std::string SVG_LOAD_COMPLETED = "svgLoadCompleted";
     static inline const std::string TIMELINE_LOAD_COMPLETED = "timelineLoadCompleted";
 
-    LoadManager(cms::ICMSContextPtr context, std::shared_ptr<timeline::MovieSlideManager> bridge, ISMILManagerPtr smil);
+    LoadManager(cms::ICMSContextPtr context, std::shared_ptr<timeline::IMovieSlideManager> bridge, ISMILManagerPtr smil);
     ~LoadManager() override;
 
     // Each runs its check; true when nothing of its kind is missing.
@@ -59,7 +59,7 @@ private:
     void onPopulatingFinished(platform::core::Event& event);
 
     cms::ICMSContextPtr m_context;
-    std::shared_ptr<timeline::MovieSlideManager> m_bridge;
+    std::shared_ptr<timeline::IMovieSlideManager> m_bridge;
     ISMILManagerPtr m_smil;
 
     bool m_timelineChecked = false;

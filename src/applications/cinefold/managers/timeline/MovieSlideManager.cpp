@@ -2,7 +2,7 @@
 
 #include "applications/cinefold/managers/SMILManagerRegistry.h"
 #include "applications/cinefold/serialization/SerializationEvent.h"
-#include "applications/cinefold/timeline/CinefoldController.h"
+#include "applications/cinefold/timeline/ICinefoldController.h"
 #include "foundation/utils/BasicEvent.h"
 #include "foundation/utils/logging/CustomLogger.h"
 #include "kernel/contentModels/ImageModel.h"
@@ -83,7 +83,7 @@ std::shared_ptr<IShapeView> viewOf(const std::shared_ptr<IShape>& shape)
 
 MovieSlideManager::MovieSlideManager(riaFramework::factories::FrameworkFactory* factory,
     std::shared_ptr<foundation::riaFramework::commands::CommandManager> commandManager)
-    : timeline::MovieSlideManager(factory, std::move(commandManager))
+    : timeline::IMovieSlideManager(factory, std::move(commandManager))
 {
     recordCanvasSize();
 }
@@ -225,7 +225,7 @@ void MovieSlideManager::centre(IShape& shape)
     auto* basic = dynamic_cast<riaFramework::data::ShapeBasic*>(&shape);
     if (!slide || !basic)
         return;
-    if (auto movie = std::dynamic_pointer_cast<timeline::CinefoldController>(slide->controller())) {
+    if (auto movie = std::dynamic_pointer_cast<timeline::ICinefoldController>(slide->controller())) {
         movie->centerShape(*basic);
         return;
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "applications/cinefold/timeline/MovieSlideManager.h"
+#include "applications/cinefold/timeline/IMovieSlideManager.h"
 #include "riaFramework/views/ArtCanvas.h"
 
 #include <cstdint>
@@ -33,7 +33,7 @@ namespace applications::cinefold::managers {
 // clip's uid), owned by the timeline layer that holds the clip. It creates, fills, clones, refills and removes
 // those layers, keeps the timeline's graphics layers in z-order through the canvas's owner hierarchy, and
 // takes a thumbnail of one layer. "populatingFinished" (with the layer name) tells that a layer is filled.
-class MovieSlideManager : public timeline::MovieSlideManager {
+class MovieSlideManager : public timeline::IMovieSlideManager {
     PLATFORM_CLASS_NAME("applications.cinefold.managers::MovieSlideManager", riaFramework::managers::SlideManager)
 public:
     using ShapeViews = std::vector<std::shared_ptr<riaFramework::views::shapes::IShapeView>>;

@@ -14,7 +14,7 @@
 #include "applications/cinefold/managers/LayerManager.h"
 #include "applications/cinefold/managers/SMILManagerRegistry.h"
 #include "applications/cinefold/managers/timeline/MovieSlideManager.h"
-#include "applications/cinefold/timeline/CinefoldFactory.h"
+#include "applications/cinefold/timeline/ICinefoldFactory.h"
 #include "applications/cinefold/timeline/MediaClipChangeEvent.h"
 #include "applications/cinefold/timeline/UsedClipsManager.h"
 #include "applications/cinefold/utils/SvgUtil.h"
@@ -211,7 +211,7 @@ void BaseResourceViewer::setFactory(std::shared_ptr<riaFramework::factories::Fra
         return;
     m_commandManager = m_factory->commandManager();
     m_svgUtil = std::make_shared<utils::SvgUtil>(m_factory);
-    if (!std::dynamic_pointer_cast<timeline::CinefoldFactory>(m_factory))
+    if (!std::dynamic_pointer_cast<timeline::ICinefoldFactory>(m_factory))
         return;
     if (m_commandManager)
         m_commandManager->addEventListener(
@@ -234,7 +234,7 @@ void BaseResourceViewer::setRulerViewer(std::shared_ptr<IRulerViewerBase> value)
 
 std::shared_ptr<kernel::transitions::ITransitionManager> BaseResourceViewer::transitionManager() const
 {
-    auto factory = std::dynamic_pointer_cast<timeline::CinefoldFactory>(m_factory);
+    auto factory = std::dynamic_pointer_cast<timeline::ICinefoldFactory>(m_factory);
     return factory ? factory->transitionManager() : nullptr;
 }
 
@@ -582,7 +582,7 @@ void BaseResourceViewer::createInstances(const MediaClipPtr& clip)
         clip->setLabel(parent ? parent->title() : model->title());
     }
     updatePropertyGraph(clip);
-    auto item = std::make_shared<kernel::dataModel::DataItem>(this, clip);
+    auto item = std::make_shared<kernel::dataModel::DataItem>(static_cast<platform::ui::Scroller*>(this), clip);
     if (!m_resourceItems) {
         m_pendingItems.push_back({clip->layerId(), item});
         return;

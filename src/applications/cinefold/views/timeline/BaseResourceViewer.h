@@ -2,6 +2,7 @@
 
 #include "applications/cinefold/controls/timeline/TimelineContainer.h"
 #include "applications/cinefold/timeline/ITimelineEditor.h"
+#include "applications/cinefold/views/timeline/IBaseResourceViewer.h"
 #include "gui/forms/IForm.h"
 #include "kernel/filters/IFilter.h"
 #include "platform/ui/Scroller.h"
@@ -84,12 +85,18 @@ class ViewportGroup;
 // scroll position, forwards drags to the drag handler with autoscroll near its edges, moves the playhead and
 // the selection, and turns the tracks' gestures into undoable commands. The base view names no clip
 // renderer: a subclass overrides itemRenderer.
-class BaseResourceViewer : public platform::ui::Scroller, public timeline::ITimelineResourceViewer {
+class BaseResourceViewer : public platform::ui::Scroller,
+                           public timeline::ITimelineResourceViewer,
+                           public IBaseResourceViewer {
     PLATFORM_CLASS_NAME("applications.cinefold.views::BaseResourceViewer", platform::ui::Scroller)
 public:
     using TimelineContainerPtr = std::shared_ptr<timeline::TimelineContainer>;
     using DataItemPtr = std::shared_ptr<kernel::dataModel::DataItem>;
     using ITimelineResourceViewer::updateItems;
+
+    PLATFORM_FORWARD_EVENT_DISPATCHER(platform::ui::Scroller)
+    double width() const override { return Scroller::width(); }
+    platform::display::Stage* stage() const override { return Scroller::stage(); }
 
     static inline const std::string RENDERERS_CREATED = "renderersCreated";
     static inline const std::string DATA_CHANGE = "dataChange";

@@ -1,6 +1,6 @@
 #include "riaFramework/data/bubbles/tlf/ShapeScreamBubbleTLF.h"
 
-#include "riaFramework/factories/IShapeVisitor.h"
+#include "riaFramework/data/IShapeVisitor.h"
 
 #include <cmath>
 #include <numbers>
@@ -201,7 +201,7 @@ void ShapeScreamBubbleTLF::preDraw()
         drawPolyline();
 }
 
-void ShapeScreamBubbleTLF::accept(factories::IShapeVisitor& visitor)
+void ShapeScreamBubbleTLF::accept(IShapeVisitor& visitor)
 {
     visitor.visitScreamBubbleTLF(std::static_pointer_cast<ShapeScreamBubbleTLF>(shared_from_this()));
 }

@@ -18,7 +18,7 @@ public:
     // The inner ellipse's box shrunk about its centre by 1/sqrt(2).
     std::optional<Rectangle> internalRectangle() override;
     void preDraw() override;
-    void accept(factories::IShapeVisitor& visitor) override;
+    void accept(IShapeVisitor& visitor) override;
     // The speech bubble's copy, then this bubble's outline points, the tail among them, without a
     // new outline.
     std::shared_ptr<IShape> clone(const std::shared_ptr<ShapeBasic>& target = nullptr) override;

@@ -7,7 +7,7 @@
 #include "riaFramework/data/bubbles/BubbleTail.h"
 #include "riaFramework/data/bubbles/Sectors.h"
 #include "riaFramework/events/ShapeEvent.h"
-#include "riaFramework/factories/IShapeVisitor.h"
+#include "riaFramework/data/IShapeVisitor.h"
 #include "riaFramework/utils/FormattingUtils.h"
 #include "riaFramework/utils/TextUtils.h"
 
@@ -357,7 +357,7 @@ bool ShapeSpeakBubbleTLF::isShapeValid()
     return ShapeTLFBox::isShapeValid();
 }
 
-void ShapeSpeakBubbleTLF::accept(factories::IShapeVisitor& visitor)
+void ShapeSpeakBubbleTLF::accept(IShapeVisitor& visitor)
 {
     visitor.visitSpeakBubbleTLF(std::static_pointer_cast<ShapeSpeakBubbleTLF>(shared_from_this()));
 }

@@ -60,7 +60,7 @@ public:
     void drag(Point& point) override;
     // Ends the creating state; then the box rule of a bordered box.
     bool isShapeValid() override;
-    void accept(factories::IShapeVisitor& visitor) override;
+    void accept(IShapeVisitor& visitor) override;
     // The rich-text box's copy, then paints, tail, fonts, markup and outline; the copy is initialised.
     std::shared_ptr<IShape> clone(const std::shared_ptr<ShapeBasic>& target = nullptr) override;
 

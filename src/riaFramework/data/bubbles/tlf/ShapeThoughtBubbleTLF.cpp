@@ -1,7 +1,7 @@
 #include "riaFramework/data/bubbles/tlf/ShapeThoughtBubbleTLF.h"
 
 #include "platform/vector/RepeaterModifier.h"
-#include "riaFramework/factories/IShapeVisitor.h"
+#include "riaFramework/data/IShapeVisitor.h"
 
 #include <cmath>
 
@@ -115,7 +115,7 @@ void ShapeThoughtBubbleTLF::setStroke(std::shared_ptr<platform::vector::IStroke>
     m_stemCircle->setInvalidated(true);
 }
 
-void ShapeThoughtBubbleTLF::accept(factories::IShapeVisitor& visitor)
+void ShapeThoughtBubbleTLF::accept(IShapeVisitor& visitor)
 {
     visitor.visitThoughtBubbleTLF(std::static_pointer_cast<ShapeThoughtBubbleTLF>(shared_from_this()));
 }

@@ -25,7 +25,7 @@ public:
     // The stem with `rect` as given, then the cloud with `rect` or the box.
     void draw(platform::display::Graphics& graphics,
         const std::optional<platform::display::geom::Rectangle>& rect = std::nullopt) override;
-    void accept(factories::IShapeVisitor& visitor) override;
+    void accept(IShapeVisitor& visitor) override;
     void setFill(std::shared_ptr<platform::vector::IFill> value) override;
     void setStroke(std::shared_ptr<platform::vector::IStroke> value) override;
 

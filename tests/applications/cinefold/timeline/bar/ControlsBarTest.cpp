@@ -61,8 +61,8 @@ public:
     void handleRecordVideo(platform::core::Event*) override { calls.push_back("recordVideo"); }
     void handleActiveClip() override {}
     const std::string& playState() const override { return state; }
-    const std::shared_ptr<applications::cinefold::timeline::CinefoldFactory>& factory() const override { return m_factory; }
-    void setFactory(std::shared_ptr<applications::cinefold::timeline::CinefoldFactory>) override {}
+    const std::shared_ptr<applications::cinefold::timeline::ICinefoldFactory>& factory() const override { return m_factory; }
+    void setFactory(std::shared_ptr<applications::cinefold::timeline::ICinefoldFactory>) override {}
     const std::shared_ptr<applications::cinefold::controllers::ITimelineControllerViewer>& view() const override
     {
         return m_view;
@@ -81,7 +81,7 @@ public:
     std::vector<std::string> calls;
 
 private:
-    std::shared_ptr<applications::cinefold::timeline::CinefoldFactory> m_factory;
+    std::shared_ptr<applications::cinefold::timeline::ICinefoldFactory> m_factory;
     std::shared_ptr<applications::cinefold::controllers::ITimelineControllerViewer> m_view;
 };
 

@@ -58,7 +58,7 @@ using Calls = std::vector<std::string>;
 class HostSequence : public controllertest::RecordingSequence {
 public:
     explicit HostSequence(Calls& log) : m_log(log) {}
-    void setFactory(std::shared_ptr<applications::cinefold::timeline::CinefoldFactory> value) override
+    void setFactory(std::shared_ptr<applications::cinefold::timeline::ICinefoldFactory> value) override
     {
         m_log.push_back(value ? "sequence manager: factory" : "sequence manager: no factory");
         RecordingSequence::setFactory(std::move(value));
@@ -77,7 +77,7 @@ public:
     void enablePlayButton() override {}
     void changeInPoint() override {}
     void changeOutPoint() override {}
-    void setFactory(std::shared_ptr<applications::cinefold::timeline::CinefoldFactory> value) override
+    void setFactory(std::shared_ptr<applications::cinefold::timeline::ICinefoldFactory> value) override
     {
         initializeController();
         dynamic_cast<applications::cinefold::views::CompositeMediaPlayerController&>(*controller()).setFactory(value);

@@ -4,7 +4,7 @@
 #include "applications/cinefold/data/ModelLocator.h"
 #include "applications/cinefold/factory/CinefoldFactory.h"
 #include "applications/cinefold/managers/ImageManager.h"
-#include "applications/cinefold/timeline/CinefoldController.h"
+#include "applications/cinefold/timeline/ICinefoldController.h"
 #include "applications/cinefold/views/CompositeMediaContainer.h"
 #include "applications/cinefold/views/CompositeMediaPlayerContext.h"
 #include "applications/cinefold/views/CompositeMediaPlayerController.h"
@@ -139,7 +139,7 @@ TEST_F(PlayerDrawingTest, AClickedVideoShapePreviewsItsClipAndGetsItsChangedVolu
     auto editor = std::dynamic_pointer_cast<platform::core::IEventDispatcher>(bridge->currentSlide()->controller());
     ASSERT_TRUE(editor);
     editor->dispatchEvent(foundation::utils::BasicEvent::make(
-        applications::cinefold::timeline::CinefoldController::VIDEO_CLICKED, platform::core::Variant::native(shape)));
+        applications::cinefold::timeline::ICinefoldController::VIDEO_CLICKED, platform::core::Variant::native(shape)));
 
     ASSERT_TRUE(controller().hasSVGVideo());
     auto previewed = controller().mediaClipModel();
@@ -160,7 +160,7 @@ TEST_F(PlayerDrawingTest, AClickedVideoShapePreviewsItsClipAndGetsItsChangedVolu
     auto stranger = std::make_shared<riaFramework::data::ShapeVideo>();
     stranger->setLogicalName("nobody");
     editor->dispatchEvent(foundation::utils::BasicEvent::make(
-        applications::cinefold::timeline::CinefoldController::VIDEO_CLICKED, platform::core::Variant::native(stranger)));
+        applications::cinefold::timeline::ICinefoldController::VIDEO_CLICKED, platform::core::Variant::native(stranger)));
     EXPECT_FALSE(controller().hasSVGVideo());
 }
 

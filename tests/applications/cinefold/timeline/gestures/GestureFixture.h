@@ -45,7 +45,7 @@ public:
     void enablePlayButton() override {}
     void changeInPoint() override {}
     void changeOutPoint() override {}
-    void setFactory(std::shared_ptr<applications::cinefold::timeline::CinefoldFactory> value) override
+    void setFactory(std::shared_ptr<applications::cinefold::timeline::ICinefoldFactory> value) override
     {
         initializeController();
         if (auto* layered = dynamic_cast<applications::cinefold::views::ICompositeMediaPlayerController*>(
@@ -54,7 +54,7 @@ public:
         auto container = surface();
         if (!value || !container)
             return;
-        if (auto slides = std::dynamic_pointer_cast<applications::cinefold::timeline::MovieSlideManager>(
+        if (auto slides = std::dynamic_pointer_cast<applications::cinefold::timeline::IMovieSlideManager>(
                 value->slideManager()))
             if (auto slide = slides->currentSlide())
                 container->addCanvasItem(slide->view());

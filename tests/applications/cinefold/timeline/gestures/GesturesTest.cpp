@@ -241,7 +241,7 @@ TEST_F(Gestures, EveryEditOfTheTracksViewUndoesAndRedoesByteForByte)
             [&] {
                 activate(music);
                 gesture(second, ItemEvent::ITEM_NEW, 0, 0, 3000, platform::core::Variant::native(
-                    std::make_shared<kernel::dataModel::DataItem>(view.get(), music)));
+                    std::make_shared<kernel::dataModel::DataItem>(static_cast<platform::ui::Scroller*>(view.get()), music)));
             }},
         {"move",
             [&] {

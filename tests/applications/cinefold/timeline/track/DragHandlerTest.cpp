@@ -140,7 +140,7 @@ TEST_F(DragHandler, HighlightsTheLayersThatTakeTheMedium)
 
     // Through a track the flag stays off and a video gets its tip.
     auto videoClip = mediaClip("video", 0, 1000, "VIDEO_LAYER");
-    auto item = std::make_shared<kernel::dataModel::DataItem>(tracksView.get(), videoClip);
+    auto item = std::make_shared<kernel::dataModel::DataItem>(tracksView->eventSource(), videoClip);
     video->addEventListener(ItemEvent::ITEM_START_DRAG, [this](ItemEvent& e) { handler.onStartDragHandler(e); });
     video->dispatchEvent(std::make_shared<ItemEvent>(
         ItemEvent::ITEM_START_DRAG, 0, ItemEvent::NONE, ItemEvent::NONE, platform::core::Variant::native(item)));

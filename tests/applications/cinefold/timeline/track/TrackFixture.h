@@ -3,6 +3,7 @@
 #include "applications/cinefold/controls/timeline/SimpleDragHandler.h"
 #include "applications/cinefold/controls/timeline/TimelineContainer.h"
 #include "applications/cinefold/data/LayerData.h"
+#include "applications/cinefold/views/timeline/IDragView.h"
 #include "foundation/applications/cms/logging/EventTrackerFactory.h"
 #include "foundation/applications/cms/logging/IEventTracker.h"
 #include "gui/controls/media/MediaInfo.h"
@@ -36,10 +37,22 @@ using kernel::content::MediaClipPtr;
 using renderertest::ModelLocator;
 using platform::ui::DragManager;
 
-// The tracks view as tracks and the drag handler read it: the recording view with a snapped time, the
-// track list, the highlight shape and a count of autoscroll calls.
-class DragTracksView : public renderertest::RecordingTracksView {
+// The tracks view as tracks and the drag handler read it: the recording view with a snapped time, and the
+// drag view's contract with the track list, the highlight shape and a count of autoscroll calls.
+class DragTracksView : public renderertest::RecordingTracksView, public applications::cinefold::views::IDragView {
 public:
+    PLATFORM_FORWARD_EVENT_DISPATCHER(platform::display::Sprite)
+    // The view as the owner of its data items.
+    platform::core::IEventDispatcher* eventSource() { return static_cast<platform::display::Sprite*>(this); }
+
+    double width() const override { return RecordingTracksView::width; }
+    platform::display::Stage* stage() const override { return Sprite::stage(); }
+    double getTimelineWidth() override { return RecordingTracksView::width; }
+    double horizontalScrollPosition() const override { return 0; }
+    applications::cinefold::views::ITimelineMarker* timelineMarker() const override { return nullptr; }
+    double gridLineThickness() const override { return 1; }
+    double allowHighlightFillColor() const override { return 0xFFFFFF; }
+    double allowHighlightFillAlpha() const override { return 0.4; }
     std::optional<double> snapping() const override { return snap; }
     MediaClipPtr getClipAt(const TimelineContainer& track, int index) const override
     {
@@ -172,7 +185,7 @@ protected:
         for (std::size_t i = 0; i < clips.size(); ++i) {
             clips[i]->setIndex(static_cast<uint32_t>(i));
             list->addItem(platform::core::Variant::native(
-                std::make_shared<kernel::dataModel::DataItem>(tracksView.get(), clips[i])));
+                std::make_shared<kernel::dataModel::DataItem>(tracksView->eventSource(), clips[i])));
         }
         track->setDataProvider(list);
         track->setLayerData(data);

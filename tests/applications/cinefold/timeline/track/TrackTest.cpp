@@ -25,7 +25,7 @@ protected:
     }
     platform::core::Variant itemOf(const MediaClipPtr& clip)
     {
-        return platform::core::Variant::native(std::make_shared<kernel::dataModel::DataItem>(tracksView.get(), clip));
+        return platform::core::Variant::native(std::make_shared<kernel::dataModel::DataItem>(tracksView->eventSource(), clip));
     }
 };
 
@@ -135,7 +135,7 @@ TEST_F(Track, VirtualLayoutKeepsTheChildOrderAcrossRemovalsAndInsertions)
     track->adjustVirtualLayout(950, 100);  // only the fourth shows
     track->removeItemAt(0);
     track->addItemAt(platform::core::Variant::native(
-                         std::make_shared<kernel::dataModel::DataItem>(tracksView.get(), mediaClip("video", 0, 3000, "VIDEO_LAYER"))),
+                         std::make_shared<kernel::dataModel::DataItem>(tracksView->eventSource(), mediaClip("video", 0, 3000, "VIDEO_LAYER"))),
         1);
     settleAll();
     track->updateTotalSize();

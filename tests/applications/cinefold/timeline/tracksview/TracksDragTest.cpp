@@ -1,6 +1,7 @@
 #include "TracksViewFixture.h"
 
 #include "applications/cinefold/controls/timeline/ISimpleTimelineContainer.h"
+#include "applications/cinefold/views/timeline/IBaseResourceViewer.h"
 #include "applications/cinefold/views/timeline/ITimelineMarker.h"
 #include "kernel/events/CustomMediaEvent.h"
 #include "applications/cinefold/events/TimelineEvent.h"
@@ -161,6 +162,36 @@ TEST_F(TracksDragTest, APlayerPositionReportDuringADragLeavesThePlayhead)
     view->onPositionChange(*report);
     EXPECT_EQ(playhead(), before);
     viewInput.release(stageX(130), stageY(30));
+}
+
+// The drag handler's contract reads the view itself: its sizes, tracks and stage, and its events.
+TEST_F(TracksDragTest, TheViewServesItsDragHandlerThroughTheContract)
+{
+    view->setHorizontalScrollPosition(300);
+    applications::cinefold::views::IBaseResourceViewer& tracks = *view;
+    EXPECT_DOUBLE_EQ(tracks.width(), VIEW_WIDTH);
+    EXPECT_DOUBLE_EQ(tracks.horizontalScrollPosition(), 300);
+    EXPECT_DOUBLE_EQ(tracks.getTimelineWidth(), 3000);
+    EXPECT_EQ(tracks.totalTimelineDuration(), 30000u);
+    EXPECT_EQ(tracks.stage(), viewStage.get());
+    EXPECT_EQ(tracks.timelines(), view->timelines());
+    EXPECT_EQ(tracks.getClipAt(*tracks.timelines()[0], 1), second);
+    EXPECT_NE(tracks.timelineMarker(), nullptr);
+
+    // One event source: what is heard through the contract is the view's own events.
+    int heard = 0;
+    auto listener = tracks.addEventListener("dataChange", [&](platform::core::Event&) { ++heard; });
+    view->updateItems(nullptr);
+    EXPECT_EQ(heard, 1);
+    tracks.removeEventListener("dataChange", listener);
+    view->updateItems(nullptr);
+    EXPECT_EQ(heard, 1);
+
+    // A pointer move in the edge band during a drag scrolls the view through the contract.
+    pointAt(790, 30);
+    tracks.autoScrollTheTimeline(nullptr);
+    EXPECT_EQ(view->scrollDirection(), 1);
+    viewInput.release(VIEW_X + 790, stageY(30));
 }
 
 // A track that takes over drops another track refused.

@@ -50,7 +50,7 @@ TEST_F(TracksLayoutTest, RebuildMakesOneTrackPerLayerInLayerOrderWithTheClipsHan
     EXPECT_EQ(first->label(), "beach title");
     auto item = view->getTimeline("V")->dataProvider()->getItemAt(1).asNative<kernel::dataModel::DataItem>();
     ASSERT_NE(item, nullptr);
-    EXPECT_EQ(item->owner(), view.get());
+    EXPECT_EQ(item->owner(), static_cast<platform::ui::Scroller*>(view.get()));
     EXPECT_NE(rendererOf("V", 1), nullptr);
     EXPECT_EQ(view->getClipAt(*view->timelines()[0], 1), second);
     EXPECT_EQ(view->getClipAt(*view->timelines()[0], 2), nullptr);

@@ -235,7 +235,7 @@ TEST_F(TracksNavigationTest, TheEndPutsThePlayheadAtTheTotalDurationAndScrollsTo
     build();
     auto longer = clip("long", "content_sound", sound, 0, 30000);
     view->getTimeline("A")->addItemAt(platform::core::Variant::native(
-        std::make_shared<kernel::dataModel::DataItem>(view.get(), longer)));
+        std::make_shared<kernel::dataModel::DataItem>(static_cast<platform::ui::Scroller*>(view.get()), longer)));
     settleAll();
     ASSERT_EQ(view->totalTimelineDuration(), 30000u);
     request(TimelineEvent::GO_TO_END);

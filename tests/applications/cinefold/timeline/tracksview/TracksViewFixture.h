@@ -70,7 +70,7 @@ public:
     void enablePlayButton() override { ++playEnabled; }
     void changeInPoint() override {}
     void changeOutPoint() override {}
-    void setFactory(std::shared_ptr<applications::cinefold::timeline::CinefoldFactory>) override {}
+    void setFactory(std::shared_ptr<applications::cinefold::timeline::ICinefoldFactory>) override {}
 
     int plays = 0;
     int playEnabled = 0;

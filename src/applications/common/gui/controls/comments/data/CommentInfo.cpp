@@ -2,14 +2,14 @@
 
 #include "platform/codecs/DateFormatter.h"
 #include "platform/runtime/Clock.h"
-#include "platform/runtime/Random.h"
+#include "platform/runtime/RandomNumbers.h"
 
 #include <cmath>
 
 namespace applications::common::gui::controls::comments::data {
 
 CommentInfo::CommentInfo()
-    : m_color(static_cast<uint32_t>(std::trunc(platform::runtime::Random::random() * 0xFFFFFF)))
+    : m_color(static_cast<uint32_t>(std::trunc(platform::runtime::RandomNumbers::random() * 0xFFFFFF)))
 {
 }
 

@@ -25,7 +25,7 @@ namespace riaFramework::views::shapes {
 class IShapeView;
 }
 
-namespace riaFramework::utils {
+namespace riaFramework::views {
 
 // Scoring of quiz slides, and the walks over a slide's views and shapes that descend into groups and
 // embedded slides.
@@ -89,4 +89,4 @@ public:
     static views::ArtCanvas* canvasOfView(const ViewPtr& view);
 };
 
-}  // namespace riaFramework::utils
+}  // namespace riaFramework::views

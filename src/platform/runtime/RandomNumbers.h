@@ -6,7 +6,7 @@
 namespace platform::runtime {
 
 // Random numbers for the whole application; tests seed it or put a source of their own in place.
-class Random {
+class RandomNumbers {
 public:
     using Source = std::function<double()>;
 

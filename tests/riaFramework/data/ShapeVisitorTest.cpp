@@ -1,11 +1,11 @@
-#include "riaFramework/factories/IShapeVisitor.h"
+#include "riaFramework/data/IShapeVisitor.h"
 #include "support/riaFramework/RecordingShapeVisitor.h"
 
 #include <gtest/gtest.h>
 
 #include <type_traits>
 
-using riaFramework::factories::IShapeVisitor;
+using riaFramework::data::IShapeVisitor;
 
 static_assert(std::is_abstract_v<IShapeVisitor>);
 static_assert(!std::is_abstract_v<test::RecordingShapeVisitor>, "a visitor that gives every operation is complete");

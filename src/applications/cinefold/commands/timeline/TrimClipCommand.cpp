@@ -1,11 +1,9 @@
 // First: the player headers name the toolkit's gui::controls unqualified.
 #include "applications/cinefold/views/ICompositeMediaContainer.h"
 
-#include "applications/cinefold/commands/timeline/ChangeFiltersCommand.h"
-#include "applications/cinefold/commands/timeline/EnvelopeCopy.h"
 #include "applications/cinefold/commands/timeline/TrimClipCommand.h"
-#include "applications/cinefold/commands/timeline/UpdateGraphPointsCommand.h"
 
+#include "applications/cinefold/commands/timeline/EnvelopeCopy.h"
 #include "applications/cinefold/timeline/ITimelineEditor.h"
 #include "applications/cinefold/controls/timeline/TimelineContainer.h"
 #include "foundation/applications/cms/logging/EventTrackerFactory.h"
@@ -216,96 +214,6 @@ void ChangeOutPointCommand::updateTrackBar()
 {
     if (auto* viewer = resourceViewer())
         viewer->updateTrackBar(m_mediaClip, static_cast<int32_t>(m_mediaClip->outPoint()), 1);
-}
-
-ChangeFiltersCommand::ChangeFiltersCommand(Track track, MediaClipPtr clip, kernel::filters::Filters newFilters,
-    const views::ICompositeMediaContainer* previewContainer, kernel::filters::Filters oldFilters,
-    bool updateThumbnail)
-    : CommandBaseVisual(std::move(track)), m_mediaClip(std::move(clip)), m_newFilters(std::move(newFilters)),
-      m_oldFilters(std::move(oldFilters)), m_mediaContainer(previewContainer),
-      m_clip(PreviewThumbnail::shownObject(previewContainer)), m_updateThumb(updateThumbnail)
-{
-}
-
-bool ChangeFiltersCommand::execute()
-{
-    apply(m_newFilters);
-    return true;
-}
-
-bool ChangeFiltersCommand::unExecute()
-{
-    apply(m_oldFilters);
-    return true;
-}
-
-void ChangeFiltersCommand::apply(const kernel::filters::Filters& filters)
-{
-    if (!m_mediaClip)
-        return;
-    m_mediaClip->setFilters(filters);
-    if (auto* viewer = resourceViewer())
-        viewer->refreshMediaPlayer(m_timeline.get(), m_mediaClip);
-    refreshThumbnail();
-}
-
-void ChangeFiltersCommand::refreshThumbnail()
-{
-    if (!m_updateThumb || !m_clip)
-        return;
-    const auto object = m_clip;
-    m_thumbnail.whenCapturable(object, [this, object] {
-        if (m_timeline && m_mediaClip)
-            m_timeline->inPointThumbnail(static_cast<int32_t>(m_mediaClip->index()), PreviewThumbnail::fit(*object));
-    });
-}
-
-UpdateGraphPointsCommand::UpdateGraphPointsCommand(MediaClipPtr clip, Points newPoints, const Points& oldPoints)
-    : m_mediaClip(std::move(clip)), m_newControlPointsList(std::move(newPoints)),
-      m_oldControlPointsList(copiedPoints(oldPoints))
-{
-}
-
-bool UpdateGraphPointsCommand::initialize()
-{
-    if (!m_mediaClip || !m_mediaClip->propertyGraph())
-        return false;
-    m_mediaClip->propertyGraph()->setGraphPoints(m_newControlPointsList);
-    return true;
-}
-
-bool UpdateGraphPointsCommand::execute()
-{
-    if (!m_mediaClip)
-        return false;
-    m_mediaClip->setGraphPoints(m_newControlPointsList);
-    using foundation::applications::cms::logging::Events;
-    foundation::applications::cms::logging::EventTrackerFactory::instance().track(Events::CATEGORY_TIMELINE,
-        Events::EVENT_ADJUST_AUDIO,
-        platform::core::Variant::object({{"layer", m_mediaClip->layerType()},
-            {"length", static_cast<int32_t>(m_newControlPointsList.size())}}));
-    return true;
-}
-
-bool UpdateGraphPointsCommand::unExecute()
-{
-    if (!m_mediaClip)
-        return false;
-    m_mediaClip->setGraphPoints(copiedPoints(m_oldControlPointsList));
-    return true;
-}
-
-std::string UpdateGraphPointsCommand::value() const
-{
-    std::string out = "[";
-    for (std::size_t i = 0; i < m_newControlPointsList.size(); ++i) {
-        if (i)
-            out += ',';
-        const auto& point = m_newControlPointsList[i];
-        out += point ? "(x=" + platform::core::numberToString(point->x) + ", y=" + platform::core::numberToString(point->y) + ")"
-                     : std::string("null");
-    }
-    return out + "]";
 }
 
 }  // namespace applications::cinefold::commands

@@ -1,4 +1,4 @@
-#include "riaFramework/utils/ObstacleFinder.h"
+#include "riaFramework/views/ObstacleFinder.h"
 
 #include "kernel/text/tlf/FloatingTLFEditor.h"
 #include "platform/display/DisplayObjectContainer.h"
@@ -13,7 +13,7 @@
 #include <cmath>
 #include <memory>
 
-namespace riaFramework::utils {
+namespace riaFramework::views {
 
 using platform::display::DisplayObject;
 using views::shapes::IShapeView;
@@ -116,4 +116,4 @@ std::optional<std::vector<ObstacleFinder::Rectangle>> ObstacleFinder::findInters
     return obstacles;
 }
 
-}  // namespace riaFramework::utils
+}  // namespace riaFramework::views

@@ -13,9 +13,9 @@ class ITransitionManager;
 
 namespace applications::cinefold::timeline {
 
-// The movie editor's factory: an editing factory whose slideManager is a MovieSlideManager. It makes one filter
+// The movie editor's factory: an editing factory whose slideManager is an IMovieSlideManager. It makes one filter
 // manager and one transition manager when it is built.
-class CinefoldFactory : public riaFramework::factories::EditorFrameworkFactory {
+class ICinefoldFactory : public riaFramework::factories::EditorFrameworkFactory {
 public:
     virtual std::shared_ptr<kernel::filters::IFilterManager> filterManager() const = 0;
     virtual std::shared_ptr<kernel::transitions::ITransitionManager> transitionManager() const = 0;
@@ -25,6 +25,6 @@ protected:
     virtual std::shared_ptr<kernel::transitions::ITransitionManager> createTransitionManager() = 0;
 };
 
-using CinefoldFactoryPtr = std::shared_ptr<CinefoldFactory>;
+using ICinefoldFactoryPtr = std::shared_ptr<ICinefoldFactory>;
 
 }  // namespace applications::cinefold::timeline

@@ -12,7 +12,7 @@ class SlideData;
 namespace applications::cinefold::timeline {
 
 // The slide manager of the movie editor: one movie slide whose canvas holds one layer per drawing clip.
-class MovieSlideManager : public riaFramework::managers::SlideManager {
+class IMovieSlideManager : public riaFramework::managers::SlideManager {
 public:
     // Makes the single movie slide and makes it the current one.
     virtual void createNewSlide() = 0;
@@ -26,9 +26,9 @@ public:
         bool useThumbnails) = 0;
 
 protected:
-    MovieSlideManager() = default;
+    IMovieSlideManager() = default;
     // `factory` owns the manager.
-    MovieSlideManager(riaFramework::factories::FrameworkFactory* factory,
+    IMovieSlideManager(riaFramework::factories::FrameworkFactory* factory,
         std::shared_ptr<foundation::riaFramework::commands::CommandManager> commandManager)
         : SlideManager(factory, std::move(commandManager))
     {

@@ -18,7 +18,7 @@
 #include "riaFramework/events/InteractionEvent.h"
 #include "riaFramework/interaction/Action.h"
 #include "riaFramework/managers/SlideManager.h"
-#include "riaFramework/utils/FeedbackUtils.h"
+#include "riaFramework/views/FeedbackUtils.h"
 #include "riaFramework/utils/InteractionGlobalPoints.h"
 #include "riaFramework/views/shapes/IShapeViewCanvas.h"
 #include "riaFramework/views/shapes/IShapeViewGroup.h"
@@ -41,7 +41,7 @@ using riaFramework::data::ShapeRectangle;
 using riaFramework::data::interactions::InteractionFeedback;
 using riaFramework::enums::BranchetSlideTypes;
 using riaFramework::enums::InteractionConstants;
-using riaFramework::utils::FeedbackUtils;
+using riaFramework::views::FeedbackUtils;
 using riaFramework::utils::InteractionGlobalPoints;
 using Types = riaFramework::enums::BranchetSlideTypes;
 

@@ -1,4 +1,4 @@
-#include "platform/runtime/Random.h"
+#include "platform/runtime/RandomNumbers.h"
 
 #include "platform/core/Error.h"
 
@@ -10,7 +10,7 @@ namespace platform::runtime {
 namespace {
 struct State {
     std::mt19937_64 engine{std::random_device{}()};
-    Random::Source source;
+    RandomNumbers::Source source;
 };
 
 State& state()
@@ -20,7 +20,7 @@ State& state()
 }
 }  // namespace
 
-double Random::random()
+double RandomNumbers::random()
 {
     auto& s = state();
     if (s.source)
@@ -28,7 +28,7 @@ double Random::random()
     return static_cast<double>(s.engine() >> 11) * 0x1.0p-53;  // 53 random bits: never 1
 }
 
-double Random::range(double min, double max)
+double RandomNumbers::range(double min, double max)
 {
     if (!(max > min))
         return min;
@@ -36,27 +36,27 @@ double Random::range(double min, double max)
     return value < max ? value : std::nextafter(max, min);
 }
 
-int64_t Random::integer(int64_t min, int64_t max)
+int64_t RandomNumbers::integer(int64_t min, int64_t max)
 {
     if (max < min)
-        throw Error("Random::integer: the range is empty");
+        throw Error("RandomNumbers::integer: the range is empty");
     double span = static_cast<double>(max) - static_cast<double>(min) + 1;
     auto offset = static_cast<int64_t>(std::floor(random() * span));
     return std::min(min + offset, max);
 }
 
-void Random::setSeed(uint64_t seed)
+void RandomNumbers::setSeed(uint64_t seed)
 {
     state().engine.seed(seed);
 }
 
-Random::Source Random::setSource(Source source)
+RandomNumbers::Source RandomNumbers::setSource(Source source)
 {
     std::swap(state().source, source);
     return source;
 }
 
-void Random::reset()
+void RandomNumbers::reset()
 {
     state().source = nullptr;
     state().engine.seed(std::random_device{}());

@@ -1,4 +1,4 @@
-#include "riaFramework/utils/FeedbackUtils.h"
+#include "riaFramework/views/FeedbackUtils.h"
 
 #include "applications/common/gui/controls/slideContainer/ISlideGroup.h"
 #include "platform/display/DisplayObjectContainer.h"
@@ -33,7 +33,7 @@
 #include <algorithm>
 #include <set>
 
-namespace riaFramework::utils {
+namespace riaFramework::views {
 
 namespace {
 
@@ -490,4 +490,4 @@ std::shared_ptr<controllers::IInlineTextInteractionController> FeedbackUtils::ge
     return std::dynamic_pointer_cast<controllers::IInlineTextInteractionController>(controller);
 }
 
-}  // namespace riaFramework::utils
+}  // namespace riaFramework::views

@@ -12,7 +12,7 @@ namespace riaFramework::views::shapes {
 class ShapeViewTLFEditor;
 }
 
-namespace riaFramework::utils {
+namespace riaFramework::views {
 
 // Finds the shapes that lie above a flow-text box and overlap it, as rectangles for its text to wrap around.
 class ObstacleFinder {
@@ -27,4 +27,4 @@ public:
         const kernel::text::tlf::FloatingTLFEditor& target, views::shapes::ShapeViewTLFEditor& view);
 };
 
-}  // namespace riaFramework::utils
+}  // namespace riaFramework::views

@@ -41,7 +41,7 @@ namespace riaFramework::Branchet {
 class ShapeBranchet;
 }
 
-namespace riaFramework::factories {
+namespace riaFramework::data {
 
 // Double dispatch over the shape kinds: a shape's accept calls exactly one of these with itself, or none.
 // The contract keeps no result; each visitor holds its own (the view it built, the element it wrote).
@@ -81,4 +81,4 @@ public:
     virtual void visitMultiLineText(const std::shared_ptr<data::ShapeMultiLineText>& shape) = 0;
 };
 
-}  // namespace riaFramework::factories
+}  // namespace riaFramework::data

@@ -12,12 +12,12 @@ namespace applications::cinefold::timeline {
 
 // The editing controller of the movie slide. A click without dragging on a single selected video shape raises
 // "videoClicked", a BasicEvent whose detail is the shape.
-class CinefoldController : public riaFramework::controllers::EditorController {
-    PLATFORM_CLASS_NAME("applications.cinefold.timeline::CinefoldController", riaFramework::controllers::EditorController)
+class ICinefoldController : public riaFramework::controllers::EditorController {
+    PLATFORM_CLASS_NAME("applications.cinefold.timeline::ICinefoldController", riaFramework::controllers::EditorController)
 public:
     static inline const std::string VIDEO_CLICKED = "videoClicked";
 
-    ~CinefoldController() override = default;
+    ~ICinefoldController() override = default;
 
     // Places the shape on the middle of the canvas as a drop there would (scaled into the canvas when larger).
     virtual void centerShape(riaFramework::data::ShapeBasic& shape) = 0;
