@@ -2,17 +2,11 @@
 
 #include "applications/cinefold/managers/SMILManagerRegistry.h"
 #include "applications/cinefold/managers/ThemesManager.h"
-<<<<<<< HEAD
 #include "applications/cinefold/serialization/ExactClipTimes.h"
 #include "applications/cinefold/serialization/SerializationEvent.h"
 #include "applications/cinefold/serialization/SerializerReadState.h"
-=======
 #include "applications/cinefold/timeline/ICinefoldFactory.h"
 #include "applications/cinefold/timeline/IMovieSlideManager.h"
-#include "applications/cinefold/timeline/UsedClipsManager.h"
-#include "applications/cinefold/transitions/TransitionRegistry.h"
-#include "foundation/utils/TimeFormatter.h"
->>>>>>> contracts-names
 #include "foundation/utils/logging/CustomLogger.h"
 #include "kernel/contentModels/ContentModelLoader.h"
 #include "kernel/dataModel/ObjectFactory.h"
