@@ -11,6 +11,7 @@
 #include "kernel/dataModel/DataItem.h"
 #include "kernel/dataModel/ObjectFactory.h"
 #include "platform/core/Variant.h"
+#include "platform/display/DisplayObject.h"
 #include "riaFramework/data/LayerObject.h"
 #include "riaFramework/data/SlideData.h"
 #include "riaFramework/factories/FrameworkFactory.h"
@@ -62,7 +63,8 @@ void CommandBaseTimelineCreation::addMediaClipAt(const MediaClipPtr& clip, int32
         return;
     if (const auto layer = managers::LayerManager::getInstance().getLayer(clip->layerId()))
         clip->setIsLocked(layer->lock());
-    auto* owner = dynamic_cast<platform::core::IEventDispatcher*>(m_timeline->resourceViewer());
+    // The view's own dispatcher, its display object: the view has more than one dispatcher contract among its bases.
+    platform::core::IEventDispatcher* owner = dynamic_cast<platform::display::DisplayObject*>(m_timeline->resourceViewer());
     const auto item = std::make_shared<kernel::dataModel::DataItem>(owner, clip);
     m_timeline->addItemAt(
         platform::core::Variant::native(item), index, thumbnail, waveform.value_or(platform::codecs::Bytes{}), waveformURL);
