@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -344,19 +345,35 @@ TEST_F(RealSoundTest, TagsArriveAsInfoChangeAndPlayContinuesWhereThePauseStopped
     tagged->stop();
 }
 
+// Played in a child process that ends without the exit handlers, as the programs end: Qt Multimedia's sound
+// server connection, torn down at exit while its thread still runs, aborts now and then.
 TEST_F(RealSoundTest, PlaysThroughTheQtSinkOnTheNullOutput)
 {
     if (std::getenv("SOUND_SERVER_FOR_TESTS") == nullptr)
         GTEST_SKIP() << "no sound server for this run";
-    platform::runtime::Services::Scoped<platform::media::IMediaFactory> factory(
-        std::make_shared<platform::media::FFmpegMediaFactory>(
-            platform::media::FFmpegMediaFactory::Options{platform::media::FFmpegMediaFactory::AudioOutput::DEVICE}));
-    auto sound = std::make_shared<ContentSound>("tagged", platform::files::File(TestMedia::mp3Tagged()).url());
-    sound->loadMedia(false);
-    ASSERT_TRUE(clock.runUntil([&] { return sound->length() > 1000; }, 10000));
-    ASSERT_TRUE(sound->play(0));
-    EXPECT_TRUE(clock.runUntil([&] { return sound->position() > 300; }, 5000)) << sound->position();
-    sound->stop(true);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto play = [this] {
+        platform::runtime::Services::Scoped<platform::media::IMediaFactory> factory(
+            std::make_shared<platform::media::FFmpegMediaFactory>(
+                platform::media::FFmpegMediaFactory::Options{platform::media::FFmpegMediaFactory::AudioOutput::DEVICE}));
+        auto sound = std::make_shared<ContentSound>("tagged", platform::files::File(TestMedia::mp3Tagged()).url());
+        sound->loadMedia(false);
+        if (!clock.runUntil([&] { return sound->length() > 1000; }, 10000))
+            return "the sound never loaded";
+        if (!sound->play(0))
+            return "play refused";
+        const bool moved = clock.runUntil([&] { return sound->position() > 300; }, 5000);
+        sound->stop(true);
+        return moved ? "" : "the position stood still";
+    };
+    EXPECT_EXIT(
+        {
+            const std::string failure = play();
+            std::fprintf(stderr, "%s\n", failure.c_str());
+            std::fflush(stderr);
+            std::_Exit(failure.empty() ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 // A real MP3 over the loopback server; frames run only once the last byte is in, so the frame check
