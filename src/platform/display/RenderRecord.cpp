@@ -169,7 +169,18 @@ public:
                 if (line.pixelHinting)
                     pad += 0.5;  // ends moved to pixel centres
             }
+            // A move draws nothing until a segment starts from it (a fill starts with the pen's place).
+            const GraphicsPath::Segment* from = nullptr;
             for (const auto& s : path.segments) {
+                if (s.kind == GraphicsPath::Segment::MOVE) {
+                    from = &s;
+                    continue;
+                }
+                if (from) {
+                    const geom::Point start = m.transformPoint({from->x, from->y});
+                    m_extent.add(start.x, start.y, pad);
+                    from = nullptr;
+                }
                 const geom::Point e = m.transformPoint({s.x, s.y});
                 m_extent.add(e.x, e.y, pad);
                 if (s.kind == GraphicsPath::Segment::CURVE) {

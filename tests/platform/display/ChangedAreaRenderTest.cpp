@@ -479,3 +479,41 @@ TEST(ChangedAreaRender, ASpinnerRedrawsWithinItsBox)
         EXPECT_EQ(firstDifference(*scene.stage), "");
     }
 }
+
+TEST(ChangedAreaRender, AMoveRedrawsWhatTheShapeDrawsNotWhereThePenStarted)
+{
+    // Boxes drawn as an editor's shapes draw them: the fill begun with the pen at the origin, the box and
+    // its outline far from it; the view is moved by redrawing it a step to the right.
+    Scene scene;
+    std::vector<std::shared_ptr<Shape>> boxes;
+    for (int i = 0; i < 3; ++i) {
+        auto box = std::make_shared<Shape>();
+        scene.stage->addChild(box);
+        boxes.push_back(box);
+    }
+    const auto draw = [](Shape& box, double x, double y) {
+        auto& g = box.graphics();
+        g.clear();
+        g.beginFill(0x3366CC);
+        g.lineStyle(1, 0x000080);
+        g.moveTo(x, y);
+        g.lineTo(x + 20, y);
+        g.lineTo(x + 20, y + 12);
+        g.lineTo(x, y + 12);
+        g.lineTo(x, y);
+        g.endFill();
+    };
+    for (int i = 0; i < 3; ++i)
+        draw(*boxes[static_cast<std::size_t>(i)], 160 + 40.0 * i, 150);
+    scene.stage->renderChanges();
+    draw(*boxes[2], 243, 150);
+    const auto areas = scene.stage->renderChanges();
+    ASSERT_FALSE(areas.empty());
+    for (const auto& a : areas) {
+        EXPECT_GE(a.x, 236);
+        EXPECT_GE(a.y, 146);
+        EXPECT_LE(a.right(), 267);
+        EXPECT_LE(a.bottom(), 166);
+    }
+    EXPECT_EQ(firstDifference(*scene.stage), "");
+}
