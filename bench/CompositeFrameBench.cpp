@@ -6,10 +6,10 @@
 // ratios; exits 2 over 5 ms for the themed frame, over 8 ms with the drawing layer, or over 25 times the memcpy.
 
 #include "applications/cinefold/views/CompositeMediaContainer.h"
-#include "applications/common/gui/controls/animation/control/AnimationManager.h"
-#include "applications/common/gui/controls/animation/data/Animation.h"
-#include "applications/common/gui/controls/animation/data/AnimationRegistry.h"
-#include "applications/common/gui/controls/animation/data/TriggerFactory.h"
+#include "riaFramework/common/gui/controls/animation/control/AnimationManager.h"
+#include "riaFramework/common/gui/controls/animation/data/Animation.h"
+#include "riaFramework/common/gui/controls/animation/data/AnimationRegistry.h"
+#include "riaFramework/common/gui/controls/animation/data/TriggerFactory.h"
 #include "kernel/content/ContentVideo.h"
 #include "kernel/content/Stream.h"
 #include "net/StreamConnection.h"

@@ -1,6 +1,6 @@
 # Reads the target table of README.md ("| target | folder | may link |", from the bottom up) and compares
 # it with the build: every target defined under src/ has one row; a target is defined in its row's folder
-# and all its sources lie there or in the further folders its row names after it; a row names only targets of the rows before it, and the target links only
+# and all its sources lie there; a row names only targets of the rows before it, and the target links only
 # those and what they may link in turn. A row whose folder does not exist yet is passed over, and so is its
 # name in later rows. Sets TARGET_TABLE_FAILURES (a list), TARGET_TABLE_ROWS, and per row
 # TARGET_TABLE_CLOSURE_<target> (every target it may reach, itself included) and TARGET_TABLE_SOURCES_<target>.
@@ -60,9 +60,14 @@ macro(target_table_check readme source_root)
         set(target "${CMAKE_MATCH_1}")
         set(folder_cell "${CMAKE_MATCH_2}")
         string(REGEX MATCHALL "`[A-Za-z0-9_]+`" names "${CMAKE_MATCH_3}")
-        # The folder it is defined in, then any further folders whose sources it compiles.
+        # The one folder it is defined in and takes its sources from.
         string(REGEX MATCHALL "[^`, ]+" folders "${folder_cell}")
-        list(GET folders 0 folder)
+        list(LENGTH folders folder_count)
+        if(NOT folder_count EQUAL 1)
+            list(APPEND TARGET_TABLE_FAILURES "${target}: its row names ${folder_count} folders, not one")
+            continue()
+        endif()
+        set(folder "${folders}")
         string(REPLACE "`" "" names "${names}")
         if(target IN_LIST table_rows)
             list(APPEND TARGET_TABLE_FAILURES "${target} has two rows")
@@ -107,14 +112,8 @@ macro(target_table_check readme source_root)
                 continue()
             endif()
             cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY "${defined_in}" NORMALIZE)
-            set(inside FALSE)
-            foreach(allowed IN LISTS folders)
-                set(prefix "${PROJECT_SOURCE_DIR}/${allowed}")
-                cmake_path(IS_PREFIX prefix "${source}" NORMALIZE in_folder)
-                if(in_folder)
-                    set(inside TRUE)
-                endif()
-            endforeach()
+            set(prefix "${PROJECT_SOURCE_DIR}/${folder}")
+            cmake_path(IS_PREFIX prefix "${source}" NORMALIZE inside)
             if(NOT inside)
                 list(APPEND TARGET_TABLE_FAILURES "${target} takes ${source}, outside its folder ${folder}")
             endif()

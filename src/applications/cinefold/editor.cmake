@@ -9,5 +9,5 @@ app_layer(applications_cinefold_timeline
     FILES data/CinefoldStates.h events/ContextEvent.cpp events/ContextEvent.h
     DEPS applications_cinefold_transitions applications_cinefold_player applications_cinefold_document
         applications_cinefold_proxy applications_cinefold_themes applications_cinefold_images
-        applications_cinefold_movie riaFramework riaFramework_filters TransformTool applications_cms gui kernel services_rpc foundation platform_ui
+        applications_cinefold_movie applications_common riaFramework riaFramework_filters TransformTool applications_cms gui kernel services_rpc foundation platform_ui
         platform_display platform_media platform_vector platform_xml platform_runtime platform_core)

@@ -1,6 +1,6 @@
 #include "riaFramework/commands/UnlockAllCommand.h"
 
-#include "applications/common/gui/controls/comments/data/CommentInfo.h"
+#include "riaFramework/common/gui/controls/comments/data/CommentInfo.h"
 #include "riaFramework/Branchet/views/IBranchetArtCanvas.h"
 #include "riaFramework/data/IShape.h"
 #include "riaFramework/data/SlideData.h"

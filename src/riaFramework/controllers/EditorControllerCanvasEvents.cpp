@@ -4,7 +4,7 @@
 #include "riaFramework/controllers/EditorController.h"
 
 #include "TransformTool/TransformTool.h"
-#include "applications/common/gui/cursorManager/RIACursorManager.h"
+#include "riaFramework/common/gui/cursorManager/RIACursorManager.h"
 #include "foundation/riaFramework/events/CommandEvent.h"
 #include "gui/utils/AdvancedCursorManager.h"
 #include "platform/display/PointerEvent.h"

@@ -3,7 +3,7 @@
 #include "riaFramework/controllers/EditorController.h"
 
 #include "TransformTool/TransformTool.h"
-#include "applications/common/gui/cursorManager/RIACursorManager.h"
+#include "riaFramework/common/gui/cursorManager/RIACursorManager.h"
 #include "foundation/riaFramework/commands/CommandManager.h"
 #include "foundation/riaFramework/commands/MacroCommand.h"
 #include "foundation/utils/logging/CustomLogger.h"

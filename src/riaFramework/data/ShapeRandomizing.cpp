@@ -1,6 +1,6 @@
 #include "riaFramework/data/ShapeRandomizing.h"
 
-#include "applications/common/gui/controls/randomizingContainer/IRandomizingArtCanvas.h"
+#include "riaFramework/common/gui/controls/randomizingContainer/IRandomizingArtCanvas.h"
 #include "foundation/utils/logging/CustomLogger.h"
 #include "platform/xml/XMLAttribute.h"
 #include "platform/xml/XMLDocument.h"

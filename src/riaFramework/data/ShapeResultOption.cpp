@@ -1,6 +1,6 @@
 #include "riaFramework/data/ShapeResultOption.h"
 
-#include "applications/common/gui/controls/slideContainer/ISlideGroup.h"
+#include "riaFramework/common/gui/controls/slideContainer/ISlideGroup.h"
 #include "riaFramework/Branchet/data/IBranchetSlideData.h"
 #include "riaFramework/data/interactions/IInteractionSlideModel.h"
 #include "riaFramework/events/ShapeEvent.h"

@@ -1,7 +1,7 @@
 #include "riaFramework/data/SlideData.h"
 
-#include "applications/common/gui/controls/animation/data/IAnimationTimeline.h"
-#include "applications/common/gui/controls/animation/data/TriggerFactory.h"
+#include "riaFramework/common/gui/controls/animation/data/IAnimationTimeline.h"
+#include "riaFramework/common/gui/controls/animation/data/TriggerFactory.h"
 #include "kernel/contentModels/AbstractMediaModel.h"
 #include "kernel/contentModels/ManifestPageModel.h"
 #include "platform/core/PropertyChangeEvent.h"

@@ -1,7 +1,7 @@
 #include "riaFramework/interaction/Action.h"
 
-#include "applications/common/gui/controls/animation/data/Animation.h"
-#include "applications/common/gui/controls/animation/data/AnimationTimeline.h"
+#include "riaFramework/common/gui/controls/animation/data/Animation.h"
+#include "riaFramework/common/gui/controls/animation/data/AnimationTimeline.h"
 #include "platform/core/PropertyChangeEvent.h"
 #include "platform/core/Reflection.h"
 #include "riaFramework/data/ICloneable.h"

@@ -1,7 +1,7 @@
 #include "riaFramework/interaction/ActionTargetTypes.h"
 
-#include "applications/common/gui/controls/animation/data/Animation.h"
-#include "applications/common/gui/controls/animation/data/AnimationTimeline.h"
+#include "riaFramework/common/gui/controls/animation/data/Animation.h"
+#include "riaFramework/common/gui/controls/animation/data/AnimationTimeline.h"
 #include "riaFramework/data/IShape.h"
 #include "riaFramework/data/SlideData.h"
 #include "riaFramework/interaction/Transaction.h"

@@ -1,6 +1,6 @@
 #include "riaFramework/managers/TextToSpeechManager.h"
 
-#include "applications/common/gui/cursorManager/RIAPlayerCursorManager.h"
+#include "riaFramework/common/gui/cursorManager/RIAPlayerCursorManager.h"
 #include "gui/utils/AdvancedCursorManager.h"
 
 #include "riaFramework/data/IShape.h"

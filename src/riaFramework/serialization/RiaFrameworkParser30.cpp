@@ -1,8 +1,8 @@
 #include "riaFramework/serialization/RiaFrameworkParser30.h"
 
-#include "applications/common/gui/controls/animation/data/Animation.h"
-#include "applications/common/gui/controls/animation/data/AnimationRegistry.h"
-#include "applications/common/gui/controls/animation/data/AnimationTimeline.h"
+#include "riaFramework/common/gui/controls/animation/data/Animation.h"
+#include "riaFramework/common/gui/controls/animation/data/AnimationRegistry.h"
+#include "riaFramework/common/gui/controls/animation/data/AnimationTimeline.h"
 #include "foundation/utils/logging/CustomLogger.h"
 #include "platform/core/Text.h"
 #include "riaFramework/Branchet/ShapeBranchet.h"

@@ -1,7 +1,7 @@
 #include "riaFramework/serialization/Serializer.h"
 
-#include "applications/common/gui/controls/animation/data/Animation.h"
-#include "applications/common/gui/controls/animation/data/AnimationTimeline.h"
+#include "riaFramework/common/gui/controls/animation/data/Animation.h"
+#include "riaFramework/common/gui/controls/animation/data/AnimationTimeline.h"
 #include "foundation/utils/logging/CustomLogger.h"
 #include "kernel/content/IContentSound.h"
 #include "kernel/contentModels/AbstractMediaModel.h"

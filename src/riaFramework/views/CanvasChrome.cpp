@@ -2,7 +2,7 @@
 
 #include "TransformTool/Events/TransformContextEvent.h"
 #include "TransformTool/GridModel.h"
-#include "applications/common/gui/controls/animation/control/AnimationManager.h"
+#include "riaFramework/common/gui/controls/animation/control/AnimationManager.h"
 #include "foundation/utils/BitmapUtils.h"
 #include "gui/utils/Drawing.h"
 #include "platform/display/Bitmap.h"

@@ -1,6 +1,6 @@
 #include "riaFramework/views/FeedbackUtils.h"
 
-#include "applications/common/gui/controls/slideContainer/ISlideGroup.h"
+#include "riaFramework/common/gui/controls/slideContainer/ISlideGroup.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "riaFramework/Branchet/data/IBranchetSlideData.h"
 #include "riaFramework/controllers/IEditorController.h"

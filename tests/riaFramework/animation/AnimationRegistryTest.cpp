@@ -1,5 +1,5 @@
-#include "applications/common/gui/controls/animation/data/AnimationParameter.h"
-#include "applications/common/gui/controls/animation/data/AnimationRegistry.h"
+#include "riaFramework/common/gui/controls/animation/data/AnimationParameter.h"
+#include "riaFramework/common/gui/controls/animation/data/AnimationRegistry.h"
 #include "foundation/kernel/captions/CaptionManager.h"
 #include "riaFramework/data/ShapeCurve.h"
 #include "riaFramework/data/ShapeLine.h"

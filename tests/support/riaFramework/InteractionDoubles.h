@@ -3,7 +3,7 @@
 // Quiz interactions, the slide that carries their settings and the slide-group tree: contracts that nothing in
 // the system implements, so scoring meets them through these doubles. Each stores what it is given.
 
-#include "applications/common/gui/controls/slideContainer/ISlideGroup.h"
+#include "riaFramework/common/gui/controls/slideContainer/ISlideGroup.h"
 #include "platform/core/EventDispatcher.h"
 #include "riaFramework/Branchet/data/IBranchetSlideData.h"
 #include "riaFramework/controllers/IEditorController.h"

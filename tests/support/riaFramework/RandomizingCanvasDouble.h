@@ -1,6 +1,6 @@
 #pragma once
 
-#include "applications/common/gui/controls/randomizingContainer/IRandomizingArtCanvas.h"
+#include "riaFramework/common/gui/controls/randomizingContainer/IRandomizingArtCanvas.h"
 #include "riaFramework/managers/IDrawingManager.h"
 #include "support/riaFramework/CanvasDouble.h"
 #include "support/riaFramework/FrameworkFactoryDouble.h"

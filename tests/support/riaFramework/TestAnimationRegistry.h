@@ -1,6 +1,6 @@
 #pragma once
 
-#include "applications/common/gui/controls/animation/data/AnimationRegistry.h"
+#include "riaFramework/common/gui/controls/animation/data/AnimationRegistry.h"
 
 #include <memory>
 #include <string>

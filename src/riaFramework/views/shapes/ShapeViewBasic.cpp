@@ -1,6 +1,6 @@
 #include "riaFramework/views/shapes/ShapeViewBasic.h"
 
-#include "applications/common/gui/controls/comments/data/CommentInfo.h"
+#include "riaFramework/common/gui/controls/comments/data/CommentInfo.h"
 #include "platform/core/PropertyChangeEvent.h"
 #include "platform/display/FocusEvent.h"
 #include "platform/display/Stage.h"

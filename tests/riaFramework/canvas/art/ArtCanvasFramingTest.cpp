@@ -1,4 +1,4 @@
-#include "applications/common/gui/controls/animation/control/AnimationManager.h"
+#include "riaFramework/common/gui/controls/animation/control/AnimationManager.h"
 #include "riaFramework/views/ArtCanvas.h"
 
 #include "support/display/ImageCompare.h"

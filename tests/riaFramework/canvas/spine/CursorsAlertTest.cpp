@@ -1,5 +1,5 @@
-#include "applications/common/gui/cursorManager/RIACursorManager.h"
-#include "applications/common/gui/cursorManager/RIAPlayerCursorManager.h"
+#include "riaFramework/common/gui/cursorManager/RIACursorManager.h"
+#include "riaFramework/common/gui/cursorManager/RIAPlayerCursorManager.h"
 #include "riaFramework/managers/TextToSpeechManager.h"
 #include "riaFramework/utils/DeleteAlert.h"
 

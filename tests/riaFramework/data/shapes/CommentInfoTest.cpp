@@ -1,4 +1,4 @@
-#include "applications/common/gui/controls/comments/data/CommentInfo.h"
+#include "riaFramework/common/gui/controls/comments/data/CommentInfo.h"
 #include "platform/runtime/RandomNumbers.h"
 #include "support/main/ManualClock.h"
 

@@ -1,7 +1,7 @@
 #include "TransformTool/ControlPoint.h"
 #include "TransformTool/Types/RectangularTransformData.h"
 #include "TransformTool/Types/RectangularTransformTool.h"
-#include "applications/common/gui/controls/comments/data/CommentInfo.h"
+#include "riaFramework/common/gui/controls/comments/data/CommentInfo.h"
 #include "platform/core/EventDispatcher.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/geom/Matrix3D.h"

@@ -7,7 +7,7 @@
 
 #include "CommandsFixture.h"
 
-#include "applications/common/gui/controls/comments/data/CommentInfo.h"
+#include "riaFramework/common/gui/controls/comments/data/CommentInfo.h"
 #include "foundation/applications/cms/logging/EventTrackerFactory.h"
 #include "foundation/applications/cms/logging/IEventTracker.h"
 #include "foundation/utils/logging/CustomLogger.h"

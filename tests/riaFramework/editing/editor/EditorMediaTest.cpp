@@ -5,7 +5,7 @@
 #include "support/server/Files.h"
 
 #include "TransformTool/TransformTool.h"
-#include "applications/common/gui/cursorManager/RIACursorManager.h"
+#include "riaFramework/common/gui/cursorManager/RIACursorManager.h"
 #include "gui/interfaces/IContentBrowser.h"
 #include "kernel/contentModels/ImageModel.h"
 #include "kernel/contentModels/VideoModel.h"

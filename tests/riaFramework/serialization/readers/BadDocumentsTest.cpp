@@ -1,6 +1,6 @@
 #include "ReaderTestSupport.h"
 
-#include "applications/common/gui/controls/animation/data/Animation.h"
+#include "riaFramework/common/gui/controls/animation/data/Animation.h"
 #include "platform/vector/LinearGradient.h"
 #include "platform/vector/SolidFill.h"
 #include "riaFramework/data/ShapeCharacter.h"

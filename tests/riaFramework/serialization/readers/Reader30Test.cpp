@@ -1,7 +1,7 @@
 #include "ReaderTestSupport.h"
 
-#include "applications/common/gui/controls/animation/data/Animation.h"
-#include "applications/common/gui/controls/animation/data/AnimationTimeline.h"
+#include "riaFramework/common/gui/controls/animation/data/Animation.h"
+#include "riaFramework/common/gui/controls/animation/data/AnimationTimeline.h"
 #include "riaFramework/Branchet/ShapeBranchet.h"
 #include "riaFramework/data/ShapeButton.h"
 #include "riaFramework/interaction/Action.h"

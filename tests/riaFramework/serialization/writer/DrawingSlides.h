@@ -1,9 +1,9 @@
 #pragma once
 
-#include "applications/common/gui/controls/animation/data/Animation.h"
-#include "applications/common/gui/controls/animation/data/AnimationModel.h"
-#include "applications/common/gui/controls/animation/data/AnimationRegistry.h"
-#include "applications/common/gui/controls/animation/data/AnimationTimeline.h"
+#include "riaFramework/common/gui/controls/animation/data/Animation.h"
+#include "riaFramework/common/gui/controls/animation/data/AnimationModel.h"
+#include "riaFramework/common/gui/controls/animation/data/AnimationRegistry.h"
+#include "riaFramework/common/gui/controls/animation/data/AnimationTimeline.h"
 #include "kernel/contentModels/ImageModel.h"
 #include "kernel/contentModels/SoundModel.h"
 #include "kernel/contentModels/VideoModel.h"

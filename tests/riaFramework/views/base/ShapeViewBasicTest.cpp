@@ -2,7 +2,7 @@
 
 #include "ViewTestSupport.h"
 #include "support/display/ImageCompare.h"
-#include "applications/common/gui/controls/comments/data/CommentInfo.h"
+#include "riaFramework/common/gui/controls/comments/data/CommentInfo.h"
 #include "platform/core/PropertyChangeEvent.h"
 #include "platform/display/filters/BevelFilter.h"
 #include "platform/display/filters/BlurFilter.h"
