@@ -265,7 +265,13 @@ public:
                 if (line.pixelHinting)
                     pad += 0.5;  // ends moved to pixel centres
             }
-            for (const auto& s : path.segments) {
+            const auto& segments = path.segments;
+            for (std::size_t i = 0; i < segments.size(); ++i) {
+                const auto& s = segments[i];
+                // A move that no line or curve follows draws nothing.
+                if (s.kind == GraphicsPath::Segment::MOVE
+                    && (i + 1 == segments.size() || segments[i + 1].kind == GraphicsPath::Segment::MOVE))
+                    continue;
                 const geom::Point e = m.transformPoint({s.x, s.y});
                 m_extent.add(e.x, e.y, pad);
                 if (s.kind == GraphicsPath::Segment::CURVE) {
@@ -887,6 +893,18 @@ void difference(const Box& a, const Box& b, Add add)
     add(Box{cut.x1, cut.y0, a.x1, cut.y1});
 }
 
+// The pixels an item may change: for an object drawn alone without filters, those its content covers within
+// its buffer (a transparent pixel composited changes nothing), else its box.
+Box drawnBox(const Item& item)
+{
+    if (!item.layer || !item.filters.empty())
+        return item.box;
+    Box reach;
+    for (const Item& child : item.children)
+        reach = reach.united(child.box);
+    return intersection(shifted(reach, item.box.x0, item.box.y0), item.box);
+}
+
 // Where the comparison stands: the frame, the moves found so far and the areas they scroll.
 struct Comparison {
     int width = 0, height = 0;
@@ -1105,8 +1123,8 @@ void compare(const std::vector<Item>& before, const std::vector<Item>& now, int 
     if (sameOrder) {
         for (std::size_t i = 0; i < now.size(); ++i) {
             if (!sameItem(now[i], before[i])) {
-                add(before[i].box);
-                add(now[i].box);
+                add(drawnBox(before[i]));
+                add(drawnBox(now[i]));
             } else {
                 inside(before[i], now[i], i, i);
             }
@@ -1125,7 +1143,7 @@ void compare(const std::vector<Item>& before, const std::vector<Item>& now, int 
         auto [from, to] = old.equal_range(identity(item));
         auto found = std::find_if(from, to, [&](const auto& e) { return !kept[e.second] && sameItem(before[e.second], item); });
         if (found == to) {
-            add(item.box);
+            add(drawnBox(item));
             continue;
         }
         kept[found->second] = true;
@@ -1136,11 +1154,11 @@ void compare(const std::vector<Item>& before, const std::vector<Item>& now, int 
     }
     for (std::size_t i = 0; i < before.size(); ++i)
         if (!kept[i])
-            add(before[i].box);
+            add(drawnBox(before[i]));
     const std::vector<bool> inOrder = longestRising(order);
     for (std::size_t i = 0; i < keptItems.size(); ++i)
         if (!inOrder[i])
-            add(keptItems[i]->box);
+            add(drawnBox(*keptItems[i]));
 }
 
 }  // namespace
