@@ -29,6 +29,13 @@ struct RenderRecord::Item {
     bool layer = false;               // an object drawn alone: `children` is a list of the record's
     uint32_t list = 0;                // that list's number
     std::optional<uint64_t> held;     // the key of a cached layer's buffer
+    // The whole pixels of the device translation the item was drawn through; the key holds the rest, so that
+    // two items of one key draw the same pixels moved by the difference.
+    int ox = 0, oy = 0;
+    bool clamped = false;  // the box was cut at the target's sides
+    Box solid;             // content: pixels it covers fully with one colour
+    bool masked = false;   // an object drawn alone: through a mask,
+    Box maskBox;           // one that covers these pixels fully and no others (empty when it is not a box)
     // Content that does not report its changes: asked again each frame whether its stamp still holds.
     std::weak_ptr<const DisplayObject> watch;
     uint64_t stamp = 0;
@@ -92,16 +99,97 @@ struct Extent {
         bottom = std::max(bottom, y + pad);
     }
 
-    // The pixels touched, within the frame: smoothing stays inside the outlines.
-    Box box(int width, int height) const
+    // The pixels touched, within the frame: smoothing stays inside the outlines. `clamped` tells whether
+    // the frame's sides cut them.
+    Box box(int width, int height, bool* clamped = nullptr) const
     {
         if (!any)
             return {};
-        auto at = [](double v, int hi) { return static_cast<int>(std::clamp(v, -1.0, static_cast<double>(hi))); };
-        return {at(std::floor(left), width), at(std::floor(top), height), at(std::ceil(right), width),
+        bool cut = false;
+        auto at = [&cut](double v, int hi) {
+            const double c = std::clamp(v, -1.0, static_cast<double>(hi));
+            cut |= c != v;
+            return static_cast<int>(c);
+        };
+        const Box b{at(std::floor(left), width), at(std::floor(top), height), at(std::ceil(right), width),
             at(std::ceil(bottom), height)};
+        if (clamped)
+            *clamped = cut;
+        return b;
     }
 };
+
+// A device matrix as whole pixels of translation and the rest.
+struct Placed {
+    geom::Matrix rest;
+    int ox = 0, oy = 0;
+};
+
+Placed placedOf(const geom::Matrix& m)
+{
+    constexpr double MOST = 1 << 24;
+    Placed p{m};
+    if (std::abs(m.tx) < MOST && std::abs(m.ty) < MOST) {
+        p.ox = static_cast<int>(std::floor(m.tx));
+        p.oy = static_cast<int>(std::floor(m.ty));
+        p.rest.tx = m.tx - p.ox;  // exact
+        p.rest.ty = m.ty - p.oy;
+    }
+    return p;
+}
+
+// Whether `now` is `before` moved by whole pixels (dx, dy), with the same fractions of a pixel.
+bool movedByWholePixels(const geom::Matrix& before, const geom::Matrix& now, int& dx, int& dy)
+{
+    if (before.a != now.a || before.b != now.b || before.c != now.c || before.d != now.d)
+        return false;
+    const Placed a = placedOf(before), b = placedOf(now);
+    if (a.rest.tx != b.rest.tx || a.rest.ty != b.rest.ty)
+        return false;
+    dx = b.ox - a.ox;
+    dy = b.oy - a.oy;
+    return true;
+}
+
+// The device rectangle a fill path outlines when it is one, axis-aligned.
+bool rectangleOf(const GraphicsPath& path, const geom::Matrix& m, double& left, double& top, double& right,
+    double& bottom)
+{
+    const auto& segments = path.segments;
+    if (m.b != 0 || m.c != 0 || segments.size() < 4 || segments.size() > 8
+        || segments.front().kind != GraphicsPath::Segment::MOVE)
+        return false;
+    // Moves before the first line aside.
+    std::vector<geom::Point> points;
+    bool lined = false;
+    for (const auto& s : segments) {
+        if (s.kind == GraphicsPath::Segment::MOVE && !lined) {
+            points.assign(1, m.transformPoint({s.x, s.y}));
+            continue;
+        }
+        if (s.kind != GraphicsPath::Segment::LINE)
+            return false;
+        lined = true;
+        points.push_back(m.transformPoint({s.x, s.y}));
+    }
+    while (points.size() > 1 && points.back().x == points.front().x && points.back().y == points.front().y)
+        points.pop_back();
+    if (points.size() != 4)
+        return false;
+    left = right = points[0].x;
+    top = bottom = points[0].y;
+    for (const auto& p : points) {
+        left = std::min(left, p.x), right = std::max(right, p.x);
+        top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+    }
+    for (std::size_t i = 0; i < 4; ++i) {
+        const auto& a = points[i];
+        const auto& b = points[(i + 1) % 4];
+        if ((a.x != left && a.x != right) || (a.y != top && a.y != bottom) || (a.x != b.x && a.y != b.y))
+            return false;
+    }
+    return std::isfinite(left + right + top + bottom);
+}
 
 bool isTranslation(const geom::Matrix& m)
 {
@@ -156,6 +244,14 @@ public:
         m_stamps.drawGraphics(graphics);
         m_hash.add(graphics.version());
         const geom::Matrix& m = m_toDevice;
+        for (const GraphicsPath& path : graphics.paths()) {
+            double l, t, r, b;
+            if (++parts == 1 && path.isFill && std::holds_alternative<SolidFill>(path.fill)
+                && rectangleOf(path, m, l, t, r, b)) {
+                auto whole = [](double v) { return static_cast<int>(std::clamp(v, -16777216.0, 16777216.0)); };
+                solid = {whole(std::ceil(l)), whole(std::ceil(t)), whole(std::floor(r)), whole(std::floor(b))};
+            }
+        }
         const double scale = std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
         for (const GraphicsPath& path : graphics.paths()) {
             double pad = 0;
@@ -169,18 +265,13 @@ public:
                 if (line.pixelHinting)
                     pad += 0.5;  // ends moved to pixel centres
             }
-            // A move draws nothing until a segment starts from it (a fill starts with the pen's place).
-            const GraphicsPath::Segment* from = nullptr;
-            for (const auto& s : path.segments) {
-                if (s.kind == GraphicsPath::Segment::MOVE) {
-                    from = &s;
+            const auto& segments = path.segments;
+            for (std::size_t i = 0; i < segments.size(); ++i) {
+                const auto& s = segments[i];
+                // A move that no line or curve follows draws nothing.
+                if (s.kind == GraphicsPath::Segment::MOVE
+                    && (i + 1 == segments.size() || segments[i + 1].kind == GraphicsPath::Segment::MOVE))
                     continue;
-                }
-                if (from) {
-                    const geom::Point start = m.transformPoint({from->x, from->y});
-                    m_extent.add(start.x, start.y, pad);
-                    from = nullptr;
-                }
                 const geom::Point e = m.transformPoint({s.x, s.y});
                 m_extent.add(e.x, e.y, pad);
                 if (s.kind == GraphicsPath::Segment::CURVE) {
@@ -199,6 +290,7 @@ public:
 
     void drawBitmap(const BitmapData& data, bool smoothing, const std::string& pixelSnapping) override
     {
+        ++parts;
         m_stamps.drawBitmap(data, smoothing, pixelSnapping);
         geom::Matrix t = m_toDevice;
         const bool snapped = pixelSnapping == "always" || (pixelSnapping == "auto" && isTranslation(t));
@@ -215,6 +307,10 @@ public:
             m_extent.add(p.x, p.y, 0);
         }
     }
+
+    // The parts drawn, and the pixels the first covers with one colour when it is a plain rectangle.
+    int parts = 0;
+    Box solid;
 
 private:
     const geom::Matrix& m_toDevice;
@@ -285,13 +381,15 @@ public:
 
 private:
     // An object with nothing changed in or below it, drawn through the same transform into a target of the same
-    // size, takes the items it had.
+    // size, takes the items it had; moved by whole pixels, it takes them moved where the target's sides cut none.
     bool takeAgain(const DisplayObject& o, const geom::Matrix& toDevice, const geom::ColorTransform& inherited,
         int width, int height, std::vector<Item>& items, uint32_t list)
     {
         auto& r = o.m_recorded;
+        int dx = 0, dy = 0;
         if (!m_before || o.m_renderFlags || r.record == 0 || r.record != m_before->m_serial || r.width != width
-            || r.height != height || !sameMatrix(r.toDevice, toDevice))
+            || r.height != height
+            || (!sameMatrix(r.toDevice, toDevice) && !movedByWholePixels(r.toDevice, toDevice, dx, dy)))
             return false;
         double ct[8];
         valuesOf(inherited, ct);
@@ -302,11 +400,30 @@ private:
                                                      : nullptr;
         if (!from || r.end > from->size() || r.begin > r.end)
             return false;
+        if (dx != 0 || dy != 0)
+            for (uint32_t i = r.begin; i < r.end; ++i) {
+                const Item& item = (*from)[i];
+                const Box& b = item.box;
+                if (item.clamped
+                    || (!b.isEmpty() && !item.layer
+                        && (b.x0 + dx < -1 || b.y0 + dy < -1 || b.x1 + dx > width || b.y1 + dy > height)))
+                    return false;
+            }
         const std::size_t begin = items.size();
         for (uint32_t i = r.begin; i < r.end; ++i) {
             items.push_back((*from)[i]);
-            adopt(items.back());
+            Item& item = items.back();
+            if (!item.box.isEmpty())
+                item.box = {item.box.x0 + dx, item.box.y0 + dy, item.box.x1 + dx, item.box.y1 + dy};
+            if (!item.solid.isEmpty())
+                item.solid = {item.solid.x0 + dx, item.solid.y0 + dy, item.solid.x1 + dx, item.solid.y1 + dy};
+            if (!item.maskBox.isEmpty())
+                item.maskBox = {item.maskBox.x0 + dx, item.maskBox.y0 + dy, item.maskBox.x1 + dx, item.maskBox.y1 + dy};
+            item.ox += dx;
+            item.oy += dy;
+            adopt(item);
         }
+        r.toDevice = toDevice;
         r.record = m_record.m_serial;
         r.reachRecord = m_record.m_serial;
         r.list = list;
@@ -432,14 +549,19 @@ private:
             ++m_unsettled;  // what it masks is drawn anew each frame
         if (!extent.any && !watched)
             return;
+        const Placed placed = placedOf(toDevice);
         hash.add(&o);
-        hash.add(toDevice);
+        hash.add(placed.rest);
         hash.add(ct);
         hash.add(static_cast<uint64_t>(maskMode));
         Item item;
         item.object = &o;
         item.key = hash.value;
-        item.box = extent.any ? extent.box(width, height) : Box{};
+        item.ox = placed.ox;
+        item.oy = placed.oy;
+        item.box = extent.any ? extent.box(width, height, &item.clamped) : Box{};
+        if (painter.parts == 1)
+            item.solid = painter.solid;
         if (watched) {
             item.watch = o.weak_from_this();
             item.stamp = stamps.stamps.value;
@@ -474,9 +596,19 @@ private:
         // A mask elsewhere in the tree moves with its own parents, which this walk may not pass again.
         if (const DisplayObject* holder = o.mask() ? o.mask()->parent() : nullptr; holder && holder != &o && holder != o.parent())
             ++m_unsettled;
+        const Placed placed = placedOf(toDevice);
+        item.ox = placed.ox;
+        item.oy = placed.oy;
+        item.clamped = !area.whole;
+        if (o.mask()) {
+            item.masked = true;
+            Renderer::Area box;
+            if (o.filterList().empty() && Renderer::maskBox(o, toDevice, box))
+                item.maskBox = Box{box.x, box.y, box.x + box.width, box.y + box.height};
+        }
         Hash hash;
         hash.add(&o);
-        hash.add(toDevice);
+        hash.add(placed.rest);
         hash.add(ct);
         hash.add(static_cast<uint64_t>(isRoot));
         hash.add(static_cast<uint64_t>(std::hash<std::string>{}(o.blendMode())));
@@ -533,6 +665,7 @@ private:
         Hash h;
         h.add(item.object);
         h.add(item.key);
+        h.add(static_cast<uint64_t>(static_cast<uint32_t>(item.ox)) << 32 | static_cast<uint32_t>(item.oy));
         for (const int v : {item.box.x0, item.box.y0, item.box.x1, item.box.y1})
             h.add(static_cast<uint64_t>(static_cast<uint32_t>(v)));
         for (const Item& child : item.children)
@@ -577,7 +710,8 @@ bool sameFilters(const Item& a, const Item& b)
 
 bool sameItem(const Item& a, const Item& b)
 {
-    return a.object == b.object && a.key == b.key && a.box == b.box && sameFilters(a, b);
+    return a.object == b.object && a.key == b.key && a.box == b.box && a.ox == b.ox && a.oy == b.oy
+        && sameFilters(a, b);
 }
 
 uint64_t identity(const Item& item)
@@ -585,6 +719,7 @@ uint64_t identity(const Item& item)
     Hash h;
     h.add(item.object);
     h.add(item.key);
+    h.add(static_cast<uint64_t>(static_cast<uint32_t>(item.ox)) << 32 | static_cast<uint32_t>(item.oy));
     for (const int v : {item.box.x0, item.box.y0, item.box.x1, item.box.y1})
         h.add(static_cast<uint64_t>(static_cast<uint32_t>(v)));
     return h.value;
@@ -721,17 +856,259 @@ RenderRecord RenderRecord::of(const DisplayObject& root, int width, int height, 
 
 namespace {
 
+Box shifted(const Box& b, int dx, int dy)
+{
+    return b.isEmpty() ? b : Box{b.x0 + dx, b.y0 + dy, b.x1 + dx, b.y1 + dy};
+}
+
+Box intersection(const Box& a, const Box& b)
+{
+    const Box r{std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
+    return r.isEmpty() ? Box{} : r;
+}
+
+bool overlaps(const Box& a, const Box& b)
+{
+    return !intersection(a, b).isEmpty();
+}
+
+bool contains(const Box& outer, const Box& inner)
+{
+    return inner.isEmpty()
+        || (outer.x0 <= inner.x0 && outer.y0 <= inner.y0 && inner.x1 <= outer.x1 && inner.y1 <= outer.y1);
+}
+
+// The pixels of `a` outside `b`, as up to four boxes.
+template <class Add>
+void difference(const Box& a, const Box& b, Add add)
+{
+    const Box cut = intersection(a, b);
+    if (cut.isEmpty()) {
+        add(a);
+        return;
+    }
+    add(Box{a.x0, a.y0, a.x1, cut.y0});
+    add(Box{a.x0, cut.y1, a.x1, a.y1});
+    add(Box{a.x0, cut.y0, cut.x0, cut.y1});
+    add(Box{cut.x1, cut.y0, a.x1, cut.y1});
+}
+
+// The pixels an item may change: for an object drawn alone without filters, those its content covers within
+// its buffer (a transparent pixel composited changes nothing), else its box.
+Box drawnBox(const Item& item)
+{
+    if (!item.layer || !item.filters.empty())
+        return item.box;
+    Box reach;
+    for (const Item& child : item.children)
+        reach = reach.united(child.box);
+    return intersection(shifted(reach, item.box.x0, item.box.y0), item.box);
+}
+
+// Where the comparison stands: the frame, the moves found so far and the areas they scroll.
+struct Comparison {
+    int width = 0, height = 0;
+    std::vector<RenderRecord::Move>* moves = nullptr;
+    std::vector<Box> scrolled;
+};
+
+// The items of an object drawn alone being compared, as they lie in their lists (at `before`/`now` of
+// `beforeList`/`nowList`, whose origin lies at (fx, fy) of the frame), and the same for the lists holding those.
+struct Level {
+    const std::vector<Item>* beforeList;
+    std::size_t before;
+    const std::vector<Item>* nowList;
+    std::size_t now;
+    int fx, fy;
+    const Level* outer;
+};
+
+void compare(const std::vector<Item>& before, const std::vector<Item>& now, int dx, int dy, std::vector<Box>& changed,
+    Comparison* comparison, int fx, int fy, const Level* level);
+
+// Whether the content of an object drawn alone through a box mask on whole pixels moved as a whole by whole
+// pixels, over drawing of one colour there and with nothing filtering or masking it further: then the frame's
+// pixels of the box move with it (a move added to the comparison) and `changed` takes what differs after that,
+// in the space of the items' lists.
+bool scrolls(const Item& was, const Item& is, const Level& here, Comparison& comparison, std::vector<Box>& changed)
+{
+    if (!was.masked || was.maskBox.isEmpty() || was.maskBox != is.maskBox || !is.filters.empty()
+        || is.children.empty() || was.children.empty())
+        return false;
+    // The area the box shows, in the frame.
+    Box area = shifted(intersection(is.maskBox, is.box), here.fx, here.fy);
+    area = intersection(area, Box{0, 0, comparison.width, comparison.height});
+    for (const Level* l = here.outer; l && !area.isEmpty(); l = l->outer) {
+        const Item& holder = (*l->nowList)[l->now];
+        if (!holder.filters.empty() || (holder.masked && holder.maskBox.isEmpty()))
+            return false;
+        if (holder.masked)
+            area = intersection(area, shifted(holder.maskBox, l->fx, l->fy));
+    }
+    if (area.isEmpty())
+        return false;
+    for (const Box& other : comparison.scrolled)
+        if (overlaps(other, area))
+            return false;
+
+    // The move most of the content's items made.
+    std::unordered_map<const DisplayObject*, std::size_t> old;
+    old.reserve(was.children.size());
+    for (std::size_t i = 0; i < was.children.size(); ++i)
+        old.emplace(was.children[i].object, i);
+    struct Count {
+        int dx, dy, n;
+    };
+    std::vector<Count> counts;
+    int unmoved = 0;
+    for (const Item& item : is.children) {
+        auto found = old.find(item.object);
+        if (found == old.end())
+            continue;
+        const Item& b = was.children[found->second];
+        const int dx = item.ox - b.ox, dy = item.oy - b.oy;
+        if (b.key != item.key || shifted(b.box, dx, dy) != item.box || b.box.isEmpty())
+            continue;
+        if (dx == 0 && dy == 0) {
+            ++unmoved;
+            continue;
+        }
+        auto c = std::find_if(counts.begin(), counts.end(), [&](const Count& k) { return k.dx == dx && k.dy == dy; });
+        if (c == counts.end())
+            counts.push_back({dx, dy, 1});
+        else
+            ++c->n;
+    }
+    auto best = std::max_element(counts.begin(), counts.end(), [](const Count& a, const Count& b) { return a.n < b.n; });
+    if (best == counts.end() || best->n <= unmoved)
+        return false;
+    const int sx = best->dx, sy = best->dy;
+    const Box to = intersection(area, shifted(area, sx, sy));
+    if (to.isEmpty())
+        return false;
+
+    // What lies below must draw one colour all over the area, before and now.
+    for (const Level* l = &here; l; l = l->outer)
+        for (const auto& [list, end] : {std::pair{l->beforeList, l->before}, std::pair{l->nowList, l->now}})
+            for (std::size_t i = 0; i < end; ++i) {
+                const Item& below = (*list)[i];
+                if (overlaps(shifted(below.box, l->fx, l->fy), area)
+                    && (below.layer || !contains(shifted(below.solid, l->fx, l->fy), area)))
+                    return false;
+            }
+
+    // From here on in the frame; `changed` takes boxes in the space of the items' lists.
+    auto add = [&](const Box& b) {
+        const Box cut = intersection(b, area);
+        if (!cut.isEmpty())
+            changed.push_back(shifted(cut, -here.fx, -here.fy));
+    };
+    const int ix = here.fx + is.box.x0, iy = here.fy + is.box.y0;  // the origin of the content's items
+    // What lies above, where it was and where the move takes its pixels, and where it is.
+    for (const Level* l = &here; l; l = l->outer) {
+        for (std::size_t i = l->before + 1; i < l->beforeList->size(); ++i) {
+            const Box b = shifted((*l->beforeList)[i].box, l->fx, l->fy);
+            add(b);
+            add(shifted(b, sx, sy));
+        }
+        for (std::size_t i = l->now + 1; i < l->nowList->size(); ++i)
+            add(shifted((*l->nowList)[i].box, l->fx, l->fy));
+    }
+    // The content: items moved with the rest keep their pixels; others are drawn again where the move took
+    // their old pixels and where they are. A plain fill cut by the box's sides moves too, its sides and the
+    // part it newly covers aside.
+    std::vector<bool> matched(was.children.size(), false);
+    std::vector<std::size_t> order;
+    std::vector<std::pair<const Item*, const Item*>> kept;
+    bool under = true;  // no item drawn yet but plain fills of the whole area that stay
+    for (const Item& item : is.children) {
+        auto found = old.find(item.object);
+        const Item* b = found == old.end() || matched[found->second] ? nullptr : &was.children[found->second];
+        const Box now = shifted(item.box, ix, iy);
+        if (!b) {
+            add(now);
+            under = false;
+            continue;
+        }
+        matched[found->second] = true;
+        if (under && sameItem(*b, item) && item.children.empty() && contains(shifted(item.solid, ix, iy), area)) {
+            order.push_back(found->second);
+            kept.push_back({b, &item});
+            continue;
+        }
+        under = false;
+        const Box moved = shifted(b->box, ix + sx, iy + sy);
+        const bool sameMove = b->key == item.key && item.ox - b->ox == sx && item.oy - b->oy == sy
+            && sameFilters(*b, item);
+        if (sameMove && moved == now) {
+            order.push_back(found->second);
+            kept.push_back({b, &item});
+            continue;
+        }
+        if (sameMove && !b->solid.isEmpty() && !item.solid.isEmpty() && item.children.empty()) {
+            const Box wasSolid = shifted(b->solid, ix + sx, iy + sy), isSolid = shifted(item.solid, ix, iy);
+            difference(moved, wasSolid, add);
+            difference(now, isSolid, add);
+            difference(wasSolid, isSolid, add);
+            difference(isSolid, wasSolid, add);
+            order.push_back(found->second);
+            kept.push_back({b, &item});
+            continue;
+        }
+        add(moved);
+        add(now);
+    }
+    for (std::size_t i = 0; i < was.children.size(); ++i)
+        if (!matched[i])
+            add(shifted(was.children[i].box, ix + sx, iy + sy));
+    const std::vector<bool> inOrder = longestRising(order);
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        if (!inOrder[i]) {
+            add(shifted(kept[i].first->box, ix + sx, iy + sy));
+            add(shifted(kept[i].second->box, ix, iy));
+            continue;
+        }
+        // What changed inside an item that moved, where it is now.
+        const Item& b = *kept[i].first;
+        const Item& n = *kept[i].second;
+        if (b.layer && n.layer && !(b.children.empty() && n.children.empty())) {
+            std::vector<Box> held;
+            compare(b.children, n.children, 0, 0, held, nullptr, 0, 0, nullptr);
+            for (const Box& h : held) {
+                const Box spread{h.x0 - n.spread.left, h.y0 - n.spread.top, h.x1 + n.spread.right,
+                    h.y1 + n.spread.bottom};
+                add(intersection(shifted(spread, ix + n.box.x0, iy + n.box.y0), shifted(n.box, ix, iy)));
+            }
+        }
+    }
+    // The pixels the move uncovers.
+    difference(area, to, add);
+    comparison.moves->push_back({to, sx, sy});
+    comparison.scrolled.push_back(area);
+    return true;
+}
+
 // Adds to `changed` the boxes where `now` draws other pixels than `before`, each shifted by (dx, dy).
 // Items that draw the same into a buffer of their own compare what they hold; a change there spreads
-// as far as their filters do, within their box.
-void compare(const std::vector<Item>& before, const std::vector<Item>& now, int dx, int dy, std::vector<Box>& changed)
+// as far as their filters do, within their box. With a comparison, the lists' origin lies at (fx, fy) of the
+// frame, and scrolled content adds moves to it.
+void compare(const std::vector<Item>& before, const std::vector<Item>& now, int dx, int dy, std::vector<Box>& changed,
+    Comparison* comparison, int fx, int fy, const Level* level)
 {
     auto add = [&](const Box& b) { changed.push_back({b.x0 + dx, b.y0 + dy, b.x1 + dx, b.y1 + dy}); };
-    auto inside = [&](const Item& was, const Item& is) {
+    auto inside = [&](const Item& was, const Item& is, std::size_t wasAt, std::size_t isAt) {
         if (was.children.empty() && is.children.empty())
             return;
         std::vector<Box> held;
-        compare(was.children, is.children, 0, 0, held);
+        const Level here{&before, wasAt, &now, isAt, fx, fy, level};
+        if (comparison && comparison->moves && scrolls(was, is, here, *comparison, held)) {
+            for (const Box& h : held)
+                add(h);
+            return;
+        }
+        // Moves inside need the pixels of the buffer to reach the frame as they are.
+        Comparison* within = is.filters.empty() ? comparison : nullptr;
+        compare(was.children, is.children, 0, 0, held, within, fx + is.box.x0, fy + is.box.y0, within ? &here : nullptr);
         for (const Box& h : held) {
             const Box spread{h.x0 - is.spread.left, h.y0 - is.spread.top, h.x1 + is.spread.right,
                 h.y1 + is.spread.bottom};
@@ -746,10 +1123,10 @@ void compare(const std::vector<Item>& before, const std::vector<Item>& now, int 
     if (sameOrder) {
         for (std::size_t i = 0; i < now.size(); ++i) {
             if (!sameItem(now[i], before[i])) {
-                add(before[i].box);
-                add(now[i].box);
+                add(drawnBox(before[i]));
+                add(drawnBox(now[i]));
             } else {
-                inside(before[i], now[i]);
+                inside(before[i], now[i], i, i);
             }
         }
         return;
@@ -761,39 +1138,43 @@ void compare(const std::vector<Item>& before, const std::vector<Item>& now, int 
     std::vector<bool> kept(before.size(), false);
     std::vector<std::size_t> order;  // the old places of the items kept, in the new order
     std::vector<const Item*> keptItems;
-    for (const Item& item : now) {
+    for (std::size_t n = 0; n < now.size(); ++n) {
+        const Item& item = now[n];
         auto [from, to] = old.equal_range(identity(item));
         auto found = std::find_if(from, to, [&](const auto& e) { return !kept[e.second] && sameItem(before[e.second], item); });
         if (found == to) {
-            add(item.box);
+            add(drawnBox(item));
             continue;
         }
         kept[found->second] = true;
         order.push_back(found->second);
         keptItems.push_back(&item);
-        inside(before[found->second], item);
+        inside(before[found->second], item, found->second, n);
         old.erase(found);
     }
     for (std::size_t i = 0; i < before.size(); ++i)
         if (!kept[i])
-            add(before[i].box);
+            add(drawnBox(before[i]));
     const std::vector<bool> inOrder = longestRising(order);
     for (std::size_t i = 0; i < keptItems.size(); ++i)
         if (!inOrder[i])
-            add(keptItems[i]->box);
+            add(drawnBox(*keptItems[i]));
 }
 
 }  // namespace
 
-std::vector<Box> RenderRecord::changesFrom(const RenderRecord& before) const
+std::vector<Box> RenderRecord::changesFrom(const RenderRecord& before, std::vector<Move>* moves) const
 {
     const Box all{0, 0, m_width, m_height};
+    if (moves)
+        moves->clear();
     if (all.isEmpty())
         return {};
     if (before.m_width != m_width || before.m_height != m_height || before.m_background != m_background)
         return {all};
     std::vector<Box> changed;
-    compare(before.m_items, m_items, 0, 0, changed);
+    Comparison comparison{m_width, m_height, moves, {}};
+    compare(before.m_items, m_items, 0, 0, changed, &comparison, 0, 0, nullptr);
     std::erase_if(changed, [](const Box& b) { return b.isEmpty(); });
     if (changed.empty())
         return {};
@@ -801,6 +1182,27 @@ std::vector<Box> RenderRecord::changesFrom(const RenderRecord& before) const
     for (Box& box : changed)
         box = {std::max(box.x0, 0), std::max(box.y0, 0), std::min(box.x1, m_width), std::min(box.y1, m_height)};
     return changed;
+}
+
+void RenderRecord::applyMoves(BitmapData& frame, const std::vector<Move>& moves)
+{
+    auto& pixels = frame.pixels();
+    for (const Move& m : moves) {
+        const Box to = intersection(m.to, Box{0, 0, pixels.width, pixels.height});
+        const Box from = shifted(to, -m.dx, -m.dy);
+        if (to.isEmpty() || from.x0 < 0 || from.y0 < 0 || from.x1 > pixels.width || from.y1 > pixels.height)
+            continue;
+        const std::size_t run = static_cast<std::size_t>(to.x1 - to.x0) * sizeof(uint32_t);
+        auto row = [&](int y) {
+            std::memmove(&pixels.at(to.x0, y), &pixels.at(from.x0, y - m.dy), run);
+        };
+        if (m.dy > 0)
+            for (int y = to.y1 - 1; y >= to.y0; --y)
+                row(y);
+        else
+            for (int y = to.y0; y < to.y1; ++y)
+                row(y);
+    }
 }
 
 }  // namespace platform::display

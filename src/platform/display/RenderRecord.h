@@ -6,6 +6,7 @@
 
 namespace platform::display {
 
+class BitmapData;
 class DisplayObject;
 class LayerCache;
 namespace filters {
@@ -17,7 +18,9 @@ class BitmapFilter;
 // buffer of its own (filters, masks, blend modes) as one item holding all below it. Two records tell
 // which areas of the frame differ, so that only those are drawn again. An object with no change in or below it
 // (DisplayObject::invalidateDrawing), drawn through the same transform, takes its items from the record before;
-// the content of objects that do not report its changes is asked again each frame.
+// the content of objects that do not report its changes is asked again each frame; one moved by whole pixels
+// takes them moved too. A container clipped to a box on whole pixels whose content moved by whole pixels, over
+// a plain fill, is scrolled: the frame's pixels there move with it and only what differs then is drawn again.
 class RenderRecord {
 public:
     // Device pixels [x0, x1) x [y0, y1).
@@ -42,10 +45,19 @@ public:
     static RenderRecord of(const DisplayObject& root, int width, int height, uint32_t background,
         const RenderRecord* before = nullptr, LayerCache* cache = nullptr);
 
+    // Pixels of the frame that move by (dx, dy) to `to`, from `to` shifted back.
+    struct Move {
+        Box to;
+        int dx = 0, dy = 0;
+    };
+
     // The areas of the frame whose pixels differ from those `before` recorded, as a few boxes; the
     // renderer's clipped draws give the pixels of a full draw there. Everything when size or
-    // background differ.
-    std::vector<Box> changesFrom(const RenderRecord& before) const;
+    // background differ. With `moves`, scrolled areas come first: the frame's pixels moved as they say
+    // (in order), the boxes are what differs after that.
+    std::vector<Box> changesFrom(const RenderRecord& before, std::vector<Move>* moves = nullptr) const;
+    // Moves the pixels of a frame of this record's size as `moves` say.
+    static void applyMoves(BitmapData& frame, const std::vector<Move>& moves);
 
     std::size_t itemCount() const;
     // Unique per record.

@@ -1460,6 +1460,15 @@ bool Renderer::cachesLayer(const DisplayObject& o)
     return o.cacheAsBitmap() && o.filterList().empty() && (o.mask() || o.blendMode() != BlendMode::NORMAL);
 }
 
+bool Renderer::maskBox(const DisplayObject& o, const geom::Matrix& toDevice, Area& box)
+{
+    QRect r;
+    if (!o.mask() || !wholePixelMaskBox(*o.mask(), toQt(o.maskToObjectMatrix()) * toQt(toDevice), r))
+        return false;
+    box = {r.x(), r.y(), r.width(), r.height()};
+    return true;
+}
+
 Renderer::Area Renderer::layerArea(const DisplayObject& o, const geom::Matrix& toDevice, int width, int height)
 {
     bool whole = false;

@@ -50,6 +50,9 @@ public:
     // alone and has no filters. Its buffer then covers all of it, however much of it the target shows
     // (up to CACHED_PIXELS), so that the pixels kept are those any later draw would give.
     static bool cachesLayer(const DisplayObject& o);
+    // Whether the mask of `o`, drawn through `toDevice` (the object's), is a box on whole device pixels: it
+    // then covers the pixels of `box` fully and no others.
+    static bool maskBox(const DisplayObject& o, const geom::Matrix& toDevice, Area& box);
     static constexpr int64_t CACHED_PIXELS = 4 << 20;
 
 private:

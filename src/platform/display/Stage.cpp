@@ -131,6 +131,7 @@ std::vector<geom::Rectangle> Stage::renderChanges()
         return {};
     const geom::Rectangle whole(0, 0, m_width, m_height);
     if (!m_frame || !m_record || m_frame->width() != m_width || m_frame->height() != m_height) {
+        m_moved = 0;
         if (!render())
             return {};
         return {whole};
@@ -138,10 +139,16 @@ std::vector<geom::Rectangle> Stage::renderChanges()
     m_layers->beginFrame();
     auto now = std::make_unique<RenderRecord>(
         RenderRecord::of(*this, m_width, m_height, m_color, m_record.get(), m_layers.get()));
-    const auto boxes = now->changesFrom(*m_record);
+    // Scrolled areas move the pixels they show; what differs after that is drawn again.
+    std::vector<RenderRecord::Move> moves;
+    const auto boxes = now->changesFrom(*m_record, &moves);
     m_record = std::move(now);
     m_layers->setRecord(m_record->serial());
+    RenderRecord::applyMoves(*m_frame, moves);
     std::vector<geom::Rectangle> changed;
+    m_moved = moves.size();
+    for (const auto& move : moves)
+        changed.emplace_back(move.to.x0, move.to.y0, move.to.x1 - move.to.x0, move.to.y1 - move.to.y0);
     for (const auto& box : boxes) {
         const geom::Rectangle area(box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
         m_frame->fillRect(area, 0xFF000000 | m_color);
@@ -165,8 +172,9 @@ void Stage::setPresenter(Presenter presenter)
             if (changed.empty())
                 return;
             ++locked->m_renderCounts.frames;
-            for (const auto& area : changed)
-                locked->m_renderCounts.pixels += static_cast<uint64_t>(area.width * area.height);
+            for (std::size_t i = 0; i < changed.size(); ++i)
+                (i < locked->m_moved ? locked->m_renderCounts.moved : locked->m_renderCounts.pixels) +=
+                    static_cast<uint64_t>(changed[i].width * changed[i].height);
             locked->m_presenter(*locked->m_frame, changed);
         });
         m_renderStepInstalled = true;

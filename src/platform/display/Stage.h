@@ -51,7 +51,8 @@ public:
     std::shared_ptr<BitmapData> render();
     // Brings the same frame up to date by drawing again only the areas whose pixels changed since the
     // last render (the pixels are those of a full render) and returns those areas: none when nothing
-    // changed, the whole frame at the first render or after a change of size or colour.
+    // changed, the whole frame at the first render or after a change of size or colour. Scrolled content
+    // moves the pixels it shows instead of drawing them again: the areas moved come first.
     std::vector<geom::Rectangle> renderChanges();
     // The frame the last render drew; null before the first.
     const std::shared_ptr<BitmapData>& frame() const { return m_frame; }
@@ -63,11 +64,12 @@ public:
     using Presenter = std::function<void(const BitmapData& frame, const std::vector<geom::Rectangle>& changed)>;
     void setPresenter(Presenter presenter);
 
-    // What the render step has done since the stage was made: frames it handed over and the pixels it
-    // drew again for them.
+    // What the render step has done since the stage was made: frames it handed over, the pixels it
+    // drew again for them and those it moved.
     struct RenderCounts {
         uint64_t frames = 0;
         uint64_t pixels = 0;
+        uint64_t moved = 0;
     };
     const RenderCounts& renderCounts() const { return m_renderCounts; }
 
@@ -124,6 +126,7 @@ private:
     std::shared_ptr<BitmapData> m_frame;
     std::unique_ptr<RenderRecord> m_record;  // what m_frame shows
     std::unique_ptr<LayerCache> m_layers;
+    std::size_t m_moved = 0;  // areas the last renderChanges moved
     Presenter m_presenter;
     RenderCounts m_renderCounts;
     std::function<void()> m_previousRenderStep;

@@ -41,6 +41,28 @@ public:
     }
 };
 
+// A clip as the tracks draw it: a fill 40 px wide under a rounded mask, the picture scaled across at `at`.
+std::shared_ptr<Sprite> clipOf(const std::shared_ptr<BitmapData>& picture, double height, uint32_t color, double alpha,
+    geom::Point at, double scaleX, std::shared_ptr<Shape>& fill)
+{
+    auto clip = std::make_shared<Sprite>();
+    auto clipMask = std::make_shared<Shape>();
+    clipMask->graphics().beginFill(0xFFFFFF);
+    clipMask->graphics().drawRoundRect(0, 0, 39, height, 12, 12);
+    clip->addChild(clipMask);
+    clip->setMask(clipMask);
+    fill = std::make_shared<Shape>();
+    fill->graphics().beginFill(color, alpha);
+    fill->graphics().drawRect(0, 0, 40, height);
+    clip->addChild(fill);
+    auto thumb = std::make_shared<Bitmap>(picture, Bitmap::SNAP_AUTO, true);
+    thumb->setX(at.x);
+    thumb->setY(at.y);
+    thumb->setScaleX(scaleX);
+    clip->addChild(thumb);
+    return clip;
+}
+
 // A stage of the kinds of drawing a screen holds: a gradient and a picture behind, a scaled and a
 // turned picture, curved and thin outlines, a shadowed card, a masked and a multiplied sprite.
 struct Scene {
@@ -126,21 +148,8 @@ struct Scene {
         viewport->setY(148);
         viewport->addChild(row);
         for (int i = 0; i < 4; ++i) {
-            auto clip = std::make_shared<Sprite>();
-            auto clipMask = std::make_shared<Shape>();
-            clipMask->graphics().beginFill(0xFFFFFF);
-            clipMask->graphics().drawRoundRect(0, 0, 39, 36, 12, 12);
-            clip->addChild(clipMask);
-            clip->setMask(clipMask);
-            auto fill = std::make_shared<Shape>();
-            fill->graphics().beginFill(0x70B05C + 0x202020 * i, 0.8);
-            fill->graphics().drawRect(0, 0, 40, 36);
-            clip->addChild(fill);
-            auto thumb = std::make_shared<Bitmap>(picture, Bitmap::SNAP_AUTO, true);
-            thumb->setX(6.5);
-            thumb->setY(4);
-            thumb->setScaleX(0.75);
-            clip->addChild(thumb);
+            std::shared_ptr<Shape> fill;
+            auto clip = clipOf(picture, 36, 0x70B05C + 0x202020 * i, 0.8, {6.5, 4}, 0.75, fill);
             clip->setX(-20 + 42 * i);
             clip->setY(4);
             clip->setCacheAsBitmap(i % 2 == 1);
@@ -516,4 +525,123 @@ TEST(ChangedAreaRender, AMoveRedrawsWhatTheShapeDrawsNotWhereThePenStarted)
         EXPECT_LE(a.bottom(), 166);
     }
     EXPECT_EQ(firstDifference(*scene.stage), "");
+}
+
+namespace {
+
+// Tracks as an editor shows them: a plain backdrop, a box-clipped viewport with a fill of its own over a row
+// that scrolls, holding a wide translucent track and rounded, masked clips at fractions of a pixel (every other
+// one cached) with scaled pictures; a line drawn over the viewport.
+struct Tracks {
+    std::shared_ptr<Stage> stage = std::make_shared<Stage>(320, 200);
+    std::shared_ptr<BitmapData> picture = BitmapData::create(40, 30, true, 0);
+    std::shared_ptr<Sprite> viewport = std::make_shared<Sprite>();
+    std::shared_ptr<Sprite> row = std::make_shared<Sprite>();
+    std::vector<std::shared_ptr<Sprite>> clips;
+    std::vector<std::shared_ptr<Shape>> fills;
+    std::shared_ptr<Shape> line = std::make_shared<Shape>();
+
+    Tracks()
+    {
+        stage->setColor(0x203040);
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 40; ++x)
+                picture->setPixel32(x, y, 0xFF000000u | (x * 6) << 16 | (y * 8) << 8 | ((x + y) * 3));
+        auto backdrop = std::make_shared<Shape>();
+        backdrop->graphics().beginFill(0xE8E8E8);
+        backdrop->graphics().drawRect(0, 0, 320, 200);
+        stage->addChild(backdrop);
+        auto mask = std::make_shared<Shape>();
+        mask->graphics().beginFill(0);
+        mask->graphics().drawRect(0, 0, 240, 110);
+        viewport->addChild(mask);
+        viewport->setMask(mask);
+        viewport->graphics().beginFill(0x406080, 0.5);
+        viewport->graphics().drawRect(0, 0, 240, 110);
+        viewport->setX(30);
+        viewport->setY(40);
+        viewport->addChild(row);
+        auto track = std::make_shared<Shape>();
+        track->graphics().beginFill(0x70B05C, 0.3);
+        track->graphics().drawRect(-400, 0, 2000, 110);
+        row->addChild(track);
+        for (int i = 0; i < 14; ++i) {
+            std::shared_ptr<Shape> fill;
+            auto clip = clipOf(picture, 44, 0x4477AA + 0x101010 * (i % 4), 0.75, {4.5, 6}, 0.8, fill);
+            clip->setX(-60 + 43.25 * i);
+            clip->setY(8 + 50 * (i % 2));
+            clip->setCacheAsBitmap(i % 2 == 0);
+            row->addChild(clip);
+            clips.push_back(clip);
+            fills.push_back(fill);
+        }
+        stage->addChild(viewport);
+        line->graphics().lineStyle(2, 0xAA2222, 0.8);
+        line->graphics().moveTo(100, 70);
+        line->graphics().lineTo(200, 84);
+        stage->addChild(line);
+    }
+};
+
+}  // namespace
+
+TEST(ChangedAreaRender, AScrolledBoxMovesItsPixelsAndDrawsWhatItUncovers)
+{
+    struct Step {
+        const char* name;
+        std::function<void(Tracks&)> change;
+        uint64_t mostDrawn;  // when the viewport's pixels move: the most pixels drawn again; 0 when they do not
+    };
+    constexpr uint64_t VIEWPORT = 240 * 110;
+    const std::vector<Step> steps{
+        {"scroll left", [](Tracks& t) { t.row->setX(-10); }, VIEWPORT / 5},
+        {"scroll left again", [](Tracks& t) { t.row->setX(-20); }, VIEWPORT / 5},
+        {"scroll right", [](Tracks& t) { t.row->setX(-13); }, VIEWPORT / 5},
+        {"scroll down", [](Tracks& t) { t.row->setY(-4); }, VIEWPORT / 5},
+        {"scroll while a cached clip changes", [](Tracks& t) {
+             t.row->setX(-23);
+             t.fills[4]->graphics().clear();
+             t.fills[4]->graphics().beginFill(0xCC3333, 0.9);
+             t.fills[4]->graphics().drawRect(0, 0, 40, 44);
+         }, VIEWPORT / 3},
+        {"a cached clip changes", [](Tracks& t) {
+             t.fills[6]->graphics().beginFill(0xFFFFFF);
+             t.fills[6]->graphics().drawRect(5, 5, 10, 10);
+         }, 0},
+        {"scroll while a clip moves against it", [](Tracks& t) {
+             t.row->setX(-33);
+             t.clips[5]->setX(t.clips[5]->x() + 10);
+         }, VIEWPORT * 4 / 5},
+        {"scroll while a clip leaves", [](Tracks& t) {
+             t.row->setX(-43);
+             t.row->removeChild(t.clips[7]);
+         }, VIEWPORT / 3},
+        {"scroll by a fraction", [](Tracks& t) { t.row->setX(-47.5); }, 0},
+        {"scroll the line under the viewport", [](Tracks& t) {
+             t.row->setX(-67.5);
+             t.stage->setChildIndex(t.line.get(), 1);
+         }, 0},
+    };
+    test::ManualClock clock;
+    Tracks tracks;
+    tracks.stage->setPresenter([](const BitmapData&, const std::vector<geom::Rectangle>&) {});
+    clock.advanceFrames(1);
+    EXPECT_EQ(firstDifference(*tracks.stage), "");
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        const auto before = tracks.stage->renderCounts();
+        step.change(tracks);
+        clock.advanceFrames(1);
+        const auto& after = tracks.stage->renderCounts();
+        const uint64_t moved = after.moved - before.moved, drawn = after.pixels - before.pixels;
+        EXPECT_GT(drawn, 0u);
+        if (step.mostDrawn) {
+            EXPECT_GT(moved, VIEWPORT * 9 / 10);
+            EXPECT_LE(drawn, step.mostDrawn);  // the pixels uncovered, the line and what changed
+        } else {
+            EXPECT_EQ(moved, 0u);
+        }
+        EXPECT_EQ(firstDifference(*tracks.stage), "");
+    }
+    tracks.stage->setPresenter({});
 }
