@@ -7,7 +7,7 @@
 // each of the four; 8,000 clips open within 2 s. Then 100,000 clips (MOVIE_BENCH_LARGE=0 leaves them out): the
 // open within 20 s, the preloader on the stage while it runs, and no turn of the event loop longer than
 // 200 ms (the window answers, and a close would be handled). Beside each open, a bare pugixml parse of the same
-// text. Exits with 1 when a target is missed.
+// text. MOVIE_BENCH_TURNS=1 prints the turns of 50 ms or more of each open. Exits with 1 when a target is missed.
 
 #include "EditorTestSupport.h"
 
@@ -195,9 +195,14 @@ struct Window {
     bool open(const fs::path& file)
     {
         const int before = opened;
+        const bool traced = std::getenv("MOVIE_BENCH_TURNS") != nullptr;
         auto turn = Clock::now();
-        editor->open(app::editor::ProjectFiles::readFile(file));
+        auto project = app::editor::ProjectFiles::readFile(file);
+        const double readMs = msSince(turn);
+        editor->open(std::move(project));
         double last = msSince(turn);
+        if (traced)
+            std::printf("  turn 0: %.1f ms (the file read %.1f ms)\n", last, readMs);
         longestTurnMs = std::max(longestTurnMs, last);
         for (int i = 0; i < 10000000 && opened == before; ++i) {
             turn = Clock::now();
@@ -208,12 +213,16 @@ struct Window {
                 stage->render();
             preloaderSeen |= editor->opening() && editor->preloaderShown();
             last = msSince(turn);
+            if (traced && last >= 50)
+                std::printf("  turn %d: %.1f ms\n", i + 1, last);
             longestTurnMs = std::max(longestTurnMs, last);
         }
         // The frames that lay the tracks out and draw them are turns too.
         for (int i = 0; i < 2; ++i) {
             turn = Clock::now();
             frame();
+            if (traced)
+                std::printf("  frame %d: %.1f ms\n", i, msSince(turn));
             longestTurnMs = std::max(longestTurnMs, msSince(turn));
         }
         return opened > before;

@@ -380,10 +380,11 @@ void MovieEditor::open(ProjectFiles::Project project)
             transitions.push_back(model);
     }
     if (transitions.empty()) {
-        read(project.document);
+        read(std::move(project.document), std::move(project.parsed));
         return;
     }
-    m_pendingDocument = project.document;
+    m_pendingDocument = std::move(project.document);
+    m_pendingParsed = std::move(project.parsed);
     m_transitionLoader = std::make_shared<kernel::contentModels::ContentModelLoader>();
     m_transitionLoader->addEventListener(
         kernel::contentModels::ContentModelLoader::RESOURCES_LOADED, this, &MovieEditor::onTransitionsLoaded);
@@ -396,27 +397,28 @@ void MovieEditor::onTransitionsLoaded(platform::core::Event&)
     loader->removeEventListener(
         kernel::contentModels::ContentModelLoader::RESOURCES_LOADED, this, &MovieEditor::onTransitionsLoaded);
     platform::runtime::Scheduler::callLater([loader] {});
-    read(std::exchange(m_pendingDocument, {}));
+    read(std::exchange(m_pendingDocument, {}), std::exchange(m_pendingParsed, nullptr));
 }
 
-void MovieEditor::read(const std::string& document)
+void MovieEditor::read(std::string document, std::shared_ptr<platform::xml::XMLDocument> parsed)
 {
     // A long document is read once the preloader has been drawn: its first step takes a while.
     if (document.size() >= LARGE_DOCUMENT_BYTES && !preloaderShown()) {
         showOpening();
         std::weak_ptr<MovieEditor> weak = weak_from_this();
         const uint64_t serial = m_openSerial;
-        m_pendingDocument = document;
+        m_pendingDocument = std::move(document);
+        m_pendingParsed = std::move(parsed);
         platform::runtime::Scheduler::callNextFrame([weak, serial] {
             platform::runtime::Scheduler::callNextFrame([weak, serial] {
                 if (auto self = weak.lock(); self && self->m_opening && self->m_openSerial == serial)
-                    self->read(std::exchange(self->m_pendingDocument, {}));
+                    self->read(std::exchange(self->m_pendingDocument, {}), std::exchange(self->m_pendingParsed, nullptr));
             });
         });
         return;
     }
     try {
-        m_serializer->deSerialize(document);
+        m_serializer->deSerialize(document, std::move(parsed));
     } catch (const platform::Error& error) {
         endOpening();
         report(std::string("The project document cannot be read: ") + error.what());
@@ -468,6 +470,7 @@ void MovieEditor::endOpening()
     m_opening = false;
     m_preloaderCall.cancel();
     m_pendingDocument.clear();
+    m_pendingParsed.reset();
     if (m_preloader)
         m_preloader->unblockAll(m_preloader->loadingTitle());
     if (m_screen)

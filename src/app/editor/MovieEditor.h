@@ -116,7 +116,8 @@ private:
     void onStoredProjectLoaded(platform::core::Event& event);
     void forgetLoader(platform::net::URLLoader& loader);
     // Reads the document once the models of its transitions are in.
-    void read(const std::string& document);
+    // Reads the document, taking over its tree where the file's read has parsed it.
+    void read(std::string document, std::shared_ptr<platform::xml::XMLDocument> parsed);
     void onTransitionsLoaded(platform::core::Event& event);
     void onReadFinished(platform::core::Event& event);
     // The preloader over the window while an open runs, and the end of an open however it ends.
@@ -155,6 +156,7 @@ private:
     std::shared_ptr<platform::net::URLLoader> m_projectLoader;
     std::shared_ptr<kernel::contentModels::ContentModelLoader> m_transitionLoader;
     std::string m_pendingDocument;
+    std::shared_ptr<platform::xml::XMLDocument> m_pendingParsed;  // the pending document's tree, if parsed
     std::weak_ptr<platform::core::IEventDispatcher> m_keyTarget;
     std::string m_projectName;
     std::vector<std::filesystem::path> m_inputs;

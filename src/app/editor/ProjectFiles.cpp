@@ -162,31 +162,41 @@ std::map<std::string, std::vector<ProjectFiles::Named>> clipsOfTypes(
     const XMLNode& top, const std::vector<std::string>& objectTypes)
 {
     std::map<std::string, std::vector<ProjectFiles::Named>> named;
-    std::map<std::string, std::set<std::string>> seen;
+    std::map<std::string, std::set<std::string>, std::less<>> seen;
     for (const auto& type : objectTypes)
         named[type];
-    for (const auto& element : top.descendants()) {
+    // The descendants in document order, walked in place: a large document is looked at without copies.
+    auto next = [&top](const XMLNode& at) {
+        if (XMLNode child = at.firstChild())
+            return child;
+        for (XMLNode up = at; up && !(up == top); up = up.parent())
+            if (XMLNode sibling = up.nextSibling())
+                return sibling;
+        return XMLNode();
+    };
+    for (XMLNode element = top.firstChild(); element; element = next(element)) {
         if (!element.isElement())
             continue;
         // The first attribute of each local name counts, whatever its prefix.
-        std::optional<std::string> type, name, id;
-        for (const auto& attribute : element.attributes()) {
-            const std::string local = attribute.localName();
+        std::optional<std::string_view> type, name, id;
+        element.forEachAttribute([&](std::string_view qualified, std::string_view value) {
+            const auto colon = qualified.find(':');
+            const std::string_view local = colon == std::string_view::npos ? qualified : qualified.substr(colon + 1);
             auto* slot = local == "objectType" ? &type : local == "logicalName" ? &name
                 : local == "contentItemId"                                      ? &id
                                                                                 : nullptr;
             if (slot && !*slot)
-                *slot = attribute.value();
-        }
+                *slot = value;
+        });
         if (!type || !name)
             continue;
-        auto found = named.find(*type);
-        if (found == named.end() || name->empty() || !seen[*type].insert(*name).second)
+        auto found = named.find(std::string(*type));
+        if (found == named.end() || name->empty() || !seen[found->first].insert(std::string(*name)).second)
             continue;
         double contentItemId = -1;
-        if (id && !id->empty() && id->size() <= 15 && id->find_first_not_of("0123456789") == std::string::npos)
-            contentItemId = std::stod(*id);
-        found->second.push_back({*name, contentItemId});
+        if (id && !id->empty() && id->size() <= 15 && id->find_first_not_of("0123456789") == std::string_view::npos)
+            contentItemId = std::stod(std::string(*id));
+        found->second.push_back({std::string(*name), contentItemId});
     }
     return named;
 }
@@ -255,12 +265,16 @@ ProjectFiles::Project ProjectFiles::readFile(const fs::path& file, const Limits&
     }
     std::map<std::string, std::vector<Named>> named;
     {
-        auto parsed = XMLDocument::parse(read.bytes);
+        // Parsed as the project reader parses it, which takes the tree over.
+        platform::xml::XMLParseOptions options;
+        options.dropWhitespaceText = true;
+        auto parsed = XMLDocument::parse(read.bytes, options);
         if (!parsed) {
             project.problems.push_back(malformed + parsed.error());
             return project;
         }
-        named = clipsOfTypes(parsed.document().root(), {DRAWING_TYPE, TRANSITION_TYPE});
+        project.parsed = std::make_shared<XMLDocument>(std::move(parsed.document()));
+        named = clipsOfTypes(project.parsed->root(), {DRAWING_TYPE, TRANSITION_TYPE});
     }
     project.document = std::move(read.bytes);
     project.transitions = std::move(named[TRANSITION_TYPE]);

@@ -4,9 +4,14 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace platform::xml {
+class XMLDocument;
+}
 
 namespace app::editor {
 
@@ -48,6 +53,9 @@ public:
         std::vector<std::string> problems;
         // The transition clips the document names, as clipsOfType gives them, when the read has found them.
         std::optional<std::vector<Named>> transitions;
+        // The document as the read parsed it (its blanks between elements left out), for the reader to take
+        // over instead of parsing it again; none when the read did not parse it.
+        std::shared_ptr<platform::xml::XMLDocument> parsed;
 
         // False when no project document was read: nothing was opened, and there is nothing to save.
         bool opened() const { return !document.empty(); }

@@ -133,7 +133,9 @@ void EditorController::numberAddedShape(const ShapeViewPtr& view)
             ++it;
     }
     if (!previous || !m_canvas) {
-        view->shape()->setTabIndex(std::max(0, m_indexingCounter));
+        // A shape that has its number already (read with it) is not updated again: its view would lay out anew.
+        if (const int32_t number = std::max(0, m_indexingCounter); view->shape()->tabIndex() != number)
+            view->shape()->setTabIndex(number);
         return;
     }
     for (const auto& child : m_canvas->shapeViewList()) {

@@ -1,6 +1,8 @@
 // What the editor reads from disk and from a stored project, and how it writes a save.
 #include "app/editor/ProjectFiles.h"
 
+#include "platform/xml/XMLDocument.h"
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -120,6 +122,38 @@ TEST_F(ProjectFilesTest, AFileAndTheDrawingsBesideItAreRead)
     ASSERT_EQ(read.drawings.size(), 2u);
     EXPECT_EQ(read.drawings.at("title"), drawing("t"));
     EXPECT_EQ(read.inputs.size(), 3u);
+}
+
+// The drawings and transitions named anywhere in the document, at any depth and under any prefix, each once in
+// document order; the tree is kept for the reader without the blanks between elements.
+TEST_F(ProjectFilesTest, TheNamedClipsAreFoundAtAnyDepthInDocumentOrder)
+{
+    const std::string text =
+        "<smil xmlns=\"http://www.w3.org/2005/SMIL21/Language\" xmlns:t=\"http://www.tovrand.com/smil\">\n"
+        "  <body><par><seq>\n"
+        "    <img t:objectType=\"content_image_transition\" t:logicalName=\"fade\" t:contentItemId=\"42\"/>\n"
+        "    <par><ref t:objectType=\"content_drawing\" t:logicalName=\"deep\"><x/></ref></par>\n"
+        "    <img t:objectType=\"content_image_transition\" t:logicalName=\"wipe\" t:contentItemId=\"4x\"/>\n"
+        "  </seq></par>\n"
+        "  <ref objectType=\"content_drawing\" logicalName=\"top\" t:logicalName=\"second\"/>\n"
+        "  <ref t:objectType=\"content_drawing\" t:logicalName=\"deep\"/></body>\n"
+        "</smil>";
+    writeAll(folder / "in/movie.smil", text);
+    writeAll(folder / "in/deep.svg", drawing("d"));
+    writeAll(folder / "in/top.svg", drawing("t"));
+
+    const auto read = ProjectFiles::readFile(folder / "in/movie.smil");
+    EXPECT_TRUE(read.problems.empty()) << read.problems.front();
+    EXPECT_EQ(ProjectFiles::drawingNames(text), (std::vector<std::string>{"deep", "top"}));
+    EXPECT_EQ(read.drawings.size(), 2u);
+    ASSERT_TRUE(read.transitions);
+    ASSERT_EQ(read.transitions->size(), 2u);
+    EXPECT_EQ(read.transitions->at(0).logicalName, "fade");
+    EXPECT_EQ(read.transitions->at(0).contentItemId, 42);
+    EXPECT_EQ(read.transitions->at(1).logicalName, "wipe");
+    EXPECT_EQ(read.transitions->at(1).contentItemId, -1);
+    ASSERT_TRUE(read.parsed);
+    EXPECT_EQ(read.parsed->root().firstChild().localName(), "body");
 }
 
 // Each case: one line for what cannot be read, and the rest read.

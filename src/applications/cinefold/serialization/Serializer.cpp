@@ -169,4 +169,22 @@ bool Serializer::sliceSpent(std::chrono::steady_clock::time_point start, std::si
            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() >= m_sliceMs;
 }
 
+bool Serializer::sliceMayRun()
+{
+    if (!(m_sliceMs > 0))
+        return true;
+    const auto now = std::chrono::steady_clock::now();
+    if (std::chrono::duration<double, std::milli>(now - m_lastSliceEnd).count() >= BURST_GAP_MS) {
+        m_burstStart = now;
+        return true;
+    }
+    return std::chrono::duration<double, std::milli>(now - m_burstStart).count() < BURST_MS;
+}
+
+void Serializer::sliceEnded()
+{
+    if (m_sliceMs > 0)
+        m_lastSliceEnd = std::chrono::steady_clock::now();
+}
+
 }  // namespace applications::cinefold::serialization

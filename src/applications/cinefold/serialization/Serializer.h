@@ -35,6 +35,9 @@ class IMovieSlideManager;
 namespace kernel::contentModels {
 class SVGModel;
 }
+namespace platform::xml {
+class XMLDocument;
+}
 
 namespace applications::cinefold::serialization {
 
@@ -84,6 +87,9 @@ public:
 
     // Reads a document: "itemsCreated" once the clips are built, "serializationFinished" at the end.
     void deSerialize(const std::string& text);
+    // The same read of a text already parsed with its blanks between elements left out: the tree is taken
+    // over (and may be changed), not parsed again.
+    void deSerialize(const std::string& text, std::shared_ptr<platform::xml::XMLDocument> parsed);
     // Hands the read clips to the timeline in slices of about `ms` each, one a turn of the event loop, so that
     // the window keeps drawing and answering while a long movie opens; 0, the default, hands them over at once.
     void setSliceMs(double ms) { m_sliceMs = ms; }
@@ -116,6 +122,11 @@ private:
     static constexpr std::size_t SLICE_CHECK = 16;
     // The next slice is due this long after one ends, so that the frames and input due meanwhile go first.
     static constexpr double SLICE_GAP_MS = 1;
+    // Slices that follow one another with less real time than this between them run in one turn of the loop
+    // (a loop behind its timers runs all that are due): together they take at most BURST_MS, and the slices
+    // due after that wait for a later turn.
+    static constexpr double BURST_GAP_MS = 2;
+    static constexpr double BURST_MS = 100;
 
     void writeLayer(Write& write, const Layer& layer, Clips& clips);
     void writeClip(Write& write, const kernel::content::MediaClip& clip, bool overlapping);
@@ -128,6 +139,10 @@ private:
     void readLayers();
     // Whether a slice that began at `start` and has walked `walked` items has spent its time.
     bool sliceSpent(std::chrono::steady_clock::time_point start, std::size_t walked) const;
+    // Whether a slice may work now: false while the slices run back to back have spent BURST_MS.
+    bool sliceMayRun();
+    // Notes the end of a slice that worked.
+    void sliceEnded();
     void readClip(Read& read, const platform::xml::XMLNode& element, std::size_t index, Layer& layer);
     // Reads the drawing into shapes (once per read), records the clip's layer and adds the media its shapes need.
     void prepareDrawingLayer(Read& read, const std::shared_ptr<kernel::contentModels::SVGModel>& model,
@@ -180,6 +195,8 @@ private:
     std::unordered_set<const kernel::content::MediaClip*> m_readWithoutEnvelope;  // during a read
     std::unordered_set<std::string> m_noticed;  // the notices' lines, looked up
     double m_sliceMs = 0;
+    std::chrono::steady_clock::time_point m_burstStart;  // the first slice of the slices run back to back
+    std::chrono::steady_clock::time_point m_lastSliceEnd;
     bool m_reading = false;
     std::unique_ptr<LayersRead> m_layersRead;  // the read of the layers under way
     std::unique_ptr<Finish> m_finish;  // the hand-over under way

@@ -70,6 +70,10 @@ void Serializer::finishRead()
 void Serializer::handOver()
 {
     Finish& f = *m_finish;
+    if (!sliceMayRun()) {
+        f.nextSlice = platform::runtime::Scheduler::callAfter(SLICE_GAP_MS, [this] { handOver(); });
+        return;
+    }
     const Clips& clips = *f.list;
     const auto sliceStart = std::chrono::steady_clock::now();
     std::size_t walked = 0;
@@ -87,6 +91,7 @@ void Serializer::handOver()
         while (f.next < clips.size()) {
             // A slice ends once its time is spent, looked at every few clips; the next one runs on a later turn.
             if (sliceSpent(sliceStart, ++walked)) {
+                sliceEnded();
                 f.nextSlice = platform::runtime::Scheduler::callAfter(SLICE_GAP_MS, [this] { handOver(); });
                 return;
             }

@@ -57,7 +57,7 @@ struct Serializer::Read {
 // A read of the layers' clips that goes on from slice to slice: the document, the layer elements, where the
 // read stands, and what it has built.
 struct Serializer::LayersRead {
-    std::optional<platform::xml::XMLDocument> document;
+    std::shared_ptr<platform::xml::XMLDocument> document;
     std::vector<platform::xml::XMLNode> elements;
     std::size_t layer = 0;
     bool begun = false;  // the layer's own attributes are read

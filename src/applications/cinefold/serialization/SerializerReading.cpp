@@ -59,16 +59,30 @@ std::string mapped(const std::string& layerId)
 
 void Serializer::deSerialize(const std::string& text)
 {
-    CustomLogger::getInstance(this).debug("Starting deserialization.");
-    cancelRead();
-    m_notices.clear();
-    m_noticed.clear();
     // The reader looks at elements only: the blanks between them are left out of the tree.
     platform::xml::XMLParseOptions options;
     options.dropWhitespaceText = true;
     auto parsed = platform::xml::XMLDocument::parse(text, options);
-    if (!parsed)
+    if (!parsed) {
+        CustomLogger::getInstance(this).debug("Starting deserialization.");
+        cancelRead();
+        m_notices.clear();
+        m_noticed.clear();
         throw platform::Error("{SMIL_PARSE_ERROR} " + parsed.error());
+    }
+    deSerialize(text, std::make_shared<platform::xml::XMLDocument>(std::move(parsed.document())));
+}
+
+void Serializer::deSerialize(const std::string& text, std::shared_ptr<platform::xml::XMLDocument> parsed)
+{
+    if (!parsed) {
+        deSerialize(text);
+        return;
+    }
+    CustomLogger::getInstance(this).debug("Starting deserialization.");
+    cancelRead();
+    m_notices.clear();
+    m_noticed.clear();
     m_reading = true;
     m_smilManager = managers::SMILManagerRegistry::instance().smil();
     stopWaitingForLayers();
@@ -77,7 +91,7 @@ void Serializer::deSerialize(const std::string& text)
     m_missingDrawings.clear();
     m_lengthFromMedium.clear();
     m_readWithoutEnvelope.clear();
-    const XMLNode root = parsed.document().root();
+    const XMLNode root = parsed->root();
 
     Read read;
     // The maker's prefix is the one the root binds to its namespace, "tovrand" where the root binds none.
@@ -161,7 +175,7 @@ void Serializer::deSerialize(const std::string& text)
         LayerManager::getInstance().createLayersFromXML(layerElements);
 
     m_layersRead = std::make_unique<LayersRead>();
-    m_layersRead->document.emplace(std::move(parsed.document()));
+    m_layersRead->document = std::move(parsed);
     m_layersRead->elements = std::move(layerElements);
     m_layersRead->read = std::move(read);
     readLayers();
@@ -170,6 +184,10 @@ void Serializer::deSerialize(const std::string& text)
 void Serializer::readLayers()
 {
     LayersRead& state = *m_layersRead;
+    if (!sliceMayRun()) {
+        state.nextSlice = platform::runtime::Scheduler::callAfter(SLICE_GAP_MS, [this] { readLayers(); });
+        return;
+    }
     const auto sliceStart = std::chrono::steady_clock::now();
     std::size_t walked = 0;
     {
@@ -192,6 +210,7 @@ void Serializer::readLayers()
                 const PrefixScope scope(state.read.own, state.read.scoped, element);
                 for (; state.child; state.child = state.child.nextSibling()) {
                     if (sliceSpent(sliceStart, ++walked)) {
+                        sliceEnded();
                         state.nextSlice = platform::runtime::Scheduler::callAfter(SLICE_GAP_MS, [this] { readLayers(); });
                         return;
                     }
@@ -204,6 +223,7 @@ void Serializer::readLayers()
             ++state.layer;
         }
     }
+    sliceEnded();
     const auto done = std::move(m_layersRead);
     Read& read = done->read;
 
