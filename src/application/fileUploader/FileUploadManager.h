@@ -67,6 +67,8 @@ public:
     double folderId() const { return m_folderId; }
     void setFileUploadProgress(IFIleUploadProgressPtr progress);
     const IFIleUploadProgressPtr& fileUploadProgress() const { return m_fileUploadProgress; }
+    // The entries of the upload list, in their order.
+    const FileReferenceTicketListPtr& fileRefTickets() const { return m_fileRefTickets; }
     std::shared_ptr<applications::cms::models::IDashboardState> dashboardState() const override { return m_dashboardState; }
     void setDashboardState(std::shared_ptr<applications::cms::models::IDashboardState> state) override
     {
@@ -101,7 +103,6 @@ protected:
     virtual void selectHandler(platform::core::Event& event);
     virtual void cancelHandler(platform::core::Event& event);
 
-    const FileReferenceTicketListPtr& fileRefTickets() const { return m_fileRefTickets; }
     const com::IFileUploaderPtr& uploader() const { return m_uploader; }
     const com::IFileStoreClientPtr& fileStorer() const { return m_fileStorer; }
     void setStoreDone(bool value) { m_storeDone = value; }

@@ -499,6 +499,13 @@ void CMSController::onLogoutComplete(Event&)
         manager->cancelAll();
         manager->clear();
     }
+    // The rows of the session that ended go with it (clear keeps them): the next sign-in starts from an
+    // empty upload list, and rows no longer pile up over the sign-ins of one run.
+    if (const auto& uploads = m_uploadController->uploadManager(); uploads && uploads->fileRefTickets()
+        && !uploads->fileRefTickets()->items.empty()) {
+        uploads->fileRefTickets()->items.clear();
+        uploads->fileRefTickets()->refresh();
+    }
     // A sign-out ends the remembered sign-in too: the next start asks again.
     using applications::cms::session::SessionManager;
     if (auto store = platform::runtime::Services::get<platform::store::ISecureStore>();

@@ -1,5 +1,7 @@
 #include "camera/controllers/ControllerFixture.h"
 
+#include "application/fileUploader/FileInfo.h"
+#include "application/fileUploader/FileReferenceTicket.h"
 #include "application/fileUploader/FileUploadManager.h"
 #include "application/fileUploader/events/FileUploadEvent.h"
 #include "applications/cms/contacts/UserSearchToken.h"
@@ -248,6 +250,13 @@ TEST_F(CMSControllerTest, SignOutRequestsTheLogoutPageThenClearsTheWorkspace)
     store->setItem(SessionManager::AUTH_RECORD, SessionManager::PASSWORD_KEY, "digest");
     signIn(Variant::list({projectMap(56, "holiday")}));
     stack->setSelectedIndex(LumacutCameraConstants::UPLOAD);
+    // A row the session left in the upload list.
+    const auto& uploads = controller->uploadController()->uploadManager()->fileRefTickets();
+    uploads->items.push_back(std::make_shared<application::fileUploader::FileReferenceTicket>(
+        std::make_shared<application::fileUploader::FileInfo>("clip.mp4", 1000)));
+    int refreshes = 0;
+    auto onRefresh = platform::core::Listener::of([&](Event&) { ++refreshes; });
+    uploads->addEventListener(application::fileUploader::FileReferenceTicketList::REFRESH, onRefresh);
     execute(Commands::SIGN_OUT);
     EXPECT_FALSE(confirmationShown()) << "nothing uploads, so nothing is asked";
     runUntil([&] { return std::count(seen.begin(), seen.end(), "signOut") > 0; });
@@ -260,6 +269,10 @@ TEST_F(CMSControllerTest, SignOutRequestsTheLogoutPageThenClearsTheWorkspace)
     EXPECT_EQ(seen, (std::vector<std::string>{"folderRefreshed(none)", "projectChanged", "signOut"}));
     EXPECT_FALSE(store->hasItem(SessionManager::AUTH_RECORD, SessionManager::USERNAME_KEY));
     EXPECT_FALSE(store->hasItem(SessionManager::AUTH_RECORD, SessionManager::PASSWORD_KEY));
+    // The next sign-in starts from an empty upload list, and the list's views are told.
+    EXPECT_TRUE(uploads->items.empty());
+    EXPECT_GE(refreshes, 1);
+    uploads->removeEventListener(application::fileUploader::FileReferenceTicketList::REFRESH, onRefresh);
 }
 
 TEST_F(CMSControllerTest, FailedSignOutLeavesTheUserSignedIn)
