@@ -256,11 +256,11 @@ TEST_F(EditorPlaybackTest, AtRestNothingRunsEachFrameOrOnATimer)
             clock.advanceFrames(1);
         }
         ASSERT_TRUE(loaded());
-        // The decoder's first pictures, then nothing more; a loaded machine may take some seconds to decode them.
+        // The decoder's first pictures, then nothing more; a loaded machine may take many seconds to decode them.
         const auto resting = [&] {
             return platform::runtime::FrameSource::count() == 0 && clock.driver().nextFrameCalls() == 0;
         };
-        for (int i = 0; i < 3000 && !resting(); ++i) {
+        for (int i = 0; i < 6000 && !resting(); ++i) {
             clock.runUntil([] { return false; }, 10);
             clock.advanceFrames(1);
         }
