@@ -15,4 +15,13 @@ void releaseFreeHeapPages()
 #endif
 }
 
+void limitHeapArenas(int arenas)
+{
+#if defined(__GLIBC__)
+    mallopt(M_ARENA_MAX, arenas);
+#else
+    (void)arenas;
+#endif
+}
+
 }  // namespace platform::runtime
