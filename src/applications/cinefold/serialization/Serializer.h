@@ -118,6 +118,8 @@ private:
     struct Read;
     struct Finish;
     struct LayersRead;
+    // What every read does first: ends a running one and forgets the last one's notices.
+    void beginRead();
     // How many clips a slice hands over between looks at its time.
     static constexpr std::size_t SLICE_CHECK = 16;
     // The next slice is due this long after one ends, so that the frames and input due meanwhile go first.

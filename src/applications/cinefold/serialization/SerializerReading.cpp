@@ -57,6 +57,14 @@ std::string mapped(const std::string& layerId)
 
 }  // namespace
 
+void Serializer::beginRead()
+{
+    CustomLogger::getInstance(this).debug("Starting deserialization.");
+    cancelRead();
+    m_notices.clear();
+    m_noticed.clear();
+}
+
 void Serializer::deSerialize(const std::string& text)
 {
     // The reader looks at elements only: the blanks between them are left out of the tree.
@@ -64,10 +72,7 @@ void Serializer::deSerialize(const std::string& text)
     options.dropWhitespaceText = true;
     auto parsed = platform::xml::XMLDocument::parse(text, options);
     if (!parsed) {
-        CustomLogger::getInstance(this).debug("Starting deserialization.");
-        cancelRead();
-        m_notices.clear();
-        m_noticed.clear();
+        beginRead();
         throw platform::Error("{SMIL_PARSE_ERROR} " + parsed.error());
     }
     deSerialize(text, std::make_shared<platform::xml::XMLDocument>(std::move(parsed.document())));
@@ -79,10 +84,7 @@ void Serializer::deSerialize(const std::string& text, std::shared_ptr<platform::
         deSerialize(text);
         return;
     }
-    CustomLogger::getInstance(this).debug("Starting deserialization.");
-    cancelRead();
-    m_notices.clear();
-    m_noticed.clear();
+    beginRead();
     m_reading = true;
     m_smilManager = managers::SMILManagerRegistry::instance().smil();
     stopWaitingForLayers();
