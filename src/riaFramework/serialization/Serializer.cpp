@@ -139,7 +139,9 @@ std::string Serializer::serialize(const std::shared_ptr<data::ISlideData>& slide
     m_isInGroup = false;
     m_defs = createElement(N::DEFS);
 
-    m_allData = m_document->createElement(N::SVG, SVGNamespaces::NS_SVG);
+    // In the SVG namespace through its own declaration: the document keeps no namespace records, and the
+    // writer looks none up.
+    m_allData = m_document->createElement(N::SVG);
     m_allData.declareNamespace("", SVGNamespaces::NS_SVG);
     m_allData.declareNamespace(SVGNamespaces::TOVRAND_PREFIX, SVGNamespaces::NS_TOVRAND);
     m_allData.declareNamespace(SVGNamespaces::XLINK_PREFIX, SVGNamespaces::NS_XLINK);
