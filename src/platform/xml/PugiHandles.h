@@ -6,9 +6,36 @@
 
 #include <pugixml.hpp>
 
+#include <cstring>
+#include <string>
 #include <string_view>
 
 namespace platform::xml {
+
+// A name as the parser library takes it, ended by a zero: copied to the stack where it is short, so that
+// naming an attribute or element allocates nothing.
+class TerminatedName {
+public:
+    explicit TerminatedName(std::string_view name)
+    {
+        if (name.size() < sizeof m_local) {
+            std::memcpy(m_local, name.data(), name.size());
+            m_local[name.size()] = 0;
+            m_text = m_local;
+        } else {
+            m_long.assign(name);
+            m_text = m_long.c_str();
+        }
+    }
+    TerminatedName(const TerminatedName&) = delete;
+    TerminatedName& operator=(const TerminatedName&) = delete;
+    const char* c_str() const { return m_text; }
+
+private:
+    char m_local[64];
+    std::string m_long;
+    const char* m_text;
+};
 
 inline pugi::xml_node pugiNode(const void* object)
 {

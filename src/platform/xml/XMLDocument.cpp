@@ -903,7 +903,7 @@ XMLNode XMLDocument::createElement(std::string_view qualifiedName, std::string_v
     if (name.localName.empty() || name.localName.find(':') != std::string_view::npos || name.prefix == "xmlns")
         throw Error("XMLDocument::createElement: invalid name '" + std::string(qualifiedName) + "'");
     auto node = m_impl->holder().append_child(pugi::node_element);
-    node.set_name(std::string(qualifiedName).c_str());
+    node.set_name(TerminatedName(qualifiedName).c_str());
     if (!namespaceURI.empty())
         m_impl->namespaces.record(node.internal_object(), std::string(namespaceURI));
     return m_impl->handle(node);

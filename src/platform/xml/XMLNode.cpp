@@ -521,7 +521,7 @@ XMLAttribute XMLNode::attribute(std::string_view name) const
 {
     if (!isElement())
         return {};
-    auto found = pugiNode(m_node).attribute(std::string(name).c_str());
+    auto found = pugiNode(m_node).attribute(TerminatedName(name).c_str());
     return found ? XMLAttribute(m_records, found.internal_object(), m_node) : XMLAttribute();
 }
 
@@ -542,10 +542,24 @@ void XMLNode::setAttribute(std::string_view name, std::string_view value)
         throw Error("XMLNode::setAttribute: empty attribute name");
     if (name.size() > 1 && name.back() == ':' && name.find(':') == name.size() - 1)
         throw Error("XMLNode::setAttribute: '" + std::string(name) + "' has a prefix but no local name");
-    std::string key(name);
+    const TerminatedName key(name);
     auto node = pugiNode(m_node);
     auto existing = node.attribute(key.c_str());
     setAttributeValue(existing ? existing : node.append_attribute(key.c_str()), value);
+}
+
+void XMLNode::appendAttribute(std::string_view name, std::string_view value)
+{
+    requireElement("appendAttribute");
+    if (name.empty())
+        throw Error("XMLNode::appendAttribute: empty attribute name");
+    const TerminatedName key(name);
+    auto node = pugiNode(m_node);
+#ifndef NDEBUG
+    if (node.attribute(key.c_str()))
+        throw Error("XMLNode::appendAttribute: the element has '" + std::string(name) + "' already");
+#endif
+    setAttributeValue(node.append_attribute(key.c_str()), value);
 }
 
 void XMLNode::setAttribute(std::string_view namespaceURI, std::string_view qualifiedName, std::string_view value)

@@ -83,6 +83,9 @@ public:
     XMLAttribute attribute(std::string_view namespaceURI, std::string_view localName) const;
     // A new attribute goes last; setting an existing one keeps its place.
     void setAttribute(std::string_view name, std::string_view value);
+    // A new attribute, last: for a writer that knows the element has none of that name yet (checked in
+    // debug builds), so that no lookup is needed.
+    void appendAttribute(std::string_view name, std::string_view value);
     // The same by namespace and local name; a new attribute is written with the given prefixed name.
     void setAttribute(std::string_view namespaceURI, std::string_view qualifiedName, std::string_view value);
     // Handles to a removed attribute become invalid.

@@ -4,6 +4,7 @@
 #include "platform/core/Text.h"
 #include "riaFramework/serialization/SVGEncoding.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -39,10 +40,19 @@ bool isDigit(char c)
 
 DocumentValues::Attributes::Attributes(const platform::xml::XMLNode& element)
 {
-    auto items = std::make_shared<Items>();
-    items->reserve(24);
-    element.forEachAttribute([&items](std::string_view name, std::string_view value) { items->emplace_back(name, value); });
-    m_items = std::move(items);
+    read(element);
+}
+
+void DocumentValues::Attributes::read(const platform::xml::XMLNode& element)
+{
+    if (m_items && m_items.use_count() == 1) {
+        m_items->clear();
+    } else {
+        m_items = std::make_shared<Items>();
+        m_items->reserve(24);
+    }
+    Items& items = *m_items;
+    element.forEachAttribute([&items](std::string_view name, std::string_view value) { items.emplace_back(name, value); });
 }
 
 DocumentValues::Value DocumentValues::Attributes::find(std::string_view name) const
@@ -59,7 +69,21 @@ double DocumentValues::number(Value text)
 {
     if (!text)
         return std::numeric_limits<double>::quiet_NaN();
-    return checked(platform::core::parseNumber(*text), *text);
+    // A plain decimal, as the writer writes its numbers, is read as it stands.
+    const std::string_view s = *text;
+    std::size_t i = !s.empty() && s[0] == '-' ? 1 : 0;
+    bool digit = false, plain = i < s.size();
+    for (; i < s.size() && plain; ++i) {
+        digit |= isDigit(s[i]);
+        plain = isDigit(s[i]) || s[i] == '.';
+    }
+    if (plain && digit) {
+        double value = 0;
+        const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
+        if (error == std::errc() && end == s.data() + s.size())
+            return value;
+    }
+    return checked(platform::core::parseNumber(s), s);
 }
 
 int32_t DocumentValues::wholeNumber(Value text, int32_t fallback)

@@ -25,10 +25,12 @@ public:
         Attributes() = default;  // no attributes
         explicit Attributes(const platform::xml::XMLNode& element);
         Value find(std::string_view name) const;
+        // Reads the attributes of another element, in the memory of the last ones where no copy shares it.
+        void read(const platform::xml::XMLNode& element);
 
     private:
         using Items = std::vector<std::pair<std::string_view, std::string_view>>;
-        std::shared_ptr<const Items> m_items;
+        std::shared_ptr<Items> m_items;
     };
 
     DocumentValues() = delete;

@@ -49,6 +49,7 @@
 #include "riaFramework/utils/FormattingUtils.h"
 
 #include <cmath>
+#include <memory_resource>
 #include <unordered_set>
 #include <utility>
 
@@ -87,6 +88,15 @@ XMLNode requiredChild(const XMLNode& element, std::string_view localName)
     if (!child)
         fail("The " + element.localName() + " element has no " + std::string(localName));
     return child;
+}
+
+// The text without the white space around it; itself where it has none.
+std::string trimmed(std::string text)
+{
+    const std::string_view kept = platform::core::trimView(text);
+    if (kept.size() == text.size())
+        return text;
+    return std::string(kept);
 }
 
 // Box values read as numbers: absent is not a number.
@@ -222,7 +232,8 @@ DocumentValues::Attributes RiaFrameworkParser20::attributesOf(const Element& ele
             return attributes;
     auto& slot = m_recent[m_nextRecent];
     m_nextRecent = (m_nextRecent + 1) % RECENT_ELEMENTS;
-    slot = {element, DocumentValues::Attributes(element)};
+    slot.first = element;
+    slot.second.read(element);
     return slot.second;
 }
 
@@ -309,7 +320,7 @@ void RiaFrameworkParser20::renumber(Shapes& list)
 {
     int32_t counter = 1;
     for (auto& shape : list) {
-        if (!shape || std::dynamic_pointer_cast<data::ShapeBackground>(shape) || shape->tabIndex() != 0)
+        if (!shape || shape->tabIndex() != 0 || dynamic_cast<const data::ShapeBackground*>(shape.get()))
             continue;
         shape->setTabIndex(counter++);
     }
@@ -359,7 +370,12 @@ CanvasPropertiesPtr RiaFrameworkParser20::readCanvasProperties(const Element& ro
 void RiaFrameworkParser20::switchElements(Shapes& list, const Element& parent)
 {
     // The uids met so far under this parent, so that each child is tested once.
-    std::unordered_set<std::string_view> uids;
+    // Its nodes come from one block, given back at once.
+    std::size_t children = 0;
+    parent.forEachChild([&](const XMLNode&) { ++children; });
+    std::pmr::monotonic_buffer_resource memory(64 * (children + 1));
+    std::pmr::unordered_set<std::string_view> uids(&memory);
+    uids.reserve(children);
     parent.forEachChild([&](const XMLNode& child) {
         if (!child.isElement())
             return;
@@ -527,7 +543,7 @@ std::shared_ptr<Box_> RiaFrameworkParser20::readTextBox(const Element& element, 
     auto shape = std::make_shared<Box_>(box.x, box.y, box.width, box.height);
     setBox(*shape, box);
     readId(*shape, attributesOf(textArea));
-    std::string html = platform::core::trim(getHtmlText(textArea));
+    std::string html = trimmed(getHtmlText(textArea));
     shape->setHtmlText(correctFont ? correctHTMLFont(html) : html);
     parseBaseAndPaints(*shape, element, rect);
     return shape;
@@ -616,7 +632,7 @@ void RiaFrameworkParser20::parseBaseAndPaints(data::ShapeBasic& shape, const Ele
 
 std::string RiaFrameworkParser20::getCorrectedText(const Element& textArea)
 {
-    return correctHTMLFont(platform::core::trim(getHtmlText(textArea)));
+    return correctHTMLFont(trimmed(getHtmlText(textArea)));
 }
 
 std::shared_ptr<data::ShapeButton> RiaFrameworkParser20::parseBranchetOption(const Element& textArea)
@@ -916,7 +932,9 @@ std::vector<uint32_t> RiaFrameworkParser20::getColors(const std::string& gradien
 void RiaFrameworkParser20::parseShapeBase(data::ShapeBasic& shape, const Element& element)
 {
     const V::Attributes attributes = attributesOf(element);
-    shape.setUid(std::string(required(attributes, "tovrand:uid", element)));
+    // Through buffers the reader keeps: the shape copies what it is given.
+    m_uidText.assign(required(attributes, "tovrand:uid", element));
+    shape.setUid(m_uidText);
     shape.setShapeName(std::string(required(attributes, "tovrand:shapeName", element)));
     shape.setTabIndex(V::wholeNumber(attributes.find("tovrand:tabIndex"), 0));
     shape.setZ(V::wholeNumber(attributes.find("tovrand:Z"), 0));
@@ -951,9 +969,9 @@ void RiaFrameworkParser20::parseShapeBase(data::ShapeBasic& shape, const Element
     if (XMLNode actions = element.firstElement("actions"))
         parseActions(shape, actions);
     if (auto value = attributes.find("tovrand:filters")) {
-        std::vector<int32_t> effects;
-        forEachItem(*value, [&](std::string_view item) { effects.push_back(V::wholeNumber(item, 0)); });
-        shape.setEffects(effects);
+        m_effects.clear();
+        forEachItem(*value, [&](std::string_view item) { m_effects.push_back(V::wholeNumber(item, 0)); });
+        shape.setEffects(m_effects);
     }
 }
 
@@ -1059,6 +1077,10 @@ void RiaFrameworkParser20::parseStroke(data::ShapeBasic& shape, const Element& e
 
 std::string RiaFrameworkParser20::getHtmlText(const Element& textArea)
 {
+    // A text area written with one text is read in place.
+    const XMLNode first = textArea.firstChild();
+    if (first && first.isText() && !first.nextSibling())
+        return SVGEncoding::unescapeMarkup(first.valueView());
     return SVGEncoding::unescapeMarkup(textArea.text());
 }
 

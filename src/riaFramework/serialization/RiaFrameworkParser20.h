@@ -198,6 +198,8 @@ private:
     std::unordered_map<std::string, std::vector<uint32_t>> m_gradients;
     double m_documentWidth = 0;
     double m_documentHeight = 0;
+    std::string m_uidText;
+    std::vector<int32_t> m_effects;
 };
 
 }  // namespace riaFramework::serialization

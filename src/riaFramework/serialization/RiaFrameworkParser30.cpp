@@ -90,15 +90,19 @@ DocumentEntries RiaFrameworkParser30::loadShapes(const std::string& text)
 
 void RiaFrameworkParser30::finishRead(DocumentEntries& entries)
 {
+    // The slide's own actions; the shapes are looked up by uid only where there are some.
+    XMLNode actions = documentRoot().firstElement("actions");
+    if (!actions || !actions.firstElement())
+        return;
     ActionHolder holder;
     std::unordered_map<std::string, data::IShapePtr> byUid;
+    byUid.reserve(entries.size());
     for (const auto& entry : entries)
         if (entry.shape)
             byUid.emplace(entry.shape->uid(), entry.shape);
     m_lookupShapes = &byUid;
     try {
-        if (XMLNode actions = documentRoot().firstElement("actions"))
-            parseActions(holder, actions);
+        parseActions(holder, actions);
     } catch (...) {
         m_lookupShapes = nullptr;
         throw;

@@ -4,6 +4,9 @@
 #include "riaFramework/serialization/Serializer.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 namespace riaFramework::serialization {
@@ -33,12 +36,48 @@ void appendPoint(std::string& out, char command, const SVGEncoding::Point& point
 
 std::string SVGEncoding::twoDecimals(double value)
 {
-    return platform::core::toFixed(value, 2);
+    std::string out;
+    appendTwoDecimals(out, value);
+    return out;
 }
 
+// platform::core::toFixed(value, 2) written in place: the value times 100 rounded exactly, halves away from
+// zero, for the values a drawing holds; the others through toFixed itself.
 void SVGEncoding::appendTwoDecimals(std::string& out, double value)
 {
-    out += platform::core::toFixed(value, 2);
+    if (!std::isfinite(value) || std::fabs(value) >= 1e15) {
+        out += platform::core::toFixed(value, 2);
+        return;
+    }
+    const auto bits = std::bit_cast<uint64_t>(std::fabs(value));
+    const auto biased = static_cast<int>(bits >> 52);
+    const uint64_t fraction = bits & ((uint64_t{1} << 52) - 1);
+    const uint64_t mantissa = biased == 0 ? fraction : fraction | (uint64_t{1} << 52);
+    const int shift = biased == 0 ? 1074 : 1075 - biased;  // |value| = mantissa / 2^shift, shift > 0 below 2^52
+    uint64_t rounded = 0;
+    if (shift < 127) {
+        const unsigned __int128 scaled = static_cast<unsigned __int128>(mantissa) * 100;
+        const unsigned __int128 one = 1;
+        unsigned __int128 whole = scaled >> shift;
+        if ((scaled & ((one << shift) - 1)) >= (one << (shift - 1)))
+            ++whole;
+        rounded = static_cast<uint64_t>(whole);
+    }
+    char digits[24];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + rounded % 10);
+        rounded /= 10;
+    } while (rounded != 0);
+    while (count < 3)
+        digits[count++] = '0';
+    if (value < 0)
+        out += '-';
+    for (int i = count - 1; i >= 2; --i)
+        out += digits[i];
+    out += '.';
+    out += digits[1];
+    out += digits[0];
 }
 
 std::string SVGEncoding::plainNumber(double value)
@@ -109,15 +148,100 @@ std::string SVGEncoding::quadraticPathData(const std::vector<Point>& points)
     return out;
 }
 
+namespace {
+
+constexpr char HEX_DIGITS[] = "0123456789ABCDEF";
+
+bool isAscii(std::string_view text)
+{
+    unsigned char any = 0;
+    for (char c : text)
+        any |= static_cast<unsigned char>(c);
+    return any < 0x80;
+}
+
+int hexValue(char c)
+{
+    return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+}
+
+// platform::core::escape for ASCII text, byte by byte: each character is its own code unit.
+std::string escapeAscii(std::string_view text)
+{
+    std::string out;
+    out.resize(3 * text.size());
+    char* w = out.data();
+    for (const char c : text) {
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '@' || c == '*' ||
+            c == '_' || c == '+' || c == '-' || c == '.' || c == '/') {
+            *w++ = c;
+        } else {
+            const auto unit = static_cast<unsigned char>(c);
+            *w++ = '%';
+            *w++ = HEX_DIGITS[unit >> 4];
+            *w++ = HEX_DIGITS[unit & 0xF];
+        }
+    }
+    out.resize(static_cast<std::size_t>(w - out.data()));
+    return out;
+}
+
+// platform::core::unescape for ASCII text whose escapes all stand for ASCII characters; none where one
+// stands for another character.
+std::optional<std::string> unescapeAscii(std::string_view text)
+{
+    std::string out;
+    out.resize(text.size());
+    char* w = out.data();
+    const std::size_t n = text.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (text[i] == '%') {
+            if (i + 5 < n && text[i + 1] == 'u') {
+                const int a = hexValue(text[i + 2]), b = hexValue(text[i + 3]), c = hexValue(text[i + 4]),
+                          d = hexValue(text[i + 5]);
+                if (a >= 0 && b >= 0 && c >= 0 && d >= 0) {
+                    const int unit = (a << 12) | (b << 8) | (c << 4) | d;
+                    if (unit >= 0x80)
+                        return std::nullopt;
+                    *w++ = static_cast<char>(unit);
+                    i += 5;
+                    continue;
+                }
+            }
+            if (i + 2 < n) {
+                const int a = hexValue(text[i + 1]), b = hexValue(text[i + 2]);
+                if (a >= 0 && b >= 0) {
+                    if (a >= 8)
+                        return std::nullopt;
+                    *w++ = static_cast<char>((a << 4) | b);
+                    i += 2;
+                    continue;
+                }
+            }
+        }
+        *w++ = text[i];
+    }
+    out.resize(static_cast<std::size_t>(w - out.data()));
+    return out;
+}
+
+}  // namespace
+
 std::string SVGEncoding::escapeMarkup(std::string_view text)
 {
-    return Serializer::ESCAPE_TEXT_CONTENT ? platform::core::escape(text) : std::string(text);
+    if (!Serializer::ESCAPE_TEXT_CONTENT)
+        return std::string(text);
+    return isAscii(text) ? escapeAscii(text) : platform::core::escape(text);
 }
 
 std::string SVGEncoding::unescapeMarkup(std::string_view text)
 {
-    if (Serializer::ESCAPE_TEXT_CONTENT || (!text.empty() && text.front() == '%'))
+    if (Serializer::ESCAPE_TEXT_CONTENT || (!text.empty() && text.front() == '%')) {
+        if (isAscii(text))
+            if (auto plain = unescapeAscii(text))
+                return std::move(*plain);
         return platform::core::unescape(text);
+    }
     return std::string(text);
 }
 

@@ -139,7 +139,9 @@ std::string Serializer::serialize(const std::shared_ptr<data::ISlideData>& slide
     m_isInGroup = false;
     m_defs = createElement(N::DEFS);
 
-    m_allData = m_document->createElement(N::SVG, SVGNamespaces::NS_SVG);
+    // In the SVG namespace through its own declaration: the document keeps no namespace records, and the
+    // writer looks none up.
+    m_allData = m_document->createElement(N::SVG);
     m_allData.declareNamespace("", SVGNamespaces::NS_SVG);
     m_allData.declareNamespace(SVGNamespaces::TOVRAND_PREFIX, SVGNamespaces::NS_TOVRAND);
     m_allData.declareNamespace(SVGNamespaces::XLINK_PREFIX, SVGNamespaces::NS_XLINK);
@@ -208,12 +210,18 @@ void Serializer::setTovrand(XMLNode& element, const std::string& localName, cons
     element.setAttribute(m_name, value);
 }
 
+void Serializer::addTovrand(XMLNode& element, const std::string& localName, const std::string& value)
+{
+    m_name.assign(SVGNamespaces::TOVRAND_PREFIX).append(1, ':').append(localName);
+    element.appendAttribute(m_name, value);
+}
+
 void Serializer::addBox(XMLNode& element, double x, double y, double width, double height)
 {
-    element.setAttribute(N::X, E::twoDecimals(x));
-    element.setAttribute(N::Y, E::twoDecimals(y));
-    element.setAttribute(N::WIDTH, E::twoDecimals(width));
-    element.setAttribute(N::HEIGHT, E::twoDecimals(height));
+    element.appendAttribute(N::X, E::twoDecimals(x));
+    element.appendAttribute(N::Y, E::twoDecimals(y));
+    element.appendAttribute(N::WIDTH, E::twoDecimals(width));
+    element.appendAttribute(N::HEIGHT, E::twoDecimals(height));
 }
 
 void Serializer::addFlips(const data::IShape& shape, XMLNode& element)
@@ -256,18 +264,18 @@ std::string Serializer::prepareHtmlString(const std::string& text)
 
 void Serializer::visitShapeBase(data::ShapeBasic& shape, XMLNode& element)
 {
-    setTovrand(element, N::UID, shape.uid());
-    setTovrand(element, N::SHAPE_NAME, shape.shapeName());
-    setTovrand(element, N::TAB_INDEX, E::wholeNumber(shape.tabIndex()));
-    setTovrand(element, N::Z, E::wholeNumber(shape.Z()));
-    setTovrand(element, N::IS_IN_BACKGROUND, E::boolean(shape.isInBackground()));
+    addTovrand(element, N::UID, shape.uid());
+    addTovrand(element, N::SHAPE_NAME, shape.shapeName());
+    addTovrand(element, N::TAB_INDEX, E::wholeNumber(shape.tabIndex()));
+    addTovrand(element, N::Z, E::wholeNumber(shape.Z()));
+    addTovrand(element, N::IS_IN_BACKGROUND, E::boolean(shape.isInBackground()));
     const std::pair<const std::string*, double> percents[] = {{&N::PERCENT_X, shape.percentX},
         {&N::PERCENT_Y, shape.percentY}, {&N::PERCENT_WIDTH_SHAPE, shape.percentWidthShape},
         {&N::PERCENT_HEIGHT_SHAPE, shape.percentHeightShape},
         {&N::INITIAL_ROTATION_ON_GROUPING, shape.initialRotationOnGrouping}};
     for (const auto& [name, value] : percents)
         if (std::isfinite(value))
-            setTovrand(element, *name, E::plainNumber(value));
+            addTovrand(element, *name, E::plainNumber(value));
 
     // The shape's own lock flag, not the one a withdrawn edit permission reports.
     const bool permission = shape.editPermission();
@@ -275,13 +283,13 @@ void Serializer::visitShapeBase(data::ShapeBasic& shape, XMLNode& element)
     const bool locked = shape.isLocked();
     shape.setEditPermission(permission);
     if (locked)
-        setTovrand(element, N::IS_LOCKED, "true");
+        addTovrand(element, N::IS_LOCKED, "true");
     if (!shape.isVisible())
-        setTovrand(element, N::IS_VISIBLE, "false");
+        addTovrand(element, N::IS_VISIBLE, "false");
 
     const double opacity = shape.opacity();
     if (std::isfinite(opacity) && opacity != 1)
-        element.setAttribute(N::OPACITY, E::plainNumber(opacity));
+        element.appendAttribute(N::OPACITY, E::plainNumber(opacity));
     const double rotation = shape.rotation();
     if (std::isfinite(rotation) && rotation != 0) {
         auto bounds = shape.bounds();
@@ -289,7 +297,7 @@ void Serializer::visitShapeBase(data::ShapeBasic& shape, XMLNode& element)
             shape.preDraw();  // never drawn yet (read from a document): its outline first
             bounds = shape.bounds();
         }
-        element.setAttribute(
+        element.appendAttribute(
             N::TRANSFORM, E::rotate(rotation, bounds.x + bounds.width / 2, bounds.y + bounds.height / 2));
     }
     visitActions(shape, element);
@@ -419,9 +427,9 @@ void Serializer::visitEffects(data::ShapeBasic& shape, XMLNode& element)
 {
     const auto& effects = shape.effects();
     const int32_t code = effects.empty() ? 0 : effects.front();
-    setTovrand(element, N::FILTERS, E::wholeNumber(code));
+    addTovrand(element, N::FILTERS, E::wholeNumber(code));
     if (code > 0)
-        element.setAttribute(N::FILTER, E::url(E::wholeNumber(code)));
+        element.appendAttribute(N::FILTER, E::url(E::wholeNumber(code)));
 }
 
 void Serializer::visitLinearGradient(XMLNode& gradientElement, int32_t fillType)
@@ -440,25 +448,25 @@ void Serializer::visitFill(data::ShapeBasic& shape, XMLNode& element)
     auto* fillable = dynamic_cast<data::IFillable*>(&shape);
     const auto fill = fillable ? fillable->fill() : nullptr;
     if (auto solid = std::dynamic_pointer_cast<platform::vector::SolidFill>(fill)) {
-        element.setAttribute(N::FILL, setColorFormat(solid->color()));
-        element.setAttribute(N::FILL_OPACITY, E::twoDecimals(solid->alpha()));
+        element.appendAttribute(N::FILL, setColorFormat(solid->color()));
+        element.appendAttribute(N::FILL_OPACITY, E::twoDecimals(solid->alpha()));
     } else if (auto gradient = std::dynamic_pointer_cast<platform::vector::LinearGradient>(fill)) {
         const std::string id = E::gradientId(m_index++);
         XMLNode definition = createElement(N::LINEAR_GRADIENT);
-        definition.setAttribute(N::ID, id);
+        definition.appendAttribute(N::ID, id);
         visitLinearGradient(definition, fillable->fillType());
         // The stops' opacity is not part of the format.
         for (const auto& stop : gradient->stops()) {
             XMLNode stopElement = createElement(N::STOP);
-            stopElement.setAttribute(N::OFFSET, E::stopOffset(stop.ratio));
-            stopElement.setAttribute(N::STOP_COLOR, setColorFormat(stop.color));
+            stopElement.appendAttribute(N::OFFSET, E::stopOffset(stop.ratio));
+            stopElement.appendAttribute(N::STOP_COLOR, setColorFormat(stop.color));
             definition.appendChild(stopElement);
         }
         m_defs.appendChild(definition);
-        element.setAttribute(N::FILL, E::url(id));
-        setTovrand(element, N::FILL_TYPE, E::wholeNumber(fillable->fillType()));
+        element.appendAttribute(N::FILL, E::url(id));
+        addTovrand(element, N::FILL_TYPE, E::wholeNumber(fillable->fillType()));
     } else {
-        element.setAttribute(N::FILL, "none");
+        element.appendAttribute(N::FILL, "none");
     }
 }
 
@@ -468,16 +476,17 @@ void Serializer::visitStroke(data::ShapeBasic& shape, XMLNode& element)
     const auto stroke = std::dynamic_pointer_cast<platform::vector::SolidStroke>(
         strokeable ? strokeable->stroke() : nullptr);
     if (!stroke) {
-        element.setAttribute(N::STROKE, "none");
+        element.appendAttribute(N::STROKE, "none");
         return;
     }
-    element.setAttribute(N::STROKE, setColorFormat(stroke->color()));
-    element.setAttribute(N::STROKE_WIDTH, E::twoDecimals(stroke->weight()));
-    element.setAttribute(N::STROKE_OPACITY, E::twoDecimals(stroke->alpha()));
+    element.appendAttribute(N::STROKE, setColorFormat(stroke->color()));
+    element.appendAttribute(N::STROKE_WIDTH, E::twoDecimals(stroke->weight()));
+    element.appendAttribute(N::STROKE_OPACITY, E::twoDecimals(stroke->alpha()));
     const auto& decorators = shape.decorators();
     const auto dash = decorators.empty() ? nullptr
                                          : std::dynamic_pointer_cast<platform::vector::DashDecorator>(decorators.front());
     if (dash) {
+        // The frame of a background has its line join already.
         setTovrand(element, N::PATTERN_TYPE, E::wholeNumber(strokeable->patternType()));
         element.setAttribute(N::STROKE_DASHARRAY, dash->dashData());
         element.setAttribute(N::STROKE_LINECAP, "round");

@@ -124,6 +124,8 @@ protected:
     XMLNode createElement(const std::string& name);
     XMLNode createTovrandElement(const std::string& localName);
     void setTovrand(XMLNode& element, const std::string& localName, const std::string& value);
+    // The same for an attribute the element does not have yet.
+    void addTovrand(XMLNode& element, const std::string& localName, const std::string& value);
 
     std::shared_ptr<data::ISlideData> m_slideData;
     XMLNode m_allData;

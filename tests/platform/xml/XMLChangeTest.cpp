@@ -39,6 +39,20 @@ TEST(XMLChange, NewAttributesGoLastAndResetOnesKeepTheirPlace)
     EXPECT_FALSE(a.removeAttribute("missing"));
     a.setAttribute("y", "again");
     EXPECT_EQ(a.toString(), "<a xmlns:t=\"" + MAKER + "\" t:x=\"uno\" z=\"3\" y=\"again\"/>");
+
+    // Appended without a lookup, names longer than the stack copy included.
+    const std::string longName = "t:" + std::string(80, 'n');
+    a.appendAttribute(longName, "long");
+    a.appendAttribute("w", "<&>");
+    EXPECT_EQ(a.toString(), "<a xmlns:t=\"" + MAKER + "\" t:x=\"uno\" z=\"3\" y=\"again\" " + longName +
+                                "=\"long\" w=\"&lt;&amp;>\"/>");
+    EXPECT_EQ(a.attribute(longName).value(), "long");
+    a.setAttribute(longName, "longer");
+    EXPECT_EQ(a.attribute(MAKER, std::string(80, 'n')).value(), "longer");
+    EXPECT_THROW(a.appendAttribute("", "1"), platform::Error);
+#ifndef NDEBUG
+    EXPECT_THROW(a.appendAttribute("w", "again"), platform::Error);  // a writer's slip, caught where tests run
+#endif
 }
 
 TEST(XMLChange, NodesMoveAndRemovedOnesStayUsable)

@@ -1,6 +1,8 @@
 #include "riaFramework/serialization/SVGEncoding.h"
 
 #include "applications/cinefold/enums/SMILNamespaces.h"
+#include "platform/core/Text.h"
+#include "riaFramework/serialization/DocumentValues.h"
 #include "riaFramework/serialization/PlayerModeCaptions.h"
 #include "riaFramework/serialization/SVGNamespaces.h"
 #include "riaFramework/serialization/Serializer.h"
@@ -9,8 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <string>
+#include <vector>
 
 using riaFramework::serialization::PlayerModeCaptions;
 using riaFramework::serialization::Serializer;
@@ -77,6 +83,56 @@ TEST(SVGEncoding, MarkupIsEscapedWhileTheSwitchIsOn)
     EXPECT_EQ(SVGEncoding::unescapeMarkup("a%20b"), "a%20b");
     EXPECT_EQ(SVGEncoding::unescapeMarkup("%3CP%3E"), "<P>");
     Serializer::ESCAPE_TEXT_CONTENT = true;
+}
+
+// The writer's and readers' own forms of numbers and markup give what the runtime's general ones give.
+TEST(SVGEncoding, InPlaceFormsAgreeWithTheRuntime)
+{
+    std::vector<double> values = {0, -0.0, 0.125, -0.125, 0.375, 2.675, 0.005, -0.005, 1.005, -0.001, 5e-324,
+        -5e-324, 2.2250738585072014e-308, 99.995, 1e14 + 0.125, 999999999999999.9, 1e15, -1e15, 4503599627370495.5,
+        1e21, -1e22, std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(), NaN};
+    for (int k = -4000; k <= 4000; ++k) {
+        values.push_back(k / 8.0);
+        values.push_back(k / 1000.0);
+        values.push_back(k * 123.456789);
+    }
+    for (double value : values) {
+        EXPECT_EQ(SVGEncoding::twoDecimals(value), platform::core::toFixed(value, 2)) << value;
+        std::string appended = "M";
+        SVGEncoding::appendTwoDecimals(appended, value);
+        EXPECT_EQ(appended, "M" + platform::core::toFixed(value, 2)) << value;
+    }
+
+    for (const char* text : {"", "plain", "a b<c>&\"d'", "%", "%4", "%41", "%7F", "%80", "%e9", "%zz", "%u", "%u004",
+             "%u0041", "%u007f", "%u0080", "%u20AC", "%uD83D%uDE00", "%%41", "100%", "%00", "caf\xC3\xA9 %41",
+             "\xE2\x82\xAC", "\xFF", "tab\tline\n"}) {
+        EXPECT_EQ(SVGEncoding::escapeMarkup(text), platform::core::escape(text)) << text;
+        EXPECT_EQ(SVGEncoding::unescapeMarkup(text), platform::core::unescape(text)) << text;
+        const std::string escaped = platform::core::escape(text);
+        EXPECT_EQ(SVGEncoding::unescapeMarkup(escaped), platform::core::unescape(escaped)) << escaped;
+    }
+}
+
+TEST(DocumentValues, NumbersReadAsTheRuntimeReadsThem)
+{
+    using riaFramework::serialization::DocumentValues;
+    for (const char* text : {"0", "-0", "12", "-3.46", "0.50", ".5", "5.", "-.5", "1.2.3", ".", "-", "--1", "-",
+             "007", "1e3", "0x1F", " 12 ", "12px", "", "123456789012345678901234567890", "0.1000000000000000055511151231257827",
+             "179769313486231570000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+             "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+             "00000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000",
+             "1797693134862315700000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+             "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+             "00000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"}) {
+        const double expected = platform::core::parseNumber(text);
+        const double read = DocumentValues::number(std::string_view(text));
+        if (std::isinf(expected))
+            EXPECT_TRUE(std::isnan(read)) << text;
+        else if (std::isnan(expected))
+            EXPECT_TRUE(std::isnan(read)) << text;
+        else
+            EXPECT_EQ(std::bit_cast<uint64_t>(read), std::bit_cast<uint64_t>(expected)) << text;
+    }
 }
 
 TEST(SVGEncoding, GradientsFiltersAndTransforms)
