@@ -643,7 +643,7 @@ private:
             }
         }
         // Filters inside are compared by value, which a key does not hold: such a buffer is drawn anew.
-        if (area.whole && !holdsFilters(item.children))
+        if (area.kept && !holdsFilters(item.children))
             item.held = held.value;
         if (m_cache && !isRoot)
             m_cache->place(o, area, item.held);

@@ -41,6 +41,7 @@ struct LayerCache::Layer {
     uint64_t key = 0;
     QTransform toLayer;
     bool smoothing = false;
+    std::vector<std::shared_ptr<filters::BitmapFilter>> filters;  // copies of those applied to `pixels`
     filters::PixelBuffer pixels;
 
     std::size_t bytes() const { return pixels.pixels.capacity() * sizeof(uint32_t); }
@@ -1140,7 +1141,9 @@ QRect layerRectOf(const DisplayObject& o, const QTransform& toDevice, const QRec
     const auto margins = filters::BitmapFilter::totalMargins(o.filterList());
     QRectF area(bounds->x - margins.left - 2, bounds->y - margins.top - 2,
         bounds->width + margins.left + margins.right + 4, bounds->height + margins.top + margins.bottom + 4);
-    if (Renderer::cachesLayer(o) && std::isfinite(area.x() + area.y() + area.width() + area.height())
+    // Filters see the pixels of the buffer they run on: a filtered one is cut to the target as it always is.
+    if (Renderer::cachesLayer(o) && o.filterList().empty()
+        && std::isfinite(area.x() + area.y() + area.width() + area.height())
         && std::abs(area.x()) < (1 << 24) && std::abs(area.y()) < (1 << 24)
         && area.width() * area.height() <= static_cast<double>(Renderer::CACHED_PIXELS)) {
         const QRect all = area.toAlignedRect();
@@ -1150,6 +1153,14 @@ QRect layerRectOf(const DisplayObject& o, const QTransform& toDevice, const QRec
     }
     const QRect reach = extent.adjusted(-margins.right, -margins.bottom, margins.left, margins.top);
     return area.toAlignedRect().intersected(reach);
+}
+
+bool sameFilters(const std::vector<std::shared_ptr<filters::BitmapFilter>>& applied,
+    const std::vector<std::shared_ptr<filters::BitmapFilter>>& now)
+{
+    return applied.size() == now.size()
+        && std::equal(applied.begin(), applied.end(), now.begin(),
+            [](const auto& a, const auto& b) { return a->equals(*b); });
 }
 
 // What the object draws into a buffer of its own (`toLayer` from its space to the buffer's): itself and its
@@ -1329,7 +1340,7 @@ void drawLayer(const Target& t, const DisplayObject& o, const QTransform& toDevi
     if (LayerCache::Layer* kept = placed && placed->cached ? placed : nullptr) {
         const bool current = kept->valid && kept->key == kept->expected && kept->smoothing == t.smoothing
             && kept->pixels.width == layerRect.width() && kept->pixels.height == layerRect.height()
-            && sameTransform(kept->toLayer, toLayer);
+            && sameTransform(kept->toLayer, toLayer) && sameFilters(kept->filters, o.filterList());
         const std::size_t count = static_cast<std::size_t>(all.width()) * all.height();
         const std::size_t bytes = count * sizeof(uint32_t);
         if (current) {
@@ -1354,6 +1365,10 @@ void drawLayer(const Target& t, const DisplayObject& o, const QTransform& toDevi
             kept->key = kept->expected;
             kept->toLayer = toLayer;
             kept->smoothing = t.smoothing;
+            // A filter may be changed in place: what it was when applied is kept.
+            kept->filters.clear();
+            for (const auto& filter : o.filterList())
+                kept->filters.push_back(filter->clone());
             t.cache->noteDrawn(oldBytes, kept->bytes());
             compositeLayer(t, o, kept->pixels, layerRect.topLeft(), opacity, isRoot);
             return;
@@ -1457,7 +1472,7 @@ bool Renderer::drawsAlone(const DisplayObject& o, bool isRoot)
 
 bool Renderer::cachesLayer(const DisplayObject& o)
 {
-    return o.cacheAsBitmap() && o.filterList().empty() && (o.mask() || o.blendMode() != BlendMode::NORMAL);
+    return o.cacheAsBitmap() && drawsAlone(o, false);
 }
 
 bool Renderer::maskBox(const DisplayObject& o, const geom::Matrix& toDevice, Area& box)
@@ -1473,7 +1488,8 @@ Renderer::Area Renderer::layerArea(const DisplayObject& o, const geom::Matrix& t
 {
     bool whole = false;
     const QRect r = layerRectOf(o, toQt(toDevice), QRect(0, 0, width, height), &whole);
-    return r.isEmpty() ? Area{} : Area{r.x(), r.y(), r.width(), r.height(), whole};
+    const bool kept = whole || (cachesLayer(o) && !o.filterList().empty());
+    return r.isEmpty() ? Area{} : Area{r.x(), r.y(), r.width(), r.height(), whole, kept};
 }
 
 void Renderer::draw(const DisplayObject& source, BitmapData& target, const geom::Matrix& matrix,

@@ -44,11 +44,13 @@ public:
     struct Area {
         int x = 0, y = 0, width = 0, height = 0;
         bool whole = false;  // all of a cached object's layer
+        bool kept = false;   // a cached object's layer, whole or (with filters) cut to the target
     };
     static Area layerArea(const DisplayObject& o, const geom::Matrix& toDevice, int width, int height);
-    // Whether the buffer of `o` may be kept from frame to frame: it asks for it (cacheAsBitmap), is drawn
-    // alone and has no filters. Its buffer then covers all of it, however much of it the target shows
-    // (up to CACHED_PIXELS), so that the pixels kept are those any later draw would give.
+    // Whether the buffer of `o` may be kept from frame to frame: it asks for it (cacheAsBitmap) and is drawn
+    // alone. Without filters its buffer then covers all of it, however much of it the target shows (up to
+    // CACHED_PIXELS), so that the pixels kept are those any later draw would give; with filters it is cut to
+    // the target as ever, so that they see the same pixels, and drawn again when they or that cut change.
     static bool cachesLayer(const DisplayObject& o);
     // Whether the mask of `o`, drawn through `toDevice` (the object's), is a box on whole device pixels: it
     // then covers the pixels of `box` fully and no others.

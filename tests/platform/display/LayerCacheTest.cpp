@@ -7,6 +7,7 @@
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
+#include "platform/display/filters/ColorMatrixFilter.h"
 #include "platform/display/filters/GlowFilter.h"
 
 #include <gtest/gtest.h>
@@ -100,13 +101,16 @@ TEST(LayerCache, CachedCardsDrawAsUncachedOnes)
     EXPECT_EQ(plain.stage->layerCache().layers(), 0u);
     EXPECT_TRUE(Renderer::cachesLayer(*cached.cards[0]));
     EXPECT_FALSE(Renderer::cachesLayer(*cached.cards[3]));
-    // Without a mask or blend mode nothing is drawn alone, and filters are drawn anew each time.
+    // Without a mask, a blend mode or filters nothing is drawn alone.
     auto sprite = std::make_shared<Sprite>();
     sprite->setCacheAsBitmap(true);
     EXPECT_FALSE(Renderer::cachesLayer(*sprite));
     sprite->setBlendMode(BlendMode::MULTIPLY);
     EXPECT_TRUE(Renderer::cachesLayer(*sprite));
+    sprite->setBlendMode(BlendMode::NORMAL);
     sprite->setFilters({std::make_shared<filters::GlowFilter>()});
+    EXPECT_TRUE(Renderer::cachesLayer(*sprite));
+    sprite->setCacheAsBitmap(false);
     EXPECT_FALSE(Renderer::cachesLayer(*sprite));
 }
 
@@ -299,5 +303,102 @@ TEST(LayerCache, AMaskCutsWhatLiesBeyondItWhereverItIs)
         auto copy = BitmapData::create(200, 100, false, 0xFF000000);
         copy->draw(*stage);
         EXPECT_EQ(firstDifference(*copy, frame), "");
+    }
+}
+
+namespace {
+
+// A picture and a translucent band under a colour matrix, and a glowing badge cut by the stage's left side;
+// both cached unless told otherwise.
+struct Tinted {
+    std::shared_ptr<Stage> stage = std::make_shared<Stage>(160, 100);
+    std::shared_ptr<Sprite> holder = std::make_shared<Sprite>();
+    std::shared_ptr<Sprite> badge = std::make_shared<Sprite>();
+    std::shared_ptr<BitmapData> picture = BitmapData::create(100, 60, false, 0xFF3366AA);
+
+    static std::shared_ptr<filters::ColorMatrixFilter> tint(double red = 0.7)
+    {
+        return std::make_shared<filters::ColorMatrixFilter>(filters::ColorMatrixFilter::Matrix{
+            red, 0.2, 0.1, 0, 12, 0.1, 0.8, 0.1, 0, -9, 0.05, 0.3, 0.6, 0, 20, 0, 0, 0, 1, 0});
+    }
+
+    explicit Tinted(bool cached = true)
+    {
+        stage->setColor(0x202428);
+        auto backdrop = std::make_shared<Shape>();
+        backdrop->graphics().beginGradientFill("linear", {0x406080, 0x806040}, {1, 1}, {0, 255});
+        backdrop->graphics().drawRect(0, 0, 160, 100);
+        stage->addChild(backdrop);
+        picture->fillRect({50, 0, 50, 60}, 0xFFEECC22);
+        holder->addChild(std::make_shared<Bitmap>(picture));
+        auto band = std::make_shared<Shape>();
+        band->graphics().beginFill(0x10E040, 0.5);
+        band->graphics().drawRect(5.5, 20, 110, 14);
+        holder->addChild(band);
+        holder->setX(20);
+        holder->setY(15);
+        holder->setFilters({tint()});
+        holder->setCacheAsBitmap(cached);
+        stage->addChild(holder);
+        auto dot = std::make_shared<Shape>();
+        dot->graphics().beginFill(0xFFFFFF);
+        dot->graphics().drawCircle(10, 10, 10);
+        badge->addChild(dot);
+        badge->setX(-6);
+        badge->setY(70);
+        badge->setFilters({std::make_shared<filters::GlowFilter>(0xFF8800, 1, 6, 6)});
+        badge->setCacheAsBitmap(cached);
+        stage->addChild(badge);
+    }
+};
+
+}  // namespace
+
+TEST(LayerCache, FilteredCachedObjectsKeepTheirFilteredPixels)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Tinted&)> change;
+        bool redrawn;  // the holder's filtered buffer is made again
+    };
+    const std::vector<Case> cases{
+        {"nothing", [](Tinted&) {}, false},
+        {"the same matrix given again", [](Tinted& t) { t.holder->setFilters({Tinted::tint()}); }, false},
+        {"the badge moved", [](Tinted& t) { t.badge->setY(60); }, false},
+        {"moved by whole pixels", [](Tinted& t) { t.holder->setX(31); }, false},
+        {"another matrix", [](Tinted& t) { t.holder->setFilters({Tinted::tint(0.2)}); }, true},
+        {"the picture's pixels", [](Tinted& t) { t.picture->fillRect({0, 0, 8, 8}, 0xFFFF00FF); }, true},
+        {"a child moved", [](Tinted& t) { t.holder->getChildAt(1)->setY(3); }, true},
+        {"moved by a fraction", [](Tinted& t) { t.holder->setX(20.5); }, true},
+        {"cut by the stage's side", [](Tinted& t) { t.holder->setX(90); }, true},
+    };
+    for (const bool incremental : {true, false}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (incremental ? ", changed areas" : ", whole frames"));
+            Tinted scene;
+            scene.stage->render();
+            const auto& cache = scene.stage->layerCache();
+            EXPECT_EQ(cache.layers(), 2u);
+            const uint64_t drawn = cache.drawn(), reused = cache.reused();
+            c.change(scene);
+            if (incremental)
+                scene.stage->renderChanges();
+            else
+                scene.stage->render();
+            if (c.redrawn) {
+                EXPECT_GT(cache.drawn(), drawn);
+            } else {
+                EXPECT_EQ(cache.drawn(), drawn);
+                if (!incremental)  // a changed area that misses the buffers takes none
+                    EXPECT_GT(cache.reused(), reused);
+            }
+            Tinted fresh(false);
+            c.change(fresh);
+            EXPECT_EQ(firstDifference(*scene.stage->frame(), *fresh.stage->render()), "");
+            // Bitmap data draws the cached stage as the stage shows the plain one.
+            auto copy = BitmapData::create(160, 100, false, 0xFF000000);
+            copy->draw(*scene.stage);
+            EXPECT_EQ(firstDifference(*copy, *fresh.stage->frame()), "");
+        }
     }
 }

@@ -56,6 +56,9 @@ void CompositeMediaContainer::createChildren()
     m_mediaHolder = std::make_shared<UIComponent>();
     m_canvasSequenceHolder = std::make_shared<UIComponent>();
     m_themesHolder = std::make_shared<UIComponent>();
+    // The theme's colour filter goes on these two: its result is kept while what they show stays the same.
+    m_sequenceHolder->setCacheAsBitmap(true);
+    m_mediaHolder->setCacheAsBitmap(true);
     for (const auto& holder : {m_sequenceHolder, m_mediaHolder, m_canvasSequenceHolder, m_themesHolder})
         m_maskedHolder->addChild(holder);
     m_maskedHolder->setMask(m_mask);

@@ -12,7 +12,10 @@
 #include "net/StreamConnection.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
+#include "platform/display/Renderer.h"
 #include "platform/display/Shape.h"
+#include "platform/display/Stage.h"
+#include "platform/display/filters/ColorMatrixFilter.h"
 #include "platform/files/File.h"
 #include "platform/ui/Group.h"
 #include "riaFramework/views/ArtCanvas.h"
@@ -381,4 +384,60 @@ TEST(CompositeSurface, TheCanvasIsScaledUniformlyAndCountsAsMediaWhileALayerShow
     surface->checkForNoMedia();
     EXPECT_FALSE(surface->message()->visible());
     applications::cinefold::managers::SMILManagerRegistry::instance().setSmil(nullptr);
+}
+
+namespace {
+
+using platform::display::filters::ColorMatrixFilter;
+
+std::shared_ptr<ColorMatrixFilter> themeColour(double warmth)
+{
+    return std::make_shared<ColorMatrixFilter>(ColorMatrixFilter::Matrix{
+        0.6, 0.3, 0.1, 0, warmth, 0.2, 0.7, 0.1, 0, 5, 0.1, 0.2, 0.5, 0, -10, 0, 0, 0, 1, 0});
+}
+
+// An opaque pixel through the filter.
+uint32_t treated(const ColorMatrixFilter& filter, uint32_t argb)
+{
+    platform::display::filters::PixelBuffer one(1, 1, argb);
+    filter.apply(one);
+    return one.pixels[0];
+}
+
+}  // namespace
+
+TEST(CompositeSurface, TheThemeColourFollowsWhatTheHoldersShowFrameAfterFrame)
+{
+    test::ManualClock clock;
+    ShownPlayer shown(640, 360, 640, 360);
+    auto surface = shown.surface();
+    auto clip = pictureStream("clip", 160, 90, 0xFFC04020);
+    surface->addSeqElement(clip);
+    auto warm = themeColour(40);
+    surface->sequenceHolder()->setFilters({warm});
+    surface->mediaHolder()->setFilters({warm});
+    auto frame = shown.stage->render();
+    EXPECT_EQ(frame->getPixel32(320, 180), treated(*warm, 0xFFC04020));
+    // Frames that show the same keep the treated pixels instead of treating them again.
+    const uint64_t reused = shown.stage->layerCache().reused();
+    frame = shown.stage->render();
+    EXPECT_GT(shown.stage->layerCache().reused(), reused);
+    EXPECT_EQ(frame->getPixel32(320, 180), treated(*warm, 0xFFC04020));
+
+    // New pixels of the clip, another colour, and the single media shown are each treated at once.
+    auto picture = std::static_pointer_cast<platform::display::Bitmap>(clip->getChildAt(0))->bitmapData();
+    picture->fillRect(picture->rect(), 0xFF2080E0);
+    frame = shown.stage->render();
+    EXPECT_EQ(frame->getPixel32(320, 180), treated(*warm, 0xFF2080E0));
+    auto cold = themeColour(-30);
+    surface->sequenceHolder()->setFilters({cold});
+    surface->mediaHolder()->setFilters({cold});
+    EXPECT_FALSE(shown.stage->renderChanges().empty());
+    EXPECT_EQ(shown.stage->frame()->getPixel32(320, 180), treated(*cold, 0xFF2080E0));
+    shown.context().setImage(pictureStream("other", 160, 90, 0xFF60A040));  // not loaded: at the corner
+    frame = shown.stage->render();
+    EXPECT_EQ(frame->getPixel32(80, 45), treated(*cold, 0xFF60A040));
+    EXPECT_EQ(frame->getPixel32(320, 180), treated(*cold, 0xFF2080E0));
+    surface->mediaHolder()->setFilters({});
+    EXPECT_EQ(shown.stage->render()->getPixel32(80, 45), 0xFF60A040u);
 }
