@@ -1,9 +1,10 @@
 // One frame of the themed preview at 1280 x 720: the layered player's surface with a decoded video frame in its
 // sequence, the theme's colour matrix on the sequence and media holders, two full-size translucent overlays in
 // the themes holder and the surface's mask, beside one memcpy of a frame's pixels, in alternating rounds. Then the
-// same frame with a drawing layer over the video: a slide canvas of 50 shapes, 10 of them flying in by the
-// animation player, one animation step per frame. Prints each median frame time and the median of the rounds'
-// ratios; exits 2 over 5 ms for the themed frame, over 8 ms with the drawing layer, or over 25 times the memcpy.
+// same frame with the holders drawn again each frame, as each new picture of a playing clip makes them, and
+// with a drawing layer over the video: a slide canvas of 50 shapes, 10 of them flying in by the animation player,
+// one animation step per frame. Prints each median frame time and the median of the rounds' ratios; exits 2 over
+// 5 ms for a themed frame, over 8 ms with the drawing layer, or over 25 times the memcpy.
 
 #include "applications/cinefold/views/CompositeMediaContainer.h"
 #include "riaFramework/common/gui/controls/animation/control/AnimationManager.h"
@@ -128,9 +129,39 @@ int main(int argc, char** argv)
         ROUNDS, REPEATS);
     const double composite = outcome.project * 1e3;
     const bool fast = composite <= BUDGET_MS;
-    std::printf("composite preview frame %dx%d (video, colour matrix on 2 holders, 2 RGBA overlays, mask): "
-                "median %.3f ms (budget %.0f ms) %s\n", WIDTH, HEIGHT, composite, BUDGET_MS, fast ? "ok" : "MISSED");
+    std::printf("composite preview frame %dx%d (video, colour matrix on 2 holders, 2 RGBA overlays, mask), "
+                "picture held: median %.3f ms (budget %.0f ms) %s\n", WIDTH, HEIGHT, composite, BUDGET_MS,
+        fast ? "ok" : "MISSED");
     const bool held = peer_rounds::report("composite frame", "memcpy", outcome, TARGET_RATIO);
+
+    // While the clip plays, the holders' pictures change from frame to frame and the colour treatment is
+    // drawn again. Two treatments one step apart, taken in turn, make each frame redraw the holders as a
+    // new video picture does.
+    riaFramework::filters::ColorCorrectionFilter nextCorrection(12, 25, 0, -39);
+    const auto nextFilters = nextCorrection.getFilters(0);
+    bool next = false;
+    const auto renew = [&] {
+        next = !next;
+        surface->sequenceHolder()->setFilters(next ? nextFilters : filters);
+        surface->mediaHolder()->setFilters(next ? nextFilters : filters);
+    };
+    const auto renewedOutcome = peer_rounds::compare(
+        [&] {
+            renew();
+            frame = shown.stage->render();
+        },
+        [&] {
+            std::memcpy(to.data(), from.data(), bytes);
+            asm volatile("" : : "r"(to.data()) : "memory");
+        },
+        ROUNDS, REPEATS);
+    const double renewed = renewedOutcome.project * 1e3;
+    const bool renewedFast = renewed <= BUDGET_MS;
+    std::printf("composite preview frame %dx%d, holders drawn again (as for each new video picture): "
+                "median %.3f ms (budget %.0f ms) %s\n", WIDTH, HEIGHT, renewed, BUDGET_MS,
+        renewedFast ? "ok" : "MISSED");
+    const bool renewedHeld = peer_rounds::report("composite frame, new picture", "memcpy", renewedOutcome,
+        TARGET_RATIO);
 
     // The drawing layer: a framework slide's canvas over the video, its shapes in a grid of coloured boxes.
     namespace animation = applications::common::gui::controls::animation;
@@ -182,6 +213,7 @@ int main(int argc, char** argv)
     const auto drawn = peer_rounds::compare(
         [&] {
             driver->advance(40);
+            renew();
             frame = shown.stage->render();
         },
         [&] {
@@ -191,9 +223,10 @@ int main(int argc, char** argv)
         ROUNDS, REPEATS);
     const double drawing = drawn.project * 1e3;
     const bool drawingFast = drawing <= DRAWING_BUDGET_MS;
-    std::printf("composite preview frame %dx%d with a drawing layer (%d shapes, %d flying in, one animation step): "
+    std::printf("composite preview frame %dx%d with a drawing layer (%d shapes, %d flying in, one animation step, "
+                "holders drawn again): "
                 "median %.3f ms (budget %.0f ms) %s\n", WIDTH, HEIGHT, SHAPES, ANIMATED, drawing, DRAWING_BUDGET_MS,
         drawingFast ? "ok" : "MISSED");
     player->resetAllTargets();
-    return fast && held && drawingFast ? 0 : 2;
+    return fast && held && renewedFast && renewedHeld && drawingFast ? 0 : 2;
 }
