@@ -51,6 +51,7 @@
 #include "platform/display/DisplayObject.h"
 #include "platform/display/PointerEvent.h"
 #include "platform/display/Shape.h"
+#include "platform/runtime/Scheduler.h"
 #include "platform/ui/ClassFactory.h"
 #include "platform/ui/PopUpManager.h"
 #include "riaFramework/controllers/IEditorController.h"
@@ -441,6 +442,9 @@ void BaseResourceViewer::rebuildTimelines()
     if (m_content && m_timelineHighlight)
         m_content->addChild(m_timelineHighlight);
     m_preparedItems.clear();
+    // The record of a long movie's filing is let go in a later turn: this one lays the tracks out.
+    if (m_filedAhead)
+        platform::runtime::Scheduler::callLater([filed = std::move(*m_filedAhead)] {});
     m_filedAhead.reset();
     commitSpecializedComponents();
     if (!layers.empty())
