@@ -221,9 +221,12 @@ std::vector<MediaClipPtr> EditorSequence::videoClips() const
 
 MediaClipPtr EditorSequence::videoClipAt(int64_t time)
 {
-    for (const auto& clip : videoClips())
-        if (time >= clip->startTime() && time < clip->endTime())
-            return clip;
+    // The first of videoClips() that holds the time, found without copying them.
+    if (dataProvider())
+        for (const auto& clip : dataProvider()->source())
+            if (clip && clip->layerType() == applications::cinefold::managers::SMILManagerConstants::VIDEO_LAYER &&
+                time >= clip->startTime() && time < clip->endTime())
+                return clip;
     return nullptr;
 }
 

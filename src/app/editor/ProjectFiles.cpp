@@ -12,6 +12,7 @@
 #include <cstring>
 #include <optional>
 #include <set>
+#include <string_view>
 #include <system_error>
 
 namespace app::editor {
@@ -201,6 +202,19 @@ std::map<std::string, std::vector<ProjectFiles::Named>> clipsOfTypes(
     return named;
 }
 
+// The types an attribute of the document can hold: in a text of single bytes a value is written out, or spelt
+// with character references. A document that names none of them is not walked.
+std::vector<std::string> typesNamedIn(std::string_view text, const std::vector<std::string>& types)
+{
+    if (text.find('\0') != std::string_view::npos || text.find("&#") != std::string_view::npos)
+        return types;
+    std::vector<std::string> named;
+    for (const auto& type : types)
+        if (text.find(type) != std::string_view::npos)
+            named.push_back(type);
+    return named;
+}
+
 std::vector<std::string> logicalNamesOf(const std::vector<ProjectFiles::Named>& named)
 {
     std::vector<std::string> names;
@@ -274,7 +288,8 @@ ProjectFiles::Project ProjectFiles::readFile(const fs::path& file, const Limits&
             return project;
         }
         project.parsed = std::make_shared<XMLDocument>(std::move(parsed.document()));
-        named = clipsOfTypes(project.parsed->root(), {DRAWING_TYPE, TRANSITION_TYPE});
+        if (const auto types = typesNamedIn(read.bytes, {DRAWING_TYPE, TRANSITION_TYPE}); !types.empty())
+            named = clipsOfTypes(project.parsed->root(), types);
     }
     project.document = std::move(read.bytes);
     project.transitions = std::move(named[TRANSITION_TYPE]);

@@ -5,7 +5,8 @@
 namespace kernel::dataModel {
 
 DataItem::DataItem(platform::core::IEventDispatcher* owner, std::shared_ptr<IBaseObject> data)
-    : m_owner(owner), m_data(std::move(data)), m_uid(m_data ? m_data->uid() : std::string())
+    : m_owner(owner), m_data(std::move(data)), m_indexable(dynamic_cast<foundation::utils::IIndexable*>(m_data.get())),
+      m_uid(m_data ? m_data->uid() : std::string())
 {
     // Items held as dynamic values in a list are numbered by it as well.
     static const bool registered = (foundation::utils::IndexableVariants::add<DataItem>(), true);
@@ -15,19 +16,19 @@ DataItem::DataItem(platform::core::IEventDispatcher* owner, std::shared_ptr<IBas
 void DataItem::setData(std::shared_ptr<IBaseObject> data)
 {
     m_data = std::move(data);
+    m_indexable = dynamic_cast<foundation::utils::IIndexable*>(m_data.get());
     dispatchEvent(DATA_CHANGE);
 }
 
 uint32_t DataItem::index() const
 {
-    auto* indexable = dynamic_cast<foundation::utils::IIndexable*>(m_data.get());
-    return indexable ? indexable->index() : 0;
+    return m_indexable ? m_indexable->index() : 0;
 }
 
 void DataItem::setIndex(uint32_t index)
 {
-    if (auto* indexable = dynamic_cast<foundation::utils::IIndexable*>(m_data.get()))
-        indexable->setIndex(index);
+    if (m_indexable)
+        m_indexable->setIndex(index);
 }
 
 }  // namespace kernel::dataModel

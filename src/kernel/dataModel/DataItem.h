@@ -31,6 +31,8 @@ public:
 private:
     platform::core::IEventDispatcher* m_owner;
     std::shared_ptr<IBaseObject> m_data;
+    // The wrapped object as an indexable one, looked up when it is stored: lists number their items often.
+    foundation::utils::IIndexable* m_indexable = nullptr;
     std::string m_uid;
 };
 

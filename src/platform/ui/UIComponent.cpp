@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <unordered_map>
 
 namespace platform::ui {
 
@@ -430,6 +431,31 @@ void UIComponent::setStyleName(const std::string& value)
     notifyStyleChange("");
 }
 
+namespace {
+
+// The type-selector declarations of a class, nearest first: for each class from it up its bases, the one of
+// its dotted name, then the one of its short name. Kept until a declaration is added or removed.
+const std::vector<StyleDeclarationPtr>& typeDeclarations(const StyleManager& manager, const core::ClassInfo& info)
+{
+    static std::unordered_map<const core::ClassInfo*, std::vector<StyleDeclarationPtr>> known;
+    static uint64_t generation = 0;
+    static const StyleManager* of = nullptr;
+    if (generation != manager.generation() || of != &manager) {
+        known.clear();
+        generation = manager.generation();
+        of = &manager;
+    }
+    auto [found, added] = known.try_emplace(&info);
+    if (added)
+        for (const auto* level = &info; level; level = level->super)
+            for (const std::string& selector : {level->dottedName(), std::string(level->shortName())})
+                if (auto declaration = manager.getStyleDeclaration(selector))
+                    found->second.push_back(std::move(declaration));
+    return found->second;
+}
+
+}  // namespace
+
 StyleValue UIComponent::declaredStyle(const std::string& name) const
 {
     auto& manager = StyleManager::instance();
@@ -449,12 +475,9 @@ StyleValue UIComponent::declaredStyle(const std::string& name) const
             if (auto value = lookup("." + *it); value.isSet())
                 return value;
     }
-    for (const auto* info = &classInfo(); info; info = info->super) {
-        if (auto value = lookup(info->dottedName()); value.isSet())
+    for (const auto& declaration : typeDeclarations(manager, classInfo()))
+        if (auto value = declaration->getStyle(name); value.isSet())
             return value;
-        if (auto value = lookup(std::string(info->shortName())); value.isSet())
-            return value;
-    }
     return {};
 }
 

@@ -154,6 +154,22 @@ TEST_F(ProjectFilesTest, TheNamedClipsAreFoundAtAnyDepthInDocumentOrder)
     EXPECT_EQ(read.transitions->at(1).contentItemId, -1);
     ASSERT_TRUE(read.parsed);
     EXPECT_EQ(read.parsed->root().firstChild().localName(), "body");
+
+    // A type spelt with character references counts as one written out; a document naming none has none.
+    writeAll(folder / "in/spelt.smil",
+        "<smil xmlns:t=\"http://www.tovrand.com/smil\"><body>"
+        "<img t:objectType=\"content&#95;image&#x5F;transition\" t:logicalName=\"fade\"/></body></smil>");
+    const auto spelt = ProjectFiles::readFile(folder / "in/spelt.smil");
+    ASSERT_TRUE(spelt.transitions);
+    ASSERT_EQ(spelt.transitions->size(), 1u);
+    EXPECT_EQ(spelt.transitions->at(0).logicalName, "fade");
+    writeAll(folder / "in/plain.smil",
+        "<smil xmlns:t=\"http://www.tovrand.com/smil\"><body>"
+        "<img t:objectType=\"content_image\" t:logicalName=\"fade\"/></body></smil>");
+    const auto plain = ProjectFiles::readFile(folder / "in/plain.smil");
+    ASSERT_TRUE(plain.transitions);
+    EXPECT_TRUE(plain.transitions->empty());
+    EXPECT_TRUE(plain.drawings.empty());
 }
 
 // Each case: one line for what cannot be read, and the rest read.

@@ -63,6 +63,29 @@ TEST_F(StyleTest, LooksUpBySelectorClassAndBaseClass)
     EXPECT_EQ(styles.getStyleDeclaration("TransformTool"), nullptr);
 }
 
+// A class's type selectors are looked up again once a declaration is added, replaced or removed.
+TEST_F(StyleTest, DeclarationsMadeOrDroppedAfterALookupCount)
+{
+    auto& styles = StyleManager::instance();
+    auto tool = std::make_shared<TransformTool>();
+    EXPECT_TRUE(tool->getStyle("handleSize").isUnset());
+    styles.declaration("BaseWidget")->setStyle("handleSize", 4.0);
+    EXPECT_EQ(tool->getStyle("handleSize").toNumber(), 4);
+    // A value set on a declaration already found counts at once.
+    styles.declaration("BaseWidget")->setStyle("handleSize", 5.0);
+    EXPECT_EQ(tool->getStyle("handleSize").toNumber(), 5);
+    styles.declaration("com.Quibex.TransformTool.TransformTool")->setStyle("handleSize", 8.0);
+    EXPECT_EQ(tool->getStyle("handleSize").toNumber(), 8);
+    auto replacement = std::make_shared<StyleDeclaration>("TransformTool");
+    replacement->setStyle("handleSize", 9.0);
+    styles.clearStyleDeclaration("com.Quibex.TransformTool.TransformTool");
+    styles.setStyleDeclaration("TransformTool", replacement);
+    EXPECT_EQ(tool->getStyle("handleSize").toNumber(), 9);
+    styles.clearStyleDeclaration("TransformTool");
+    styles.clearStyleDeclaration("BaseWidget");
+    EXPECT_TRUE(tool->getStyle("handleSize").isUnset());
+}
+
 TEST_F(StyleTest, UnsetDiffersFromZero)
 {
     auto& styles = StyleManager::instance();

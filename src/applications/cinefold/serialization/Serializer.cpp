@@ -181,6 +181,17 @@ bool Serializer::sliceMayRun()
     return std::chrono::duration<double, std::milli>(now - m_burstStart).count() < BURST_MS;
 }
 
+bool Serializer::burstFresh() const
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - m_lastSliceEnd).count() >=
+           BURST_GAP_MS;
+}
+
+double Serializer::burstSpentMs() const
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - m_burstStart).count();
+}
+
 void Serializer::sliceEnded()
 {
     if (m_sliceMs > 0)

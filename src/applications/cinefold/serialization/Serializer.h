@@ -145,6 +145,10 @@ private:
     bool sliceMayRun();
     // Notes the end of a slice that worked.
     void sliceEnded();
+    // Whether no slice ran just before: one now starts a burst.
+    bool burstFresh() const;
+    // The real time the running burst has taken so far.
+    double burstSpentMs() const;
     void readClip(Read& read, const platform::xml::XMLNode& element, std::size_t index, Layer& layer);
     // Reads the drawing into shapes (once per read), records the clip's layer and adds the media its shapes need.
     void prepareDrawingLayer(Read& read, const std::shared_ptr<kernel::contentModels::SVGModel>& model,

@@ -70,7 +70,7 @@ void Serializer::finishRead()
 void Serializer::handOver()
 {
     Finish& f = *m_finish;
-    if (!sliceMayRun()) {
+    if ((f.endWaits && !burstFresh()) || !sliceMayRun()) {
         f.nextSlice = platform::runtime::Scheduler::callAfter(SLICE_GAP_MS, [this] { handOver(); });
         return;
     }
@@ -206,6 +206,14 @@ void Serializer::handOver()
             previousTransition = stillOnVideo ? std::move(transition) : nullptr;
             previousStoredLength = storedLength;
             previousMissing = missing;
+        }
+        // What listens to the end of the read (the tracks' first layout) is heavy: after a burst that has
+        // spent a slice's time, it gets a later turn, which starts a burst of its own.
+        if (m_sliceMs > 0 && walked > 0 && !f.endWaits && burstSpentMs() >= m_sliceMs) {
+            sliceEnded();
+            f.endWaits = true;
+            f.nextSlice = platform::runtime::Scheduler::callAfter(SLICE_GAP_MS, [this] { handOver(); });
+            return;
         }
         // An editor links a transition with its neighbours after every edit. Their stored points are already
         // shortened by it, so they are linked here as such; otherwise the first edit would shorten them again.

@@ -90,6 +90,8 @@ struct Serializer::Finish {
     std::vector<Change> changes;
     std::unordered_map<const kernel::content::MediaClip*, std::size_t> changeOf;
     platform::runtime::CallHandle nextSlice;
+    // Every clip is handed over; the end waits for a burst of its own.
+    bool endWaits = false;
 
     void changing(kernel::content::MediaClip& changed, std::string why)
     {

@@ -552,7 +552,7 @@ void TimelineContainer::itemAdded(const Variant& item, int index, bool invalidat
 {
     // A clip out of sight gets no renderer yet: its slot waits until the clip comes into sight or is asked for.
     const auto clip = clipOf(item);
-    const double perMs = pixelsPerMs();
+    const double perMs = m_passPerMs ? *m_passPerMs : pixelsPerMs();
     if (!m_rangeKnown || !itemRenderer() || !clip || !(perMs > 0)
         || meetsVisibleRange(clip->startTime() * perMs, clip->totalDuration() * perMs)) {
         const int before = numRenderers();
@@ -568,6 +568,14 @@ void TimelineContainer::itemAdded(const Variant& item, int index, bool invalidat
         invalidateSize();
         invalidateDisplayList();
     }
+}
+
+void TimelineContainer::createItemRenderers()
+{
+    // Nothing in the pass changes the scale: it is read once, not for each item.
+    m_passPerMs = pixelsPerMs();
+    SequenceContainer::createItemRenderers();
+    m_passPerMs.reset();
 }
 
 UIComponentPtr TimelineContainer::makeRenderer(int index)

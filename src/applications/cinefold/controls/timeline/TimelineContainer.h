@@ -148,6 +148,7 @@ protected:
     void drawBackground(double width, double height) override;
     void layoutContents(double width, double height) override;
     void generateLayout() override;
+    void createItemRenderers() override;
     void itemAdded(const platform::core::Variant& item, int index, bool invalidate = true) override;
     // A clip out of sight has no renderer until it comes into sight or is asked for: made then, off the display
     // and placed at its clip's place.
@@ -191,6 +192,8 @@ private:
     // The placeholder that stands in the child order for a renderer the virtual layout took off the display.
     std::unordered_map<const platform::ui::UIComponent*, DisplayObjectPtr> m_placeholders;
     bool m_rangeKnown = false;
+    // The scale while the renderers are made for a new list.
+    std::optional<double> m_passPerMs;
     double m_rangeLeft = 0;
     double m_rangeRight = 0;
     // Renderers without a tween target: new ones (which grow in when first tweened) and those placed at once.

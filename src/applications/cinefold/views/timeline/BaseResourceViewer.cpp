@@ -51,6 +51,7 @@
 #include "platform/display/DisplayObject.h"
 #include "platform/display/PointerEvent.h"
 #include "platform/display/Shape.h"
+#include "platform/runtime/Scheduler.h"
 #include "platform/ui/ClassFactory.h"
 #include "platform/ui/PopUpManager.h"
 #include "riaFramework/controllers/IEditorController.h"
@@ -397,6 +398,8 @@ void BaseResourceViewer::invalidateData()
     m_lastLayoutWidth = 0;
     if (auto player = std::dynamic_pointer_cast<platform::ui::UIComponent>(m_player))
         player->invalidateDisplayList();
+    // Made in this turn, what waits leaves the rebuild's turn to the layout.
+    prepareResourceItems();
 }
 
 void BaseResourceViewer::commitProperties()
@@ -438,6 +441,11 @@ void BaseResourceViewer::rebuildTimelines()
         header->updateLayerControllers();
     if (m_content && m_timelineHighlight)
         m_content->addChild(m_timelineHighlight);
+    m_preparedItems.clear();
+    // The record of a long movie's filing is let go in a later turn: this one lays the tracks out.
+    if (m_filedAhead)
+        platform::runtime::Scheduler::callLater([filed = std::move(*m_filedAhead)] {});
+    m_filedAhead.reset();
     commitSpecializedComponents();
     if (!layers.empty())
         doZoom();
@@ -583,10 +591,15 @@ void BaseResourceViewer::createInstances(const MediaClipPtr& clip)
     }
     updatePropertyGraph(clip);
     auto item = std::make_shared<kernel::dataModel::DataItem>(static_cast<platform::ui::Scroller*>(this), clip);
+    // The clips of a read come in slices once its layers are known: each is filed as it comes, so that the
+    // rebuild after the read finds the tracks' lists made.
+    prepareResourceItems();
     if (!m_resourceItems) {
         m_pendingItems.push_back({clip->layerId(), item});
         return;
     }
+    if (m_filedAhead)
+        m_filedAhead->push_back({clip->layerId(), item});
     fileItem(clip->layerId(), item);
 }
 
@@ -601,9 +614,51 @@ void BaseResourceViewer::fileItem(const std::string& layerId, const DataItemPtr&
     if (auto clip = std::dynamic_pointer_cast<kernel::content::MediaClip>(item->data()))
         m_dataProvider->addItem(clip);
     found->second.push_back(item);
+    // A list made ahead grows with its layer's items, as one made now would hold them.
+    if (auto list = m_preparedItems.find(layerId); list != m_preparedItems.end())
+        list->second->addItem(platform::core::Variant::native(item));
+    else
+        m_preparedItems.clear();
+}
+
+std::vector<std::string> BaseResourceViewer::layerIds() const
+{
+    std::vector<std::string> ids;
+    for (const auto& layer : m_layerManager.layers())
+        ids.push_back(layer->id());
+    return ids;
+}
+
+void BaseResourceViewer::prepareResourceItems()
+{
+    // Only what waits for its layers is filed ahead, and only once there are layers to file it by.
+    if (m_resourceItems || m_layerManager.layers().empty())
+        return;
+    m_preparedItems.clear();
+    m_filedAhead.emplace(m_pendingItems);
+    m_preparedLayers = layerIds();
+    for (const auto& id : m_preparedLayers)
+        m_preparedItems[id] = makeResourceItems(id);
 }
 
 std::shared_ptr<TimelineContainer::DataProvider> BaseResourceViewer::getResourceItems(const std::string& layerId)
+{
+    if (m_filedAhead && m_preparedLayers != layerIds()) {
+        // The layers changed since: everything filed waits again, to be filed by these layers.
+        m_pendingItems = std::move(*m_filedAhead);
+        m_filedAhead.reset();
+        m_resourceItems.reset();
+        m_preparedItems.clear();
+    }
+    if (auto found = m_preparedItems.find(layerId); found != m_preparedItems.end()) {
+        auto list = std::move(found->second);
+        m_preparedItems.erase(found);
+        return list;
+    }
+    return makeResourceItems(layerId);
+}
+
+std::shared_ptr<TimelineContainer::DataProvider> BaseResourceViewer::makeResourceItems(const std::string& layerId)
 {
     if (!m_resourceItems) {
         m_resourceItems.emplace();
@@ -689,6 +744,8 @@ void BaseResourceViewer::clear()
     m_dataProvider = std::make_shared<data::MediaClipCollection>();
     m_resourceItems.reset();
     m_pendingItems.clear();
+    m_preparedItems.clear();
+    m_filedAhead.reset();
     cleanMediaPlayer();
     if (m_player && m_player->mediaContainer())
         m_player->mediaContainer()->clear();

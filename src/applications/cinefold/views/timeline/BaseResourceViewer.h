@@ -396,7 +396,13 @@ private:
     std::vector<std::string> usedNamesOf(const timeline::TimelineContainer& track) const;
     void destroyTimeline(timeline::TimelineContainer& track);
     void rebuildTimelines();
+    // The list of a layer's items: the one made ahead for it when the layers are still those it was made for.
     std::shared_ptr<timeline::TimelineContainer::DataProvider> getResourceItems(const std::string& layerId);
+    std::shared_ptr<timeline::TimelineContainer::DataProvider> makeResourceItems(const std::string& layerId);
+    // Files what waits by the layers there are and makes every layer's list now, so that the rebuild that
+    // follows takes them as they are.
+    void prepareResourceItems();
+    std::vector<std::string> layerIds() const;
     void fileItem(const std::string& layerId, const DataItemPtr& item);
     void doZoom();
     void animateOnZoom();
@@ -445,6 +451,11 @@ private:
     std::shared_ptr<data::MediaClipCollection> m_dataProvider;
     std::optional<std::map<std::string, std::vector<DataItemPtr>>> m_resourceItems;
     std::vector<PendingItem> m_pendingItems;
+    // The lists made ahead by layer id, and the layers they were made for; dropped when an item is filed.
+    std::map<std::string, std::shared_ptr<timeline::TimelineContainer::DataProvider>> m_preparedItems;
+    std::vector<std::string> m_preparedLayers;
+    // What was filed since the lists were made ahead: it waits again when the layers change before the rebuild.
+    std::optional<std::vector<PendingItem>> m_filedAhead;
     std::shared_ptr<platform::ui::UIComponent> m_content;
     std::shared_ptr<ViewportGroup> m_contentGroup;
     std::shared_ptr<platform::display::Shape> m_timelineHighlight;

@@ -188,6 +188,44 @@ TEST_F(TracksLayoutTest, ClearEmptiesTheMovieButKeepsTheTracksUntilTheNextRebuil
     EXPECT_EQ(view->getTimelineClips("V"), (std::vector<MediaClipPtr>{b}));
 }
 
+// Clips handed over are filed by the layers there are then; when the layers change before the rebuild, the
+// rebuild files them all again by the new ones, in the order they were handed over.
+TEST_F(TracksLayoutTest, ClipsHandedOverBeforeTheLayersChangeAreFiledByTheNewLayers)
+{
+    auto video = layer("V", "VIDEO_LAYER");
+    show({video});
+    auto sound = layer("A", "AUDIO_LAYER", true);
+    auto a = clip("a", "content_video", video, 0, 2000);
+    auto music = clip("song", "content_sound", sound, 0, 3000);
+    auto b = clip("b", "content_video", video, 2000, 1000);
+    view->clear();
+    for (const auto& handed : {a, music, b})
+        view->createInstances(handed);
+    EXPECT_EQ(log->containing("No layer A for a clip; left out."), 1u);
+    EXPECT_EQ(view->dataProvider()->toArray(), (std::vector<MediaClipPtr>{a, b}));
+
+    LayerManager::getInstance().setLayers({video, sound});
+    view->invalidateData();
+    settleAll();
+    ASSERT_EQ(view->timelines().size(), 2u);
+    EXPECT_EQ(view->getTimelineClips("V"), (std::vector<MediaClipPtr>{a, b}));
+    EXPECT_EQ(view->getTimelineClips("A"), (std::vector<MediaClipPtr>{music}));
+    EXPECT_EQ(b->index(), 1u);
+    EXPECT_EQ(music->index(), 0u);
+    EXPECT_EQ(view->dataProvider()->length(), 3);
+
+    // With the layers unchanged, the lists made as the clips came are the tracks' lists.
+    auto c = clip("c", "content_sound", sound, 3000, 1000);
+    view->clear();
+    for (const auto& handed : {music, c})
+        view->createInstances(handed);
+    view->invalidateData();
+    settleAll();
+    EXPECT_TRUE(view->getTimelineClips("V").empty());
+    EXPECT_EQ(view->getTimelineClips("A"), (std::vector<MediaClipPtr>{music, c}));
+    EXPECT_EQ(c->index(), 1u);
+}
+
 TEST_F(TracksLayoutTest, NewAndReturningTracksAreInsertedAndTheLayersRenumbered)
 {
     auto video = layer("V", "VIDEO_LAYER");
