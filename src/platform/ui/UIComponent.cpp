@@ -359,6 +359,9 @@ void UIComponent::setActualSize(double width, double height)
 
 void UIComponent::dispatchResize(double oldWidth, double oldHeight)
 {
+    // Most components are resized with nobody listening: no event is made for them.
+    if (!willTrigger(ResizeEvent::RESIZE))
+        return;
     dispatchEvent(std::make_shared<ResizeEvent>(ResizeEvent::RESIZE, oldWidth, oldHeight));
 }
 
