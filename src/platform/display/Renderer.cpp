@@ -645,7 +645,12 @@ public:
     {
         const auto& paths = graphics.paths();
         QPainter& p = *m_t.painter;
+        // A fully transparent solid paint drawn over leaves every pixel as it is (it still counts in a mask).
+        const bool skipClear = !m_t.maskMode && m_ct.isAlphaOnly()
+            && p.compositionMode() == QPainter::CompositionMode_SourceOver;
         for (std::size_t i = 0; i < paths.size(); ++i) {
+            if (skipClear && clear(paths[i]))
+                continue;
             if (paths[i].isFill)
                 fill(p, paths[i], GraphicsOutlines::pathOf(graphics, i));
             else
@@ -705,6 +710,14 @@ public:
     }
 
 private:
+    static bool clear(const GraphicsPath& gp)
+    {
+        if (!gp.isFill)
+            return gp.line.alpha <= 0;
+        const auto* solid = std::get_if<SolidFill>(&gp.fill);
+        return solid && solid->alpha <= 0;
+    }
+
     QColor colorOf(uint32_t rgb, double alpha) const
     {
         if (m_t.maskMode)

@@ -34,7 +34,11 @@ public:
 
     // Styles that a component without its own value takes from its nearest component ancestor.
     bool isInheritingStyle(const std::string& name) const { return m_inheriting.count(name) > 0; }
-    void registerInheritingStyle(const std::string& name) { m_inheriting.insert(name); }
+    void registerInheritingStyle(const std::string& name)
+    {
+        if (m_inheriting.insert(name).second)
+            declarationChanged();
+    }
 
     // The density class a style sheet's pictures are chosen for (160, 240, 320...).
     int densityClass() const { return m_densityClass; }

@@ -360,6 +360,9 @@ void UIComponent::setActualSize(double width, double height)
 
 void UIComponent::dispatchResize(double oldWidth, double oldHeight)
 {
+    // Most components are resized with nobody listening: no event is made for them.
+    if (!willTrigger(ResizeEvent::RESIZE))
+        return;
     dispatchEvent(std::make_shared<ResizeEvent>(ResizeEvent::RESIZE, oldWidth, oldHeight));
 }
 
@@ -517,6 +520,7 @@ void UIComponent::setStyle(const std::string& name, const StyleValue& value)
 
 void UIComponent::notifyStyleChange(const std::string& styleProp)
 {
+    ++m_styleChanges;
     styleChanged(styleProp);
     if (!styleProp.empty() && !StyleManager::instance().isInheritingStyle(styleProp))
         return;
@@ -598,11 +602,42 @@ void UIComponent::onAttached(core::Event& event)
         return;
     if (!m_childrenCreated) {
         initialize();
+        noteStyledPlace();
         return;
     }
-    notifyStyleChange("");
+    // Back where it was last attached, with no style changed anywhere since: the styles it took there hold.
+    if (!inStyledPlace())
+        notifyStyleChange("");
+    noteStyledPlace();
     invalidateSize();
     invalidateDisplayList();
+}
+
+void UIComponent::noteStyledPlace()
+{
+    m_styledAncestors.clear();
+    for (const auto* p = parent(); p; p = p->parent()) {
+        const auto* component = dynamic_cast<const UIComponent*>(p);
+        m_styledAncestors.emplace_back(p, component ? component->m_styleChanges : 0);
+    }
+    m_styledParent = parent() ? parent()->weak_from_this() : std::weak_ptr<display::DisplayObject>();
+    m_styledGeneration = StyleManager::instance().generation();
+}
+
+bool UIComponent::inStyledPlace() const
+{
+    if (!parent() || m_styledGeneration != StyleManager::instance().generation()
+        || m_styledParent.lock().get() != parent())
+        return false;
+    std::size_t i = 0;
+    for (const auto* p = parent(); p; p = p->parent(), ++i) {
+        if (i >= m_styledAncestors.size() || m_styledAncestors[i].first != p)
+            return false;
+        const auto* component = dynamic_cast<const UIComponent*>(p);
+        if (component && component->m_styleChanges != m_styledAncestors[i].second)
+            return false;
+    }
+    return i == m_styledAncestors.size();
 }
 
 void UIComponent::onEnteredStage(core::Event& event)

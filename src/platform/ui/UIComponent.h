@@ -5,10 +5,12 @@
 #include "platform/ui/ViewState.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform::ui {
@@ -182,6 +184,9 @@ private:
     friend class LayoutManager;
 
     void onAttached(core::Event& event);
+    // Where the last attach left the styles: the ancestors then, and the style changes seen by then.
+    void noteStyledPlace();
+    bool inStyledPlace() const;
     void onEnteredStage(core::Event& event);
     void onLeftStage(core::Event& event);
     void onStageResize(core::Event& event);
@@ -190,6 +195,14 @@ private:
     void commitCurrentState();
     void dispatchResize(double oldWidth, double oldHeight);
     StyleValue declaredStyle(const std::string& name) const;
+
+    // The ancestors at the last attach, each with the style changes that had reached it by then (components
+    // only), and the declarations' generation then.
+    std::vector<std::pair<const display::DisplayObject*, uint64_t>> m_styledAncestors;
+    std::weak_ptr<display::DisplayObject> m_styledParent;
+    uint64_t m_styledGeneration = 0;
+    // The style changes that reached this component.
+    uint64_t m_styleChanges = 0;
 
     bool m_childrenCreated = false;
     bool m_initialized = false;

@@ -1,8 +1,11 @@
 #include "ControlsTestSupport.h"
 
+#include "platform/display/Sprite.h"
 #include "platform/text/TextFormatAlign.h"
 #include "platform/ui/Group.h"
 #include "platform/ui/Label.h"
+
+#include <functional>
 
 using namespace platform::ui;
 using controlstest::ControlsTest;
@@ -73,6 +76,56 @@ TEST_F(LabelTest, InheritsTextStylesFromItsContainer)
     EXPECT_GT(test::countPixels(*frame, 0xFFFF0000, 40), 10);
 }
 
+
+// Taken off its container and put back (as a list's virtual layout does): what changed meanwhile shows.
+TEST_F(LabelTest, PutBackTakesTheStylesThatChangedWhileItWasOff)
+{
+    auto group = std::make_shared<Group>();
+    auto holder = std::make_shared<platform::display::Sprite>();  // a plain container between them
+    auto l = std::make_shared<Label>();
+    l->setText("Inherited");
+    holder->addChild(l);
+    group->addChild(holder);
+    stage->addChild(group);
+    group->setStyle("fontSize", 20);
+    clock.advanceFrames(1);
+    auto size = [&] { return l->textDisplay()->getTextFormat(0, 1).size; };
+    ASSERT_EQ(size(), 20);
+
+    struct Case {
+        const char* name;
+        std::function<void()> whileOff;
+        double size;
+    } cases[] = {
+        {"nothing changed", [] {}, 20},
+        {"the container's style", [&] { group->setStyle("fontSize", 16); }, 16},
+        {"a declaration", [&] { StyleManager::instance().declaration("platform.ui.Label")->setStyle("fontSize", 13); },
+            13},
+        {"the declaration dropped", [&] { StyleManager::instance().clearStyleDeclaration("platform.ui.Label"); }, 16},
+        {"its own style", [&] { l->setStyle("fontSize", 9); }, 9},
+    };
+    for (const auto& c : cases) {
+        holder->removeChild(l);
+        c.whileOff();
+        holder->addChild(l);
+        clock.advanceFrames(1);
+        EXPECT_EQ(size(), c.size) << c.name;
+        EXPECT_EQ(l->width(), std::ceil(controlstest::fieldTextWidth("Inherited", "Arial", c.size) + 4)) << c.name;
+    }
+
+    // Put back into its holder after the holder moved under another container: that one's styles.
+    l->clearStyle("fontSize");
+    auto other = std::make_shared<Group>();
+    other->setStyle("fontSize", 24);
+    stage->addChild(other);
+    clock.advanceFrames(1);
+    holder->removeChild(l);
+    other->addChild(holder);
+    holder->addChild(l);
+    clock.advanceFrames(1);
+    EXPECT_EQ(size(), 24);
+    EXPECT_EQ(l->width(), std::ceil(controlstest::fieldTextWidth("Inherited", "Arial", 24) + 4));
+}
 // Text sizes are written for 160 dpi: at 320 dpi a label's text, its own size or the default, is drawn
 // twice as large, and so is the label; below 160 dpi it keeps its size.
 TEST_F(LabelTest, TextGrowsWithTheDensityClass)

@@ -687,6 +687,12 @@ void TimelineContainer::generateLayout()
             if (m_placedAtOnce.erase(renderer.get()))
                 target->state = LayoutTarget::TARGET_STATE_POSITIONED;
         }
+        // A placed renderer takes its new size at once and is laid out once at it; the tween only moves it.
+        if (!fresh && target->state == LayoutTarget::TARGET_STATE_POSITIONED) {
+            renderer->setActualSize(target->unscaledWidth, target->unscaledHeight);
+            target->startUnscaledWidth = target->unscaledWidth;
+            target->startUnscaledHeight = target->unscaledHeight;
+        }
         target->x = x;
         target->y = 0;
         target->onlyPosTween = false;
