@@ -618,20 +618,19 @@ void UIComponent::noteStyledPlace()
     m_styledAncestors.clear();
     for (const auto* p = parent(); p; p = p->parent()) {
         const auto* component = dynamic_cast<const UIComponent*>(p);
-        m_styledAncestors.emplace_back(p, component ? component->m_styleChanges : 0);
+        m_styledAncestors.emplace_back(p->weak_from_this(), component ? component->m_styleChanges : 0);
     }
-    m_styledParent = parent() ? parent()->weak_from_this() : std::weak_ptr<display::DisplayObject>();
     m_styledGeneration = StyleManager::instance().generation();
 }
 
 bool UIComponent::inStyledPlace() const
 {
-    if (!parent() || m_styledGeneration != StyleManager::instance().generation()
-        || m_styledParent.lock().get() != parent())
+    if (!parent() || m_styledGeneration != StyleManager::instance().generation())
         return false;
     std::size_t i = 0;
     for (const auto* p = parent(); p; p = p->parent(), ++i) {
-        if (i >= m_styledAncestors.size() || m_styledAncestors[i].first != p)
+        // Held weakly: an ancestor gone and another made at its address is not the same place.
+        if (i >= m_styledAncestors.size() || m_styledAncestors[i].first.lock().get() != p)
             return false;
         const auto* component = dynamic_cast<const UIComponent*>(p);
         if (component && component->m_styleChanges != m_styledAncestors[i].second)

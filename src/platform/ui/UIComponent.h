@@ -198,8 +198,7 @@ private:
 
     // The ancestors at the last attach, each with the style changes that had reached it by then (components
     // only), and the declarations' generation then.
-    std::vector<std::pair<const display::DisplayObject*, uint64_t>> m_styledAncestors;
-    std::weak_ptr<display::DisplayObject> m_styledParent;
+    std::vector<std::pair<std::weak_ptr<const display::DisplayObject>, uint64_t>> m_styledAncestors;
     uint64_t m_styledGeneration = 0;
     // The style changes that reached this component.
     uint64_t m_styleChanges = 0;
