@@ -25,8 +25,13 @@ struct RenderRecord::Item {
     struct {
         int left = 0, top = 0, right = 0, bottom = 0;
     } spread;
-    std::vector<Item> children;
-    bool layer = false;               // an object drawn alone: `children` is a list of the record's
+    // Shared, never changed once made: an item taken again holds the same list.
+    std::shared_ptr<const std::vector<Item>> contents;
+    // Of all `contents` holds, worked out when first asked.
+    mutable uint64_t contentsIdentity = 0;
+    mutable bool identityKnown = false;
+    uint8_t holds = 0;                // what lies anywhere in `contents` (HOLDS_*)
+    bool layer = false;               // an object drawn alone: `contents` is a list of the record's
     uint32_t list = 0;                // that list's number
     std::optional<uint64_t> held;     // the key of a cached layer's buffer
     // The whole pixels of the device translation the item was drawn through; the key holds the rest, so that
@@ -39,6 +44,14 @@ struct RenderRecord::Item {
     // Content that does not report its changes: asked again each frame whether its stamp still holds.
     std::weak_ptr<const DisplayObject> watch;
     uint64_t stamp = 0;
+
+    static constexpr uint8_t HOLDS_LAYERS = 1, HOLDS_WATCHED = 2, HOLDS_FILTERS = 4;
+
+    const std::vector<Item>& children() const
+    {
+        static const std::vector<Item> none;
+        return contents ? *contents : none;
+    }
 };
 
 namespace {
@@ -345,10 +358,9 @@ public:
     Walk(RenderRecord& record, const RenderRecord* before, LayerCache* cache)
         : m_record(record), m_before(before), m_cache(cache)
     {
-        if (before) {
-            noteFilters(before->m_items);
+        m_lists.push_back(nullptr);  // list 0 is the record's own
+        if (before)
             poll(before->m_items);
-        }
     }
 
     // Items of a target of width x height go to `items`, list number `list` of the record.
@@ -377,7 +389,8 @@ public:
         noteReach(r, items);
     }
 
-    uint32_t lists() const { return m_nextList; }
+    // The lists this walk made, by number (0 aside).
+    std::vector<const std::vector<Item>*> takeLists() { return std::move(m_lists); }
 
 private:
     // An object with nothing changed in or below it, drawn through the same transform into a target of the same
@@ -444,19 +457,17 @@ private:
         r.reach[3] = reach.y1;
     }
 
-    // A copied item: the lists it holds take numbers of this record, and the buffers of the objects drawn alone
-    // in it keep their places.
-    void adopt(Item& item)
+    // A copied item: the buffers of the objects drawn alone in it keep their places. The lists it holds are
+    // shared with the record before; no object of this record names them.
+    void adopt(const Item& item)
     {
-        if (!item.layer)
+        if (!item.layer || !m_cache)
             return;
-        item.list = m_nextList++;
-        if (m_cache) {
-            const Box& b = item.box;
-            m_cache->place(*item.object, {b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0, item.held.has_value()}, item.held);
-        }
-        for (Item& child : item.children)
-            adopt(child);
+        const Box& b = item.box;
+        m_cache->place(*item.object, {b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0, item.held.has_value()}, item.held);
+        if (item.holds & Item::HOLDS_LAYERS)
+            for (const Item& child : item.children())
+                adopt(child);
     }
 
     // What lies below an object whose children the walk passes over counts as seen, so that a later change
@@ -499,7 +510,8 @@ private:
                 if (painter.stamps.value != item.stamp)
                     const_cast<DisplayObject&>(*o).invalidateDrawing();
             }
-            poll(item.children);
+            if (item.holds & Item::HOLDS_WATCHED)
+                poll(item.children());
         }
     }
 
@@ -531,7 +543,8 @@ private:
         for (const Item& item : items) {
             if (!item.filters.empty())
                 m_filtersBefore.emplace(item.object, &item.filters);
-            noteFilters(item.children);
+            if (item.holds & Item::HOLDS_FILTERS)
+                noteFilters(item.children());
         }
     }
 
@@ -590,9 +603,11 @@ private:
         item.object = &o;
         item.box = {area.x, area.y, area.x + area.width, area.y + area.height};
         item.layer = true;
-        item.list = m_nextList++;
+        item.list = static_cast<uint32_t>(m_lists.size());
+        auto list = std::make_shared<std::vector<Item>>();
+        m_lists.push_back(list.get());
         if (const auto* children = o.childList())
-            item.children.reserve(children->size() + 1);
+            list->reserve(children->size() + 1);
         // A mask elsewhere in the tree moves with its own parents, which this walk may not pass again.
         if (const DisplayObject* holder = o.mask() ? o.mask()->parent() : nullptr; holder && holder != &o && holder != o.parent())
             ++m_unsettled;
@@ -617,19 +632,24 @@ private:
         shifted.ty -= area.y;
         geom::ColorTransform inner = ct;
         inner.alphaMultiplier = 1;
-        content(o, shifted, inner, false, area.width, area.height, item.children);
+        content(o, shifted, inner, false, area.width, area.height, *list);
         if (const auto* children = o.childList())
             for (const auto& child : *children)
                 visit(*child, geom::Matrix::product(child->matrix(), shifted), inner, false, false, area.width,
-                    area.height, item.children, item.list);
-        // What the buffer holds, wherever it lies on whole pixels.
+                    area.height, *list, item.list);
+        for (const Item& child : *list)
+            item.holds |= child.holds | (child.layer ? Item::HOLDS_LAYERS : 0)
+                | (child.watch.expired() ? 0 : Item::HOLDS_WATCHED) | (child.filters.empty() ? 0 : Item::HOLDS_FILTERS);
+        item.contents = std::move(list);
+        // What the buffer holds, wherever it lies on whole pixels; it counts only for a cached object's.
         Hash held;
-        held.add(shifted);
-        held.add(inner);
-        held.add(static_cast<uint64_t>(static_cast<uint32_t>(area.width)) << 32 | static_cast<uint32_t>(area.height));
-        held.add(static_cast<uint64_t>(item.children.size()));
-        for (const Item& child : item.children)
-            held.add(identityOf(child));
+        if (area.whole) {
+            held.add(shifted);
+            held.add(inner);
+            held.add(static_cast<uint64_t>(static_cast<uint32_t>(area.width)) << 32 | static_cast<uint32_t>(area.height));
+            held.add(static_cast<uint64_t>(item.children().size()));
+            held.add(contentsIdentityOf(item));
+        }
         if (o.mask()) {
             // The mask as a whole: a change of it redraws the whole buffer.
             std::vector<Item> mask;
@@ -643,7 +663,7 @@ private:
             }
         }
         // Filters inside are compared by value, which a key does not hold: such a buffer is drawn anew.
-        if (area.kept && !holdsFilters(item.children))
+        if (area.kept && !(item.holds & Item::HOLDS_FILTERS))
             item.held = held.value;
         if (m_cache && !isRoot)
             m_cache->place(o, area, item.held);
@@ -654,12 +674,6 @@ private:
         items.push_back(std::move(item));
     }
 
-    static bool holdsFilters(const std::vector<Item>& items)
-    {
-        return std::any_of(items.begin(), items.end(),
-            [](const Item& i) { return !i.filters.empty() || holdsFilters(i.children); });
-    }
-
     static uint64_t identityOf(const Item& item)
     {
         Hash h;
@@ -668,15 +682,32 @@ private:
         h.add(static_cast<uint64_t>(static_cast<uint32_t>(item.ox)) << 32 | static_cast<uint32_t>(item.oy));
         for (const int v : {item.box.x0, item.box.y0, item.box.x1, item.box.y1})
             h.add(static_cast<uint64_t>(static_cast<uint32_t>(v)));
-        for (const Item& child : item.children)
-            h.add(identityOf(child));
+        h.add(contentsIdentityOf(item));
         return h.value;
     }
 
+    static uint64_t contentsIdentityOf(const Item& item)
+    {
+        if (!item.identityKnown) {
+            Hash h;
+            for (const Item& child : item.children())
+                h.add(identityOf(child));
+            item.contentsIdentity = h.value;
+            item.identityKnown = true;
+        }
+        return item.contentsIdentity;
+    }
+
     // Copies of the object's filters: those of the record before while they still hold.
-    std::vector<std::shared_ptr<filters::BitmapFilter>> copiesOf(const DisplayObject& o) const
+    std::vector<std::shared_ptr<filters::BitmapFilter>> copiesOf(const DisplayObject& o)
     {
         const auto& list = o.filterList();
+        if (list.empty())
+            return {};
+        if (m_before && !m_filtersNoted) {
+            noteFilters(m_before->m_items);
+            m_filtersNoted = true;
+        }
         auto found = m_filtersBefore.find(&o);
         if (found != m_filtersBefore.end() && found->second->size() == list.size()
             && std::equal(list.begin(), list.end(), found->second->begin(),
@@ -692,7 +723,8 @@ private:
     RenderRecord& m_record;
     const RenderRecord* m_before;
     LayerCache* m_cache;
-    uint32_t m_nextList = 1;
+    std::vector<const std::vector<Item>*> m_lists;  // by number
+    bool m_filtersNoted = false;
     uint64_t m_unsettled = 0;  // objects met whose items cannot be taken again
 };
 
@@ -812,20 +844,6 @@ RenderRecord::~RenderRecord() = default;
 RenderRecord::RenderRecord(RenderRecord&&) noexcept = default;
 RenderRecord& RenderRecord::operator=(RenderRecord&&) noexcept = default;
 
-namespace {
-
-void listsOf(const std::vector<Item>& items, std::vector<const std::vector<Item>*>& lists)
-{
-    for (const Item& item : items) {
-        if (!item.layer)
-            continue;
-        if (item.list < lists.size())
-            lists[item.list] = &item.children;
-        listsOf(item.children, lists);
-    }
-}
-
-}  // namespace
 
 bool RenderRecord::recordedReach(const DisplayObject& o, uint64_t serial, Box& reach)
 {
@@ -849,8 +867,7 @@ RenderRecord RenderRecord::of(const DisplayObject& root, int width, int height, 
         record.m_items.reserve(before->m_items.size());
     walk.visit(root, geom::Matrix(), geom::ColorTransform(), true, false, width, height, record.m_items, 0);
     // The lists stay where they are from now on (m_items itself aside, which moves with the record).
-    record.m_lists.assign(walk.lists(), nullptr);
-    listsOf(record.m_items, record.m_lists);
+    record.m_lists = walk.takeLists();
     return record;
 }
 
@@ -900,7 +917,7 @@ Box drawnBox(const Item& item)
     if (!item.layer || !item.filters.empty())
         return item.box;
     Box reach;
-    for (const Item& child : item.children)
+    for (const Item& child : item.children())
         reach = reach.united(child.box);
     return intersection(shifted(reach, item.box.x0, item.box.y0), item.box);
 }
@@ -933,7 +950,7 @@ void compare(const std::vector<Item>& before, const std::vector<Item>& now, int 
 bool scrolls(const Item& was, const Item& is, const Level& here, Comparison& comparison, std::vector<Box>& changed)
 {
     if (!was.masked || was.maskBox.isEmpty() || was.maskBox != is.maskBox || !is.filters.empty()
-        || is.children.empty() || was.children.empty())
+        || is.children().empty() || was.children().empty())
         return false;
     // The area the box shows, in the frame.
     Box area = shifted(intersection(is.maskBox, is.box), here.fx, here.fy);
@@ -951,21 +968,42 @@ bool scrolls(const Item& was, const Item& is, const Level& here, Comparison& com
         if (overlaps(other, area))
             return false;
 
-    // The move most of the content's items made.
-    std::unordered_map<const DisplayObject*, std::size_t> old;
-    old.reserve(was.children.size());
-    for (std::size_t i = 0; i < was.children.size(); ++i)
-        old.emplace(was.children[i].object, i);
+    // The move most of the content's items made. Each item is matched with the first before it of its object.
+    const std::vector<Item>& wasList = was.children();
+    const std::vector<Item>& isList = is.children();
+    constexpr std::size_t NONE = ~std::size_t(0);
+    std::vector<std::size_t> old(isList.size(), NONE);
+    // An object has one item in a list at most: the same objects in the same order match by place.
+    if (wasList.size() == isList.size()
+        && std::equal(isList.begin(), isList.end(), wasList.begin(), [](const Item& a, const Item& b) { return a.object == b.object; })) {
+        for (std::size_t i = 0; i < old.size(); ++i)
+            old[i] = i;
+    } else {
+        std::vector<std::pair<const DisplayObject*, std::size_t>> first;
+        first.reserve(wasList.size());
+        for (std::size_t i = 0; i < wasList.size(); ++i)
+            first.emplace_back(wasList[i].object, i);
+        const auto before = [](const std::pair<const DisplayObject*, std::size_t>& a,
+                                const std::pair<const DisplayObject*, std::size_t>& b) {
+            return std::less<const DisplayObject*>{}(a.first, b.first) || (a.first == b.first && a.second < b.second);
+        };
+        std::sort(first.begin(), first.end(), before);
+        for (std::size_t i = 0; i < isList.size(); ++i) {
+            auto found = std::lower_bound(first.begin(), first.end(), std::pair{isList[i].object, std::size_t(0)}, before);
+            if (found != first.end() && found->first == isList[i].object)
+                old[i] = found->second;
+        }
+    }
     struct Count {
         int dx, dy, n;
     };
     std::vector<Count> counts;
     int unmoved = 0;
-    for (const Item& item : is.children) {
-        auto found = old.find(item.object);
-        if (found == old.end())
+    for (std::size_t at = 0; at < isList.size(); ++at) {
+        const Item& item = isList[at];
+        if (old[at] == NONE)
             continue;
-        const Item& b = was.children[found->second];
+        const Item& b = wasList[old[at]];
         const int dx = item.ox - b.ox, dy = item.oy - b.oy;
         if (b.key != item.key || shifted(b.box, dx, dy) != item.box || b.box.isEmpty())
             continue;
@@ -1017,22 +1055,23 @@ bool scrolls(const Item& was, const Item& is, const Level& here, Comparison& com
     // The content: items moved with the rest keep their pixels; others are drawn again where the move took
     // their old pixels and where they are. A plain fill cut by the box's sides moves too, its sides and the
     // part it newly covers aside.
-    std::vector<bool> matched(was.children.size(), false);
+    std::vector<bool> matched(was.children().size(), false);
     std::vector<std::size_t> order;
     std::vector<std::pair<const Item*, const Item*>> kept;
     bool under = true;  // no item drawn yet but plain fills of the whole area that stay
-    for (const Item& item : is.children) {
-        auto found = old.find(item.object);
-        const Item* b = found == old.end() || matched[found->second] ? nullptr : &was.children[found->second];
+    for (std::size_t at = 0; at < isList.size(); ++at) {
+        const Item& item = isList[at];
+        const std::size_t from = old[at];
+        const Item* b = from == NONE || matched[from] ? nullptr : &wasList[from];
         const Box now = shifted(item.box, ix, iy);
         if (!b) {
             add(now);
             under = false;
             continue;
         }
-        matched[found->second] = true;
-        if (under && sameItem(*b, item) && item.children.empty() && contains(shifted(item.solid, ix, iy), area)) {
-            order.push_back(found->second);
+        matched[from] = true;
+        if (under && sameItem(*b, item) && item.children().empty() && contains(shifted(item.solid, ix, iy), area)) {
+            order.push_back(from);
             kept.push_back({b, &item});
             continue;
         }
@@ -1041,26 +1080,26 @@ bool scrolls(const Item& was, const Item& is, const Level& here, Comparison& com
         const bool sameMove = b->key == item.key && item.ox - b->ox == sx && item.oy - b->oy == sy
             && sameFilters(*b, item);
         if (sameMove && moved == now) {
-            order.push_back(found->second);
+            order.push_back(from);
             kept.push_back({b, &item});
             continue;
         }
-        if (sameMove && !b->solid.isEmpty() && !item.solid.isEmpty() && item.children.empty()) {
+        if (sameMove && !b->solid.isEmpty() && !item.solid.isEmpty() && item.children().empty()) {
             const Box wasSolid = shifted(b->solid, ix + sx, iy + sy), isSolid = shifted(item.solid, ix, iy);
             difference(moved, wasSolid, add);
             difference(now, isSolid, add);
             difference(wasSolid, isSolid, add);
             difference(isSolid, wasSolid, add);
-            order.push_back(found->second);
+            order.push_back(from);
             kept.push_back({b, &item});
             continue;
         }
         add(moved);
         add(now);
     }
-    for (std::size_t i = 0; i < was.children.size(); ++i)
+    for (std::size_t i = 0; i < was.children().size(); ++i)
         if (!matched[i])
-            add(shifted(was.children[i].box, ix + sx, iy + sy));
+            add(shifted(was.children()[i].box, ix + sx, iy + sy));
     const std::vector<bool> inOrder = longestRising(order);
     for (std::size_t i = 0; i < kept.size(); ++i) {
         if (!inOrder[i]) {
@@ -1071,9 +1110,9 @@ bool scrolls(const Item& was, const Item& is, const Level& here, Comparison& com
         // What changed inside an item that moved, where it is now.
         const Item& b = *kept[i].first;
         const Item& n = *kept[i].second;
-        if (b.layer && n.layer && !(b.children.empty() && n.children.empty())) {
+        if (b.layer && n.layer && b.contents != n.contents && !(b.children().empty() && n.children().empty())) {
             std::vector<Box> held;
-            compare(b.children, n.children, 0, 0, held, nullptr, 0, 0, nullptr);
+            compare(b.children(), n.children(), 0, 0, held, nullptr, 0, 0, nullptr);
             for (const Box& h : held) {
                 const Box spread{h.x0 - n.spread.left, h.y0 - n.spread.top, h.x1 + n.spread.right,
                     h.y1 + n.spread.bottom};
@@ -1097,8 +1136,8 @@ void compare(const std::vector<Item>& before, const std::vector<Item>& now, int 
 {
     auto add = [&](const Box& b) { changed.push_back({b.x0 + dx, b.y0 + dy, b.x1 + dx, b.y1 + dy}); };
     auto inside = [&](const Item& was, const Item& is, std::size_t wasAt, std::size_t isAt) {
-        if (was.children.empty() && is.children.empty())
-            return;
+        if (was.contents == is.contents || (was.children().empty() && is.children().empty()))
+            return;  // the same list: an item taken again
         std::vector<Box> held;
         const Level here{&before, wasAt, &now, isAt, fx, fy, level};
         if (comparison && comparison->moves && scrolls(was, is, here, *comparison, held)) {
@@ -1108,7 +1147,7 @@ void compare(const std::vector<Item>& before, const std::vector<Item>& now, int 
         }
         // Moves inside need the pixels of the buffer to reach the frame as they are.
         Comparison* within = is.filters.empty() ? comparison : nullptr;
-        compare(was.children, is.children, 0, 0, held, within, fx + is.box.x0, fy + is.box.y0, within ? &here : nullptr);
+        compare(was.children(), is.children(), 0, 0, held, within, fx + is.box.x0, fy + is.box.y0, within ? &here : nullptr);
         for (const Box& h : held) {
             const Box spread{h.x0 - is.spread.left, h.y0 - is.spread.top, h.x1 + is.spread.right,
                 h.y1 + is.spread.bottom};

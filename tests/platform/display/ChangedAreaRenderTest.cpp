@@ -398,6 +398,69 @@ TEST(ChangedAreaRender, ChangesDrawTheirAreasWithTheFullDrawsPixels)
     }
 }
 
+TEST(ChangedAreaRender, ChangesInsideBuffersKeptOverFramesDrawTheFullDrawsPixels)
+{
+    // Buffers drawn alone (the clipped row, its clips, the shadowed card, the masked sprite) keep what they
+    // held while frames change elsewhere; a later change inside them, or a move of them, is still found.
+    struct Case {
+        const char* name;
+        std::function<void(Scene&)> prepare;  // before the first frame
+        std::function<void(Scene&)> change;
+    };
+    std::shared_ptr<Slideshow> show;
+    const std::vector<Case> cases{
+        {"unreported content in the clipped row", [&](Scene& s) {
+             show = std::make_shared<Slideshow>();
+             show->shown = BitmapData::create(12, 10, false, 0xFF00FF00);
+             show->setX(60);
+             show->setY(10);
+             s.row->addChild(show);
+         }, [&](Scene&) { show->shown = BitmapData::create(14, 10, false, 0xFFFF0000); }},
+        {"inside a cached clip", nullptr, [](Scene& s) {
+             s.clipFills[3]->graphics().clear();
+             s.clipFills[3]->graphics().beginFill(0x3366FF);
+             s.clipFills[3]->graphics().drawRect(2, 2, 30, 30);
+         }},
+        {"inside an uncached clip", nullptr, [](Scene& s) { s.clipFills[2]->setAlpha(0.3); }},
+        {"the same filter values, then others", nullptr, [](Scene& s) {
+             s.card->setFilters({std::make_shared<filters::DropShadowFilter>(4, 45, 0x000000, 0.6, 6, 6)});
+             s.stage->renderChanges();
+             s.card->setFilters({std::make_shared<filters::DropShadowFilter>(7, 45, 0x000000, 0.6, 6, 6)});
+         }},
+        {"inside the shadowed card", nullptr, [](Scene& s) { s.cardFace->setY(4); }},
+        {"a mask", nullptr, [](Scene& s) { s.maskShape->setX(7); }},
+        {"scroll the row", nullptr, [](Scene& s) { s.row->setX(-12); }},
+        {"the clipped row by whole pixels, then inside it", nullptr, [](Scene& s) {
+             s.viewport->setX(11);
+             s.stage->renderChanges();
+             s.clips[1]->setX(s.clips[1]->x() + 2);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene scene;
+        if (c.prepare)
+            c.prepare(scene);
+        scene.stage->renderChanges();
+        // Frames that change only what lies outside the buffers: they keep their items from frame to frame.
+        for (const double x : {151.0, 153.0, 150.3}) {
+            scene.circle->setX(x);
+            EXPECT_FALSE(scene.stage->renderChanges().empty());
+        }
+        EXPECT_EQ(firstDifference(*scene.stage), "");
+        for (const double x : {152.0, 149.0}) {
+            scene.circle->setX(x);
+            scene.stage->renderChanges();
+        }
+        c.change(scene);
+        const auto areas = scene.stage->renderChanges();
+        EXPECT_FALSE(areas.empty());
+        EXPECT_LT(areaOf(areas), 320 * 200);
+        EXPECT_EQ(firstDifference(*scene.stage), "");
+        EXPECT_TRUE(scene.stage->renderChanges().empty());
+    }
+}
+
 TEST(ChangedAreaRender, TheRenderStepPresentsOnlyChanges)
 {
     test::ManualClock clock;
