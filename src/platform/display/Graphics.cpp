@@ -12,7 +12,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
+#include <unordered_map>
 
 namespace platform::display {
 
@@ -505,12 +507,102 @@ const QPainterPath& GraphicsOutlines::pathOf(const Graphics& graphics, std::size
     return pathsOf(graphics).paths.at(index);
 }
 
+namespace {
+
+// The areas strokes of the same outline with the same pen cover, whichever drawing draws them: drawings made
+// anew each frame (a moved shape, the frames of a selection) stroke the same outlines again and again.
+class StrokedAreas {
+public:
+    QPainterPath of(const QPainterPath& path, const QPen& pen)
+    {
+        QPen shape = pen;
+        shape.setColor(Qt::black);  // the colour draws nothing of the outline
+        const uint64_t key = keyOf(path, shape);
+        auto [from, to] = m_entries.equal_range(key);
+        for (auto it = from; it != to; ++it)
+            if (samePen(it->second.pen, shape) && same(it->second.path, path))
+                return it->second.area;
+        if (m_entries.size() >= MOST)
+            m_entries.clear();
+        QPainterPath area = QPainterPathStroker(shape).createStroke(path);
+        m_entries.emplace(key, Entry{path, shape, area});
+        return area;
+    }
+
+private:
+    static constexpr std::size_t MOST = 1024;
+
+    struct Entry {
+        QPainterPath path;
+        QPen pen;
+        QPainterPath area;
+    };
+
+    static void mix(uint64_t& h, uint64_t v)
+    {
+        h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+    }
+    static uint64_t bitsOf(double v)
+    {
+        uint64_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        return bits;
+    }
+    static uint64_t keyOf(const QPainterPath& path, const QPen& pen)
+    {
+        uint64_t h = static_cast<uint64_t>(path.elementCount());
+        for (int i = 0; i < path.elementCount(); ++i) {
+            const QPainterPath::Element e = path.elementAt(i);
+            mix(h, bitsOf(e.x));
+            mix(h, bitsOf(e.y));
+            mix(h, static_cast<uint64_t>(e.type));
+        }
+        mix(h, static_cast<uint64_t>(path.fillRule()));
+        mix(h, bitsOf(pen.widthF()));
+        mix(h, static_cast<uint64_t>(pen.capStyle()) ^ static_cast<uint64_t>(pen.joinStyle()) << 16);
+        return h;
+    }
+    // QPen's own comparison allows for rounding in the dash offset.
+    static bool samePen(const QPen& a, const QPen& b)
+    {
+        return a == b && bitsOf(a.widthF()) == bitsOf(b.widthF()) && bitsOf(a.miterLimit()) == bitsOf(b.miterLimit())
+            && bitsOf(a.dashOffset()) == bitsOf(b.dashOffset());
+    }
+    // The same elements to the bit: the stroker makes the same area of them.
+    static bool same(const QPainterPath& a, const QPainterPath& b)
+    {
+        if (a.elementCount() != b.elementCount() || a.fillRule() != b.fillRule())
+            return false;
+        for (int i = 0; i < a.elementCount(); ++i) {
+            const QPainterPath::Element x = a.elementAt(i), y = b.elementAt(i);
+            if (x.type != y.type || bitsOf(x.x) != bitsOf(y.x) || bitsOf(x.y) != bitsOf(y.y))
+                return false;
+        }
+        return true;
+    }
+
+    std::unordered_multimap<uint64_t, Entry> m_entries;
+};
+
+StrokedAreas& strokedAreas()
+{
+    static StrokedAreas areas;
+    return areas;
+}
+
+}  // namespace
+
+QPainterPath GraphicsOutlines::strokedArea(const QPainterPath& path, const QPen& pen)
+{
+    return strokedAreas().of(path, pen);
+}
+
 const QPainterPath& GraphicsOutlines::drawnAreaOf(const Graphics& graphics, std::size_t index, const QPen& pen)
 {
     auto& cache = pathsOf(graphics);
     auto& outline = cache.drawnOutlines.at(index);
     if (!outline)
-        outline = QPainterPathStroker(pen).createStroke(cache.paths[index]);
+        outline = strokedArea(cache.paths[index], pen);
     return *outline;
 }
 

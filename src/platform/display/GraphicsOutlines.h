@@ -22,6 +22,9 @@ const QPainterPath& pathOf(const Graphics& graphics, std::size_t index);
 // The area the stroke at `index` covers when drawn with `pen` (the pen of its line style), made on first use.
 const QPainterPath& drawnAreaOf(const Graphics& graphics, std::size_t index, const QPen& pen);
 
+// The area `path` stroked with `pen` covers: QPainterPathStroker's, kept for outlines stroked again.
+QPainterPath strokedArea(const QPainterPath& path, const QPen& pen);
+
 QPen penOf(const LineStyle& style, const QColor& color);
 
 }  // namespace GraphicsOutlines

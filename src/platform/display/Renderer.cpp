@@ -950,7 +950,7 @@ private:
         p.save();
         p.resetTransform();
         if (direct(p))
-            fillDirect(p, QPainterPathStroker(devicePen).createStroke(device), devicePen.color(), false);
+            fillDirect(p, GraphicsOutlines::strokedArea(device, devicePen), devicePen.color(), false);
         else
             drawing(p).strokePath(device, devicePen);
         p.restore();

@@ -1,6 +1,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/BlendMode.h"
+#include "platform/display/LineStyle.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/filters/BlurFilter.h"
@@ -328,4 +329,36 @@ TEST(Renderer, BoxMasksOnWholePixelsCutAsAnyOtherMaskDoes)
         EXPECT_EQ(cut, draw(true));
         EXPECT_NE(cut, std::vector<uint32_t>(cut.size(), cut.front()));
     }
+}
+
+TEST(Renderer, OneOutlineStrokedWithOtherPensCoversEachPensArea)
+{
+    // The same rectangle outlined by drawings made one after another, each with another pen: each covers what
+    // its own pen does, however many drew the outline before it.
+    struct Pen {
+        const char* name;
+        double thickness;
+        std::string joints;
+        std::vector<Probe> probes;  // of a 10 px square at (30, 30)
+    };
+    const std::vector<Pen> pens{
+        {"thin", 2, LineStyle::JOINT_ROUND, {{30, 36, RED}, {27, 36, WHITE}, {32, 36, WHITE}}},
+        {"thick", 6, LineStyle::JOINT_ROUND, {{27, 36, RED}, {32, 36, RED}, {27, 27, WHITE}}},
+        {"thick, mitred", 6, LineStyle::JOINT_MITER, {{27, 36, RED}, {32, 36, RED}, {27, 27, RED}}},
+        {"thin again", 2, LineStyle::JOINT_ROUND, {{30, 36, RED}, {27, 36, WHITE}, {32, 36, WHITE}}},
+    };
+    for (int round = 0; round < 2; ++round)
+        for (const auto& pen : pens) {
+            SCOPED_TRACE(pen.name);
+            auto s = std::make_shared<Shape>();
+            s->graphics().lineStyle(pen.thickness, 0xFF0000, 1, false, LineStyle::SCALE_NORMAL, LineStyle::CAPS_ROUND,
+                pen.joints);
+            s->graphics().drawRect(30, 30, 10, 10);
+            auto holder = std::make_shared<Sprite>();
+            holder->addChild(s);
+            auto target = BitmapData::create(100, 100, false, WHITE);
+            target->draw(*holder);
+            for (const auto& p : pen.probes)
+                EXPECT_TRUE(test::pixelIs(*target, p.x, p.y, p.argb, 40)) << p.x << "," << p.y;
+        }
 }
