@@ -504,11 +504,12 @@ private:
     static void poll(const std::vector<Item>& items)
     {
         for (const Item& item : items) {
-            if (auto o = item.watch.lock()) {
-                StampPainter painter(o.get());
-                o->drawContent(painter);
+            // The item's object is the one watched, while it lives (asking it draws nothing).
+            if (!item.watch.expired()) {
+                StampPainter painter(item.object);
+                item.object->drawContent(painter);
                 if (painter.stamps.value != item.stamp)
-                    const_cast<DisplayObject&>(*o).invalidateDrawing();
+                    const_cast<DisplayObject*>(item.object)->invalidateDrawing();
             }
             if (item.holds & Item::HOLDS_WATCHED)
                 poll(item.children());
@@ -943,11 +944,54 @@ struct Level {
 void compare(const std::vector<Item>& before, const std::vector<Item>& now, int dx, int dy, std::vector<Box>& changed,
     Comparison* comparison, int fx, int fy, const Level* level);
 
+// Pixels moved within the frame for the cost of one pixel drawn.
+constexpr int64_t PIXELS_PER_DRAWN_PIXEL = 8;
+
+// The pixels the boxes cover together.
+int64_t unionArea(const std::vector<Box>& boxes)
+{
+    std::vector<int> xs;
+    xs.reserve(boxes.size() * 2);
+    for (const Box& b : boxes)
+        if (!b.isEmpty()) {
+            xs.push_back(b.x0);
+            xs.push_back(b.x1);
+        }
+    std::sort(xs.begin(), xs.end());
+    xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+    int64_t total = 0;
+    std::vector<std::pair<int, int>> spans;
+    for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
+        spans.clear();
+        for (const Box& b : boxes)
+            if (!b.isEmpty() && b.x0 <= xs[i] && b.x1 >= xs[i + 1])
+                spans.emplace_back(b.y0, b.y1);
+        std::sort(spans.begin(), spans.end());
+        int64_t covered = 0;
+        int top = 0, bottom = 0;
+        bool open = false;
+        for (const auto& [y0, y1] : spans) {
+            if (!open || y0 > bottom) {
+                covered += bottom - top;
+                top = y0;
+                bottom = y1;
+                open = true;
+            } else {
+                bottom = std::max(bottom, y1);
+            }
+        }
+        covered += bottom - top;
+        total += covered * (xs[i + 1] - xs[i]);
+    }
+    return total;
+}
+
 // Whether the content of an object drawn alone through a box mask on whole pixels moved as a whole by whole
 // pixels, over drawing of one colour there and with nothing filtering or masking it further: then the frame's
-// pixels of the box move with it (a move added to the comparison) and `changed` takes what differs after that,
-// in the space of the items' lists.
-bool scrolls(const Item& was, const Item& is, const Level& here, Comparison& comparison, std::vector<Box>& changed)
+// pixels of the box may move with it (`move`, over the frame's `scrolled` area) and `changed` takes what differs
+// after that, in the space of the items' lists.
+bool scrolls(const Item& was, const Item& is, const Level& here, const Comparison& comparison, std::vector<Box>& changed,
+    RenderRecord::Move& move, Box& scrolled)
 {
     if (!was.masked || was.maskBox.isEmpty() || was.maskBox != is.maskBox || !is.filters.empty()
         || is.children().empty() || was.children().empty())
@@ -1008,7 +1052,9 @@ bool scrolls(const Item& was, const Item& is, const Level& here, Comparison& com
         if (b.key != item.key || shifted(b.box, dx, dy) != item.box || b.box.isEmpty())
             continue;
         if (dx == 0 && dy == 0) {
-            ++unmoved;
+            // Too many stay for any move to outnumber them.
+            if (static_cast<std::size_t>(++unmoved) * 2 >= isList.size())
+                return false;
             continue;
         }
         auto c = std::find_if(counts.begin(), counts.end(), [&](const Count& k) { return k.dx == dx && k.dy == dy; });
@@ -1122,8 +1168,8 @@ bool scrolls(const Item& was, const Item& is, const Level& here, Comparison& com
     }
     // The pixels the move uncovers.
     difference(area, to, add);
-    comparison.moves->push_back({to, sx, sy});
-    comparison.scrolled.push_back(area);
+    move = {to, sx, sy};
+    scrolled = area;
     return true;
 }
 
@@ -1138,15 +1184,17 @@ void compare(const std::vector<Item>& before, const std::vector<Item>& now, int 
     auto inside = [&](const Item& was, const Item& is, std::size_t wasAt, std::size_t isAt) {
         if (was.contents == is.contents || (was.children().empty() && is.children().empty()))
             return;  // the same list: an item taken again
-        std::vector<Box> held;
+        std::vector<Box> scrolledHeld;
+        RenderRecord::Move move;
+        Box scrolledArea;
         const Level here{&before, wasAt, &now, isAt, fx, fy, level};
-        if (comparison && comparison->moves && scrolls(was, is, here, *comparison, held)) {
-            for (const Box& h : held)
-                add(h);
-            return;
-        }
+        const bool mayScroll
+            = comparison && comparison->moves && scrolls(was, is, here, *comparison, scrolledHeld, move, scrolledArea);
+        const std::size_t movesBefore = mayScroll ? comparison->moves->size() : 0;
+        const std::size_t scrolledBefore = mayScroll ? comparison->scrolled.size() : 0;
         // Moves inside need the pixels of the buffer to reach the frame as they are.
         Comparison* within = is.filters.empty() ? comparison : nullptr;
+        std::vector<Box> held, drawn;
         compare(was.children(), is.children(), 0, 0, held, within, fx + is.box.x0, fy + is.box.y0, within ? &here : nullptr);
         for (const Box& h : held) {
             const Box spread{h.x0 - is.spread.left, h.y0 - is.spread.top, h.x1 + is.spread.right,
@@ -1154,8 +1202,20 @@ void compare(const std::vector<Item>& before, const std::vector<Item>& now, int 
             const Box within{std::max(spread.x0, 0) + is.box.x0, std::max(spread.y0, 0) + is.box.y0,
                 std::min(spread.x1 + is.box.x0, is.box.x1), std::min(spread.y1 + is.box.y0, is.box.y1)};
             if (!within.isEmpty())
-                add(within);
+                drawn.push_back(within);
         }
+        // Scrolled when moving the pixels and drawing what differs after that costs less than drawing what
+        // changed where it lies.
+        if (mayScroll
+            && unionArea(scrolledHeld) + move.to.area() / PIXELS_PER_DRAWN_PIXEL < unionArea(drawn)) {
+            comparison->moves->resize(movesBefore);
+            comparison->scrolled.resize(scrolledBefore);
+            comparison->moves->push_back(move);
+            comparison->scrolled.push_back(scrolledArea);
+            drawn = std::move(scrolledHeld);
+        }
+        for (const Box& b : drawn)
+            add(b);
     };
     const bool sameOrder = before.size() == now.size()
         && std::equal(now.begin(), now.end(), before.begin(), [](const Item& a, const Item& b) { return a.object == b.object; });
