@@ -16,7 +16,6 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPainterPathStroker>
 #include <QRadialGradient>
 #include <QTransform>
 
@@ -25,6 +24,7 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -761,6 +761,33 @@ private:
         f.blend(*m_t.pixels, m_t.deviceClip, m_t.extent, source, false);
     }
 
+    // Where brushes are painted before their rows go to a fill's buffer: one image and painter for all fills,
+    // as beginning a painter costs more than a small fill.
+    struct BrushCanvas {
+        QImage image;
+        std::unique_ptr<QPainter> painter;
+
+        // A painter on an image of at least width x height, painting its source over what it holds.
+        QPainter& at(int width, int height)
+        {
+            if (image.width() < width || image.height() < height) {
+                painter.reset();
+                image = QImage(std::max(width, image.width()), std::max(height, image.height()),
+                    QImage::Format_ARGB32_Premultiplied);
+            }
+            if (!painter) {
+                painter = std::make_unique<QPainter>(&image);
+                painter->setCompositionMode(QPainter::CompositionMode_Source);
+            }
+            return *painter;
+        }
+    };
+    static BrushCanvas& brushCanvas()
+    {
+        static BrushCanvas canvas;
+        return canvas;
+    }
+
     // A brush's pixels over the covered area, painted in bands of SOURCE_BAND rows.
     CoverageFill::Source brushSource(const QPainter& p, const QBrush& brush, bool smooth) const
     {
@@ -768,14 +795,17 @@ private:
         const uint32_t opacity = static_cast<uint32_t>(std::lround(std::clamp(p.opacity(), 0.0, 1.0) * 255));
         return {0,
             [brush, toDevice, smooth](const QRect& area, PixelBuffer& pixels, int rowFrom, int rowTo) {
-                QImage image = wrap(pixels);
-                QPainter painter(&image);
-                painter.setCompositionMode(QPainter::CompositionMode_Source);
+                BrushCanvas& canvas = brushCanvas();
+                QPainter& painter = canvas.at(pixels.width, pixels.height);
                 painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
                 QBrush placed = brush;
                 placed.setTransform(brush.transform() * toDevice * QTransform::fromTranslate(-area.x(), -area.y()));
                 for (int y = firstBand(rowFrom); y < rowTo; y += SOURCE_BAND)
                     painter.fillRect(QRect(0, y, pixels.width, std::min(SOURCE_BAND, pixels.height - y)), placed);
+                const QImage& image = canvas.image;
+                const std::size_t row = static_cast<std::size_t>(pixels.width) * sizeof(uint32_t);
+                for (int y = rowFrom; y < rowTo; ++y)
+                    std::memcpy(&pixels.at(0, y), image.constScanLine(y), row);
             },
             opacity};
     }
