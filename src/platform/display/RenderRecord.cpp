@@ -31,6 +31,7 @@ struct RenderRecord::Item {
     mutable uint64_t contentsIdentity = 0;
     mutable bool identityKnown = false;
     uint8_t holds = 0;                // what lies anywhere in `contents` (HOLDS_*)
+    Box contentsReach;                // the boxes of `contents` together
     bool layer = false;               // an object drawn alone: `contents` is a list of the record's
     uint32_t list = 0;                // that list's number
     std::optional<uint64_t> held;     // the key of a cached layer's buffer
@@ -638,9 +639,11 @@ private:
             for (const auto& child : *children)
                 visit(*child, geom::Matrix::product(child->matrix(), shifted), inner, false, false, area.width,
                     area.height, *list, item.list);
-        for (const Item& child : *list)
+        for (const Item& child : *list) {
+            item.contentsReach = item.contentsReach.united(child.box);
             item.holds |= child.holds | (child.layer ? Item::HOLDS_LAYERS : 0)
                 | (child.watch.expired() ? 0 : Item::HOLDS_WATCHED) | (child.filters.empty() ? 0 : Item::HOLDS_FILTERS);
+        }
         item.contents = std::move(list);
         // What the buffer holds, wherever it lies on whole pixels; it counts only for a cached object's.
         Hash held;
@@ -917,10 +920,7 @@ Box drawnBox(const Item& item)
 {
     if (!item.layer || !item.filters.empty())
         return item.box;
-    Box reach;
-    for (const Item& child : item.children())
-        reach = reach.united(child.box);
-    return intersection(shifted(reach, item.box.x0, item.box.y0), item.box);
+    return intersection(shifted(item.contentsReach, item.box.x0, item.box.y0), item.box);
 }
 
 // Where the comparison stands: the frame, the moves found so far and the areas they scroll.
@@ -947,9 +947,40 @@ void compare(const std::vector<Item>& before, const std::vector<Item>& now, int 
 // Pixels moved within the frame for the cost of one pixel drawn.
 constexpr int64_t PIXELS_PER_DRAWN_PIXEL = 8;
 
-// The pixels the boxes cover together.
+// The pixels the boxes cover together; for many boxes, those of the cells of a grid over them that some box
+// covers whole (fewer, never more).
 int64_t unionArea(const std::vector<Box>& boxes)
 {
+    constexpr std::size_t EXACT = 32;
+    if (boxes.size() > EXACT) {
+        constexpr int CELLS = 64;
+        Box all;
+        for (const Box& b : boxes)
+            all = all.united(b);
+        if (all.isEmpty())
+            return 0;
+        const int cw = (all.x1 - all.x0 + CELLS - 1) / CELLS, ch = (all.y1 - all.y0 + CELLS - 1) / CELLS;
+        std::vector<bool> covered(static_cast<std::size_t>(CELLS) * CELLS, false);
+        const auto up = [](int v, int from, int cell) { return (v - from + cell - 1) / cell; };
+        for (const Box& b : boxes) {
+            if (b.isEmpty())
+                continue;
+            // The cells wholly inside the box.
+            const int cx0 = up(b.x0, all.x0, cw), cy0 = up(b.y0, all.y0, ch);
+            const int cx1 = std::min(CELLS, (b.x1 - all.x0) / cw), cy1 = std::min(CELLS, (b.y1 - all.y0) / ch);
+            for (int y = cy0; y < cy1; ++y)
+                for (int x = cx0; x < cx1; ++x)
+                    covered[static_cast<std::size_t>(y) * CELLS + x] = true;
+        }
+        int64_t total = 0;
+        for (int y = 0; y < CELLS; ++y)
+            for (int x = 0; x < CELLS; ++x)
+                if (covered[static_cast<std::size_t>(y) * CELLS + x]) {
+                    const int w = std::min(cw, all.x1 - (all.x0 + x * cw)), h = std::min(ch, all.y1 - (all.y0 + y * ch));
+                    total += static_cast<int64_t>(std::max(w, 0)) * std::max(h, 0);
+                }
+        return total;
+    }
     std::vector<int> xs;
     xs.reserve(boxes.size() * 2);
     for (const Box& b : boxes)
