@@ -645,9 +645,9 @@ private:
                 | (child.watch.expired() ? 0 : Item::HOLDS_WATCHED) | (child.filters.empty() ? 0 : Item::HOLDS_FILTERS);
         }
         item.contents = std::move(list);
-        // What the buffer holds, wherever it lies on whole pixels; it counts only for a cached object's.
+        // What the buffer holds, wherever it lies on whole pixels; it counts only for a kept buffer's.
         Hash held;
-        if (area.whole) {
+        if (area.kept) {
             held.add(shifted);
             held.add(inner);
             held.add(static_cast<uint64_t>(static_cast<uint32_t>(area.width)) << 32 | static_cast<uint32_t>(area.height));
