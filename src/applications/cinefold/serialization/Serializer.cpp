@@ -10,6 +10,7 @@
 #include "foundation/utils/logging/CustomLogger.h"
 #include "kernel/contentModels/ContentModelLoader.h"
 #include "kernel/dataModel/ObjectFactory.h"
+#include "platform/runtime/Driver.h"
 #include "platform/ui/CursorManager.h"
 
 #include <chrono>
@@ -185,6 +186,17 @@ bool Serializer::burstFresh() const
 {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - m_lastSliceEnd).count() >=
            BURST_GAP_MS;
+}
+
+double Serializer::runtimeNow()
+{
+    const auto driver = platform::runtime::Driver::current();
+    return driver ? driver->now() : 0;
+}
+
+bool Serializer::endTurnCame(double from) const
+{
+    return burstFresh() || runtimeNow() - from >= BURST_GAP_MS;
 }
 
 double Serializer::burstSpentMs() const

@@ -147,6 +147,11 @@ private:
     void sliceEnded();
     // Whether no slice ran just before: one now starts a burst.
     bool burstFresh() const;
+    // Whether the end of a read that began waiting at `from` (the runtime clock) has a turn of its own now: no
+    // slice ran just before, or the runtime clock has moved on by a burst's gap (a driver that runs its due
+    // calls faster than real time).
+    bool endTurnCame(double from) const;
+    static double runtimeNow();
     // The real time the running burst has taken so far.
     double burstSpentMs() const;
     void readClip(Read& read, const platform::xml::XMLNode& element, std::size_t index, Layer& layer);

@@ -70,7 +70,7 @@ void Serializer::finishRead()
 void Serializer::handOver()
 {
     Finish& f = *m_finish;
-    if ((f.endWaits && !burstFresh()) || !sliceMayRun()) {
+    if ((f.endWaits && !endTurnCame(f.endWaitsFrom)) || !sliceMayRun()) {
         f.nextSlice = platform::runtime::Scheduler::callAfter(SLICE_GAP_MS, [this] { handOver(); });
         return;
     }
@@ -212,6 +212,7 @@ void Serializer::handOver()
         if (m_sliceMs > 0 && walked > 0 && !f.endWaits && burstSpentMs() >= m_sliceMs) {
             sliceEnded();
             f.endWaits = true;
+            f.endWaitsFrom = runtimeNow();
             f.nextSlice = platform::runtime::Scheduler::callAfter(SLICE_GAP_MS, [this] { handOver(); });
             return;
         }

@@ -90,8 +90,9 @@ struct Serializer::Finish {
     std::vector<Change> changes;
     std::unordered_map<const kernel::content::MediaClip*, std::size_t> changeOf;
     platform::runtime::CallHandle nextSlice;
-    // Every clip is handed over; the end waits for a burst of its own.
+    // Every clip is handed over; the end waits for a burst of its own, from this time of the runtime clock.
     bool endWaits = false;
+    double endWaitsFrom = 0;
 
     void changing(kernel::content::MediaClip& changed, std::string why)
     {
