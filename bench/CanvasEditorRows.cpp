@@ -227,10 +227,12 @@ bool rubberBand()
                 else
                     input.pointerUp(steps[k][0], steps[k][1]);
                 canvas_bench::driver().runDeferred();
+                const double handled = msSince(start);
                 g_sink = editor.stage->renderChanges().size();
                 const double frame = msSince(start);
                 if (std::getenv("EDITOR_BENCH_SPLIT"))
-                    std::printf("band step %d %.3f ms\n", k, frame);
+                    std::printf("band step %d %.3f ms (%.3f ms handling, %.3f ms drawing)\n", k, frame, handled,
+                        frame - handled);
                 worst = std::max(worst, frame);
                 band += frame;
             }

@@ -3,6 +3,7 @@
 #include "support/display/ImageCompare.h"
 
 #include "TransformTool/Events/TransformEvent.h"
+#include "TransformTool/Utils/SharedDrawing.h"
 #include "platform/display/BitmapData.h"
 
 #include <gtest/gtest.h>
@@ -134,4 +135,45 @@ TEST_F(HandleFrame, DrawsWhatTheHandlesDraw)
         }
     EXPECT_LE(differing, 10);
     EXPECT_EQ(far, 0);
+}
+
+TEST_F(HandleFrame, BoxesThatLookAlikeShareTheirDrawings)
+{
+    // The tool's outline and frame, in that order.
+    const auto drawingsOf = [](TestBox& box) {
+        std::vector<const platform::display::Graphics*> out;
+        for (const auto& child : *box.tool().childList())
+            if (const auto* drawing = dynamic_cast<const Utils::SharedDrawing*>(child.get()))
+                out.push_back(drawing->drawing());
+        return out;
+    };
+    auto a = addBox(20, 40, 40, 20);
+    auto b = addBox(120, 40, 40, 20);
+    auto c = addBox(220, 40, 60, 20);
+    clock.runDeferred();
+    const auto drawnA = drawingsOf(*a), drawnB = drawingsOf(*b), drawnC = drawingsOf(*c);
+    ASSERT_EQ(drawnA.size(), 2u);
+    EXPECT_TRUE(drawnA[0] && drawnA[1]);
+    EXPECT_EQ(drawnA, drawnB) << "equal boxes share the outline and the frame";
+    EXPECT_NE(drawnA[0], drawnC[0]);
+    EXPECT_NE(drawnA[1], drawnC[1]);
+    const auto before = picture();
+
+    // A box resized alone draws anew; the box that shared its drawings shows what it showed.
+    coordinator->clear();
+    coordinator->addTransformable(a);
+    clock.runDeferred();
+    dragHandle(a->tool(), "br", 80, 70);
+    EXPECT_EQ(a->w, 60);
+    coordinator->clear();
+    coordinator->addTransformable(a);
+    coordinator->addTransformable(b);
+    clock.runDeferred();
+    EXPECT_NE(drawingsOf(*a), drawingsOf(*b));
+    const auto after = picture();
+    int changed = 0;
+    for (int y = 0; y < 300; ++y)
+        for (int x = 100; x < 200; ++x)
+            changed += before->getPixel32(x, y) != after->getPixel32(x, y);
+    EXPECT_EQ(changed, 0) << "the second box looks as before";
 }

@@ -122,7 +122,7 @@ void RectangularTransformTool::createTransformHandles()
     findStandardPoints();
     recalculateMatrix();
     if (!m_outline)
-        m_outline = std::make_shared<platform::display::Shape>();
+        m_outline = std::make_shared<Utils::SharedDrawing>();
     m_outlineDrawn.reset();
     addChildAt(m_outline, 0);
 }
@@ -634,18 +634,23 @@ void RectangularTransformTool::drawTool()
     if (m_outlineDrawn == shape)
         return;
     m_outlineDrawn = shape;
-    auto& g = m_outline->graphics();
-    g.clear();
-    g.lineStyle(1, shape.color);
-    g.moveTo(0, 0);
-    g.lineTo(shape.b.x, shape.b.y);
-    g.lineTo(shape.c.x, shape.c.y);
-    g.lineTo(shape.d.x, shape.d.y);
-    g.lineTo(0, 0);
-    if (shape.stem) {
-        g.moveTo(shape.stemFrom.x, shape.stemFrom.y);
-        g.lineTo(shape.stemTo.x, shape.stemTo.y);
-    }
+    // Boxes of one size and turn share one drawing of their outline.
+    std::string key = "outline";
+    for (const double v : {shape.b.x, shape.b.y, shape.c.x, shape.c.y, shape.d.x, shape.d.y, double(shape.color),
+             double(shape.stem), shape.stemFrom.x, shape.stemFrom.y, shape.stemTo.x, shape.stemTo.y})
+        Utils::SharedDrawing::addTo(key, v);
+    m_outline->show(key, [&shape](platform::display::Graphics& g) {
+        g.lineStyle(1, shape.color);
+        g.moveTo(0, 0);
+        g.lineTo(shape.b.x, shape.b.y);
+        g.lineTo(shape.c.x, shape.c.y);
+        g.lineTo(shape.d.x, shape.d.y);
+        g.lineTo(0, 0);
+        if (shape.stem) {
+            g.moveTo(shape.stemFrom.x, shape.stemFrom.y);
+            g.lineTo(shape.stemTo.x, shape.stemTo.y);
+        }
+    });
 }
 
 void RectangularTransformTool::drawFocus(bool isFocused)

@@ -2,7 +2,7 @@
 
 #include "TransformTool/Types/RectangularTransformData.h"
 #include "TransformTool/Types/TransformToolBase.h"
-#include "platform/display/Shape.h"
+#include "TransformTool/Utils/SharedDrawing.h"
 
 #include <limits>
 #include <optional>
@@ -110,7 +110,7 @@ private:
         bool stem = false;
         bool operator==(const OutlineShape&) const = default;
     };
-    std::shared_ptr<platform::display::Shape> m_outline;
+    std::shared_ptr<Utils::SharedDrawing> m_outline;
     std::optional<OutlineShape> m_outlineDrawn;
 };
 

@@ -8,10 +8,10 @@
 #include "TransformTool/Types/TransformInfoBubble.h"
 #include "TransformTool/Types/TransformToolConstants.h"
 #include "TransformTool/Utils/MathUtils.h"
+#include "TransformTool/Utils/SharedDrawing.h"
 #include "foundation/MatrixTransformer.h"
 #include "platform/core/PropertyChangeEvent.h"
 #include "platform/display/PointerEvent.h"
-#include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
 #include "platform/ui/CursorManager.h"
 #include "platform/ui/StyleManager.h"
@@ -172,8 +172,8 @@ void TransformToolBase::createTransformHandles()
         _handleMap.push_back({name, point, nullptr, Matrix()});
     }
     if (!m_handleFrame)
-        m_handleFrame = std::make_shared<platform::display::Shape>();
-    m_handleFrame->graphics().clear();
+        m_handleFrame = std::make_shared<Utils::SharedDrawing>();
+    m_handleFrame->clear();
     addChild(m_handleFrame);
     // Handles that listen to the stage from the start, take part in the tab order or hide one by one are
     // made at once; the others when the pointer or a caller first reaches them.
@@ -214,7 +214,7 @@ void TransformToolBase::drawHandleFrame()
     if (m_handlesMade || !m_handleFrame)
         return;
     if (_handleMap.empty()) {
-        m_handleFrame->graphics().clear();
+        m_handleFrame->clear();
         m_frameDrawn.clear();
         return;
     }
@@ -246,6 +246,24 @@ void TransformToolBase::redrawHandleFrame()
     m_frameDrawn.clear();
     for (const auto& slot : _handleMap)
         m_frameDrawn.push_back(inFrame(slot.placement, origin));
+    // Frames of the same looks at the same places relative to the first draw alike, and share one drawing.
+    std::string key = "handles";
+    for (std::size_t i = 0; i < _handleMap.size(); ++i) {
+        const ControlPoint& p = *_handleMap[i].point;
+        const Matrix& m = m_frameDrawn[i];
+        key += p.shapeType;
+        key += '\0';
+        for (const double v : {p.shapeSize, double(p.shapeBorderColor), double(p.shapeFillColors.size()), m.a, m.b,
+                 m.c, m.d, m.tx, m.ty})
+            Utils::SharedDrawing::addTo(key, v);
+        for (const uint32_t color : p.shapeFillColors)
+            Utils::SharedDrawing::addTo(key, color);
+    }
+    m_handleFrame->show(key, [this](platform::display::Graphics& g) { drawHandles(g); });
+}
+
+void TransformToolBase::drawHandles(platform::display::Graphics& g) const
+{
     const std::size_t n = _handleMap.size();
     const auto look = [&](std::size_t i) -> const ControlPoint& { return *_handleMap[i].point; };
     // Handles apart from one another paint alike in any order, so those whose fills match share one fill.
@@ -278,8 +296,6 @@ void TransformToolBase::redrawHandleFrame()
         const double along = (m.c * m.tx + m.d * m.ty) - (k.c * k.tx + k.d * k.ty);
         return p.shapeFillColors.size() == 1 || std::abs(along) < SAME_POSITION;
     };
-    auto& g = m_handleFrame->graphics();
-    g.clear();
     std::vector<bool> drawn(n, false);
     const ControlPoint* previous = nullptr;
     for (std::size_t i = 0; i < n; ++i) {

@@ -18,7 +18,7 @@
 #include <vector>
 
 namespace platform::display {
-class Shape;
+class Graphics;
 }
 
 namespace platform::ui {
@@ -27,6 +27,10 @@ class ClassFactory;
 
 namespace TransformTool::Handles {
 class TransformHandle;
+}
+
+namespace TransformTool::Utils {
+class SharedDrawing;
 }
 
 namespace TransformTool::Types {
@@ -239,7 +243,7 @@ protected:
     double _placedRotation = std::numeric_limits<double>::quiet_NaN();
     std::vector<ControlPoint*> _startLocationPoints;
     // The selection frame: one drawing of every handle until the handles are made.
-    std::shared_ptr<platform::display::Shape> m_handleFrame;
+    std::shared_ptr<Utils::SharedDrawing> m_handleFrame;
     bool m_handlesMade = false;
     // The info bubble is due once the tool's children are made, and made at its first use.
     bool m_bubbleDue = false;
@@ -261,6 +265,8 @@ private:
     // Places the frame at once; a change of its drawing is made in the next layout pass.
     void drawHandleFrame();
     void redrawHandleFrame();
+    // Draws every handle as the frame shows them.
+    void drawHandles(platform::display::Graphics& g) const;
     TransformInfoBubble* infoBubble();
     bool nearAFramedHandle(double x, double y) const;
     int freeToolCursor() const;
