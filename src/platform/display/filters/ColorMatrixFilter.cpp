@@ -76,13 +76,14 @@ struct SinglePrecisionRows {
             for (int j = 0; j < 3; ++j)
                 coefficient[c][j] = _mm256_set1_ps(static_cast<float>(k[j]));
             offset[c] = _mm256_set1_ps(static_cast<float>(k[3] * 255.0 + k[4]));
-            // Each single-precision step is off by at most half a unit in the last place of the largest
-            // magnitude it can meet; the double path itself rounds to float twice.
+            // The coefficients, the offset and each of the three multiply-adds are rounded once, each off by at
+            // most 2^-24 of the largest magnitude it can meet; the double path itself rounds to float twice.
+            // Six such errors are the most the two results can lie apart: eight, and twice that, are kept.
             const double magnitude =
                 255.0 * (std::abs(k[0]) + std::abs(k[1]) + std::abs(k[2]) + std::abs(k[3])) + std::abs(k[4]);
             worst = std::max(worst, 8.0 * magnitude / 16777216.0 + 1.0 / 32768.0);
         }
-        const double guard = std::max(4.0 * worst, 1.0 / 1024.0);
+        const double guard = std::max(2.0 * worst, 1.0 / 2048.0);
         far = _mm256_set1_ps(static_cast<float>(0.5 - guard));
         usable = guard < 1.0 / 32.0;
     }
