@@ -202,6 +202,7 @@ __attribute__((target("avx2,fma"))) std::size_t transformSingleBlocks(const Sing
     alignas(32) uint32_t held[STRETCH * 8];
     std::size_t at[STRETCH];
     const std::size_t whole = count / 8 * 8;
+    uint32_t flatIn = 0, flatOut = scalar(0);
     std::size_t i = 0;
     while (i < whole) {
         const std::size_t end = std::min(whole, i + STRETCH * 8);
@@ -213,8 +214,20 @@ __attribute__((target("avx2,fma"))) std::size_t transformSingleBlocks(const Sing
             missed += transformSingle(rows, p, pixels + i) ? 0 : 1;
         }
         for (std::size_t k = 0; k < missed; ++k) {
-            std::copy(held + k * 8, held + k * 8 + 8, pixels + at[k]);
-            transformExact(exact, pixels + at[k], 8, scalar);
+            const uint32_t* block = held + k * 8;
+            uint32_t* out = pixels + at[k];
+            // A run of one colour (a flat area near a rounding step) takes the last such block's result.
+            const bool flat = std::all_of(block + 1, block + 8, [&](uint32_t p) { return p == block[0]; });
+            if (flat && block[0] == flatIn) {
+                std::fill(out, out + 8, flatOut);
+                continue;
+            }
+            std::copy(block, block + 8, out);
+            transformExact(exact, out, 8, scalar);
+            if (flat) {
+                flatIn = block[0];
+                flatOut = out[0];
+            }
         }
     }
     return i;
