@@ -191,8 +191,8 @@ __attribute__((target("avx2"), noinline)) void transformExact(
 }
 
 // Whole blocks of eight in single precision, each done in double where single precision may differ. Returns
-// how many pixels were done. The blocks to do again are gathered with what they held, a stretch at a time,
-// without a branch in the loop.
+// how many pixels were done. What each block held is kept, and the blocks to do again are marked, a stretch
+// at a time, without a branch in the loop.
 template <class Scalar>
 __attribute__((target("avx2,fma"))) std::size_t transformSingleBlocks(const SinglePrecisionRows& single,
     const DoublePrecisionRows& exact, uint32_t* pixels, std::size_t count, const Scalar& scalar)
@@ -200,22 +200,23 @@ __attribute__((target("avx2,fma"))) std::size_t transformSingleBlocks(const Sing
     constexpr std::size_t STRETCH = 256;  // blocks
     const SinglePrecisionRows rows = single;  // kept in registers, apart from the pixels
     alignas(32) uint32_t held[STRETCH * 8];
-    std::size_t at[STRETCH];
+    bool missed[STRETCH];
     const std::size_t whole = count / 8 * 8;
     uint32_t flatIn = 0, flatOut = scalar(0);
     std::size_t i = 0;
     while (i < whole) {
+        const std::size_t start = i;
         const std::size_t end = std::min(whole, i + STRETCH * 8);
-        std::size_t missed = 0;
-        for (; i < end; i += 8) {
+        for (std::size_t k = 0; i < end; i += 8, ++k) {
             const __m256i p = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels + i));
-            _mm256_store_si256(reinterpret_cast<__m256i*>(held + missed * 8), p);
-            at[missed] = i;
-            missed += transformSingle(rows, p, pixels + i) ? 0 : 1;
+            _mm256_store_si256(reinterpret_cast<__m256i*>(held + k * 8), p);
+            missed[k] = !transformSingle(rows, p, pixels + i);
         }
-        for (std::size_t k = 0; k < missed; ++k) {
+        for (std::size_t k = 0; start + k * 8 < end; ++k) {
+            if (!missed[k])
+                continue;
             const uint32_t* block = held + k * 8;
-            uint32_t* out = pixels + at[k];
+            uint32_t* out = pixels + start + k * 8;
             // A run of one colour (a flat area near a rounding step) takes the last such block's result.
             const bool flat = std::all_of(block + 1, block + 8, [&](uint32_t p) { return p == block[0]; });
             if (flat && block[0] == flatIn) {
