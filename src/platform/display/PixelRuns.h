@@ -88,21 +88,19 @@ inline void blendSolid(uint32_t* out, std::size_t count, uint32_t src)
 }
 
 #if defined(PIXEL_RUNS_AVX2)
-// byteMul of each 16-bit lane by the lanes of `a`, sixteen lanes at a time.
-__attribute__((target("avx2"))) inline __m256i mulLanesAvx2(__m256i x, __m256i a)
-{
-    const __m256i half = _mm256_set1_epi16(0x80);
-    x = _mm256_mullo_epi16(x, a);
-    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), half), 8);
-}
-
-// blendPixels at full coverage, eight pixels at a time; returns how many it did.
+// blendPixels at full coverage, eight pixels at a time; returns how many it did. Each pixel's channels are
+// scaled as byteMul does: red and blue in the low bytes of its two 16-bit lanes, alpha and green in the high.
 __attribute__((target("avx2"))) inline std::size_t blendOpaqueCoverageAvx2(
     uint32_t* out, const uint32_t* from, std::size_t count)
 {
-    const __m256i zero = _mm256_setzero_si256();
     const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
-    const __m256i full = _mm256_set1_epi16(255);
+    const __m256i ones = _mm256_set1_epi32(-1);
+    const __m256i lowBytes = _mm256_set1_epi16(0xFF);
+    const __m256i highBytes = _mm256_set1_epi16(static_cast<short>(0xFF00));
+    const __m256i half = _mm256_set1_epi16(0x80);
+    // Each pixel's alpha byte in both of its 16-bit lanes.
+    const __m256i alphas = _mm256_setr_epi8(3, -1, 3, -1, 7, -1, 7, -1, 11, -1, 11, -1, 15, -1, 15, -1,  //
+        3, -1, 3, -1, 7, -1, 7, -1, 11, -1, 11, -1, 15, -1, 15, -1);
     std::size_t i = 0;
     for (; i + 8 <= count; i += 8) {
         const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i));
@@ -113,11 +111,12 @@ __attribute__((target("avx2"))) inline std::size_t blendOpaqueCoverageAvx2(
         if (_mm256_testz_si256(s, s))
             continue;
         const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out + i));
-        __m256i lo = _mm256_unpacklo_epi8(s, zero), hi = _mm256_unpackhi_epi8(s, zero);
-        lo = _mm256_sub_epi16(full, _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(lo, 0xFF), 0xFF));
-        hi = _mm256_sub_epi16(full, _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(hi, 0xFF), 0xFF));
-        const __m256i kept = _mm256_packus_epi16(
-            mulLanesAvx2(_mm256_unpacklo_epi8(d, zero), lo), mulLanesAvx2(_mm256_unpackhi_epi8(d, zero), hi));
+        const __m256i inverse = _mm256_shuffle_epi8(_mm256_xor_si256(s, ones), alphas);
+        __m256i redBlue = _mm256_mullo_epi16(_mm256_and_si256(d, lowBytes), inverse);
+        __m256i alphaGreen = _mm256_mullo_epi16(_mm256_srli_epi16(d, 8), inverse);
+        redBlue = _mm256_add_epi16(_mm256_add_epi16(redBlue, _mm256_srli_epi16(redBlue, 8)), half);
+        alphaGreen = _mm256_add_epi16(_mm256_add_epi16(alphaGreen, _mm256_srli_epi16(alphaGreen, 8)), half);
+        const __m256i kept = _mm256_or_si256(_mm256_srli_epi16(redBlue, 8), _mm256_and_si256(alphaGreen, highBytes));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_add_epi32(s, kept));
     }
     return i;

@@ -65,7 +65,7 @@ struct MatrixRow {
 struct SinglePrecisionRows {
     __m256 coefficient[3][3];
     __m256 offset[3];
-    float guard = 1;
+    __m256 far;  // how far from a whole number a sum may lie and still round as in double
     bool usable = false;
 
     __attribute__((target("avx2"))) explicit SinglePrecisionRows(const ColorMatrixFilter::Matrix& m)
@@ -76,51 +76,57 @@ struct SinglePrecisionRows {
             for (int j = 0; j < 3; ++j)
                 coefficient[c][j] = _mm256_set1_ps(static_cast<float>(k[j]));
             offset[c] = _mm256_set1_ps(static_cast<float>(k[3] * 255.0 + k[4]));
-            // Each single-precision step is off by at most half a unit in the last place of the largest
-            // magnitude it can meet; the double path itself rounds to float twice.
+            // The coefficients, the offset and each of the three multiply-adds are rounded once, each off by at
+            // most 2^-24 of the largest magnitude it can meet; the double path itself rounds to float twice.
+            // Six such errors are the most the two results can lie apart: eight, and twice that, are kept.
             const double magnitude =
                 255.0 * (std::abs(k[0]) + std::abs(k[1]) + std::abs(k[2]) + std::abs(k[3])) + std::abs(k[4]);
             worst = std::max(worst, 8.0 * magnitude / 16777216.0 + 1.0 / 32768.0);
         }
-        guard = static_cast<float>(std::max(4.0 * worst, 1.0 / 1024.0));
+        const double guard = std::max(2.0 * worst, 1.0 / 2048.0);
+        far = _mm256_set1_ps(static_cast<float>(0.5 - guard));
         usable = guard < 1.0 / 32.0;
     }
 };
 
-// Eight pixels through the single-precision rows; false, changing nothing, when one is translucent or a
-// result lies too close to a rounding step.
-__attribute__((target("avx2"))) bool transformSingle(const SinglePrecisionRows& rows, uint32_t* pixels)
+// Channel `c` of eight pixels rounded to the nearest whole number; `near` marks those that lie too close to
+// a rounding step.
+__attribute__((target("avx2,fma"))) inline __m256i singleChannel(
+    const SinglePrecisionRows& rows, int c, __m256 red, __m256 green, __m256 blue, __m256& near)
 {
-    const __m256i p = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels));
+    __m256 sum = _mm256_fmadd_ps(rows.coefficient[c][0], red, rows.offset[c]);
+    sum = _mm256_fmadd_ps(rows.coefficient[c][1], green, sum);
+    sum = _mm256_fmadd_ps(rows.coefficient[c][2], blue, sum);
+    const __m256i value = _mm256_cvtps_epi32(sum);
+    const __m256 off = _mm256_andnot_ps(_mm256_set1_ps(-0.0f), _mm256_sub_ps(sum, _mm256_cvtepi32_ps(value)));
+    near = _mm256_or_ps(near, _mm256_cmp_ps(off, rows.far, _CMP_GT_OQ));
+    return value;
+}
+
+// Eight pixels through the single-precision rows, written back whatever they are; false when one is
+// translucent or a result lies too close to a rounding step, and the block must be done again from what it
+// held. Away from the steps, rounding to the nearest (ties never occur there) gives the byte, and packing
+// with saturation clamps it to 0..255.
+__attribute__((target("avx2,fma"))) inline bool transformSingle(
+    const SinglePrecisionRows& rows, __m256i p, uint32_t* pixels)
+{
     const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
-    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(p, opaque), opaque)) != -1)
-        return false;
+    const int translucent = ~_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(p, opaque), opaque));
     const __m256i byte = _mm256_set1_epi32(0xFF);
-    const __m256 colour[3] = {_mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(p, 16), byte)),
-        _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(p, 8), byte)),
-        _mm256_cvtepi32_ps(_mm256_and_si256(p, byte))};
-    const __m256 half = _mm256_set1_ps(0.5f);
-    const __m256 low = _mm256_set1_ps(rows.guard);
-    const __m256 high = _mm256_set1_ps(1.0f - rows.guard);
+    const __m256 red = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(p, 16), byte));
+    const __m256 green = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(p, 8), byte));
+    const __m256 blue = _mm256_cvtepi32_ps(_mm256_and_si256(p, byte));
     __m256 near = _mm256_setzero_ps();
-    __m256i out = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
-    for (int c = 0; c < 3; ++c) {
-        __m256 sum = _mm256_mul_ps(rows.coefficient[c][0], colour[0]);
-        sum = _mm256_add_ps(sum, _mm256_mul_ps(rows.coefficient[c][1], colour[1]));
-        sum = _mm256_add_ps(sum, _mm256_mul_ps(rows.coefficient[c][2], colour[2]));
-        sum = _mm256_add_ps(sum, rows.offset[c]);
-        const __m256 shifted = _mm256_add_ps(sum, half);
-        const __m256 whole = _mm256_floor_ps(shifted);
-        const __m256 fraction = _mm256_sub_ps(shifted, whole);
-        near = _mm256_or_ps(near, _mm256_or_ps(_mm256_cmp_ps(fraction, low, _CMP_LT_OQ), _mm256_cmp_ps(fraction, high, _CMP_GT_OQ)));
-        __m256i value = _mm256_cvttps_epi32(whole);
-        value = _mm256_min_epi32(_mm256_max_epi32(value, _mm256_setzero_si256()), byte);
-        out = _mm256_or_si256(out, _mm256_slli_epi32(value, 16 - 8 * c));
-    }
-    if (_mm256_movemask_ps(near) != 0)
-        return false;
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(pixels), out);
-    return true;
+    const __m256i r = singleChannel(rows, 0, red, green, blue, near);
+    const __m256i g = singleChannel(rows, 1, red, green, blue, near);
+    const __m256i b = singleChannel(rows, 2, red, green, blue, near);
+    // Per 128-bit lane: blue and green, red and 255 as 16-bit words, then the bytes of four pixels channel by
+    // channel, put in pixel order.
+    const __m256i runs = _mm256_packus_epi16(_mm256_packs_epi32(b, g), _mm256_packs_epi32(r, byte));
+    const __m256i interleave = _mm256_setr_epi8(0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15,  //
+        0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(pixels), _mm256_shuffle_epi8(runs, interleave));
+    return (translucent | _mm256_movemask_ps(near)) == 0;
 }
 
 // Four opaque pixels at a time, with the scalar transform's arithmetic step for step (the same double and
@@ -172,6 +178,62 @@ struct DoublePrecisionRows {
     }
 };
 
+// `count` pixels, a multiple of four, four at a time in double; blocks with a translucent pixel go to `scalar`.
+// Kept out of line so that the double steps are never fused into multiply-adds where single precision uses them.
+template <class Scalar>
+__attribute__((target("avx2"), noinline)) void transformExact(
+    const DoublePrecisionRows& exact, uint32_t* pixels, std::size_t count, const Scalar& scalar)
+{
+    for (std::size_t i = 0; i < count; i += 4)
+        if (!exact(pixels + i))
+            for (std::size_t k = i; k < i + 4; ++k)
+                pixels[k] = scalar(pixels[k]);
+}
+
+// Whole blocks of eight in single precision, each done in double where single precision may differ. Returns
+// how many pixels were done. What each block held is kept, and the blocks to do again are marked, a stretch
+// at a time, without a branch in the loop.
+template <class Scalar>
+__attribute__((target("avx2,fma"))) std::size_t transformSingleBlocks(const SinglePrecisionRows& single,
+    const DoublePrecisionRows& exact, uint32_t* pixels, std::size_t count, const Scalar& scalar)
+{
+    constexpr std::size_t STRETCH = 256;  // blocks
+    const SinglePrecisionRows rows = single;  // kept in registers, apart from the pixels
+    alignas(32) uint32_t held[STRETCH * 8];
+    bool missed[STRETCH];
+    const std::size_t whole = count / 8 * 8;
+    uint32_t flatIn = 0, flatOut = scalar(0);
+    std::size_t i = 0;
+    while (i < whole) {
+        const std::size_t start = i;
+        const std::size_t end = std::min(whole, i + STRETCH * 8);
+        for (std::size_t k = 0; i < end; i += 8, ++k) {
+            const __m256i p = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels + i));
+            _mm256_store_si256(reinterpret_cast<__m256i*>(held + k * 8), p);
+            missed[k] = !transformSingle(rows, p, pixels + i);
+        }
+        for (std::size_t k = 0; start + k * 8 < end; ++k) {
+            if (!missed[k])
+                continue;
+            const uint32_t* block = held + k * 8;
+            uint32_t* out = pixels + start + k * 8;
+            // A run of one colour (a flat area near a rounding step) takes the last such block's result.
+            const bool flat = std::all_of(block + 1, block + 8, [&](uint32_t p) { return p == block[0]; });
+            if (flat && block[0] == flatIn) {
+                std::fill(out, out + 8, flatOut);
+                continue;
+            }
+            std::copy(block, block + 8, out);
+            transformExact(exact, out, 8, scalar);
+            if (flat) {
+                flatIn = block[0];
+                flatOut = out[0];
+            }
+        }
+    }
+    return i;
+}
+
 // Opaque pixels in blocks: eight at a time in single precision where that gives the double path's results,
 // else four at a time in double. Blocks with a translucent pixel go to `scalar`. Returns how many pixels were
 // done.
@@ -182,21 +244,11 @@ __attribute__((target("avx2"))) std::size_t transformOpaque(
     const DoublePrecisionRows exact(m);
     const SinglePrecisionRows single(m);
     std::size_t i = 0;
-    if (exact.unitPremultiply && single.usable) {
-        for (; i + 8 <= count; i += 8) {
-            if (transformSingle(single, pixels + i))
-                continue;
-            for (std::size_t j = i; j < i + 8; j += 4)
-                if (!exact(pixels + j))
-                    for (std::size_t k = j; k < j + 4; ++k)
-                        pixels[k] = scalar(pixels[k]);
-        }
-    }
-    for (; i + 4 <= count; i += 4)
-        if (!exact(pixels + i))
-            for (std::size_t k = i; k < i + 4; ++k)
-                pixels[k] = scalar(pixels[k]);
-    return i;
+    if (exact.unitPremultiply && single.usable)
+        i = transformSingleBlocks(single, exact, pixels, count, scalar);
+    const std::size_t blocks = (count - i) / 4 * 4;
+    transformExact(exact, pixels + i, blocks, scalar);
+    return i + blocks;
 }
 #endif
 
@@ -282,7 +334,7 @@ void ColorMatrixFilter::apply(PixelBuffer& buffer) const
     };
     std::size_t done = 0;
 #ifdef COLOR_MATRIX_AVX2
-    static const bool avx2 = __builtin_cpu_supports("avx2");
+    static const bool avx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
     if (avx2)
         done = transformOpaque(m_matrix, buffer.pixels.data(), buffer.pixels.size(), remembered);
 #endif

@@ -80,8 +80,8 @@ TEST(ColorMatrixFilter, RefusesAMatrixOfTheWrongLength)
 TEST(ColorMatrixFilter, AWholeBufferGetsTheSamePixelsAsEachPixelAlone)
 {
     // A colour correction as themes make it (brightness, contrast and saturation mixed), a fading one and
-    // the black-and-white one; pixels of every channel value, mostly opaque with translucent runs, and a
-    // length that leaves a tail.
+    // the black-and-white one; pixels of every channel value, mostly opaque with translucent runs, then
+    // runs of one colour as flat areas have, and a length that leaves a tail.
     const ColorMatrixFilter::Matrix CORRECTION{1.0745, -0.2346, -0.0314, 0, 31.875,  //
                                                -0.0927, 0.9822, -0.0310, 0, 31.875,  //
                                                -0.0927, -0.2346, 1.1858, 0, 31.875,  //
@@ -100,6 +100,10 @@ TEST(ColorMatrixFilter, AWholeBufferGetsTheSamePixelsAsEachPixelAlone)
             const uint32_t alpha = (i / 64) % 5 == 4 ? (seed >> 24) : 0xFF;
             const uint32_t rgb = (static_cast<uint32_t>(i & 0xFF) << 16) | ((seed >> 8) & 0xFFFF);
             buffer.pixels[i] = platform::display::PixelMath::premultiply((alpha << 24) | rgb);
+            // Runs of 12 to 44 pixels from the second half on, every colour of a run its first pixel's.
+            const std::size_t half = buffer.pixels.size() / 2;
+            if (i > half && (i - half) % (12 + (i - half) / 4096 % 33) != 0)
+                buffer.pixels[i] = buffer.pixels[i - 1];
         }
         const auto input = buffer.pixels;
         ColorMatrixFilter filter(matrix);

@@ -1,0 +1,92 @@
+// Runs of premultiplied pixels blended source-over: the vector forms give the pixels Qt's painter gives, and the
+// pixel-by-pixel formula, over every source alpha and destination byte, whatever the run's length.
+#include "platform/display/PixelRuns.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+using namespace platform::display;
+
+namespace {
+
+constexpr int WIDTH = 256;
+
+// Row a: sources of alpha a, premultiplied, with opaque and empty ones in runs of eight now and then;
+// destinations of every byte value in every channel along the row.
+struct Rows {
+    std::vector<uint32_t> source, destination;
+
+    Rows()
+    {
+        uint32_t seed = 99;
+        for (uint32_t a = 0; a < 256; ++a)
+            for (uint32_t x = 0; x < WIDTH; ++x) {
+                seed = seed * 1664525u + 1013904223u;
+                uint32_t alpha = a;
+                if ((x / 8) % 7 == 3)
+                    alpha = 255;
+                else if ((x / 8) % 7 == 5)
+                    alpha = 0;
+                const auto below = [&](uint32_t v) { return alpha ? v % (alpha + 1) : 0u; };
+                source.push_back(
+                    (alpha << 24) | (below(seed >> 8) << 16) | (below(seed >> 16) << 8) | below(seed >> 24));
+                destination.push_back((x << 24) | ((255 - x) << 16) | (((x * 7) & 0xFF) << 8) | (seed & 0xFF));
+            }
+    }
+};
+
+QImage imageOf(std::vector<uint32_t>& pixels)
+{
+    return QImage(reinterpret_cast<uchar*>(pixels.data()), WIDTH, 256, WIDTH * 4, QImage::Format_ARGB32_Premultiplied);
+}
+
+}  // namespace
+
+TEST(PixelRuns, FullCoverageBlendsAsQtsPainterDoes)
+{
+    Rows rows;
+    std::vector<uint32_t> expected = rows.destination;
+    {
+        QImage target = imageOf(expected);
+        QPainter painter(&target);
+        painter.drawImage(0, 0, imageOf(rows.source));
+    }
+    // Whole rows, and runs that end between blocks of four and eight.
+    for (const std::size_t length : {std::size_t(WIDTH), std::size_t(WIDTH - 5), std::size_t(3)}) {
+        std::vector<uint32_t> blended = rows.destination;
+        int differing = 0;
+        for (int y = 0; y < 256; ++y) {
+            const std::size_t row = static_cast<std::size_t>(y) * WIDTH;
+            PixelRuns::blendPixels(&blended[row], &rows.source[row], length, 255);
+            for (std::size_t x = 0; x < WIDTH; ++x) {
+                const uint32_t want = x < length ? expected[row + x] : rows.destination[row + x];
+                differing += blended[row + x] != want;
+            }
+        }
+        EXPECT_EQ(differing, 0) << "runs of " << length;
+    }
+}
+
+TEST(PixelRuns, PartialCoverageScalesTheSourceFirst)
+{
+    Rows rows;
+    for (const uint32_t coverage : {0u, 1u, 128u, 254u}) {
+        std::vector<uint32_t> blended = rows.destination;
+        int differing = 0;
+        for (int y = 0; y < 256; ++y) {
+            const std::size_t row = static_cast<std::size_t>(y) * WIDTH;
+            PixelRuns::blendPixels(&blended[row], &rows.source[row], WIDTH - 1, coverage);
+            for (std::size_t x = 0; x + 1 < WIDTH; ++x) {
+                const uint32_t s = PixelRuns::byteMul(rows.source[row + x], coverage);
+                differing += blended[row + x] != s + PixelRuns::byteMul(rows.destination[row + x], 255 - (s >> 24));
+            }
+        }
+        EXPECT_EQ(differing, 0) << "coverage " << coverage;
+    }
+}
