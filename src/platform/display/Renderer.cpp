@@ -441,28 +441,28 @@ private:
         Entry& find(const std::vector<QPointF>& points, const std::vector<std::size_t>& starts, const QPoint& origin,
             const QSize& size, bool evenOdd, bool& hit)
         {
-            m_key.clear();
+            const double ox = origin.x(), oy = origin.y();
             const auto w = static_cast<uint64_t>(size.width()), h = static_cast<uint64_t>(size.height());
             uint64_t hash = mixHash(mixHash(mixHash(0, w), h), evenOdd);
-            auto add = [&](double v) {
-                hash = mixHash(hash, bitsOf(v));
-                m_key.push_back(v);
-            };
-            for (const auto& p : points) {
-                add(p.x() - origin.x());
-                add(p.y() - origin.y());
-            }
+            for (const auto& p : points)
+                hash = mixHash(mixHash(hash, bitsOf(p.x() - ox)), bitsOf(p.y() - oy));
             for (const std::size_t start : starts)
                 hash = mixHash(hash, start);
             Entry& e = m_entries[hash % SLOTS];
             hit = !e.rowStarts.empty() && e.hash == hash && e.size == size && e.evenOdd == evenOdd
-                && e.starts == starts && e.points.size() == m_key.size()
-                && std::memcmp(e.points.data(), m_key.data(), m_key.size() * sizeof(double)) == 0;
+                && e.starts == starts && e.points.size() == 2 * points.size();
+            for (std::size_t i = 0; hit && i < points.size(); ++i)
+                hit = bitsOf(e.points[2 * i]) == bitsOf(points[i].x() - ox)
+                    && bitsOf(e.points[2 * i + 1]) == bitsOf(points[i].y() - oy);
             if (!hit) {
                 e.hash = hash;
                 e.size = size;
                 e.evenOdd = evenOdd;
-                e.points.swap(m_key);
+                e.points.clear();
+                for (const auto& p : points) {
+                    e.points.push_back(p.x() - ox);
+                    e.points.push_back(p.y() - oy);
+                }
                 e.starts = starts;
                 e.rowStarts.clear();
             }
@@ -473,7 +473,6 @@ private:
         static constexpr std::size_t SLOTS = 512;
 
         std::vector<Entry> m_entries = std::vector<Entry>(SLOTS);
-        std::vector<double> m_key;
     };
 
     // Sums the changes of row y into coverage runs, hands each to `each`, and leaves the row's cells zero.
