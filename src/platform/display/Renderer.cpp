@@ -195,6 +195,20 @@ void blendOver(PixelBuffer& target, const PixelBuffer& source, const QPoint& at,
             static_cast<std::size_t>(area.width()), 255);
 }
 
+// A hash with a value's bits mixed in.
+uint64_t mixHash(uint64_t hash, uint64_t value)
+{
+    hash = (hash ^ value) * 0x9E3779B97F4A7C15ull;
+    return hash ^ (hash >> 29);
+}
+
+uint64_t bitsOf(double value)
+{
+    uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
 // Anti-aliased fills of closed outlines, blended source-over into premultiplied pixels. Coverage comes
 // from the signed area each edge leaves in the cells it crosses, summed along each row. Qt's raster engine
 // hands the spans of every larger fill to its thread pool and waits for them, which costs several times
@@ -321,7 +335,13 @@ public:
             source.paint(QRect(x0, y0, m_width, m_height), m_source, showFromY, showToY);
         }
 
-        for (std::size_t s = 0; s < m_starts.size(); ++s) {
+        // A small fill wholly inside the area may take the runs of an equal one.
+        SpanCache::Entry* entry = nullptr;
+        bool hit = false;
+        if (m_skipFrom == m_skipTo && x0 == std::floor(left) && x1 == std::ceil(right) && y0 == std::floor(top)
+            && y1 == std::ceil(bottom) && cells <= SpanCache::MAX_CELLS && m_points.size() <= SpanCache::MAX_POINTS)
+            entry = &m_cache.find(m_points, m_starts, QPoint(x0, y0), QSize(m_width, m_height), evenOdd, hit);
+        for (std::size_t s = 0; s < m_starts.size() && !hit; ++s) {
             const std::size_t from = m_starts[s];
             const std::size_t to = s + 1 < m_starts.size() ? m_starts[s + 1] : m_points.size();
             for (std::size_t i = from; i < to; ++i) {
@@ -341,6 +361,23 @@ public:
             else
                 blendRun(out + from, end - from, span.coverage, source.color);
         };
+        if (entry) {
+            if (!hit) {
+                entry->spans.clear();
+                entry->rowStarts.resize(static_cast<std::size_t>(m_height) + 1);
+                for (int y = 0; y < m_height; ++y) {
+                    entry->rowStarts[y] = static_cast<uint32_t>(entry->spans.size());
+                    takeRow(y, evenOdd, [&](const Span& span) { entry->spans.push_back(span); });
+                }
+                entry->rowStarts[m_height] = static_cast<uint32_t>(entry->spans.size());
+            }
+            for (int y = showFromY; y < showToY; ++y) {
+                uint32_t* out = &target.at(x0, y0 + y);
+                for (uint32_t i = entry->rowStarts[y]; i < entry->rowStarts[y + 1]; ++i)
+                    blendSpan(out, y, entry->spans[i]);
+            }
+            return;
+        }
         m_spans.clear();
         for (int y = 0; y < m_height; ++y) {
             const bool show = y >= showFromY && y < showToY;
@@ -360,34 +397,17 @@ public:
                     blendSpan(out, y, span);
                 continue;
             }
-            float* row = cellsOf(y);
             const bool keep = y + 1 == m_skipFrom;
-            // Left of the first cell an edge touched nothing is covered; right of the last, the row's
-            // changes have summed to nothing again.
-            const int last = std::min(m_rowLast[y], m_width - 1);
             if (show || keep) {
-                float sum = 0;
-                for (int x = m_rowFirst[y]; x <= last;) {
-                    sum += row[x];
-                    row[x] = 0;
-                    const int end = nextTouched(row, x + 1, last + 1);
-                    const Span span{x, end, coverageOf(sum, evenOdd)};
+                takeRow(y, evenOdd, [&](const Span& span) {
                     if (show)
                         blendSpan(out, y, span);
                     if (keep)
                         m_spans.push_back(span);
-                    x = end;
-                }
-            } else if (m_rowFirst[y] <= last) {
-                std::fill(row + m_rowFirst[y], row + last + 1, 0.0f);
+                });
+            } else {
+                dropRow(y);
             }
-            // Cells between were consumed on the way; those right of the area may still hold changes.
-            const int clearFrom = std::max(0, std::max(m_rowFirst[y], last + 1));
-            const int clearTo = std::min(m_rowLast[y], m_stride - 1);
-            if (clearFrom <= clearTo)
-                std::fill(row + clearFrom, row + clearTo + 1, 0.0f);
-            m_rowFirst[y] = std::numeric_limits<int>::max();
-            m_rowLast[y] = -1;
         }
     }
 
@@ -398,6 +418,102 @@ private:
         int x, end;
         uint32_t coverage;
     };
+
+    // The coverage runs of fills made lately, by the exact coordinates of their points relative to their
+    // top-left pixel: equal outlines at equal sub-pixel places (the handles of many tools) are covered once,
+    // and a fill that takes an entry gets the very runs it would have worked out.
+    class SpanCache {
+    public:
+        static constexpr std::size_t MAX_POINTS = 1024;
+        static constexpr std::size_t MAX_CELLS = 130 * 128;
+
+        struct Entry {
+            uint64_t hash = 0;
+            QSize size;
+            bool evenOdd = false;
+            std::vector<double> points;  // x and y of each point, relative to the top-left pixel
+            std::vector<std::size_t> starts;
+            std::vector<Span> spans;
+            std::vector<uint32_t> rowStarts;  // the first span of each row, and the end of the last row's
+        };
+
+        // The entry of a fill: its runs when `hit`, else to be filled with them.
+        Entry& find(const std::vector<QPointF>& points, const std::vector<std::size_t>& starts, const QPoint& origin,
+            const QSize& size, bool evenOdd, bool& hit)
+        {
+            const double ox = origin.x(), oy = origin.y();
+            const auto w = static_cast<uint64_t>(size.width()), h = static_cast<uint64_t>(size.height());
+            uint64_t hash = mixHash(mixHash(mixHash(0, w), h), evenOdd);
+            for (const auto& p : points)
+                hash = mixHash(mixHash(hash, bitsOf(p.x() - ox)), bitsOf(p.y() - oy));
+            for (const std::size_t start : starts)
+                hash = mixHash(hash, start);
+            Entry& e = m_entries[hash % SLOTS];
+            hit = !e.rowStarts.empty() && e.hash == hash && e.size == size && e.evenOdd == evenOdd
+                && e.starts == starts && e.points.size() == 2 * points.size();
+            for (std::size_t i = 0; hit && i < points.size(); ++i)
+                hit = bitsOf(e.points[2 * i]) == bitsOf(points[i].x() - ox)
+                    && bitsOf(e.points[2 * i + 1]) == bitsOf(points[i].y() - oy);
+            if (!hit) {
+                e.hash = hash;
+                e.size = size;
+                e.evenOdd = evenOdd;
+                e.points.clear();
+                for (const auto& p : points) {
+                    e.points.push_back(p.x() - ox);
+                    e.points.push_back(p.y() - oy);
+                }
+                e.starts = starts;
+                e.rowStarts.clear();
+            }
+            return e;
+        }
+
+    private:
+        static constexpr std::size_t SLOTS = 512;
+
+        std::vector<Entry> m_entries = std::vector<Entry>(SLOTS);
+    };
+
+    // Sums the changes of row y into coverage runs, hands each to `each`, and leaves the row's cells zero.
+    template <class Each>
+    void takeRow(int y, bool evenOdd, Each&& each)
+    {
+        float* row = cellsOf(y);
+        // Left of the first cell an edge touched nothing is covered; right of the last, the row's
+        // changes have summed to nothing again.
+        const int last = std::min(m_rowLast[y], m_width - 1);
+        float sum = 0;
+        for (int x = m_rowFirst[y]; x <= last;) {
+            sum += row[x];
+            row[x] = 0;
+            const int end = nextTouched(row, x + 1, last + 1);
+            each(Span{x, end, coverageOf(sum, evenOdd)});
+            x = end;
+        }
+        clearRest(y, row, last);
+    }
+
+    // Leaves the cells of row y zero without summing them.
+    void dropRow(int y)
+    {
+        float* row = cellsOf(y);
+        const int last = std::min(m_rowLast[y], m_width - 1);
+        if (m_rowFirst[y] <= last)
+            std::fill(row + m_rowFirst[y], row + last + 1, 0.0f);
+        clearRest(y, row, last);
+    }
+
+    // Cells up to `last` are consumed; those right of the area may still hold changes.
+    void clearRest(int y, float* row, int last)
+    {
+        const int clearFrom = std::max(0, std::max(m_rowFirst[y], last + 1));
+        const int clearTo = std::min(m_rowLast[y], m_stride - 1);
+        if (clearFrom <= clearTo)
+            std::fill(row + clearFrom, row + clearTo + 1, 0.0f);
+        m_rowFirst[y] = std::numeric_limits<int>::max();
+        m_rowLast[y] = -1;
+    }
 
     // One closed outline of four corners whose sides all run along the axes (repeated points, and
     // outlines of a single point, aside).
@@ -593,6 +709,7 @@ private:
     int m_skipFrom = 0, m_skipTo = 0;        // rows the edges leave alone; they take m_spans
     PixelBuffer m_source;
     int m_width = 0, m_height = 0, m_stride = 0;
+    SpanCache m_cache;
 };
 
 // Whether Qt's painter drew since the current draw began. Coverage fills keep opaque pixels opaque; only
@@ -795,19 +912,87 @@ private:
         const uint32_t opacity = static_cast<uint32_t>(std::lround(std::clamp(p.opacity(), 0.0, 1.0) * 255));
         return {0,
             [brush, toDevice, smooth](const QRect& area, PixelBuffer& pixels, int rowFrom, int rowTo) {
+                QBrush placed = brush;
+                placed.setTransform(brush.transform() * toDevice * QTransform::fromTranslate(-area.x(), -area.y()));
+                const std::size_t row = static_cast<std::size_t>(pixels.width) * sizeof(uint32_t);
+                PaintedBrushes::Entry* kept = paintedBrushes().find(placed, smooth, pixels.width, pixels.height);
+                if (kept && kept->valid) {
+                    for (int y = rowFrom; y < rowTo; ++y)
+                        std::memcpy(&pixels.at(0, y), &kept->pixels.at(0, y), row);
+                    return;
+                }
                 BrushCanvas& canvas = brushCanvas();
                 QPainter& painter = canvas.at(pixels.width, pixels.height);
                 painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
-                QBrush placed = brush;
-                placed.setTransform(brush.transform() * toDevice * QTransform::fromTranslate(-area.x(), -area.y()));
-                for (int y = firstBand(rowFrom); y < rowTo; y += SOURCE_BAND)
+                // A brush that is kept is painted whole, for the later fills that place it alike.
+                const int from = kept ? 0 : rowFrom, to = kept ? pixels.height : rowTo;
+                for (int y = firstBand(from); y < to; y += SOURCE_BAND)
                     painter.fillRect(QRect(0, y, pixels.width, std::min(SOURCE_BAND, pixels.height - y)), placed);
                 const QImage& image = canvas.image;
-                const std::size_t row = static_cast<std::size_t>(pixels.width) * sizeof(uint32_t);
                 for (int y = rowFrom; y < rowTo; ++y)
                     std::memcpy(&pixels.at(0, y), image.constScanLine(y), row);
+                if (kept) {
+                    for (int y = 0; y < pixels.height; ++y)
+                        std::memcpy(&kept->pixels.at(0, y), image.constScanLine(y), row);
+                    kept->valid = true;
+                }
             },
             opacity};
+    }
+
+    // The pixels of small gradient brushes painted lately, by the brush and its exact placing over the
+    // painted area: the equal handles of many tools paint their gradient once.
+    class PaintedBrushes {
+    public:
+        struct Entry {
+            bool valid = false;
+            uint64_t hash = 0;
+            QBrush brush;
+            bool smooth = false;
+            PixelBuffer pixels;
+        };
+
+        // The entry of a brush placed over an area of width x height: holding its pixels when valid, else to
+        // take them. None for a brush that is kept nowhere.
+        Entry* find(const QBrush& placed, bool smooth, int width, int height)
+        {
+            if (static_cast<long>(width) * height > MAX_PIXELS || !placed.gradient())
+                return nullptr;
+            const QTransform& m = placed.transform();
+            uint64_t hash = (static_cast<uint64_t>(width) << 32) ^ static_cast<uint64_t>(height) ^ (smooth ? 1u : 0u);
+            for (const double v : {m.m11(), m.m12(), m.m13(), m.m21(), m.m22(), m.m23(), m.m31(), m.m32(), m.m33()})
+                hash = mixHash(hash, bitsOf(v));
+            Entry& e = m_entries[hash % SLOTS];
+            if (e.valid && e.hash == hash && e.smooth == smooth && e.pixels.width == width && e.pixels.height == height
+                && sameBits(e.brush.transform(), m) && *e.brush.gradient() == *placed.gradient())
+                return &e;
+            e.valid = false;
+            e.hash = hash;
+            e.brush = placed;
+            e.smooth = smooth;
+            e.pixels.width = width;
+            e.pixels.height = height;
+            e.pixels.pixels.resize(static_cast<std::size_t>(width) * height);
+            return &e;
+        }
+
+    private:
+        static constexpr long MAX_PIXELS = 64 * 64;
+        static constexpr std::size_t SLOTS = 256;
+
+        static bool sameBits(const QTransform& a, const QTransform& b)
+        {
+            const double x[] = {a.m11(), a.m12(), a.m13(), a.m21(), a.m22(), a.m23(), a.m31(), a.m32(), a.m33()};
+            const double y[] = {b.m11(), b.m12(), b.m13(), b.m21(), b.m22(), b.m23(), b.m31(), b.m32(), b.m33()};
+            return std::memcmp(x, y, sizeof x) == 0;
+        }
+
+        std::vector<Entry> m_entries = std::vector<Entry>(SLOTS);
+    };
+    static PaintedBrushes& paintedBrushes()
+    {
+        static PaintedBrushes brushes;
+        return brushes;
     }
 
     void fillDirect(const QPainter& p, const GraphicsPath& gp, const CoverageFill::Source& source)

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <memory>
 #include <numbers>
+#include <vector>
 
 using namespace platform::display;
 
@@ -169,4 +170,113 @@ TEST(FillCoverage, TallGradientsAndTurnedPicturesHaveNoSeams)
     const auto turned = drawn(*frame);
     EXPECT_TRUE(test::regionIs(*turned, 2, 2, 96, 46, 0xFFFF0000));
     EXPECT_TRUE(test::regionIs(*turned, 2, 52, 96, 46, 0xFF0000FF));
+}
+
+namespace {
+
+// A figure inside the box (0, 0)-(10, 10), stroked and filled with a gradient from `from` to `to`.
+enum class Figure { CIRCLE, TRIANGLE, WEDGE, STAR };
+
+std::shared_ptr<Shape> figure(Figure kind, double x, double y, uint32_t from = 0xFF0000, uint32_t to = 0x0000FF)
+{
+    auto shape = std::make_shared<Shape>();
+    geom::Matrix box;
+    box.createGradientBox(10, 10, 0, 0, 0);
+    auto& g = shape->graphics();
+    g.lineStyle(1, 0x000000);
+    g.beginGradientFill("linear", {from, to}, {1, 1}, {0, 255}, box);
+    if (kind == Figure::CIRCLE) {
+        g.drawCircle(5, 5, 5);
+    } else if (kind == Figure::TRIANGLE) {
+        g.moveTo(0, 10);
+        g.lineTo(10, 10);
+        g.lineTo(5, 0);
+        g.lineTo(0, 10);
+    } else if (kind == Figure::WEDGE) {
+        // The triangle upside down: as many points, in the same box.
+        g.moveTo(0, 0);
+        g.lineTo(10, 0);
+        g.lineTo(5, 10);
+        g.lineTo(0, 0);
+    } else {
+        // Crosses itself: its middle is outside under the even-odd rule.
+        g.moveTo(5, 0);
+        g.lineTo(8, 10);
+        g.lineTo(0, 3.5);
+        g.lineTo(10, 3.5);
+        g.lineTo(2, 10);
+        g.lineTo(5, 0);
+    }
+    g.endFill();
+    shape->setX(x);
+    shape->setY(y);
+    return shape;
+}
+
+// The figure drawn alone, where it lies.
+std::shared_ptr<BitmapData> drawnAt(Figure kind, double x, double y, uint32_t from = 0xFF0000, uint32_t to = 0x0000FF)
+{
+    auto holder = std::make_shared<Sprite>();
+    holder->addChild(figure(kind, x, y, from, to));
+    return drawn(*holder, 48, 48);
+}
+
+// The pixels of the 14 x 14 square whose top-left pixel is (x, y).
+std::vector<uint32_t> cell(const BitmapData& data, int x, int y)
+{
+    std::vector<uint32_t> pixels;
+    for (int j = -2; j < 12; ++j)
+        for (int i = -2; i < 12; ++i)
+            pixels.push_back(data.getPixel32(x + i, y + j));
+    return pixels;
+}
+
+}  // namespace
+
+// Many equal small figures (the handles of many tools) are covered and painted once per place within a pixel:
+// each copy gets the pixels its own fill gives, and figures alike in size but not in outline or paint do not
+// take each other's.
+TEST(FillCoverage, EqualSmallFiguresTakeTheirOwnPixels)
+{
+    struct Case {
+        Figure kind;
+        double fx, fy;  // place within a pixel
+    };
+    const Case cases[] = {
+        {Figure::CIRCLE, 0, 0}, {Figure::CIRCLE, 0.25, 0.5}, {Figure::TRIANGLE, 0.25, 0.5}, {Figure::WEDGE, 0.25, 0.5},
+        {Figure::STAR, 0.5, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        // The figure alone, then many copies of it whole pixels apart over one bitmap (x and y of 16 to 31).
+        const auto alone = drawnAt(c.kind, 16 + c.fx, 16 + c.fy);
+        const auto expected = cell(*alone, 16, 16);
+        auto scene = std::make_shared<Sprite>();
+        for (int y = 16; y < 32; y += 14)
+            for (int x = 16; x < 32; x += 14)
+                scene->addChild(figure(c.kind, x + c.fx, y + c.fy));
+        const auto copies = drawn(*scene, 48, 48);
+        for (int y = 16; y < 32; y += 14)
+            for (int x = 16; x < 32; x += 14)
+                EXPECT_EQ(cell(*copies, x, y), expected) << x << ", " << y;
+    }
+
+    // Figures of one size at one place: a circle leaves the box's corners clear, a triangle covers its lower
+    // ones and the same upside down its upper ones; the star's middle stays clear while its points are covered.
+    const auto circle = drawnAt(Figure::CIRCLE, 16, 16);
+    const auto triangle = drawnAt(Figure::TRIANGLE, 16, 16);
+    const auto wedge = drawnAt(Figure::WEDGE, 16, 16);
+    const auto star = drawnAt(Figure::STAR, 16, 16);
+    EXPECT_EQ(circle->getPixel32(16, 25) >> 24, 0u);
+    EXPECT_GT(triangle->getPixel32(16, 25) >> 24, 200u);
+    EXPECT_EQ(wedge->getPixel32(16, 25) >> 24, 0u);
+    EXPECT_GT(wedge->getPixel32(16, 16) >> 24, 150u);
+    EXPECT_EQ(star->getPixel32(21, 21) >> 24, 0u);
+    EXPECT_GT(star->getPixel32(21, 18) >> 24, 200u);
+
+    // The same circle painted from green to blue is green on the left, where the first is red.
+    const auto green = drawnAt(Figure::CIRCLE, 16, 16, 0x00FF00, 0x0000FF);
+    const uint32_t redLeft = circle->getPixel32(18, 21), greenLeft = green->getPixel32(18, 21);
+    EXPECT_GT((redLeft >> 16) & 0xFF, 150u);
+    EXPECT_LT((greenLeft >> 16) & 0xFF, 50u);
+    EXPECT_GT((greenLeft >> 8) & 0xFF, 150u);
 }
