@@ -325,15 +325,7 @@ public:
             source.paint(QRect(x0, y0, m_width, m_height), m_source, showFromY, showToY);
         }
 
-        for (std::size_t s = 0; s < m_starts.size(); ++s) {
-            const std::size_t from = m_starts[s];
-            const std::size_t to = s + 1 < m_starts.size() ? m_starts[s + 1] : m_points.size();
-            for (std::size_t i = from; i < to; ++i) {
-                const QPointF& a = m_points[i];
-                const QPointF& b = m_points[i + 1 < to ? i + 1 : from];
-                edge(a.x() - x0, a.y() - y0, b.x() - x0, b.y() - y0);
-            }
-        }
+        forEachEdge([&](const QPointF& a, const QPointF& b) { edge(a.x() - x0, a.y() - y0, b.x() - x0, b.y() - y0); });
 
         // The shown part of a span.
         auto blendSpan = [&](uint32_t* out, int y, const Span& span) {
@@ -448,6 +440,18 @@ private:
         return top < bottom && left < right;
     }
 
+    // Each edge of the closed subpaths, from its start point to its end point.
+    template <class Visit>
+    void forEachEdge(Visit visit) const
+    {
+        for (std::size_t s = 0; s < m_starts.size(); ++s) {
+            const std::size_t from = m_starts[s];
+            const std::size_t to = s + 1 < m_starts.size() ? m_starts[s + 1] : m_points.size();
+            for (std::size_t i = from; i < to; ++i)
+                visit(m_points[i], m_points[i + 1 < to ? i + 1 : from]);
+        }
+    }
+
     // The longest run of rows, from `first` up to `end` (rows of the fill, which starts at device row `y0`),
     // that no edge starts, ends or crosses other than upright: every row of it sums the same changes.
     void uprightRows(int y0, int& first, int& end)
@@ -458,23 +462,17 @@ private:
         auto rowsOf = [y0](double top, double bottom) {
             return std::make_pair(std::floor(top - y0), std::ceil(bottom - y0));
         };
-        for (std::size_t s = 0; s < m_starts.size(); ++s) {
-            const std::size_t from = m_starts[s];
-            const std::size_t to = s + 1 < m_starts.size() ? m_starts[s + 1] : m_points.size();
-            for (std::size_t i = from; i < to; ++i) {
-                const QPointF& a = m_points[i];
-                const QPointF& b = m_points[i + 1 < to ? i + 1 : from];
-                if (a.y() == b.y())
-                    continue;
-                const double top = std::min(a.y(), b.y()), bottom = std::max(a.y(), b.y());
-                if (a.x() != b.x()) {
-                    m_breaks.push_back(rowsOf(top, bottom));
-                } else {
-                    m_breaks.push_back(rowsOf(top, top));
-                    m_breaks.push_back(rowsOf(bottom, bottom));
-                }
+        forEachEdge([&](const QPointF& a, const QPointF& b) {
+            if (a.y() == b.y())
+                return;
+            const double top = std::min(a.y(), b.y()), bottom = std::max(a.y(), b.y());
+            if (a.x() != b.x()) {
+                m_breaks.push_back(rowsOf(top, bottom));
+            } else {
+                m_breaks.push_back(rowsOf(top, top));
+                m_breaks.push_back(rowsOf(bottom, bottom));
             }
-        }
+        });
         std::sort(m_breaks.begin(), m_breaks.end());
         double runFrom = 0;
         auto close = [&](double runTo) {
