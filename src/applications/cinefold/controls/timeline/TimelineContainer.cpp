@@ -555,6 +555,8 @@ void TimelineContainer::showRenderer(std::size_t index, bool shown)
         removeChildAt(at);
         addChildAt(placeholder, at);
     } else if (placeholder && placeholder->parent() == this) {
+        // Shown only where the present scale puts it.
+        placeUnplaced(static_cast<int>(index));
         const int at = childIndex(placeholder.get());
         if (clipRenderer)
             clipRenderer->setOffDisplay(false);
