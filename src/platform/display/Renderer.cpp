@@ -308,13 +308,17 @@ public:
         // out, the others take its runs and have no cells.
         m_skipFrom = m_skipTo = 0;
         double boxTop, boxBottom;
+        int first = 0, end = 0;
         if (isBox(boxTop, boxBottom)) {
-            const int first = static_cast<int>(std::max(0.0, std::ceil(boxTop - y0)));
-            const int end = static_cast<int>(std::min(static_cast<double>(m_height), std::floor(boxBottom - y0)));
-            if (end - first >= 3) {
-                m_skipFrom = first + 1;
-                m_skipTo = end;
-            }
+            first = static_cast<int>(std::max(0.0, std::ceil(boxTop - y0)));
+            end = static_cast<int>(std::min(static_cast<double>(m_height), std::floor(boxBottom - y0)));
+        } else {
+            // Likewise the rows that only upright sides cross, each from its top to its bottom.
+            uprightRows(y0, first, end);
+        }
+        if (end - first >= 3) {
+            m_skipFrom = first + 1;
+            m_skipTo = end;
         }
 
         const std::size_t cells = static_cast<std::size_t>(m_stride) * (m_height - (m_skipTo - m_skipFrom));
@@ -341,15 +345,8 @@ public:
         if (m_skipFrom == m_skipTo && x0 == std::floor(left) && x1 == std::ceil(right) && y0 == std::floor(top)
             && y1 == std::ceil(bottom) && cells <= SpanCache::MAX_CELLS && m_points.size() <= SpanCache::MAX_POINTS)
             entry = &m_cache.find(m_points, m_starts, QPoint(x0, y0), QSize(m_width, m_height), evenOdd, hit);
-        for (std::size_t s = 0; s < m_starts.size() && !hit; ++s) {
-            const std::size_t from = m_starts[s];
-            const std::size_t to = s + 1 < m_starts.size() ? m_starts[s + 1] : m_points.size();
-            for (std::size_t i = from; i < to; ++i) {
-                const QPointF& a = m_points[i];
-                const QPointF& b = m_points[i + 1 < to ? i + 1 : from];
-                edge(a.x() - x0, a.y() - y0, b.x() - x0, b.y() - y0);
-            }
-        }
+        if (!hit)
+            forEachEdge([&](const QPointF& a, const QPointF& b) { edge(a.x() - x0, a.y() - y0, b.x() - x0, b.y() - y0); });
 
         // The shown part of a span.
         auto blendSpan = [&](uint32_t* out, int y, const Span& span) {
@@ -560,6 +557,56 @@ private:
         return top < bottom && left < right;
     }
 
+    // Each edge of the closed subpaths, from its start point to its end point.
+    template <class Visit>
+    void forEachEdge(Visit visit) const
+    {
+        for (std::size_t s = 0; s < m_starts.size(); ++s) {
+            const std::size_t from = m_starts[s];
+            const std::size_t to = s + 1 < m_starts.size() ? m_starts[s + 1] : m_points.size();
+            for (std::size_t i = from; i < to; ++i)
+                visit(m_points[i], m_points[i + 1 < to ? i + 1 : from]);
+        }
+    }
+
+    // The longest run of rows, from `first` up to `end` (rows of the fill, which starts at device row `y0`),
+    // that no edge starts, ends or crosses other than upright: every row of it sums the same changes.
+    void uprightRows(int y0, int& first, int& end)
+    {
+        first = end = 0;
+        // Rows (from, to) that differ from their neighbours; an empty one at a whole row splits the runs there.
+        m_breaks.clear();
+        auto rowsOf = [y0](double top, double bottom) {
+            return std::make_pair(std::floor(top - y0), std::ceil(bottom - y0));
+        };
+        forEachEdge([&](const QPointF& a, const QPointF& b) {
+            if (a.y() == b.y())
+                return;
+            const double top = std::min(a.y(), b.y()), bottom = std::max(a.y(), b.y());
+            if (a.x() != b.x()) {
+                m_breaks.push_back(rowsOf(top, bottom));
+            } else {
+                m_breaks.push_back(rowsOf(top, top));
+                m_breaks.push_back(rowsOf(bottom, bottom));
+            }
+        });
+        std::sort(m_breaks.begin(), m_breaks.end());
+        double runFrom = 0;
+        auto close = [&](double runTo) {
+            const double a = std::max(runFrom, 0.0), b = std::min(runTo, static_cast<double>(m_height));
+            if (b - a > end - first) {
+                first = static_cast<int>(a);
+                end = static_cast<int>(b);
+            }
+        };
+        for (const auto& [from, to] : m_breaks) {
+            if (from >= runFrom)
+                close(from);
+            runFrom = std::max(runFrom, to);
+        }
+        close(m_height);
+    }
+
     // The first cell from `from` up to `to` that holds a change (one holding -0 counts as such).
     static int nextTouched(const float* row, int from, int to)
     {
@@ -652,7 +699,7 @@ private:
         double x = std::clamp(ax + (std::max(ay, static_cast<double>(rowFrom)) - ay) * dxdy, 0.0, w);
         for (int y = rowFrom; y < rowTo; ++y) {
             if (y >= m_skipFrom && y < m_skipTo) {
-                y = m_skipTo - 1;  // sides of a box: x stays as it is
+                y = m_skipTo - 1;  // upright sides: x stays as it is
                 continue;
             }
             const double dy = std::min(y + 1.0, by) - std::max(static_cast<double>(y), ay);
@@ -706,6 +753,7 @@ private:
     std::vector<float> m_cells;
     std::vector<int> m_rowFirst, m_rowLast;  // the cells edges touched in each row
     std::vector<Span> m_spans;               // the coverage runs of the rows edges skip
+    std::vector<std::pair<double, double>> m_breaks;  // rows where the edges' changes differ
     int m_skipFrom = 0, m_skipTo = 0;        // rows the edges leave alone; they take m_spans
     PixelBuffer m_source;
     int m_width = 0, m_height = 0, m_stride = 0;

@@ -280,3 +280,49 @@ TEST(FillCoverage, EqualSmallFiguresTakeTheirOwnPixels)
     EXPECT_LT((greenLeft >> 16) & 0xFF, 50u);
     EXPECT_GT((greenLeft >> 8) & 0xFF, 150u);
 }
+
+TEST(FillCoverage, RowsBetweenUprightSidesCoverWhatTheirSidesLeaveThem)
+{
+    auto alphaAt = [](const BitmapData& data, int x, int y) { return data.getPixel32(x, y) >> 24; };
+    // Upright sides at a quarter and a half pixel between a slanted roof and a floor half a row down.
+    auto house = std::make_shared<Shape>();
+    house->graphics().beginFill(0x000000);
+    house->graphics().moveTo(10.25, 20.5);
+    house->graphics().lineTo(20, 10);
+    house->graphics().lineTo(30.5, 20.5);
+    house->graphics().lineTo(30.5, 60.5);
+    house->graphics().lineTo(10.25, 60.5);
+    house->graphics().lineTo(10.25, 20.5);
+    // An L: its upright sides change at a whole row, so the rows below cover more than those above.
+    house->graphics().moveTo(50, 10);
+    house->graphics().lineTo(60, 10);
+    house->graphics().lineTo(60, 40);
+    house->graphics().lineTo(70, 40);
+    house->graphics().lineTo(70, 60);
+    house->graphics().lineTo(50, 60);
+    house->graphics().lineTo(50, 10);
+    const auto d = drawn(*house);
+    for (int y = 21; y < 60; ++y) {
+        EXPECT_EQ(alphaAt(*d, 9, y), 0u) << y;
+        EXPECT_EQ(alphaAt(*d, 10, y), 191u) << y;
+        for (int x = 11; x < 30; ++x)
+            ASSERT_EQ(alphaAt(*d, x, y), 255u) << x << "," << y;
+        EXPECT_EQ(alphaAt(*d, 30, y), 128u) << y;
+        EXPECT_EQ(alphaAt(*d, 31, y), 0u) << y;
+    }
+    // The floor's row is half covered; where the roof meets the left side, less than the side leaves.
+    EXPECT_EQ(alphaAt(*d, 10, 60), 96u);
+    EXPECT_EQ(alphaAt(*d, 20, 60), 128u);
+    EXPECT_EQ(alphaAt(*d, 30, 60), 64u);
+    EXPECT_EQ(alphaAt(*d, 20, 61), 0u);
+    EXPECT_GT(alphaAt(*d, 10, 20), 0u);
+    EXPECT_LT(alphaAt(*d, 10, 20), 191u);
+    for (int y = 10; y < 60; ++y) {
+        const int right = y < 40 ? 60 : 70;
+        EXPECT_EQ(alphaAt(*d, 49, y), 0u) << y;
+        for (int x = 50; x < right; ++x)
+            ASSERT_EQ(alphaAt(*d, x, y), 255u) << x << "," << y;
+        for (int x = right; x < 75; ++x)
+            ASSERT_EQ(alphaAt(*d, x, y), 0u) << x << "," << y;
+    }
+}

@@ -32,6 +32,7 @@
 #include "platform/ui/ToolTipManager.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace applications::cinefold::itemRenderer {
@@ -363,7 +364,7 @@ void ClipItemRenderer::layoutContents(double width, double height)
         m_levelLine->setActualSize(std::max(0.0, width - 4), std::max(0.0, height - 4));
         m_levelLine->invalidateDisplayList();
     }
-    if (!layoutEngine().animating())
+    if (sizeSettled(width))
         layoutAfterTween(width, height);
     layoutThumbnail(width, height);
     layoutTexts();
@@ -416,11 +417,17 @@ void ClipItemRenderer::layoutTexts()
         m_duration->move(x, below);
     else
         m_duration->move(x + m_label->textWidth() + 12, 4 + std::max(0.0, labelHeight - m_duration->textHeight()) / 2);
+    // The bands behind the texts are drawn again only when a text moved or changed size.
+    const std::array<double, 8> bands = {m_label->x(), m_label->y(), m_label->textWidth(), labelHeight, m_duration->x(),
+        m_duration->y(), m_duration->textWidth(), m_duration->textHeight()};
+    if (bands == m_textBands)
+        return;
+    m_textBands = bands;
     auto& g = m_textBackground->graphics();
     g.clear();
     g.beginFill(0x000000, 0.75);
-    g.drawRoundRect(m_label->x() - 2, m_label->y() - 2, m_label->textWidth() + 8, labelHeight + 4, 2, 2);
-    g.drawRoundRect(m_duration->x() - 2, m_duration->y() - 1, m_duration->textWidth() + 8, m_duration->textHeight() + 4, 2, 2);
+    g.drawRoundRect(bands[0] - 2, bands[1] - 2, bands[2] + 8, bands[3] + 4, 2, 2);
+    g.drawRoundRect(bands[4] - 2, bands[5] - 1, bands[6] + 8, bands[7] + 4, 2, 2);
     g.endFill();
 }
 

@@ -3,8 +3,10 @@
 #include "applications/cinefold/itemRenderer/SMILItemRenderer.h"
 #include "platform/runtime/CallHandle.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -109,6 +111,8 @@ private:
     std::vector<std::shared_ptr<platform::ui::ContextMenuItem>> m_contextMenuItems;
     MediaClipPtr m_listenedClip;
     bool m_levelLineDropped = false;
+    // The places and sizes of the texts their bands were last drawn for.
+    std::optional<std::array<double, 8>> m_textBands;
     std::shared_ptr<char> m_alive = std::make_shared<char>(0);
 };
 

@@ -162,6 +162,11 @@ void SMILItemRenderer::updateDisplayList(double unscaledWidth, double unscaledHe
     AbstractItemRenderer::updateDisplayList(unscaledWidth, unscaledHeight);
 }
 
+bool SMILItemRenderer::sizeSettled(double width) const
+{
+    return !m_layoutEngine->animating() || width == clipWidth();
+}
+
 // Children and drawing
 
 void SMILItemRenderer::createChildren()
@@ -257,7 +262,7 @@ void SMILItemRenderer::layoutContents(double width, double height)
             m_durationSized = true;
         }
     }
-    if (m_layoutEngine->animating() && !m_registeredToAnimation) {
+    if (!sizeSettled(width) && !m_registeredToAnimation) {
         m_registeredToAnimation = true;
         m_layoutEngine->addCallbackHandler(::gui::controls::layout::LayoutEngine::EVENT_ONCOMPLETE,
             [this, alive = std::weak_ptr<char>(m_alive)] {

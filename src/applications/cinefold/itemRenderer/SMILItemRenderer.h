@@ -73,6 +73,10 @@ public:
     // meanwhile is drawn once.
     bool offDisplay() const { return m_offDisplay; }
     void setOffDisplay(bool value);
+    // Left off the display where an earlier layout put it: its track measures and places it when it shows or is
+    // asked for.
+    bool unplaced() const { return m_unplaced; }
+    void setUnplaced(bool value) { m_unplaced = value; }
     bool preventUpdate() const { return m_preventUpdate; }
     void setPreventUpdate(bool value) { m_preventUpdate = value; }
     const ArrowButtonPtr& activeArrow() const { return m_activeArrow; }
@@ -120,6 +124,9 @@ protected:
     // What the end of the layout tween brings when the size is as drawn: nothing here; the waveform strip of a
     // subclass takes its size then.
     virtual void layoutAfterTween(double width, double height) {}
+    // Whether the width is the one the renderer keeps: no tween runs, or it is already its clip's width and the
+    // tween only moves it.
+    bool sizeSettled(double width) const;
     void drawBackground(double width, double height) override;
     void layoutContents(double width, double height) override;
     void loadComplete(platform::core::Event& event) override;
@@ -156,6 +163,7 @@ protected:
     bool m_preventUpdate = false;
     bool m_registeredToAnimation = false;
     bool m_offDisplay = false;
+    bool m_unplaced = false;
     bool m_backgroundColorGiven = false;
     // A picture given before the children exist.
     std::shared_ptr<platform::display::BitmapData> m_waitingThumb;

@@ -121,8 +121,10 @@ UIComponentPtr AbstractContainer::rendererForItem(int index) const
 {
     if (index < 0 || index >= numRenderers())
         return nullptr;
-    if (const auto& made = indexToRenderer[static_cast<std::size_t>(index)])
+    if (auto made = indexToRenderer[static_cast<std::size_t>(index)]) {
+        const_cast<AbstractContainer*>(this)->rendererAskedFor(index);
         return made;
+    }
     // Made on first use: the slot is filled, the list keeps its length.
     return const_cast<AbstractContainer*>(this)->makeRenderer(index);
 }

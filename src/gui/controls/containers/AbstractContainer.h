@@ -58,7 +58,7 @@ public:
     void setApplicationState(const std::string& value) { m_applicationState = value; }
     const std::string& applicationState() const { return m_applicationState; }
     // The renderer at the index, or null. A subclass may leave an item's renderer unmade until it is asked for:
-    // it is made here then.
+    // it is made here then; a made one is brought up to date first (rendererAskedFor).
     platform::ui::UIComponentPtr rendererForItem(int index) const;
     // The renderer at the index as it stands: null while it is unmade.
     platform::ui::UIComponentPtr madeRendererAt(int index) const;
@@ -77,6 +77,8 @@ public:
 protected:
     // Makes the renderer of an item whose slot was left empty; none in the base, which makes every renderer.
     virtual platform::ui::UIComponentPtr makeRenderer(int index) { return nullptr; }
+    // A made renderer is handed out by rendererForItem: a subclass that leaves some unplaced places it here.
+    virtual void rendererAskedFor(int index) {}
     virtual void createItemRenderers();
     virtual void itemAdded(const platform::core::Variant& item, int index, bool invalidate = true);
     virtual void itemRemoved(const platform::core::Variant& item, int index, bool invalidate = true);

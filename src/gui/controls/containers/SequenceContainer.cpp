@@ -117,11 +117,11 @@ int SequenceContainer::findItemAt(double x, double y, bool insertion)
     for (int i = 0; i < n; ++i) {
         double start = 0;
         double size = 0;
-        if (const auto& renderer = indexToRenderer[static_cast<std::size_t>(i)]) {
+        if (const auto extent = unmadeExtent(i)) {
+            std::tie(start, size) = *extent;
+        } else if (const auto& renderer = indexToRenderer[static_cast<std::size_t>(i)]) {
             start = row ? homeX(*renderer) : homeY(*renderer);
             size = row ? renderer->width() : renderer->height();
-        } else if (const auto extent = unmadeExtent(i)) {
-            std::tie(start, size) = *extent;
         } else {
             continue;
         }

@@ -98,7 +98,8 @@ protected:
     void layoutContents(double width, double height) override;
     void getStyles() override;
 
-    // Where the item of an unmade renderer lies along the layout (start and size); none in the base.
+    // Where the item lies along the layout (start and size) when its renderer is unmade, or made but not laid out
+    // at the present scale; none where the renderer's own place serves, and always none in the base.
     virtual std::optional<std::pair<double, double>> unmadeExtent(int index) const { return std::nullopt; }
     // Where a renderer belongs along the layout: its reported home position, else where it stands.
     static double homeX(const platform::ui::UIComponent& renderer);

@@ -128,11 +128,12 @@ void removeDragModes(bool resize)
 }
 
 // Whether every renderer stands at its clip's place with its clip's width.
-bool atHome(const std::vector<UIComponentPtr>& renderers)
+template <class Unplaced>
+bool atHome(const std::vector<UIComponentPtr>& renderers, Unplaced unplaced)
 {
     for (const auto& renderer : renderers) {
-        // An unmade renderer is placed at its clip's place when it is made.
-        if (!renderer)
+        // An unmade or unplaced renderer is put at its clip's place when it is made or placed.
+        if (!renderer || unplaced(renderer.get()))
             continue;
         auto* clipRenderer = dynamic_cast<SMILItemRenderer*>(renderer.get());
         if (!clipRenderer || renderer->x() != clipRenderer->homeX() || renderer->width() != clipRenderer->clipWidth()
@@ -432,6 +433,7 @@ void TimelineContainer::updateSize(int index)
     auto* renderer = dynamic_cast<SMILItemRenderer*>(madeRendererAt(index).get());
     if (!renderer)
         return;
+    renderer->setUnplaced(false);
     renderer->setPreventUpdate(true);
     const double x = renderer->homeX();
     renderer->setX(x);
@@ -452,11 +454,20 @@ void TimelineContainer::updateTotalSize()
 
 void TimelineContainer::updateDisplay(bool defer)
 {
+    // With the visible range known, a renderer off the display is measured and placed only when it shows or is
+    // asked for; one the tween may still hold is left to it.
+    const bool lazy = m_rangeKnown && containerLayout() == ::gui::controls::Orientation::HORIZONTAL;
     for (int i = numRenderers() - 1; i >= 0; --i) {
         const auto& renderer = indexToRenderer[static_cast<std::size_t>(i)];
         if (!renderer)
             continue;
         if (auto* clipRenderer = dynamic_cast<SMILItemRenderer*>(renderer.get())) {
+            if (lazy && renderer->parent() != this
+                && (clipRenderer->unplaced() || !m_targetsHeld || m_fresh.count(clipRenderer) != 0
+                    || m_placedAtOnce.count(clipRenderer) != 0)) {
+                leaveUnplaced(renderer, *clipRenderer);
+                continue;
+            }
             // Measured here and now: nothing is left for the validation pass to measure.
             clipRenderer->doMeasure();
             clipRenderer->setWidth(clipRenderer->clipWidth());
@@ -473,7 +484,7 @@ void TimelineContainer::updateDisplayWithoutRendererDisplacement()
     const bool gap = !std::isnan(_dragTargetIdx);
     _dragTargetIdx = std::nan("");
     // After a zoom's tween every renderer already stands where this layout would put it.
-    if (!gap && atHome(indexToRenderer))
+    if (!gap && atHome(indexToRenderer, [this](const platform::ui::UIComponent* r) { return unplaced(r); }))
         return;
     updateDisplay(true);
 }
@@ -483,7 +494,7 @@ double TimelineContainer::finalWidth() const
 {
     if (indexToRenderer.empty())
         return 0;
-    if (!indexToRenderer.back()) {
+    if (!indexToRenderer.back() || unplaced(indexToRenderer.back().get())) {
         const auto extent = clipExtent(numRenderers() - 1);
         return extent ? extent->first + extent->second : 0;
     }
@@ -507,14 +518,18 @@ void TimelineContainer::adjustVirtualLayout(double scroll, double viewportWidth)
 {
     setVisibleRange(scroll, viewportWidth);
     const double perMs = pixelsPerMs();
+    const auto meets = [&](const MediaClipPtr& clip) {
+        return clip && perMs > 0 && meetsVisibleRange(clip->startTime() * perMs, clip->totalDuration() * perMs);
+    };
     for (int i = numRenderers() - 1; i >= 0; --i) {
-        if (!indexToRenderer[static_cast<std::size_t>(i)]) {
-            const auto clip = clipAt(i);
-            if (!clip || !(perMs > 0) || !meetsVisibleRange(clip->startTime() * perMs, clip->totalDuration() * perMs)
-                || !makeRenderer(i))
-                continue;
-        }
+        if (!indexToRenderer[static_cast<std::size_t>(i)] && (!meets(clipAt(i)) || !makeRenderer(i)))
+            continue;
         const auto& renderer = indexToRenderer[static_cast<std::size_t>(i)];
+        if (auto* waiting = unplaced(renderer.get())) {
+            if (!meets(waiting->clip()))
+                continue;
+            placeUnplaced(i);
+        }
         const bool inside = meetsVisibleRange(renderer->x(), renderer->width());
         if (inside != (renderer->parent() == this))
             showRenderer(static_cast<std::size_t>(i), inside);
@@ -540,6 +555,8 @@ void TimelineContainer::showRenderer(std::size_t index, bool shown)
         removeChildAt(at);
         addChildAt(placeholder, at);
     } else if (placeholder && placeholder->parent() == this) {
+        // Shown only where the present scale puts it.
+        placeUnplaced(static_cast<int>(index));
         const int at = childIndex(placeholder.get());
         if (clipRenderer)
             clipRenderer->setOffDisplay(false);
@@ -624,7 +641,15 @@ std::optional<std::pair<double, double>> TimelineContainer::clipExtent(int index
 
 std::optional<std::pair<double, double>> TimelineContainer::unmadeExtent(int index) const
 {
+    const auto& renderer = indexToRenderer[static_cast<std::size_t>(index)];
+    if (renderer && !unplaced(renderer.get()))
+        return std::nullopt;
     return containerLayout() == ::gui::controls::Orientation::HORIZONTAL ? clipExtent(index) : std::nullopt;
+}
+
+void TimelineContainer::rendererAskedFor(int index)
+{
+    placeUnplaced(index);
 }
 
 void TimelineContainer::itemRemoved(const Variant& item, int index, bool invalidate)
@@ -635,8 +660,10 @@ void TimelineContainer::itemRemoved(const Variant& item, int index, bool invalid
         return;
     m_fresh.erase(renderer.get());
     m_placedAtOnce.erase(renderer.get());
-    if (auto* clipRenderer = dynamic_cast<SMILItemRenderer*>(renderer.get()))
+    if (auto* clipRenderer = dynamic_cast<SMILItemRenderer*>(renderer.get())) {
+        clipRenderer->setUnplaced(false);
         clipRenderer->setOffDisplay(false);
+    }
     auto found = m_placeholders.find(renderer.get());
     if (found == m_placeholders.end())
         return;
@@ -657,13 +684,12 @@ void TimelineContainer::generateLayout()
     }
     using ::gui::controls::layout::LayoutTarget;
     const int n = numRenderers();
-    const bool gap = n > 0 && !std::isnan(_dragTargetIdx) && _dragTargetIdx >= 0 && _dragTargetIdx < n;
     bool tweened = false;
     for (int i = 0; i < n; ++i) {
         const auto& renderer = indexToRenderer[static_cast<std::size_t>(i)];
-        if (!renderer)
+        if (!renderer || unplaced(renderer.get()))
             continue;
-        const double x = (gap && i >= _dragTargetIdx ? GAP_SIZE : 0) + homeX(*renderer);
+        const double x = layoutX(i, *renderer);
         const bool fresh = m_fresh.count(renderer.get()) != 0;
         const bool untargeted = fresh || m_placedAtOnce.count(renderer.get()) != 0;
         // Only what shows now or at the end moves through the tween; a new renderer has no place yet.
@@ -672,6 +698,11 @@ void TimelineContainer::generateLayout()
                 || meetsVisibleRange(x, renderer->getExplicitOrMeasuredWidth()));
         // A target the tween may still hold is left to it.
         if (!inView && (untargeted || !m_targetsHeld)) {
+            if (auto* clipRenderer = dynamic_cast<SMILItemRenderer*>(renderer.get());
+                clipRenderer && renderer->parent() != this) {
+                leaveUnplaced(renderer, *clipRenderer);
+                continue;
+            }
             placeAtOnce(renderer, x);
             // Out of sight at its new place too: off the display before it is ever drawn there.
             if (renderer->parent() == this)
@@ -715,6 +746,45 @@ void TimelineContainer::placeAtOnce(const UIComponentPtr& renderer, double x)
     m.d = 1;
     renderer->setMatrix(m);
     renderer->setActualSize(renderer->getExplicitOrMeasuredWidth(), renderer->getExplicitOrMeasuredHeight());
+}
+
+double TimelineContainer::layoutX(int index, const platform::ui::UIComponent& renderer) const
+{
+    const int n = numRenderers();
+    const bool gap = n > 0 && !std::isnan(_dragTargetIdx) && _dragTargetIdx >= 0 && _dragTargetIdx < n;
+    return (gap && index >= _dragTargetIdx ? GAP_SIZE : 0) + homeX(renderer);
+}
+
+SMILItemRenderer* TimelineContainer::unplaced(const platform::ui::UIComponent* renderer) const
+{
+    // Only a renderer off the display can be unplaced: one on it needs no cast.
+    if (!renderer || renderer->parent() == this)
+        return nullptr;
+    auto* clipRenderer = dynamic_cast<SMILItemRenderer*>(const_cast<platform::ui::UIComponent*>(renderer));
+    return clipRenderer && clipRenderer->unplaced() ? clipRenderer : nullptr;
+}
+
+void TimelineContainer::leaveUnplaced(const UIComponentPtr& renderer, SMILItemRenderer& clipRenderer)
+{
+    if (clipRenderer.unplaced())
+        return;
+    clipRenderer.setUnplaced(true);
+    // Placed at once when it is placed: it moves from there in a later tween.
+    animator->removeTarget(renderer);
+    m_fresh.erase(renderer.get());
+    m_placedAtOnce.insert(renderer.get());
+}
+
+void TimelineContainer::placeUnplaced(int index)
+{
+    const auto& renderer = indexToRenderer[static_cast<std::size_t>(index)];
+    auto* clipRenderer = unplaced(renderer.get());
+    if (!clipRenderer)
+        return;
+    clipRenderer->setUnplaced(false);
+    clipRenderer->doMeasure();
+    clipRenderer->setWidth(clipRenderer->clipWidth());
+    placeAtOnce(renderer, layoutX(index, *renderer));
 }
 
 void TimelineContainer::noteTargetsHeld()

@@ -154,6 +154,7 @@ protected:
     // and placed at its clip's place.
     platform::ui::UIComponentPtr makeRenderer(int index) override;
     std::optional<std::pair<double, double>> unmadeExtent(int index) const override;
+    void rendererAskedFor(int index) override;
     void itemRemoved(const platform::core::Variant& item, int index, bool invalidate = true) override;
 
     // The logical name of the dragged thing; empty when the track cannot take it.
@@ -182,6 +183,15 @@ private:
     std::optional<std::pair<double, double>> clipExtent(int index) const;
     // Puts the renderer where the layout wants it without the tween.
     void placeAtOnce(const platform::ui::UIComponentPtr& renderer, double x);
+    // Where the layout puts the renderer at the index: its home, after the insertion gap when one shows.
+    double layoutX(int index, const platform::ui::UIComponent& renderer) const;
+    // The clip renderer that stands off the display where an earlier layout left it; null for any other.
+    itemRenderer::SMILItemRenderer* unplaced(const platform::ui::UIComponent* renderer) const;
+    // A clip renderer off the display is left where it stands, without a tween target, until it shows or is
+    // asked for.
+    void leaveUnplaced(const platform::ui::UIComponentPtr& renderer, itemRenderer::SMILItemRenderer& clipRenderer);
+    // Measures an unplaced renderer and puts it where the layout wants it; nothing for one laid out.
+    void placeUnplaced(int index);
     void showRenderer(std::size_t index, bool shown);
     void noteTargetsHeld();
 

@@ -456,16 +456,28 @@ TEST_F(VirtualTracksTest, RenderersOffTheDisplayAreDrawnWhenTheyShowAsAFullLayou
     zoomTo(120);
     EXPECT_EQ(outline(), 0);
     zoomTo(100);
-    const auto scrollToFar = [&] { scrollTo(far->x() + far->width() - VIEW_WIDTH + 40); };
+    // Asked for, the renderer stands where the present scale puts it.
+    const auto scrollToFar = [&] {
+        far = lastVideoRenderer();
+        scrollTo(far->x() + far->width() - VIEW_WIDTH + 40);
+    };
     scrollToFar();
     ASSERT_EQ(far->parent(), track);
     EXPECT_DOUBLE_EQ(outline(), far->width() - 1);
 
-    // Off the display again, a zoom resizes it without drawing it; shown, it is drawn at its new size.
+    // Off the display again, a zoom leaves it as it stands, while the track's width follows the zoom; asked for,
+    // it takes its new place and size without being drawn; shown, it is drawn at its new size.
     scrollTo(0);
     ASSERT_NE(far->parent(), track);
     const double drawn = outline();
+    const double x = far->x(), width = far->width();
     zoomTo(150);
+    EXPECT_EQ(far->x(), x);
+    EXPECT_EQ(far->width(), width);
+    const double end = (far->clip()->startTime() + far->clip()->totalDuration()) * 0.15;
+    EXPECT_DOUBLE_EQ(view->getTimeline("V")->finalWidth(), end);
+    ASSERT_EQ(lastVideoRenderer(), far);
+    EXPECT_DOUBLE_EQ(far->x(), far->clip()->startTime() * 0.15);
     EXPECT_NE(far->width() - 1, drawn);
     EXPECT_EQ(outline(), drawn);
     scrollToFar();
