@@ -234,7 +234,8 @@ void ShapeTLFBox::onInteractionChanged(platform::core::Event& event)
 void ShapeTLFBox::setTextWrapsAroundShapes(bool value)
 {
     m_textWrapsAroundShapes = value;
-    dispatchEvent(std::make_shared<ShapeEvent>(ShapeEvent::SHAPE_TEXT_CHANGED));
+    if (isHeard(ShapeEvent::SHAPE_TEXT_CHANGED))
+        dispatchEvent(std::make_shared<ShapeEvent>(ShapeEvent::SHAPE_TEXT_CHANGED));
 }
 
 void ShapeTLFBox::setFtr(std::shared_ptr<kernel::text::tlf::IFloatingTLFEditor> value)

@@ -93,6 +93,7 @@ public:
     void draw(platform::display::Graphics& graphics,
         const std::optional<platform::display::geom::Rectangle>& rect = std::nullopt) override;
     void accept(IShapeVisitor& visitor) override;
+    const std::vector<std::string>& transferableProperties() const override;
     // The box, the base copy and the playback settings (through the setters, so the copy announces
     // them), a stroke of its own, the pattern, decorators and effects.
     std::shared_ptr<IShape> clone(const std::shared_ptr<ShapeBasic>& target = nullptr) override;

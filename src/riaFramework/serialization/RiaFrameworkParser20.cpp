@@ -251,6 +251,8 @@ DocumentEntries RiaFrameworkParser20::loadShapes(const std::string& text)
         RiaFrameworkParser20& reader;
         ~Forget() { reader.forgetRecentElements(); }
     } forget{*this};
+    // Every shape but the background is given its uid by the document.
+    const data::ShapeBasic::UidsFromDocument uids;
     auto document = parseDocument(text);
     const XMLNode root = document->root();
 
@@ -298,6 +300,7 @@ void RiaFrameworkParser20::readId(data::ShapeBasic& shape, const DocumentValues:
 RiaFrameworkParser20::Shapes RiaFrameworkParser20::loadShapesFromACanvasShape(const std::string& text)
 {
     const NestingLevel level(*this);
+    const data::ShapeBasic::UidsFromDocument uids;
     Shapes list;
     {
         auto document = parseDocument(text);
