@@ -43,25 +43,46 @@ DocumentValues::Attributes::Attributes(const platform::xml::XMLNode& element)
     read(element);
 }
 
+uint64_t DocumentValues::Attributes::signOf(std::string_view name)
+{
+    if (name.empty())
+        return 1;
+    const auto last = static_cast<unsigned char>(name.back());
+    const auto middle = static_cast<unsigned char>(name[name.size() / 2]);
+    return uint64_t{1} << ((name.size() * 7 + last * 3 + middle) & 63);
+}
+
 void DocumentValues::Attributes::read(const platform::xml::XMLNode& element)
 {
     if (m_items && m_items.use_count() == 1) {
-        m_items->clear();
+        m_items->list.clear();
+        m_items->signs = 0;
+        m_items->next = 0;
     } else {
         m_items = std::make_shared<Items>();
-        m_items->reserve(24);
+        m_items->list.reserve(24);
     }
     Items& items = *m_items;
-    element.forEachAttribute([&items](std::string_view name, std::string_view value) { items.emplace_back(name, value); });
+    element.forEachAttribute([&items](std::string_view name, std::string_view value) {
+        items.list.emplace_back(name, value);
+        items.signs |= signOf(name);
+    });
 }
 
 DocumentValues::Value DocumentValues::Attributes::find(std::string_view name) const
 {
-    if (!m_items)
+    if (!m_items || !(m_items->signs & signOf(name)))
         return std::nullopt;
-    for (const auto& [key, value] : *m_items)
-        if (key == name)
-            return value;
+    const auto& list = m_items->list;
+    const std::size_t size = list.size();
+    for (std::size_t k = 0, i = m_items->next; k < size; ++k, ++i) {
+        if (i == size)
+            i = 0;
+        if (list[i].first == name) {
+            m_items->next = i + 1;
+            return list[i].second;
+        }
+    }
     return std::nullopt;
 }
 
