@@ -24,6 +24,9 @@ class RectangularTransformTool;
 
 namespace riaFramework::data {
 
+class IFillable;
+class IStrokeable;
+
 // The base of every shape kind: identity, a box in canvas coordinates turned about its centre and
 // mirrored by the rotation transform, appearance flags, tab and stacking order, actions, the quiz
 // interaction and a comment. The transform tool reads and writes the box as transform data. Shapes are
@@ -132,6 +135,10 @@ public:
     bool maintainAspectRatioForShapeCreation() const override { return m_maintainAspectRatioForShapeCreation; }
     void setMaintainAspectRatioForShapeCreation(bool value) override { m_maintainAspectRatioForShapeCreation = value; }
     void indent(int32_t dx, int32_t dy) override;
+    // The shape as a fillable or strokeable one, as a cast would give it: null for a kind without fill
+    // or stroke.
+    virtual IFillable* asFillable() { return nullptr; }
+    virtual IStrokeable* asStrokeable() { return nullptr; }
 
     // IActionable
     const Actions& actions() const override { return m_actions; }

@@ -139,11 +139,13 @@ std::string embedLookups(const std::string& text)
     std::string out;
     out.reserve(text.size());
     std::size_t copied = 0;
+    // The name's letters in either case, ASCII only.
+    auto lower = [](char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c); };
     for (std::size_t i = 0; i + NAME.size() < text.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(text[i])) != 'f')
+        if (lower(text[i]) != 'f')
             continue;
         std::size_t k = 0;
-        while (k < NAME.size() && std::tolower(static_cast<unsigned char>(text[i + k])) == NAME[k])
+        while (k < NAME.size() && lower(text[i + k]) == NAME[k])
             ++k;
         if (k < NAME.size())
             continue;
@@ -200,6 +202,8 @@ std::string ShapeTLFBox::correctHtmlText(const std::string& markup) const
     if (markup.empty())
         return {};
     try {
+        if (markup.find(BARE_SPAN) == npos)
+            return embedLookups(addMissingFamilies(markup));
         const std::string bareTag = "<span fontFamily=\"" + Defaults::FONT() + "\" fontLookup=\"" + Defaults::FONT_LOOKUP()
             + "\" fontSize=\"" + std::to_string(fontSize) + "\">";
         return embedLookups(addMissingFamilies(replaceBareSpans(markup, bareTag)));

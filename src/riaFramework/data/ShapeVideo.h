@@ -19,6 +19,7 @@ namespace riaFramework::data {
 class ShapeVideo : public ShapeBasic, public IShapeAsset, public IStrokeable {
     PLATFORM_CLASS_NAME("riaFramework.data::ShapeVideo", ShapeBasic)
 public:
+    IStrokeable* asStrokeable() override { return this; }
     static inline const std::string ON_IN_POINT_CHANGED = "onInPointChanged";
     static inline const std::string ON_OUT_POINT_CHANGED = "onOutPointChanged";
     static inline const std::string ON_VOLUME_CHANGED = "onVolumeChanged";

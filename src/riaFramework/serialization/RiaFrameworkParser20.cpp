@@ -1035,7 +1035,7 @@ void RiaFrameworkParser20::parseFill(data::ShapeBasic& shape, const Element& ele
 {
     const V::Attributes attributes = attributesOf(element);
     std::string_view fill = required(attributes, "fill", element);
-    auto* fillable = dynamic_cast<data::IFillable*>(&shape);
+    auto* fillable = shape.asFillable();
     if (fill.empty() || fill == "none" || !fillable)
         return;
     std::size_t reference = fill.find("SVGID_");
@@ -1063,7 +1063,7 @@ void RiaFrameworkParser20::parseStroke(data::ShapeBasic& shape, const Element& e
 {
     const V::Attributes attributes = attributesOf(element);
     std::string_view stroke = required(attributes, "stroke", element);
-    auto* strokeable = dynamic_cast<data::IStrokeable*>(&shape);
+    auto* strokeable = shape.asStrokeable();
     if (stroke.empty() || stroke == "none" || !strokeable)
         return;
     auto color = SVGEncoding::colorFromText(stroke);

@@ -445,7 +445,7 @@ void Serializer::visitLinearGradient(XMLNode& gradientElement, int32_t fillType)
 
 void Serializer::visitFill(data::ShapeBasic& shape, XMLNode& element)
 {
-    auto* fillable = dynamic_cast<data::IFillable*>(&shape);
+    auto* fillable = shape.asFillable();
     const auto fill = fillable ? fillable->fill() : nullptr;
     if (auto solid = std::dynamic_pointer_cast<platform::vector::SolidFill>(fill)) {
         element.appendAttribute(N::FILL, setColorFormat(solid->color()));
@@ -472,7 +472,7 @@ void Serializer::visitFill(data::ShapeBasic& shape, XMLNode& element)
 
 void Serializer::visitStroke(data::ShapeBasic& shape, XMLNode& element)
 {
-    auto* strokeable = dynamic_cast<data::IStrokeable*>(&shape);
+    auto* strokeable = shape.asStrokeable();
     const auto stroke = std::dynamic_pointer_cast<platform::vector::SolidStroke>(
         strokeable ? strokeable->stroke() : nullptr);
     if (!stroke) {
