@@ -92,13 +92,31 @@ double DocumentValues::number(Value text)
         return std::numeric_limits<double>::quiet_NaN();
     // A plain decimal, as the writer writes its numbers, is read as it stands.
     const std::string_view s = *text;
-    std::size_t i = !s.empty() && s[0] == '-' ? 1 : 0;
-    bool digit = false, plain = i < s.size();
+    const bool negative = !s.empty() && s[0] == '-';
+    std::size_t i = negative ? 1 : 0;
+    bool plain = i < s.size();
+    int digits = 0, points = 0, fraction = 0;
+    uint64_t whole = 0;
     for (; i < s.size() && plain; ++i) {
-        digit |= isDigit(s[i]);
-        plain = isDigit(s[i]) || s[i] == '.';
+        const char c = s[i];
+        if (isDigit(c)) {
+            whole = whole * 10 + static_cast<uint64_t>(c - '0');
+            ++digits;
+            fraction += points;
+        } else {
+            plain = c == '.';
+            ++points;
+        }
     }
-    if (plain && digit) {
+    // Up to 15 digits with at most one point: the digits as a whole number and the power of ten of the
+    // fraction are exact doubles, and their quotient is the double nearest to the decimal.
+    if (plain && digits > 0 && digits <= 15 && points <= 1) {
+        static constexpr double POWERS[] = {
+            1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        const double value = static_cast<double>(whole) / POWERS[fraction];
+        return negative ? -value : value;
+    }
+    if (plain && digits > 0) {
         double value = 0;
         const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
         if (error == std::errc() && end == s.data() + s.size())
