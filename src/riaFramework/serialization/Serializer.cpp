@@ -13,6 +13,7 @@
 #include "platform/vector/LinearGradient.h"
 #include "platform/vector/SolidFill.h"
 #include "platform/vector/SolidStroke.h"
+#include "platform/xml/XMLWriter.h"
 #include "riaFramework/Branchet/ShapeBranchet.h"
 #include "riaFramework/data/IFillable.h"
 #include "riaFramework/data/IInlineShape.h"
@@ -186,7 +187,11 @@ std::string Serializer::serialize(const std::shared_ptr<data::ISlideData>& slide
     platform::xml::XMLWriteOptions options;
     options.indent = true;
     options.trimText = true;
-    return m_allData.toString(options);
+    std::string text;
+    text.reserve(m_lastTextSize + m_lastTextSize / 8 + 64);
+    platform::xml::XMLWriter::append(text, m_allData, options);
+    m_lastTextSize = text.size();
+    return text;
 }
 
 // ---- elements and attributes
