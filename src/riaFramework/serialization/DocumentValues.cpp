@@ -75,10 +75,14 @@ DocumentValues::Value DocumentValues::Attributes::find(std::string_view name) co
         return std::nullopt;
     const auto& list = m_items->list;
     const std::size_t size = list.size();
+    // Names of a size share a prefix more often than their last letter.
+    auto same = [name](std::string_view key) {
+        return key.size() == name.size() && key.back() == name.back() && key == name;
+    };
     for (std::size_t k = 0, i = m_items->next; k < size; ++k, ++i) {
         if (i == size)
             i = 0;
-        if (list[i].first == name) {
+        if (same(list[i].first)) {
             m_items->next = i + 1;
             return list[i].second;
         }
