@@ -84,9 +84,9 @@ std::string replaceBareSpans(const std::string& text, const std::string& tag)
 // Every span without a family gets "Arial"; a span without a lookup also gets "device".
 std::string addMissingFamilies(const std::string& text)
 {
-    const std::string inlineName =
+    static const std::string inlineName =
         "styleName=\"" + InlineTextInteractionConstants::INLINE_INTERACTIONS_STYLE_NAME + "\"";
-    const std::string placeholderName =
+    static const std::string placeholderName =
         "styleName=\"" + InlineTextInteractionConstants::INLINE_INTERACTION_PLACEHOLDER_STYLE_NAME + "\"";
     const auto inlineAt = occurrences(text, inlineName);
     const auto placeholderAt = occurrences(text, placeholderName);
