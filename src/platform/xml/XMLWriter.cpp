@@ -283,11 +283,12 @@ private:
         return {name, done + rest.size()};
     }
 
-    // The room doubles what this output has written, so that appending a little to a long text costs little.
+    // The room doubles what this output has written, so that appending a little to a long text costs little;
+    // room the string has reserved is taken whole.
     [[gnu::noinline]] void grow(std::size_t n)
     {
         const std::size_t used = static_cast<std::size_t>(m_cursor - m_out.data());
-        m_out.resize(used + std::max(n, m_out.size() - m_start) + 256);
+        m_out.resize(std::max(used + std::max(n, m_out.size() - m_start) + 256, m_out.capacity()));
         m_cursor = m_out.data() + used;
         m_end = m_out.data() + m_out.size();
     }

@@ -31,11 +31,27 @@ platform::core::IEventDispatcher* asDispatcher(const std::shared_ptr<T>& object)
     return dynamic_cast<platform::core::IEventDispatcher*>(object.get());
 }
 
+// Readers of documents open at once.
+int g_documentReads = 0;
+
 }  // namespace
 
-ShapeBasic::ShapeBasic() : m_rotateTransform(std::make_shared<platform::vector::RenderTransform>()),
-                           m_uid(platform::runtime::UID::create())
+ShapeBasic::UidsFromDocument::UidsFromDocument()
 {
+    ++g_documentReads;
+}
+
+ShapeBasic::UidsFromDocument::~UidsFromDocument()
+{
+    --g_documentReads;
+}
+
+ShapeBasic::ShapeBasic() : m_rotateTransform(std::make_shared<platform::vector::RenderTransform>())
+{
+    if (g_documentReads > 0)
+        m_uidPending = true;
+    else
+        m_uid = platform::runtime::UID::create();
     setTransform(m_rotateTransform);
 }
 
@@ -45,6 +61,26 @@ ShapeBasic::~ShapeBasic()
     removeInteractionListeners(asDispatcher(m_playerInteraction));
 }
 
+void ShapeBasic::makeUid() const
+{
+    m_uid = platform::runtime::UID::create();
+    m_uidPending = false;
+}
+
+const std::vector<std::string>& ShapeBasic::transferableProperties() const
+{
+    static const std::vector<std::string> names = transferablePropertiesWith({});
+    return names;
+}
+
+std::vector<std::string> ShapeBasic::transferablePropertiesWith(std::initializer_list<const char*> more)
+{
+    std::vector<std::string> names{"x", "y", "isHorizontalFlip", "isVerticalFlip", "opacity", "rotation", "effects",
+        "isVisible", "transformOptions", "stroke"};
+    names.insert(names.end(), more.begin(), more.end());
+    return names;
+}
+
 std::shared_ptr<IShape> ShapeBasic::self()
 {
     return weak_from_this().lock();
@@ -52,6 +88,8 @@ std::shared_ptr<IShape> ShapeBasic::self()
 
 void ShapeBasic::dispatchShapeEvent(const std::string& type, bool quickDraw)
 {
+    if (!isHeard(type))
+        return;
     auto event = std::make_shared<ShapeEvent>(type);
     event->shape = self();
     event->quickDraw = quickDraw;
@@ -84,6 +122,8 @@ void ShapeBasic::setIsVisible(bool value)
 void ShapeBasic::setTabIndex(int32_t value)
 {
     m_tabIndex = value;
+    if (!isHeard(ShapeEvent::SHAPE_UPDATED))
+        return;
     auto event = std::make_shared<ShapeEvent>(ShapeEvent::SHAPE_UPDATED);
     event->shape = self();
     event->shouldUpdateTabIndex = true;
@@ -103,7 +143,9 @@ void ShapeBasic::setIsInBackground(bool value)
     if (value == m_isInBackground)
         return;
     m_isInBackground = value;
-    dispatchEvent(value ? MOVE_TO_BACKGROUND : MOVE_TO_FOREGROUND);
+    const std::string& type = value ? MOVE_TO_BACKGROUND : MOVE_TO_FOREGROUND;
+    if (isHeard(type))
+        dispatchEvent(type);
 }
 
 void ShapeBasic::drag(Point&)
@@ -113,7 +155,10 @@ void ShapeBasic::drag(Point&)
 
 void ShapeBasic::setEffects(const std::vector<int32_t>& value)
 {
-    m_effects = value;
+    if (value == NO_EFFECTS)
+        m_effects.reset();
+    else
+        m_effects = value;
     dispatchShapeEvent(ShapeEvent::SHAPE_UPDATED);
 }
 
@@ -272,7 +317,7 @@ void ShapeBasic::setInteraction(const std::shared_ptr<interactions::IInteraction
     removeInteractionListeners(asDispatcher(m_interaction));
     m_interaction = value;
     if (m_interaction) {
-        m_interaction->setIdentifier(m_uid);
+        m_interaction->setIdentifier(uid());
         m_shapeDecorator = m_interaction->createDecorator(*this);
         if (m_shapeDecorator)
             addInteractionListeners(asDispatcher(m_interaction));

@@ -6,8 +6,9 @@
 #include "platform/vector/RenderTransform.h"
 #include "riaFramework/data/IShape.h"
 
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -22,6 +23,9 @@ class RectangularTransformTool;
 }
 
 namespace riaFramework::data {
+
+class IFillable;
+class IStrokeable;
 
 // The base of every shape kind: identity, a box in canvas coordinates turned about its centre and
 // mirrored by the rotation transform, appearance flags, tab and stacking order, actions, the quiz
@@ -40,6 +44,16 @@ public:
     static inline const std::string MOVE_TO_FOREGROUND = "moveToForeground";
     static inline const std::string MOVE_TO_BACKGROUND = "moveToBackground";
 
+    // While one lives, new shapes make no uid at once: a document being read gives each shape its own.
+    // A shape it gives none makes its uid when first asked.
+    class UidsFromDocument {
+    public:
+        UidsFromDocument();
+        ~UidsFromDocument();
+        UidsFromDocument(const UidsFromDocument&) = delete;
+        UidsFromDocument& operator=(const UidsFromDocument&) = delete;
+    };
+
     ShapeBasic();
     ~ShapeBasic() override;
 
@@ -56,8 +70,17 @@ public:
     virtual void setHeight(double value) { Geometry::setHeight(value); }
 
     // IShape
-    const std::string& uid() const override { return m_uid; }
-    void setUid(const std::string& value) override { m_uid = value; }
+    const std::string& uid() const override
+    {
+        if (m_uidPending)
+            makeUid();
+        return m_uid;
+    }
+    void setUid(const std::string& value) override
+    {
+        m_uid = value;
+        m_uidPending = false;
+    }
     std::string shapeName() const override;
     void setShapeName(const std::string& value) override { m_shapeName = value; }
     bool isHorizontalFlip() const override { return m_isHorizontalFlip; }
@@ -93,9 +116,11 @@ public:
     std::shared_ptr<IShape> clone(const std::shared_ptr<ShapeBasic>& target = nullptr) override;
     int32_t transformOptions() const override { return m_transformOptions; }
     void setTransformOptions(int32_t value) override { m_transformOptions = value; }
-    const std::vector<int32_t>& effects() const override { return m_effects; }
+    // {0} until set.
+    const std::vector<int32_t>& effects() const override { return m_effects ? *m_effects : NO_EFFECTS; }
     void setEffects(const std::vector<int32_t>& value) override;
-    const std::vector<std::string>& transferableProperties() const override { return m_transferableProperties; }
+    // One list per kind: the base's names, then those each kind adds.
+    const std::vector<std::string>& transferableProperties() const override;
     std::shared_ptr<interactions::IInteraction> interaction() const override { return m_interaction; }
     void setInteraction(const std::shared_ptr<interactions::IInteraction>& value) override;
     std::shared_ptr<interactions::IPlayerInteraction> playerInteraction() const override { return m_playerInteraction; }
@@ -110,6 +135,10 @@ public:
     bool maintainAspectRatioForShapeCreation() const override { return m_maintainAspectRatioForShapeCreation; }
     void setMaintainAspectRatioForShapeCreation(bool value) override { m_maintainAspectRatioForShapeCreation = value; }
     void indent(int32_t dx, int32_t dy) override;
+    // The shape as a fillable or strokeable one, as a cast would give it: null for a kind without fill
+    // or stroke.
+    virtual IFillable* asFillable() { return nullptr; }
+    virtual IStrokeable* asStrokeable() { return nullptr; }
 
     // IActionable
     const Actions& actions() const override { return m_actions; }
@@ -174,8 +203,12 @@ protected:
     void addInteractionListeners(platform::core::IEventDispatcher* source);
     void removeInteractionListeners(platform::core::IEventDispatcher* source);
     void setShapeDecorator(std::shared_ptr<IShapeDecorator> decorator) { m_shapeDecorator = std::move(decorator); }
-    // Sends a shape event of the type with this shape attached.
+    // Sends a shape event of the type with this shape attached, where anyone listens for it.
     void dispatchShapeEvent(const std::string& type, bool quickDraw = false);
+    // Whether an event of the type would reach a listener: an event no one hears need not be made.
+    bool isHeard(const std::string& type) const { return willTrigger(type); }
+    // The base's transferable property names followed by `more`, for a kind's own list.
+    static std::vector<std::string> transferablePropertiesWith(std::initializer_list<const char*> more);
     // The box with the options and rotation, unflipped.
     TransformTool::TransformDataPtr unflippedTransformData();
     // Takes box and flips from the data, and its rotation where the options offer rotation (a vertical
@@ -212,12 +245,16 @@ protected:
     std::shared_ptr<interactions::IInteraction> m_interaction;
     double m_orgWidth = -1;
     double m_orgHeight = 1;
-    std::vector<int32_t> m_effects{0};
-    std::vector<std::string> m_transferableProperties{"x", "y", "isHorizontalFlip", "isVerticalFlip", "opacity",
-        "rotation", "effects", "isVisible", "transformOptions", "stroke"};
+    // None for the default {0}.
+    std::optional<std::vector<int32_t>> m_effects;
 
 private:
-    std::string m_uid;
+    static inline const std::vector<int32_t> NO_EFFECTS{0};
+
+    void makeUid() const;
+
+    mutable std::string m_uid;
+    mutable bool m_uidPending = false;
     std::optional<std::string> m_shapeName;
     std::shared_ptr<interactions::IPlayerInteraction> m_playerInteraction;
     std::shared_ptr<IShapeDecorator> m_shapeDecorator;

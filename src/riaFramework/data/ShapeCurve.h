@@ -21,6 +21,7 @@ namespace riaFramework::data {
 class ShapeCurve : public ShapeBasic, public IStrokeable {
     PLATFORM_CLASS_NAME("riaFramework.data::ShapeCurve", ShapeBasic)
 public:
+    IStrokeable* asStrokeable() override { return this; }
     // The points are stored as given; NaN leaves a point unset.
     explicit ShapeCurve(double x = NaN, double y = NaN, double x1 = NaN, double y1 = NaN, double cx = NaN, double cy = NaN);
     ~ShapeCurve() override;

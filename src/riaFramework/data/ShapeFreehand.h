@@ -21,6 +21,8 @@ class ShapeFreehand : public ShapeBasic, public IStrokeable, public IFillable {
     PLATFORM_CLASS_NAME("riaFramework.data::ShapeFreehand", ShapeBasic)
 public:
     using Points = std::vector<Point>;
+    IFillable* asFillable() override { return this; }
+    IStrokeable* asStrokeable() override { return this; }
 
     ShapeFreehand();
     ~ShapeFreehand() override;

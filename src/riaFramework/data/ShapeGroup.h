@@ -26,6 +26,8 @@ class ShapeGroup : public ShapeBasic, public ITextContainer, public IFillable, p
     PLATFORM_CLASS_NAME("riaFramework.data::ShapeGroup", ShapeBasic)
 public:
     using Shapes = std::vector<std::shared_ptr<IShape>>;
+    IFillable* asFillable() override { return this; }
+    IStrokeable* asStrokeable() override { return this; }
 
     ShapeGroup();
     ~ShapeGroup() override;

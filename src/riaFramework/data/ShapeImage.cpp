@@ -11,7 +11,12 @@ ShapeImage::ShapeImage(double x, double y, double width, double height)
     : ShapeRectangularBordered(x, y, width, height)
 {
     setStroke(utils::FormattingUtils::createStroke(0, 0, 0));
-    m_transferableProperties.insert(m_transferableProperties.end(), {"patternType", "decorators"});
+}
+
+const std::vector<std::string>& ShapeImage::transferableProperties() const
+{
+    static const std::vector<std::string> names = transferablePropertiesWith({"patternType", "decorators"});
+    return names;
 }
 
 bool ShapeImage::hasGIF() const

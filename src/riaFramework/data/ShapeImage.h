@@ -39,6 +39,7 @@ public:
     // No path: the view shows the picture.
     void preDraw() override {}
     void accept(IShapeVisitor& visitor) override;
+    const std::vector<std::string>& transferableProperties() const override;
     // Into `target` or a new image: the box, the base copy, the identity, the stroke (cloned), pattern,
     // decorators and effects, and the same original bitmap.
     std::shared_ptr<IShape> clone(const std::shared_ptr<ShapeBasic>& target = nullptr) override;

@@ -19,6 +19,7 @@ namespace riaFramework::data {
 class ShapeLine : public ShapeBasic, public IStrokeable {
     PLATFORM_CLASS_NAME("riaFramework.data::ShapeLine", ShapeBasic)
 public:
+    IStrokeable* asStrokeable() override { return this; }
     explicit ShapeLine(double x = 0, double y = 0, double x1 = 0, double y1 = 0);
     ~ShapeLine() override;
 

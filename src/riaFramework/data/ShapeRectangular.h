@@ -10,6 +10,7 @@ class ShapeRectangular : public ShapeRectangularBordered, public IFillable {
     PLATFORM_CLASS_NAME("riaFramework.data::ShapeRectangular", ShapeRectangularBordered)
 public:
     using ShapeRectangularBordered::ShapeRectangularBordered;
+    IFillable* asFillable() override { return this; }
 
     const std::shared_ptr<platform::vector::IFill>& fill() const override { return Geometry::fill(); }
     void setFill(std::shared_ptr<platform::vector::IFill> value) override { Geometry::setFill(std::move(value)); }

@@ -11,6 +11,7 @@ namespace riaFramework::data {
 class ShapeRectangularBordered : public ShapeBasic, public IStrokeable {
     PLATFORM_CLASS_NAME("riaFramework.data::ShapeRectangularBordered", ShapeBasic)
 public:
+    IStrokeable* asStrokeable() override { return this; }
     // The box; (x, y) is also the press point.
     explicit ShapeRectangularBordered(double x = 0, double y = 0, double width = 0, double height = 0);
 

@@ -84,9 +84,9 @@ std::string replaceBareSpans(const std::string& text, const std::string& tag)
 // Every span without a family gets "Arial"; a span without a lookup also gets "device".
 std::string addMissingFamilies(const std::string& text)
 {
-    const std::string inlineName =
+    static const std::string inlineName =
         "styleName=\"" + InlineTextInteractionConstants::INLINE_INTERACTIONS_STYLE_NAME + "\"";
-    const std::string placeholderName =
+    static const std::string placeholderName =
         "styleName=\"" + InlineTextInteractionConstants::INLINE_INTERACTION_PLACEHOLDER_STYLE_NAME + "\"";
     const auto inlineAt = occurrences(text, inlineName);
     const auto placeholderAt = occurrences(text, placeholderName);
@@ -139,11 +139,13 @@ std::string embedLookups(const std::string& text)
     std::string out;
     out.reserve(text.size());
     std::size_t copied = 0;
+    // The name's letters in either case, ASCII only.
+    auto lower = [](char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c); };
     for (std::size_t i = 0; i + NAME.size() < text.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(text[i])) != 'f')
+        if (lower(text[i]) != 'f')
             continue;
         std::size_t k = 0;
-        while (k < NAME.size() && std::tolower(static_cast<unsigned char>(text[i + k])) == NAME[k])
+        while (k < NAME.size() && lower(text[i + k]) == NAME[k])
             ++k;
         if (k < NAME.size())
             continue;
@@ -200,6 +202,8 @@ std::string ShapeTLFBox::correctHtmlText(const std::string& markup) const
     if (markup.empty())
         return {};
     try {
+        if (markup.find(BARE_SPAN) == npos)
+            return embedLookups(addMissingFamilies(markup));
         const std::string bareTag = "<span fontFamily=\"" + Defaults::FONT() + "\" fontLookup=\"" + Defaults::FONT_LOOKUP()
             + "\" fontSize=\"" + std::to_string(fontSize) + "\">";
         return embedLookups(addMissingFamilies(replaceBareSpans(markup, bareTag)));
@@ -234,7 +238,8 @@ void ShapeTLFBox::onInteractionChanged(platform::core::Event& event)
 void ShapeTLFBox::setTextWrapsAroundShapes(bool value)
 {
     m_textWrapsAroundShapes = value;
-    dispatchEvent(std::make_shared<ShapeEvent>(ShapeEvent::SHAPE_TEXT_CHANGED));
+    if (isHeard(ShapeEvent::SHAPE_TEXT_CHANGED))
+        dispatchEvent(std::make_shared<ShapeEvent>(ShapeEvent::SHAPE_TEXT_CHANGED));
 }
 
 void ShapeTLFBox::setFtr(std::shared_ptr<kernel::text::tlf::IFloatingTLFEditor> value)

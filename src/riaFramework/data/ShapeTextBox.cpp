@@ -12,10 +12,14 @@ using events::ShapeEvent;
 ShapeTextBox::ShapeTextBox(double x, double y, double width, double height)
     : ShapeRectangular(x, y, width, height), fontSize(utils::Defaults::FONT_SIZE())
 {
-    m_transferableProperties.push_back("patternType");
-    m_transferableProperties.push_back("decorators");
     // Remembered only: a text box draws no stroke until hasStroke is set and a stroke assigned.
     m_stroke = utils::FormattingUtils::createStroke(0, 0, 0);
+}
+
+const std::vector<std::string>& ShapeTextBox::transferableProperties() const
+{
+    static const std::vector<std::string> names = transferablePropertiesWith({"patternType", "decorators"});
+    return names;
 }
 
 void ShapeTextBox::accept(IShapeVisitor& visitor)
@@ -41,7 +45,8 @@ void ShapeTextBox::copyTextInto(ShapeTextBox& copy)
 void ShapeTextBox::setHtmlText(const std::string& value)
 {
     m_htmlText = value;
-    dispatchEvent(std::make_shared<ShapeEvent>(ShapeEvent::SHAPE_TEXT_CHANGED));
+    if (isHeard(ShapeEvent::SHAPE_TEXT_CHANGED))
+        dispatchEvent(std::make_shared<ShapeEvent>(ShapeEvent::SHAPE_TEXT_CHANGED));
 }
 
 TransformTool::TransformDataPtr ShapeTextBox::transformData()

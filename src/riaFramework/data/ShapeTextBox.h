@@ -16,6 +16,7 @@ public:
     explicit ShapeTextBox(double x = 0, double y = 0, double width = 0, double height = 0);
 
     void accept(IShapeVisitor& visitor) override;
+    const std::vector<std::string>& transferableProperties() const override;
     // The base copy, the paints, then the markup (through the copy's setter) and the path data.
     std::shared_ptr<IShape> clone(const std::shared_ptr<ShapeBasic>& target = nullptr) override;
     // The unturned box.

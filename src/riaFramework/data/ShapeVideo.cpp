@@ -14,11 +14,16 @@ ShapeVideo::ShapeVideo()
 {
     setStroke(utils::FormattingUtils::createStroke(0, 0, 0));
     setShouldRedraw(true);
-    m_transferableProperties.insert(m_transferableProperties.end(),
-        {"volume", "mute", "showPlayer", "usePseudoStreaming", "useThumbnail"});
 }
 
 ShapeVideo::~ShapeVideo() = default;
+
+const std::vector<std::string>& ShapeVideo::transferableProperties() const
+{
+    static const std::vector<std::string> names =
+        transferablePropertiesWith({"volume", "mute", "showPlayer", "usePseudoStreaming", "useThumbnail"});
+    return names;
+}
 
 void ShapeVideo::setIsLoadingAsset(bool value)
 {

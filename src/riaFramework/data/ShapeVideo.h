@@ -19,6 +19,7 @@ namespace riaFramework::data {
 class ShapeVideo : public ShapeBasic, public IShapeAsset, public IStrokeable {
     PLATFORM_CLASS_NAME("riaFramework.data::ShapeVideo", ShapeBasic)
 public:
+    IStrokeable* asStrokeable() override { return this; }
     static inline const std::string ON_IN_POINT_CHANGED = "onInPointChanged";
     static inline const std::string ON_OUT_POINT_CHANGED = "onOutPointChanged";
     static inline const std::string ON_VOLUME_CHANGED = "onVolumeChanged";
@@ -93,6 +94,7 @@ public:
     void draw(platform::display::Graphics& graphics,
         const std::optional<platform::display::geom::Rectangle>& rect = std::nullopt) override;
     void accept(IShapeVisitor& visitor) override;
+    const std::vector<std::string>& transferableProperties() const override;
     // The box, the base copy and the playback settings (through the setters, so the copy announces
     // them), a stroke of its own, the pattern, decorators and effects.
     std::shared_ptr<IShape> clone(const std::shared_ptr<ShapeBasic>& target = nullptr) override;

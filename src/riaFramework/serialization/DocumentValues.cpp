@@ -43,25 +43,50 @@ DocumentValues::Attributes::Attributes(const platform::xml::XMLNode& element)
     read(element);
 }
 
+uint64_t DocumentValues::Attributes::signOf(std::string_view name)
+{
+    if (name.empty())
+        return 1;
+    const auto last = static_cast<unsigned char>(name.back());
+    const auto middle = static_cast<unsigned char>(name[name.size() / 2]);
+    return uint64_t{1} << ((name.size() * 7 + last * 3 + middle) & 63);
+}
+
 void DocumentValues::Attributes::read(const platform::xml::XMLNode& element)
 {
     if (m_items && m_items.use_count() == 1) {
-        m_items->clear();
+        m_items->list.clear();
+        m_items->signs = 0;
+        m_items->next = 0;
     } else {
         m_items = std::make_shared<Items>();
-        m_items->reserve(24);
+        m_items->list.reserve(24);
     }
     Items& items = *m_items;
-    element.forEachAttribute([&items](std::string_view name, std::string_view value) { items.emplace_back(name, value); });
+    element.forEachAttribute([&items](std::string_view name, std::string_view value) {
+        items.list.emplace_back(name, value);
+        items.signs |= signOf(name);
+    });
 }
 
 DocumentValues::Value DocumentValues::Attributes::find(std::string_view name) const
 {
-    if (!m_items)
+    if (!m_items || !(m_items->signs & signOf(name)))
         return std::nullopt;
-    for (const auto& [key, value] : *m_items)
-        if (key == name)
-            return value;
+    const auto& list = m_items->list;
+    const std::size_t size = list.size();
+    // Names of a size share a prefix more often than their last letter.
+    auto same = [name](std::string_view key) {
+        return key.size() == name.size() && key.back() == name.back() && key == name;
+    };
+    for (std::size_t k = 0, i = m_items->next; k < size; ++k, ++i) {
+        if (i == size)
+            i = 0;
+        if (same(list[i].first)) {
+            m_items->next = i + 1;
+            return list[i].second;
+        }
+    }
     return std::nullopt;
 }
 
@@ -71,13 +96,31 @@ double DocumentValues::number(Value text)
         return std::numeric_limits<double>::quiet_NaN();
     // A plain decimal, as the writer writes its numbers, is read as it stands.
     const std::string_view s = *text;
-    std::size_t i = !s.empty() && s[0] == '-' ? 1 : 0;
-    bool digit = false, plain = i < s.size();
+    const bool negative = !s.empty() && s[0] == '-';
+    std::size_t i = negative ? 1 : 0;
+    bool plain = i < s.size();
+    int digits = 0, points = 0, fraction = 0;
+    uint64_t whole = 0;
     for (; i < s.size() && plain; ++i) {
-        digit |= isDigit(s[i]);
-        plain = isDigit(s[i]) || s[i] == '.';
+        const char c = s[i];
+        if (isDigit(c)) {
+            whole = whole * 10 + static_cast<uint64_t>(c - '0');
+            ++digits;
+            fraction += points;
+        } else {
+            plain = c == '.';
+            ++points;
+        }
     }
-    if (plain && digit) {
+    // Up to 15 digits with at most one point: the digits as a whole number and the power of ten of the
+    // fraction are exact doubles, and their quotient is the double nearest to the decimal.
+    if (plain && digits > 0 && digits <= 15 && points <= 1) {
+        static constexpr double POWERS[] = {
+            1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        const double value = static_cast<double>(whole) / POWERS[fraction];
+        return negative ? -value : value;
+    }
+    if (plain && digits > 0) {
         double value = 0;
         const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
         if (error == std::errc() && end == s.data() + s.size())

@@ -29,7 +29,14 @@ public:
         void read(const platform::xml::XMLNode& element);
 
     private:
-        using Items = std::vector<std::pair<std::string_view, std::string_view>>;
+        struct Items {
+            std::vector<std::pair<std::string_view, std::string_view>> list;
+            // A bit for each name's sign: a name whose bit is clear is not there, without a look.
+            uint64_t signs = 0;
+            // Readers ask for names in about the order they are written: a search starts after the last hit.
+            mutable std::size_t next = 0;
+        };
+        static uint64_t signOf(std::string_view name);
         std::shared_ptr<Items> m_items;
     };
 

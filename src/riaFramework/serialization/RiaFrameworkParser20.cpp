@@ -251,6 +251,8 @@ DocumentEntries RiaFrameworkParser20::loadShapes(const std::string& text)
         RiaFrameworkParser20& reader;
         ~Forget() { reader.forgetRecentElements(); }
     } forget{*this};
+    // Every shape but the background is given its uid by the document.
+    const data::ShapeBasic::UidsFromDocument uids;
     auto document = parseDocument(text);
     const XMLNode root = document->root();
 
@@ -298,6 +300,7 @@ void RiaFrameworkParser20::readId(data::ShapeBasic& shape, const DocumentValues:
 RiaFrameworkParser20::Shapes RiaFrameworkParser20::loadShapesFromACanvasShape(const std::string& text)
 {
     const NestingLevel level(*this);
+    const data::ShapeBasic::UidsFromDocument uids;
     Shapes list;
     {
         auto document = parseDocument(text);
@@ -1032,7 +1035,7 @@ void RiaFrameworkParser20::parseFill(data::ShapeBasic& shape, const Element& ele
 {
     const V::Attributes attributes = attributesOf(element);
     std::string_view fill = required(attributes, "fill", element);
-    auto* fillable = dynamic_cast<data::IFillable*>(&shape);
+    auto* fillable = shape.asFillable();
     if (fill.empty() || fill == "none" || !fillable)
         return;
     std::size_t reference = fill.find("SVGID_");
@@ -1060,7 +1063,7 @@ void RiaFrameworkParser20::parseStroke(data::ShapeBasic& shape, const Element& e
 {
     const V::Attributes attributes = attributesOf(element);
     std::string_view stroke = required(attributes, "stroke", element);
-    auto* strokeable = dynamic_cast<data::IStrokeable*>(&shape);
+    auto* strokeable = shape.asStrokeable();
     if (stroke.empty() || stroke == "none" || !strokeable)
         return;
     auto color = SVGEncoding::colorFromText(stroke);

@@ -7,7 +7,6 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 
 namespace riaFramework::serialization {
 
@@ -99,9 +98,15 @@ const std::string& SVGEncoding::boolean(bool value)
 
 std::string SVGEncoding::color(uint32_t value)
 {
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "#%06x", static_cast<unsigned>(value));
-    return buffer;
+    // "#" and the lowercase hex digits, at least six.
+    static constexpr char HEX[] = "0123456789abcdef";
+    int digits = 6;
+    while (digits < 8 && (value >> (4 * digits)) != 0)
+        ++digits;
+    std::string out(static_cast<std::size_t>(digits) + 1, '#');
+    for (int i = digits; i > 0; --i, value >>= 4)
+        out[static_cast<std::size_t>(i)] = HEX[value & 0xF];
+    return out;
 }
 
 std::optional<uint32_t> SVGEncoding::colorFromText(std::string_view text)

@@ -13,6 +13,7 @@
 #include "platform/vector/LinearGradient.h"
 #include "platform/vector/SolidFill.h"
 #include "platform/vector/SolidStroke.h"
+#include "platform/xml/XMLWriter.h"
 #include "riaFramework/Branchet/ShapeBranchet.h"
 #include "riaFramework/data/IFillable.h"
 #include "riaFramework/data/IInlineShape.h"
@@ -186,7 +187,11 @@ std::string Serializer::serialize(const std::shared_ptr<data::ISlideData>& slide
     platform::xml::XMLWriteOptions options;
     options.indent = true;
     options.trimText = true;
-    return m_allData.toString(options);
+    std::string text;
+    text.reserve(m_lastTextSize + m_lastTextSize / 8 + 64);
+    platform::xml::XMLWriter::append(text, m_allData, options);
+    m_lastTextSize = text.size();
+    return text;
 }
 
 // ---- elements and attributes
@@ -445,7 +450,7 @@ void Serializer::visitLinearGradient(XMLNode& gradientElement, int32_t fillType)
 
 void Serializer::visitFill(data::ShapeBasic& shape, XMLNode& element)
 {
-    auto* fillable = dynamic_cast<data::IFillable*>(&shape);
+    auto* fillable = shape.asFillable();
     const auto fill = fillable ? fillable->fill() : nullptr;
     if (auto solid = std::dynamic_pointer_cast<platform::vector::SolidFill>(fill)) {
         element.appendAttribute(N::FILL, setColorFormat(solid->color()));
@@ -472,7 +477,7 @@ void Serializer::visitFill(data::ShapeBasic& shape, XMLNode& element)
 
 void Serializer::visitStroke(data::ShapeBasic& shape, XMLNode& element)
 {
-    auto* strokeable = dynamic_cast<data::IStrokeable*>(&shape);
+    auto* strokeable = shape.asStrokeable();
     const auto stroke = std::dynamic_pointer_cast<platform::vector::SolidStroke>(
         strokeable ? strokeable->stroke() : nullptr);
     if (!stroke) {

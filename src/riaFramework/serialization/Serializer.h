@@ -138,6 +138,7 @@ protected:
     int m_groupDepth = 0;
     bool m_flattenReported = false;
     int64_t m_index = 0;
+    std::size_t m_lastTextSize = 0;  // the next text is written with about this room from the start
     const std::string m_version;
 
 private:

@@ -11,12 +11,14 @@
 #include "riaFramework/data/interactions/IPlayerInteraction.h"
 #include "riaFramework/events/InteractionEvent.h"
 #include "riaFramework/events/ShapeEvent.h"
+#include "platform/runtime/UID.h"
 #include "riaFramework/interaction/Action.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 using namespace riaFramework::data;
@@ -158,6 +160,28 @@ TEST(ShapeBasic, ANewShapeHasItsOwnIdentityAndTheBaseDefaults)
     EXPECT_EQ(a->originalAspectRatio(), -1);
     EXPECT_EQ(a->transform(), a->rotateTransform());
     EXPECT_EQ(a->transferableProperties().size(), 10u);
+}
+
+TEST(ShapeBasic, AShapeMadeWhileADocumentIsReadMakesItsUidOnlyWhenAskedAndKeepsIt)
+{
+    int made = 0;
+    auto previous = platform::runtime::UID::setGenerator([&] { return "made-" + std::to_string(++made); });
+    {
+        const ShapeBasic::UidsFromDocument reading;
+        auto given = std::make_shared<ShapeRectangle>();
+        auto bare = std::make_shared<ShapeRectangle>();
+        given->setUid("from-document");
+        EXPECT_EQ(made, 0);
+        EXPECT_EQ(given->uid(), "from-document");
+        EXPECT_EQ(bare->uid(), "made-1");
+        EXPECT_EQ(bare->uid(), "made-1");
+        bare->setUid("");
+        EXPECT_EQ(bare->uid(), "") << "a uid set, even an empty one, is kept";
+    }
+    auto outside = std::make_shared<ShapeRectangle>();
+    EXPECT_EQ(made, 2) << "outside a read a shape makes its uid at once";
+    EXPECT_EQ(outside->uid(), "made-2");
+    platform::runtime::UID::setGenerator(previous);
 }
 
 TEST(ShapeBasic, AFlippedBoxHandsTheToolCrossedCorners)

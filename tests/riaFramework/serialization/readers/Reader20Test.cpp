@@ -233,6 +233,8 @@ TEST(Reader20Elements, BubblesAndBackground)
     EXPECT_DOUBLE_EQ(background->originalWidth(), 800);
     EXPECT_EQ(background->tabIndex(), 0);
     EXPECT_TRUE(background->stroke());
+    EXPECT_EQ(background->uid().size(), 36u) << "given none by the document, the background makes its uid when asked";
+    EXPECT_EQ(background->uid(), background->uid());
 }
 
 TEST(Reader20Elements, GroupsKeepTheirMembersAndNesting)
