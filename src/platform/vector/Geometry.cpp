@@ -165,9 +165,14 @@ void Geometry::drawPath(display::Graphics& graphics, const display::geom::Matrix
     }
 }
 
+bool Geometry::propertyChangeHeard() const
+{
+    return hasEventListener(core::PropertyChangeEvent::PROPERTY_CHANGE);
+}
+
 void Geometry::notifyPropertyChange(const std::string& property, core::Variant oldValue, core::Variant newValue)
 {
-    if (!hasEventListener(core::PropertyChangeEvent::PROPERTY_CHANGE))
+    if (!propertyChangeHeard())
         return;
     dispatchEvent(core::PropertyChangeEvent::createUpdateEvent(this, property, std::move(oldValue), std::move(newValue)));
 }
@@ -177,7 +182,8 @@ void Geometry::setFill(std::shared_ptr<IFill> fill)
     if (fill == m_fill)
         return;
     auto old = std::exchange(m_fill, std::move(fill));
-    notifyPropertyChange(FILL, core::Variant::native(old), core::Variant::native(m_fill));
+    if (propertyChangeHeard())
+        notifyPropertyChange(FILL, core::Variant::native(old), core::Variant::native(m_fill));
 }
 
 void Geometry::setStroke(std::shared_ptr<IStroke> stroke)
@@ -185,7 +191,8 @@ void Geometry::setStroke(std::shared_ptr<IStroke> stroke)
     if (stroke == m_stroke)
         return;
     auto old = std::exchange(m_stroke, std::move(stroke));
-    notifyPropertyChange(STROKE, core::Variant::native(old), core::Variant::native(m_stroke));
+    if (propertyChangeHeard())
+        notifyPropertyChange(STROKE, core::Variant::native(old), core::Variant::native(m_stroke));
 }
 
 void Geometry::setTransform(std::shared_ptr<RenderTransform> transform)
@@ -193,7 +200,8 @@ void Geometry::setTransform(std::shared_ptr<RenderTransform> transform)
     if (transform == m_transform)
         return;
     auto old = std::exchange(m_transform, std::move(transform));
-    notifyPropertyChange(TRANSFORM, core::Variant::native(old), core::Variant::native(m_transform));
+    if (propertyChangeHeard())
+        notifyPropertyChange(TRANSFORM, core::Variant::native(old), core::Variant::native(m_transform));
 }
 
 void Geometry::setVisible(bool visible)

@@ -118,6 +118,8 @@ public:
     display::geom::Matrix renderMatrix() const;
 
 protected:
+    // Whether anyone listens for "propertyChange": a change's values are made only then.
+    bool propertyChangeHeard() const;
     // Sends "propertyChange" for `property` when anyone listens.
     void notifyPropertyChange(const std::string& property, core::Variant oldValue, core::Variant newValue);
     // Appends the path, mapped through `matrix`, to `graphics`.
