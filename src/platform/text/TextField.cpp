@@ -331,14 +331,21 @@ void TextField::setTextFormat(const TextFormat& format, int32_t begin, int32_t e
 
 void TextField::setWidth(double value)
 {
-    m_width = std::max(0.0, value / (scaleX() != 0 ? scaleX() : 1));
+    const double width = std::max(0.0, value / (scaleX() != 0 ? scaleX() : 1));
+    if (width == m_width)
+        return;
+    m_width = width;
     relayout();
 }
 
 void TextField::setHeight(double value)
 {
     m_height = std::max(0.0, value / (scaleY() != 0 ? scaleY() : 1));
-    relayout();
+    // The lines do not depend on the box's height; a field that sizes itself takes its height from them again.
+    if (m_autoSize == TextFieldAutoSize::NONE)
+        invalidateDrawing();
+    else
+        relayout();
 }
 
 void TextField::setAutoSize(const std::string& value)
@@ -352,6 +359,8 @@ void TextField::setAutoSize(const std::string& value)
 
 void TextField::setWordWrap(bool value)
 {
+    if (value == m_wordWrap)
+        return;
     m_wordWrap = value;
     relayout();
 }
