@@ -331,14 +331,21 @@ void TextField::setTextFormat(const TextFormat& format, int32_t begin, int32_t e
 
 void TextField::setWidth(double value)
 {
-    m_width = std::max(0.0, value / (scaleX() != 0 ? scaleX() : 1));
+    const double width = std::max(0.0, value / (scaleX() != 0 ? scaleX() : 1));
+    if (width == m_width)
+        return;
+    m_width = width;
     relayout();
 }
 
 void TextField::setHeight(double value)
 {
     m_height = std::max(0.0, value / (scaleY() != 0 ? scaleY() : 1));
-    relayout();
+    // The lines do not depend on the box's height; a field that sizes itself takes its height from them again.
+    if (m_autoSize == TextFieldAutoSize::NONE)
+        invalidateDrawing();
+    else
+        relayout();
 }
 
 void TextField::setAutoSize(const std::string& value)
@@ -352,6 +359,8 @@ void TextField::setAutoSize(const std::string& value)
 
 void TextField::setWordWrap(bool value)
 {
+    if (value == m_wordWrap)
+        return;
     m_wordWrap = value;
     relayout();
 }
@@ -446,11 +455,41 @@ bool TextField::hasFocus() const
 
 void TextField::relayout()
 {
+    invalidateDrawing();
+    m_layoutStale = true;
+    if (m_autoSize == TextFieldAutoSize::NONE)
+        return;
+    // Its box and its place follow the text: both are read apart from the lines.
+    layOutLines();
+    const auto& L = *m_layout;
+    if (!m_wordWrap) {
+        const double oldWidth = m_width;
+        m_width = L.textWidth + 2 * GUTTER;
+        if (m_autoSize == TextFieldAutoSize::CENTER)
+            setX(x() + (oldWidth - m_width) / 2 * scaleX());
+        else if (m_autoSize == TextFieldAutoSize::RIGHT)
+            setX(x() + (oldWidth - m_width) * scaleX());
+    }
+    m_height = L.textHeight + 2 * GUTTER;
+    placeLines();
+}
+
+const TextField::Layout& TextField::layout() const
+{
+    if (m_layoutStale) {
+        layOutLines();
+        placeLines();
+    }
+    return *m_layout;
+}
+
+void TextField::layOutLines() const
+{
     auto& L = *m_layout;
+    m_layoutStale = false;
     L.paragraphs.clear();
     L.lines.clear();
     L.textWidth = L.textHeight = 0;
-    invalidateDrawing();
 
     std::u16string shown = m_text;
     if (m_password)
@@ -532,19 +571,12 @@ void TextField::relayout()
         L.textHeight += line.height();
     if (m_text.empty())
         L.textHeight = 0;
+}
 
-    if (m_autoSize != TextFieldAutoSize::NONE) {
-        if (!wrap) {
-            const double oldWidth = m_width;
-            m_width = L.textWidth + 2 * GUTTER;
-            if (m_autoSize == TextFieldAutoSize::CENTER)
-                setX(x() + (oldWidth - m_width) / 2 * scaleX());
-            else if (m_autoSize == TextFieldAutoSize::RIGHT)
-                setX(x() + (oldWidth - m_width) * scaleX());
-        }
-        m_height = L.textHeight + 2 * GUTTER;
-    }
-
+void TextField::placeLines() const
+{
+    auto& L = *m_layout;
+    const int32_t n = length();
     double y = GUTTER;
     bool paragraphStart = true;
     for (std::size_t i = 0; i < L.lines.size(); ++i) {
@@ -571,24 +603,24 @@ void TextField::relayout()
 
 double TextField::textWidth() const
 {
-    return m_layout->textWidth;
+    return layout().textWidth;
 }
 
 double TextField::textHeight() const
 {
-    return m_layout->textHeight;
+    return layout().textHeight;
 }
 
 int32_t TextField::numLines() const
 {
-    return static_cast<int32_t>(m_layout->lines.size());
+    return static_cast<int32_t>(layout().lines.size());
 }
 
 TextLineMetrics TextField::getLineMetrics(int32_t lineIndex) const
 {
     if (lineIndex < 0 || lineIndex >= numLines())
         throw Error("Error #2006: The supplied index is out of bounds.", RANGE_ERROR_ID);
-    const auto& l = m_layout->lines[static_cast<std::size_t>(lineIndex)];
+    const auto& l = layout().lines[static_cast<std::size_t>(lineIndex)];
     return {l.x, l.width, l.height(), l.ascent, l.descent, l.leading};
 }
 
@@ -596,7 +628,7 @@ std::optional<display::geom::Rectangle> TextField::getCharBoundaries(int32_t cha
 {
     if (charIndex < 0 || charIndex >= length() || m_text[static_cast<std::size_t>(charIndex)] == u'\r')
         return std::nullopt;
-    const auto& L = *m_layout;
+    const auto& L = layout();
     const auto& line = L.lines[L.lineOf(charIndex)];
     const double x0 = L.cursorX(line, charIndex);
     const double x1 = charIndex + 1 < line.start + line.length || charIndex + 1 <= L.paragraphs[line.paragraph].end
@@ -607,7 +639,7 @@ std::optional<display::geom::Rectangle> TextField::getCharBoundaries(int32_t cha
 
 int32_t TextField::getCharIndexAtPoint(double x, double y) const
 {
-    const auto& L = *m_layout;
+    const auto& L = layout();
     if (m_text.empty())
         return -1;
     for (const auto& line : L.lines) {
@@ -630,7 +662,7 @@ int32_t TextField::getLineIndexOfChar(int32_t charIndex) const
 {
     if (charIndex < 0 || charIndex > length())
         return -1;
-    return static_cast<int32_t>(m_layout->lineOf(charIndex));
+    return static_cast<int32_t>(layout().lineOf(charIndex));
 }
 
 // --- selection
@@ -688,7 +720,7 @@ void TextField::drawContent(display::ContentPainter& painter) const
             p.setBrush(Qt::NoBrush);
             p.drawRect(QRectF(0.5, 0.5, m_width - 1, m_height - 1));
         }
-        const auto& L = *m_layout;
+        const auto& L = layout();
         const int32_t selBegin = selectionBeginIndex(), selEnd = selectionEndIndex();
         const bool showSelection = m_selectable && selBegin < selEnd && (focus || m_alwaysShowSelection);
         for (const auto& para : L.paragraphs) {
@@ -865,7 +897,7 @@ void TextField::onKeyDown(core::Event& event)
     const uint32_t code = key->keyCode();
     const bool shortcut = key->ctrlKey() || key->commandKey();
     const bool shift = key->shiftKey();
-    auto& L = *m_layout;
+    auto& L = layout();
 
     if (shortcut) {
         if (code == Keyboard::A) {
@@ -985,7 +1017,7 @@ void TextField::onPointerDown(core::Event& event)
         return;
     if (auto* s = stage(); s && !hasFocus())
         s->setFocus(std::static_pointer_cast<InteractiveObject>(shared_from_this()));
-    const auto& L = *m_layout;
+    const auto& L = layout();
     if (L.lines.empty())
         return;
     const auto& line = L.lines[L.lineAtY(pointer->localY())];
@@ -1002,7 +1034,7 @@ void TextField::onPointerMove(core::Event& event)
         m_dragging = false;
         return;
     }
-    const auto& L = *m_layout;
+    const auto& L = layout();
     const auto& line = L.lines[L.lineAtY(pointer->localY())];
     moveCaret(L.caretAt(line, pointer->localX()), true);
 }

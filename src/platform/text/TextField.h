@@ -152,7 +152,12 @@ private:
 
     // Replaces [begin, end) with styled text; lays out again.
     void replace(int32_t begin, int32_t end, const std::u16string& text, const std::vector<TextFormat>& formats);
+    // Marks the lines stale; a field that sizes itself to its text lays them out at once.
     void relayout();
+    // The lines of the text as it stands, laid out when first read after a change.
+    const Layout& layout() const;
+    void layOutLines() const;
+    void placeLines() const;
     void invalidateDrawing() { m_drawingValid = false; }
     bool hasFocus() const;
     TextFormat caretFormat() const;
@@ -198,6 +203,7 @@ private:
     bool m_dragging = false;
 
     std::unique_ptr<Layout> m_layout;
+    mutable bool m_layoutStale = true;
     mutable std::shared_ptr<display::BitmapData> m_drawing;
     mutable bool m_drawingValid = false;
     mutable bool m_drawnWithFocus = false;

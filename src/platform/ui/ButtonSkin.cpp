@@ -9,7 +9,7 @@
 
 namespace platform::ui {
 
-ButtonSkin::ButtonSkin() : m_background(std::make_shared<display::Shape>())
+ButtonSkin::ButtonSkin(bool labelled) : m_background(std::make_shared<display::Shape>()), m_labelled(labelled)
 {
     std::vector<ViewState> states;
     for (const std::string* name : {&SkinState::UP, &SkinState::OVER, &SkinState::DOWN, &SkinState::DISABLED,
@@ -39,6 +39,8 @@ void ButtonSkin::createChildren()
 {
     Skin::createChildren();
     addChildAt(m_background, 0);
+    if (!m_labelled)
+        return;
     m_label = std::make_shared<Label>();
     m_label->setStyle("textAlign", "center");
     addElement(m_label);

@@ -27,7 +27,9 @@ public:
     static constexpr uint32_t BORDER_COLOR = 0x696969;
     static constexpr double DISABLED_ALPHA = 0.6;  // dimmed, and still over 3:1 on the face
 
-    ButtonSkin();
+    ButtonSkin() : ButtonSkin(true) {}
+    // Without a label the skin is the box alone, for buttons that never show text.
+    explicit ButtonSkin(bool labelled);
     ~ButtonSkin() override;
 
     // The fill of a state (the up fill for an unknown name).
@@ -47,6 +49,7 @@ private:
     std::shared_ptr<display::Shape> m_background;
     std::shared_ptr<Label> m_label;
     std::string m_drawnState;
+    bool m_labelled = true;
 };
 
 }  // namespace platform::ui

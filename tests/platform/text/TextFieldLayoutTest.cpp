@@ -144,6 +144,30 @@ TEST(TextFieldLayout, AlignmentPlacesLinesInTheBox)
     EXPECT_NEAR(f->getCharBoundaries(1)->right(), 198, 1e-6);
 }
 
+TEST(TextFieldLayout, ChangesMadeBetweenReadsAllShowInTheNextRead)
+{
+    // Several changes in a row, nothing read between them: the metrics are those of the last state.
+    auto f = texttest::field("alpha beta gamma delta epsilon zeta eta theta");
+    f->setWordWrap(true);
+    f->setWidth(120);
+    EXPECT_GT(f->numLines(), 2);
+    f->setWidth(2000);
+    f->setText("ab");
+    TextFormat right;
+    right.align = "right";
+    f->setTextFormat(right);
+    f->setWidth(300);
+    EXPECT_EQ(f->numLines(), 1);
+    EXPECT_NEAR(f->textWidth(), texttest::field("ab")->textWidth(), 1e-9);
+    EXPECT_NEAR(f->getCharBoundaries(1)->right(), 298, 1e-6);
+    // A field that sizes itself has its box at once, before any metric is read.
+    auto sized = texttest::field("ab");
+    sized->setAutoSize(TextFieldAutoSize::LEFT);
+    sized->setText("abcd");
+    const double box = sized->width();
+    EXPECT_NEAR(box, sized->textWidth() + 4, 1e-9);
+}
+
 TEST(TextFieldLayout, CharIndexAtPointAndBoundariesAgree)
 {
     auto f = texttest::field("Hi there\rsecond");

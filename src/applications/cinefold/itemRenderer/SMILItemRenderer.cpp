@@ -237,7 +237,7 @@ void SMILItemRenderer::drawBackground(double width, double height)
 
 void SMILItemRenderer::sizeText(platform::ui::StyleableTextField& field)
 {
-    field.commitStyles();
+    // The field commits styles that changed since it last did when it measures its text.
     field.setWidth(field.textWidth() + 4);
     field.setHeight(field.textHeight());
 }

@@ -103,9 +103,10 @@ void LevelLine::setLogicalPoints(const Points& points)
             pairs.emplace_back(point->x, point->y);
     if (pairs.empty())
         pairs = {{m_x1, 1}, {m_x2, 1}};
+    const std::string tip = pointTip();
     for (const auto& [time, value] : pairs) {
         auto point = std::make_shared<LevelLineControlPoint>(time, value);
-        platform::ui::ToolTipManager::instance().setToolTip(*point, pointTip());
+        platform::ui::ToolTipManager::instance().setToolTip(*point, tip);
         addControlPoint(point);
     }
     invalidateDisplayList();

@@ -2,6 +2,8 @@
 
 #include "applications/cinefold/controls/levelLine/LevelLine.h"
 #include "platform/core/Text.h"
+#include "platform/ui/ButtonSkin.h"
+#include "platform/ui/ClassFactory.h"
 
 #include <cmath>
 
@@ -39,6 +41,13 @@ void LevelLineControlPoint::reposition(double width, double height)
     const auto centre = editor->centreOf(m_logicalX, m_logicalY, width, height);
     move(centre.x - SIZE / 2, centre.y - SIZE / 2);
     setActualSize(SIZE, SIZE);
+}
+
+std::shared_ptr<platform::ui::ClassFactory> LevelLineControlPoint::fallbackSkinClass() const
+{
+    static const auto factory = std::make_shared<platform::ui::ClassFactory>(
+        "platform.ui.ButtonSkin", [] { return std::make_shared<platform::ui::ButtonSkin>(false); });
+    return factory;
 }
 
 std::string LevelLineControlPoint::toString() const

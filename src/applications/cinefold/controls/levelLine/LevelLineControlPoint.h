@@ -29,6 +29,10 @@ public:
     // "{time,value}"
     std::string toString() const;
 
+protected:
+    // A point shows no text: its default skin is the button's box without a label.
+    std::shared_ptr<platform::ui::ClassFactory> fallbackSkinClass() const override;
+
 private:
     double m_logicalX = 0;
     double m_logicalY = 0;
