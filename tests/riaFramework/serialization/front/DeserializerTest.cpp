@@ -118,7 +118,7 @@ TEST(Deserializer, ADocumentThatCannotBeReadRaisesTheReaderError)
     EXPECT_THROW(deserializer.deserialize("<svg width=\"800\""), serialization::DocumentReadError);
     // Not well-formed after a root of a version no reader reads: still an error, not "nothing".
     EXPECT_THROW(deserializer.deserialize(document("2.00", "<rect>")), serialization::DocumentReadError);
-    for (const std::string& version : {"", "1.0"})
+    for (const char* version : {"", "1.0"})
         EXPECT_THROW(deserializer.deserialize(document(version, "<g><rect></g>")), serialization::DocumentReadError);
     EXPECT_THROW(deserializer.deserialize(test::front::golden("bad/v1_nested_200.svg")),
         serialization::DocumentReadError);
