@@ -82,7 +82,7 @@ std::string replaceBareSpans(const std::string& text, const std::string& tag)
 }
 
 // Every span without a family gets "Arial"; a span without a lookup also gets "device".
-std::string addMissingFamilies(const std::string& text)
+std::string addMissingFamilies(std::string text)
 {
     static const std::string inlineName =
         "styleName=\"" + InlineTextInteractionConstants::INLINE_INTERACTIONS_STYLE_NAME + "\"";
@@ -93,7 +93,6 @@ std::string addMissingFamilies(const std::string& text)
     std::size_t nextInline = 0, nextPlaceholder = 0;
     const std::string_view view(text);
     std::string out;
-    out.reserve(text.size());
     std::size_t copied = 0;
     for (auto p = view.find(SPAN_START); p != npos;) {
         const auto e = view.find(SPAN_END, p);
@@ -121,47 +120,57 @@ std::string addMissingFamilies(const std::string& text)
                 insertAt = p + 6;
                 insert = "fontFamily=\"Arial\" fontLookup=\"device\" ";
             }
+            if (out.empty())
+                out.reserve(text.size() + 64);
             out.append(view.substr(copied, insertAt - copied));
             out.append(insert);
             copied = insertAt;
         }
         p = view.find(SPAN_START, end);
     }
+    if (copied == 0)
+        return text;
     out.append(view.substr(copied));
     return out;
 }
 
 // Every fontLookup attribute (name in any case) whose quoted value is empty or letters only.
-std::string embedLookups(const std::string& text)
+std::string embedLookups(std::string text)
 {
     static constexpr std::string_view NAME = "fontlookup";
-    static const std::string REWRITTEN = "fontLookup=\"embeddedCFF\"";
+    static constexpr std::string_view REWRITTEN = "fontLookup=\"embeddedCFF\"";
     std::string out;
-    out.reserve(text.size());
     std::size_t copied = 0;
     // The name's letters in either case, ASCII only.
     auto lower = [](char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c); };
-    for (std::size_t i = 0; i + NAME.size() < text.size(); ++i) {
-        if (lower(text[i]) != 'f')
+    // Each `="` with the name before it, from where the last rewritten value ends on.
+    std::size_t next = 0;
+    for (auto v = text.find("=\"", NAME.size()); v != npos; v = text.find("=\"", v + 1)) {
+        const std::size_t i = v - NAME.size();
+        if (i < next)
             continue;
         std::size_t k = 0;
         while (k < NAME.size() && lower(text[i + k]) == NAME[k])
             ++k;
         if (k < NAME.size())
             continue;
-        std::size_t v = i + NAME.size();
-        if (v + 1 >= text.size() || text[v] != '=' || text[v + 1] != '"')
-            continue;
         std::size_t close = v + 2;
         while (close < text.size() && std::isalpha(static_cast<unsigned char>(text[close])))
             ++close;
         if (close >= text.size() || text[close] != '"')
             continue;
-        out.append(text, copied, i - copied);
-        out += REWRITTEN;
-        copied = close + 1;
-        i = close;
+        // One written so already stays as it stands.
+        if (std::string_view(text).substr(i, close + 1 - i) != REWRITTEN) {
+            if (out.empty())
+                out.reserve(text.size() + 16);
+            out.append(text, copied, i - copied);
+            out += REWRITTEN;
+            copied = close + 1;
+        }
+        next = close + 1;
     }
+    if (copied == 0)
+        return text;
     out.append(text, copied, npos);
     return out;
 }
@@ -194,7 +203,7 @@ std::shared_ptr<IShape> ShapeTLFBox::clone(const std::shared_ptr<ShapeBasic>& ta
 
 void ShapeTLFBox::setHtmlText(const std::string& value)
 {
-    ShapeTextBox::setHtmlText(correctHtmlText(value));
+    takeHtmlText(correctHtmlText(value));
 }
 
 std::string ShapeTLFBox::correctHtmlText(const std::string& markup) const

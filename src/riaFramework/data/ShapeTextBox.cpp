@@ -44,7 +44,12 @@ void ShapeTextBox::copyTextInto(ShapeTextBox& copy)
 
 void ShapeTextBox::setHtmlText(const std::string& value)
 {
-    m_htmlText = value;
+    takeHtmlText(value);
+}
+
+void ShapeTextBox::takeHtmlText(std::string value)
+{
+    m_htmlText = std::move(value);
     if (isHeard(ShapeEvent::SHAPE_TEXT_CHANGED))
         dispatchEvent(std::make_shared<ShapeEvent>(ShapeEvent::SHAPE_TEXT_CHANGED));
 }

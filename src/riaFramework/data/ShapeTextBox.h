@@ -52,6 +52,8 @@ protected:
     void copyTextInto(ShapeTextBox& copy);
     // The geometry's stroke after the remembered one or hasStroke changed.
     void applyStroke();
+    // What setHtmlText does, with the markup taken over.
+    void takeHtmlText(std::string value);
 
     std::string m_htmlText;
     std::shared_ptr<platform::vector::IStroke> m_stroke;

@@ -43,13 +43,13 @@ DocumentValues::Attributes::Attributes(const platform::xml::XMLNode& element)
     read(element);
 }
 
-uint64_t DocumentValues::Attributes::signOf(std::string_view name)
+unsigned DocumentValues::Attributes::signOf(std::string_view name)
 {
     if (name.empty())
-        return 1;
+        return 0;
     const auto last = static_cast<unsigned char>(name.back());
     const auto middle = static_cast<unsigned char>(name[name.size() / 2]);
-    return uint64_t{1} << ((name.size() * 7 + last * 3 + middle) & 63);
+    return static_cast<unsigned>((name.size() * 7 + last * 3 + middle) & 63);
 }
 
 void DocumentValues::Attributes::read(const platform::xml::XMLNode& element)
@@ -57,35 +57,42 @@ void DocumentValues::Attributes::read(const platform::xml::XMLNode& element)
     if (m_items && m_items.use_count() == 1) {
         m_items->list.clear();
         m_items->signs = 0;
-        m_items->next = 0;
     } else {
         m_items = std::make_shared<Items>();
         m_items->list.reserve(24);
     }
     Items& items = *m_items;
     element.forEachAttribute([&items](std::string_view name, std::string_view value) {
-        items.list.emplace_back(name, value);
-        items.signs |= signOf(name);
+        const auto index = static_cast<uint32_t>(items.list.size());
+        items.list.push_back({name, value, NONE});
+        const unsigned sign = signOf(name);
+        const uint64_t bit = uint64_t{1} << sign;
+        if (!(items.signs & bit)) {
+            items.signs |= bit;
+            items.first[sign] = index;
+            return;
+        }
+        // Names that share a sign are kept in the order written.
+        uint32_t last = items.first[sign];
+        while (items.list[last].next != NONE)
+            last = items.list[last].next;
+        items.list[last].next = index;
     });
 }
 
 DocumentValues::Value DocumentValues::Attributes::find(std::string_view name) const
 {
-    if (!m_items || !(m_items->signs & signOf(name)))
+    if (!m_items)
         return std::nullopt;
-    const auto& list = m_items->list;
-    const std::size_t size = list.size();
-    // Names of a size share a prefix more often than their last letter.
-    auto same = [name](std::string_view key) {
-        return key.size() == name.size() && key.back() == name.back() && key == name;
-    };
-    for (std::size_t k = 0, i = m_items->next; k < size; ++k, ++i) {
-        if (i == size)
-            i = 0;
-        if (same(list[i].first)) {
-            m_items->next = i + 1;
-            return list[i].second;
-        }
+    const Items& items = *m_items;
+    const unsigned sign = signOf(name);
+    if (!(items.signs & (uint64_t{1} << sign)))
+        return std::nullopt;
+    for (uint32_t i = items.first[sign]; i != NONE;) {
+        const Item& item = items.list[i];
+        if (item.name == name)
+            return item.value;
+        i = item.next;
     }
     return std::nullopt;
 }

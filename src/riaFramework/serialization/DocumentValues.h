@@ -29,14 +29,19 @@ public:
         void read(const platform::xml::XMLNode& element);
 
     private:
+        struct Item {
+            std::string_view name, value;
+            uint32_t next;  // the next item of the same sign, NONE after the last
+        };
         struct Items {
-            std::vector<std::pair<std::string_view, std::string_view>> list;
+            std::vector<Item> list;
             // A bit for each name's sign: a name whose bit is clear is not there, without a look.
             uint64_t signs = 0;
-            // Readers ask for names in about the order they are written: a search starts after the last hit.
-            mutable std::size_t next = 0;
+            // The first item of each sign whose bit is set, the others following it through `next`.
+            uint32_t first[64];
         };
-        static uint64_t signOf(std::string_view name);
+        static constexpr uint32_t NONE = ~uint32_t{0};
+        static unsigned signOf(std::string_view name);
         std::shared_ptr<Items> m_items;
     };
 

@@ -2,6 +2,8 @@
 
 #include "applications/cinefold/enums/SMILNamespaces.h"
 #include "platform/core/Text.h"
+#include "platform/xml/XMLDocument.h"
+#include "platform/xml/XMLParseResult.h"
 #include "riaFramework/serialization/DocumentValues.h"
 #include "riaFramework/serialization/PlayerModeCaptions.h"
 #include "riaFramework/serialization/SVGNamespaces.h"
@@ -134,6 +136,29 @@ TEST(DocumentValues, NumbersReadAsTheRuntimeReadsThem)
         else
             EXPECT_EQ(std::bit_cast<uint64_t>(read), std::bit_cast<uint64_t>(expected)) << text;
     }
+}
+
+// More names than there are signs, so that many share one: each is found with its own value, in any
+// order asked, and a name not written (or written in another case) is absent.
+TEST(DocumentValues, AttributesAreFoundByNameWhateverTheyShare)
+{
+    using riaFramework::serialization::DocumentValues;
+    std::string text = "<e";
+    for (int i = 0; i < 150; ++i)
+        text += " n" + std::to_string(i) + "='v" + std::to_string(i) + "'";
+    text += " tovrand:Z='z' x='' xmlns:tovrand='urn:t'/>";
+    auto parsed = platform::xml::XMLDocument::parse(text);
+    ASSERT_TRUE(parsed.ok()) << parsed.error();
+    const DocumentValues::Attributes attributes(parsed.document().root());
+    for (int i = 149; i >= 0; i -= 7)
+        EXPECT_EQ(attributes.find("n" + std::to_string(i)), "v" + std::to_string(i)) << i;
+    for (int i = 0; i < 150; ++i)
+        EXPECT_EQ(attributes.find("n" + std::to_string(i)), "v" + std::to_string(i)) << i;
+    EXPECT_EQ(attributes.find("tovrand:Z"), "z");
+    EXPECT_EQ(attributes.find("x"), "");
+    for (const char* absent : {"n150", "N1", "n", "", "tovrand:z", "xmlns:tovrand", "y"})
+        EXPECT_FALSE(attributes.find(absent)) << absent;
+    EXPECT_FALSE(DocumentValues::Attributes().find("n1"));
 }
 
 TEST(SVGEncoding, GradientsFiltersAndTransforms)
