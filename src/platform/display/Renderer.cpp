@@ -852,6 +852,23 @@ CoverageFill& coverageFill()
     return fill;
 }
 
+// The fill's outline through `t`, as the fills straight into pixels take it; `f` starts afresh.
+void traceOutline(CoverageFill& f, const QTransform& t, const GraphicsPath& gp)
+{
+    f.reset();
+    for (const auto& s : gp.segments) {
+        const QPointF e = t.map(QPointF(s.x, s.y));
+        if (s.kind == GraphicsPath::Segment::MOVE) {
+            f.moveTo(e.x(), e.y());
+        } else if (s.kind == GraphicsPath::Segment::LINE) {
+            f.lineTo(e.x(), e.y());
+        } else {
+            const QPointF c = t.map(QPointF(s.cx, s.cy));
+            f.quadTo(c.x(), c.y(), e.x(), e.y());
+        }
+    }
+}
+
 // Where drawing goes: a painter on a premultiplied image, the device area that counts, and the mode.
 struct Target {
     QPainter* painter;
@@ -865,6 +882,7 @@ struct Target {
     // the record's list for the target lies in the target's pixels.
     uint64_t record = 0;
     QPoint listOrigin;
+    bool opaque = false;  // every pixel of `pixels` inside deviceClip is opaque, and stays so
 };
 
 class QtContentPainter : public ContentPainter {
@@ -1117,20 +1135,8 @@ private:
 
     void fillDirect(const QPainter& p, const GraphicsPath& gp, const CoverageFill::Source& source)
     {
-        const QTransform t = p.transform();
         auto& f = coverageFill();
-        f.reset();
-        for (const auto& s : gp.segments) {
-            const QPointF e = t.map(QPointF(s.x, s.y));
-            if (s.kind == GraphicsPath::Segment::MOVE) {
-                f.moveTo(e.x(), e.y());
-            } else if (s.kind == GraphicsPath::Segment::LINE) {
-                f.lineTo(e.x(), e.y());
-            } else {
-                const QPointF c = t.map(QPointF(s.cx, s.cy));
-                f.quadTo(c.x(), c.y(), e.x(), e.y());
-            }
-        }
+        traceOutline(f, p.transform(), gp);
         f.blend(*m_t.pixels, m_t.deviceClip, m_t.extent, source, true);
     }
 
@@ -1384,12 +1390,11 @@ void drawTree(const Target& t, const DisplayObject& o, const QTransform& toDevic
         }
 }
 
-// Whether `mask`, drawn through `toLayer`, is a single box filled once whose sides lie on whole pixels:
-// then it covers the pixels of `box` fully and no others.
-bool wholePixelMaskBox(const DisplayObject& mask, const QTransform& toLayer, QRect& box)
+// The vector drawing of an object without children that draws that alone; null for any other.
+const Graphics* onlyDrawing(const DisplayObject& o)
 {
-    if ((mask.childList() && !mask.childList()->empty()) || toLayer.type() > QTransform::TxScale)
-        return false;
+    if (o.childList() && !o.childList()->empty())
+        return nullptr;
     struct Probe : ContentPainter {
         const Graphics* graphics = nullptr;
         int calls = 0;
@@ -1400,10 +1405,18 @@ bool wholePixelMaskBox(const DisplayObject& mask, const QTransform& toLayer, QRe
         }
         void drawBitmap(const BitmapData&, bool, const std::string&) override { ++calls; }
     } probe;
-    mask.drawContent(probe);
-    if (probe.calls != 1 || !probe.graphics || probe.graphics->paths().size() != 1)
+    o.drawContent(probe);
+    return probe.calls == 1 ? probe.graphics : nullptr;
+}
+
+// Whether `mask`, drawn through `toLayer`, is a single box filled once whose sides lie on whole pixels:
+// then it covers the pixels of `box` fully and no others.
+bool wholePixelMaskBox(const DisplayObject& mask, const QTransform& toLayer, QRect& box)
+{
+    const Graphics* graphics = toLayer.type() <= QTransform::TxScale ? onlyDrawing(mask) : nullptr;
+    if (!graphics || graphics->paths().size() != 1)
         return false;
-    const GraphicsPath& path = probe.graphics->paths().front();
+    const GraphicsPath& path = graphics->paths().front();
     const auto& segments = path.segments;
     if (!path.isFill || segments.size() < 4 || segments.size() > 12 || segments.front().kind != GraphicsPath::Segment::MOVE)
         return false;
@@ -1454,6 +1467,62 @@ bool wholePixelMaskBox(const DisplayObject& mask, const QTransform& toLayer, QRe
         return false;
     box = QRect(QPoint(static_cast<int>(left), static_cast<int>(top)),
         QPoint(static_cast<int>(right) - 1, static_cast<int>(bottom) - 1));
+    return true;
+}
+
+// A layer's pixel where its mask covers `coverage` / 255 of it.
+uint32_t masked(uint32_t pixel, uint32_t coverage)
+{
+    auto ch = [&](int shift) { return ((((pixel >> shift) & 0xFF) * coverage + 127) / 255) << shift; };
+    return ch(24) | ch(16) | ch(8) | ch(0);
+}
+
+// Scales each pixel of a layer inside `shown` by the coverage of its mask there, as the coverage runs of the
+// mask's fill come (row by row, left to right): pixels no run reaches are cleared.
+struct Masking {
+    PixelBuffer& layer;
+    QRect shown;
+    int x = shown.left(), y = shown.top();  // the first pixel not masked yet
+
+    void prepare(const QRect&, int, int) {}
+    void ahead(int, int) const {}
+    void span(int from, int row, int count, uint32_t coverage)
+    {
+        clearUpTo(from, row);
+        uint32_t* p = &layer.at(from, row);
+        if (coverage == 0) {
+            std::fill_n(p, count, 0u);
+        } else if (coverage < 255) {
+            for (int i = 0; i < count; ++i)
+                p[i] = masked(p[i], coverage);
+        }
+        x = from + count;
+    }
+    // Clears what no run reached before (to, row).
+    void clearUpTo(int to, int row)
+    {
+        for (; y < row; ++y, x = shown.left())
+            std::fill(&layer.at(0, y) + x, &layer.at(0, y) + shown.right() + 1, 0u);
+        if (y <= shown.bottom() && x < to)
+            std::fill(&layer.at(0, y) + x, &layer.at(0, y) + to, 0u);
+    }
+    void finish() { clearUpTo(shown.left(), shown.bottom() + 1); }
+};
+
+// Masks the layer's pixels inside `shown` straight by the coverage of a mask that is one fill (through
+// `toLayer`, the mask's transform into the layer), as a coverage buffer of the mask would: false, and the layer
+// left as it is, for any other mask.
+bool maskByOutline(const DisplayObject& mask, const QTransform& toLayer, PixelBuffer& layer, const QRect& shown)
+{
+    // As the mask draws: fills straight into pixels, and only where the painter could.
+    const Graphics* graphics = toLayer.type() <= QTransform::TxShear ? onlyDrawing(mask) : nullptr;
+    if (!graphics || graphics->paths().size() != 1 || !graphics->paths().front().isFill)
+        return false;
+    auto& f = coverageFill();
+    traceOutline(f, toLayer, graphics->paths().front());
+    Masking masking{layer, shown};
+    f.cover(QSize(layer.width, layer.height), shown, QRect(0, 0, layer.width, layer.height), true, masking);
+    masking.finish();
     return true;
 }
 
@@ -1527,9 +1596,10 @@ void fillLayer(const Target& t, const DisplayObject& o, const QTransform& toLaye
         drawTree(lt, o, toLayer, inner);
     }
     QRect maskBox;
-    if (o.mask() && wholePixelMaskBox(*o.mask(), toQt(o.maskToObjectMatrix()) * toLayer, maskBox)) {
+    const QTransform maskToLayer = o.mask() ? toQt(o.maskToObjectMatrix()) * toLayer : QTransform();
+    if (o.mask() && wholePixelMaskBox(*o.mask(), maskToLayer, maskBox)) {
         clearOutside(layer, maskBox, shown);  // what the coverage of such a box gives
-    } else if (o.mask()) {
+    } else if (o.mask() && !maskByOutline(*o.mask(), maskToLayer, layer, shown)) {
         PooledBuffer coverageBuffer(layer.width, layer.height, shown == all ? std::nullopt : std::optional(shown));
         PixelBuffer& coverage = coverageBuffer.buffer;
         {
@@ -1539,15 +1609,12 @@ void fillLayer(const Target& t, const DisplayObject& o, const QTransform& toLaye
             if (shown != all)
                 painter.setClipRect(shown);
             const Target mt{&painter, shown, false, true, &coverage, all};
-            renderObject(mt, *o.mask(), toQt(o.maskToObjectMatrix()) * toLayer, geom::ColorTransform(), true);
+            renderObject(mt, *o.mask(), maskToLayer, geom::ColorTransform(), true);
         }
         auto maskPixel = [&](std::size_t i) {
             const uint32_t m = coverage.pixels[i] >> 24;
-            if (m == 255)
-                return;
-            const uint32_t p = layer.pixels[i];
-            auto ch = [&](int shift) { return ((((p >> shift) & 0xFF) * m + 127) / 255) << shift; };
-            layer.pixels[i] = ch(24) | ch(16) | ch(8) | ch(0);
+            if (m != 255)
+                layer.pixels[i] = masked(layer.pixels[i], m);
         };
         for (int y = shown.top(); y <= shown.bottom(); ++y) {
             std::size_t i = static_cast<std::size_t>(y) * layer.width + shown.left();
@@ -1882,7 +1949,9 @@ void Renderer::drawObject(const DisplayObject& source, BitmapData& target, const
         painter.setClipRect(clip);
         const QRect extent(0, 0, pixels.width, pixels.height);
         const uint64_t record = cache ? cache->record() : 0;
-        const Target t{&painter, clip, smoothing, false, direct ? &pixels : &layer, extent, cache, record};
+        // The stage's frame is filled opaque before it is drawn.
+        const bool opaque = cache && blendMode == BlendMode::NORMAL && !target.transparent();
+        const Target t{&painter, clip, smoothing, false, direct ? &pixels : &layer, extent, cache, record, QPoint(), opaque};
         if (direct && blendMode == BlendMode::LAYER) {
             // The whole drawing as one group.
             geom::ColorTransform inner = colorTransform;
