@@ -1,7 +1,8 @@
 #pragma once
 
-// Runs of premultiplied pixels filled and blended source-over, four at a time where SSE2 is there. Every
-// channel product is rounded as c * a / 255 to the nearest (x + (x >> 8) + 0x80) >> 8, the same in both forms.
+// Runs of premultiplied pixels filled and blended source-over, four at a time where SSE2 is there, and hard-lit.
+// Every channel product is rounded as c * a / 255 to the nearest (x + (x >> 8) + 0x80) >> 8, the same in both
+// forms.
 
 #include <cstddef>
 #include <cstdint>
@@ -156,6 +157,110 @@ inline void blendPixels(uint32_t* out, const uint32_t* from, std::size_t count, 
         const uint32_t s = coverage == 255 ? from[i] : byteMul(from[i], coverage);
         out[i] = s + byteMul(out[i], 255 - (s >> 24));
     }
+}
+
+// One pixel of `from` hard-lit onto `to`, each channel rounded as Qt's raster painter rounds it, then mixed
+// with what was there by `constAlpha` / 255: Qt's pixels whatever the bytes, premultiplied or not.
+inline uint32_t hardLightPixel(uint32_t to, uint32_t from, uint32_t constAlpha)
+{
+    const int sa = static_cast<int>(from >> 24), da = static_cast<int>(to >> 24);
+    auto channel = [&](int shift) {
+        const int s = static_cast<int>((from >> shift) & 0xFF), d = static_cast<int>((to >> shift) & 0xFF);
+        const int rest = s * (255 - da) + d * (255 - sa);
+        const int x = 2 * s < sa ? 2 * s * d + rest : sa * da - 2 * (da - d) * (sa - s) + rest;
+        return static_cast<uint32_t>((x + (x >> 8) + 0x80) >> 8) & 0xFF;
+    };
+    const int inverse = (255 - sa) * (255 - da);
+    const uint32_t alpha = static_cast<uint32_t>(255 - ((inverse + (inverse >> 8) + 0x80) >> 8)) & 0xFF;
+    const uint32_t lit = alpha << 24 | channel(16) << 16 | channel(8) << 8 | channel(0);
+    if (constAlpha >= 255)
+        return lit;
+    // Both channel pairs at once, as byteMul does.
+    auto mix = [constAlpha](uint32_t a, uint32_t b) {
+        uint32_t t = a * constAlpha + b * (255 - constAlpha);
+        return ((t + ((t >> 8) & 0xFF00FF) + 0x800080) >> 8) & 0xFF00FF;
+    };
+    return mix(lit & 0xFF00FF, to & 0xFF00FF) | mix((lit >> 8) & 0xFF00FF, (to >> 8) & 0xFF00FF) << 8;
+}
+
+#if defined(PIXEL_RUNS_AVX2)
+// x / 255 rounded as byteMul rounds it, in each 16-bit lane.
+__attribute__((target("avx2"))) inline __m256i div255Lanes(__m256i x)
+{
+    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), _mm256_set1_epi16(0x80)), 8);
+}
+
+// hardLightPixel for pixels two to a 128-bit lane, a channel to a 16-bit lane, while their bytes are
+// premultiplied (no channel above its alpha): then every sum the formula makes lies within 0..65025 and works
+// out alike in lanes that wrap. False, and `lit` left as it was, when they are not.
+__attribute__((target("avx2"))) inline bool hardLightLanes(
+    __m256i s, __m256i d, uint32_t constAlpha, __m256i& lit)
+{
+    const __m256i full = _mm256_set1_epi16(255);
+    const __m256i sa = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s, 0xFF), 0xFF);
+    const __m256i da = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(d, 0xFF), 0xFF);
+    const __m256i over = _mm256_or_si256(_mm256_cmpgt_epi16(s, sa), _mm256_cmpgt_epi16(d, da));
+    if (!_mm256_testz_si256(over, over))
+        return false;
+    const __m256i isa = _mm256_sub_epi16(full, sa), ida = _mm256_sub_epi16(full, da);
+    const __m256i rest = _mm256_add_epi16(_mm256_mullo_epi16(s, ida), _mm256_mullo_epi16(d, isa));
+    const __m256i dark = _mm256_add_epi16(_mm256_slli_epi16(_mm256_mullo_epi16(s, d), 1), rest);
+    const __m256i spread = _mm256_mullo_epi16(_mm256_sub_epi16(da, d), _mm256_sub_epi16(sa, s));
+    const __m256i light =
+        _mm256_add_epi16(_mm256_sub_epi16(_mm256_mullo_epi16(sa, da), _mm256_slli_epi16(spread, 1)), rest);
+    const __m256i darkens = _mm256_cmpgt_epi16(sa, _mm256_add_epi16(s, s));
+    const __m256i channels = div255Lanes(_mm256_blendv_epi8(light, dark, darkens));
+    const __m256i alpha = _mm256_sub_epi16(full, div255Lanes(_mm256_mullo_epi16(isa, ida)));
+    const __m256i alphaLanes = _mm256_set1_epi64x(static_cast<long long>(0xFFFF000000000000ull));
+    lit = _mm256_blendv_epi8(channels, alpha, alphaLanes);
+    if (constAlpha < 255) {
+        const __m256i ca = _mm256_set1_epi16(static_cast<short>(constAlpha));
+        const __m256i ica = _mm256_set1_epi16(static_cast<short>(255 - constAlpha));
+        lit = div255Lanes(_mm256_add_epi16(_mm256_mullo_epi16(lit, ca), _mm256_mullo_epi16(d, ica)));
+    }
+    return true;
+}
+
+// hardLight eight pixels at a time; returns how many it did.
+__attribute__((target("avx2"))) inline std::size_t hardLightAvx2(
+    uint32_t* out, const uint32_t* from, std::size_t count, uint32_t constAlpha)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    std::size_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i));
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out + i));
+        __m256i low, high;
+        if (hardLightLanes(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero), constAlpha, low)
+            && hardLightLanes(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero), constAlpha, high)) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_packus_epi16(low, high));
+            continue;
+        }
+        for (std::size_t k = i; k < i + 8; ++k)
+            out[k] = hardLightPixel(out[k], from[k], constAlpha);
+    }
+    return i;
+}
+#endif
+
+// The constant alpha Qt's raster painter composites a picture with at `opacity` (255 at full opacity).
+inline uint32_t painterAlpha(double opacity)
+{
+    const double clamped = opacity < 0 ? 0 : opacity > 1 ? 1 : opacity;
+    return (255u * static_cast<uint32_t>(clamped * 256)) >> 8;
+}
+
+// out = from hard-lit onto out, mixed by constAlpha / 255 (255: the result alone).
+inline void hardLight(uint32_t* out, const uint32_t* from, std::size_t count, uint32_t constAlpha)
+{
+    std::size_t i = 0;
+#if defined(PIXEL_RUNS_AVX2)
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2)
+        i = hardLightAvx2(out, from, count, constAlpha);
+#endif
+    for (; i < count; ++i)
+        out[i] = hardLightPixel(out[i], from[i], constAlpha);
 }
 
 // Sets every pixel's alpha to 255; writes only the pixels that were not opaque.

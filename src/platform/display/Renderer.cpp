@@ -182,17 +182,36 @@ struct PooledBuffer {
     PooledBuffer& operator=(const PooledBuffer&) = delete;
 };
 
-// `source` with its top-left corner at `at`, blended source-over into `target` within `clip`: the
-// pixels Qt's painter gives for an untransformed picture at full opacity.
-void blendOver(PixelBuffer& target, const PixelBuffer& source, const QPoint& at, const QRect& clip)
+// The rows of `source` with its top-left corner at `at` that lie within `clip` and `target`: `row` takes each as
+// the target's pixels, the source's and their count.
+template <class Row>
+void overlappingRows(PixelBuffer& target, const PixelBuffer& source, const QPoint& at, const QRect& clip, Row row)
 {
     const QRect area = QRect(at, QSize(source.width, source.height))
                            .intersected(clip)
                            .intersected(QRect(0, 0, target.width, target.height));
     for (int y = area.top(); y <= area.bottom(); ++y)
-        PixelRuns::blendPixels(&target.at(area.left(), y),
+        row(&target.at(area.left(), y),
             source.pixels.data() + static_cast<std::size_t>(y - at.y()) * source.width + (area.left() - at.x()),
-            static_cast<std::size_t>(area.width()), 255);
+            static_cast<std::size_t>(area.width()));
+}
+
+// `source` with its top-left corner at `at`, blended source-over into `target` within `clip`: the
+// pixels Qt's painter gives for an untransformed picture at full opacity.
+void blendOver(PixelBuffer& target, const PixelBuffer& source, const QPoint& at, const QRect& clip)
+{
+    overlappingRows(target, source, at, clip, [](uint32_t* out, const uint32_t* from, std::size_t count) {
+        PixelRuns::blendPixels(out, from, count, 255);
+    });
+}
+
+// The same hard-lit and mixed by `constAlpha` (PixelRuns::painterAlpha): the pixels Qt's painter gives in that
+// mode.
+void hardLight(PixelBuffer& target, const PixelBuffer& source, const QPoint& at, const QRect& clip, uint32_t constAlpha)
+{
+    overlappingRows(target, source, at, clip, [constAlpha](uint32_t* out, const uint32_t* from, std::size_t count) {
+        PixelRuns::hardLight(out, from, count, constAlpha);
+    });
 }
 
 // A hash with a value's bits mixed in.
@@ -275,7 +294,20 @@ public:
     // pixels as an unclipped one.
     void blend(PixelBuffer& target, const QRect& clip, const QRect& extent, const Source& source, bool evenOdd)
     {
-        if (m_points.empty() || (source.paint ? source.opacity : source.color >> 24) == 0)
+        if ((source.paint ? source.opacity : source.color >> 24) == 0)
+            return;
+        Blending blending{target, source, m_source};
+        cover(QSize(target.width, target.height), clip, extent, evenOdd, blending);
+    }
+
+    // Where the outline covers pixels of a target of `size` inside `clip`, with the coverage worked out as
+    // `blend` does, row by row and left to right: runs.span(x, y, count, coverage) for each run of pixels from
+    // (x, y) of the target. First runs.prepare(area, rowFrom, rowTo) learns the device area the fill may cover
+    // and which of its rows are shown (when any are); runs.ahead(x, y) may ask for a pixel's memory early.
+    template <class Runs>
+    void cover(const QSize& size, const QRect& clip, const QRect& extent, bool evenOdd, Runs& runs)
+    {
+        if (m_points.empty())
             return;
         double left = m_points[0].x(), right = left, top = m_points[0].y(), bottom = top;
         for (const auto& p : m_points) {
@@ -286,7 +318,7 @@ public:
             top = std::min(top, p.y());
             bottom = std::max(bottom, p.y());
         }
-        const QRect bounds(0, 0, target.width, target.height);
+        const QRect bounds(QPoint(0, 0), size);
         const QRect area = extent.intersected(bounds);
         const QRect shown = clip.intersected(bounds);
         auto within = [](double v, int lo, int hi) { return static_cast<int>(std::clamp<double>(v, lo, hi)); };
@@ -304,24 +336,37 @@ public:
         m_width = x1 - x0;
         m_height = y1 - y0;
         m_stride = m_width + 2;
-        // The rows wholly inside an axis-aligned box all sum to the same coverage: the first is worked
-        // out, the others take its runs and have no cells.
-        m_skipFrom = m_skipTo = 0;
+        // The rows of a run that edges cross only upright, each from its top to its bottom, all sum to the
+        // same coverage (the rows wholly inside an axis-aligned box, or those above or below all edges): the
+        // first of each run is worked out, the others take its runs and have no cells.
+        m_runs.clear();
         double boxTop, boxBottom;
-        int first = 0, end = 0;
         if (isBox(boxTop, boxBottom)) {
-            first = static_cast<int>(std::max(0.0, std::ceil(boxTop - y0)));
-            end = static_cast<int>(std::min(static_cast<double>(m_height), std::floor(boxBottom - y0)));
+            const double top = boxTop - y0, bottom = boxBottom - y0;
+            skipRun(0, std::floor(top));
+            skipRun(std::ceil(top), std::floor(bottom));
+            skipRun(std::ceil(bottom), m_height);
         } else {
-            // Likewise the rows that only upright sides cross, each from its top to its bottom.
-            uprightRows(y0, first, end);
+            uprightRows(y0);
         }
-        if (end - first >= 3) {
-            m_skipFrom = first + 1;
-            m_skipTo = end;
+        m_skipped = 0;
+        if (!m_runs.empty()) {
+            m_rowOf.resize(static_cast<std::size_t>(m_height));
+            int stored = 0;
+            std::size_t run = 0;
+            for (int y = 0; y < m_height; ++y) {
+                while (run < m_runs.size() && y >= m_runs[run].second)
+                    ++run;
+                if (run < m_runs.size() && y >= m_runs[run].first) {
+                    m_rowOf[y] = -m_runs[run].second;
+                    ++m_skipped;
+                } else {
+                    m_rowOf[y] = stored++;
+                }
+            }
         }
 
-        const std::size_t cells = static_cast<std::size_t>(m_stride) * (m_height - (m_skipTo - m_skipFrom));
+        const std::size_t cells = static_cast<std::size_t>(m_stride) * (m_height - m_skipped);
         if (m_cells.size() < cells)
             m_cells.resize(cells, 0.0f);  // kept all zero between fills
         if (m_rowFirst.size() < static_cast<std::size_t>(m_height)) {
@@ -329,34 +374,22 @@ public:
             m_rowLast.resize(m_height, -1);
         }
 
-        if (source.paint) {
-            // The buffer is kept between fills; the rows painted start out transparent.
-            m_source.width = m_width;
-            m_source.height = m_height;
-            m_source.pixels.resize(static_cast<std::size_t>(m_width) * m_height);
-            std::fill(m_source.pixels.begin() + static_cast<std::ptrdiff_t>(showFromY) * m_width,
-                m_source.pixels.begin() + static_cast<std::ptrdiff_t>(showToY) * m_width, 0u);
-            source.paint(QRect(x0, y0, m_width, m_height), m_source, showFromY, showToY);
-        }
+        runs.prepare(QRect(x0, y0, m_width, m_height), showFromY, showToY);
 
         // A small fill wholly inside the area may take the runs of an equal one.
         SpanCache::Entry* entry = nullptr;
         bool hit = false;
-        if (m_skipFrom == m_skipTo && x0 == std::floor(left) && x1 == std::ceil(right) && y0 == std::floor(top)
+        if (m_runs.empty() && x0 == std::floor(left) && x1 == std::ceil(right) && y0 == std::floor(top)
             && y1 == std::ceil(bottom) && cells <= SpanCache::MAX_CELLS && m_points.size() <= SpanCache::MAX_POINTS)
             entry = &m_cache.find(m_points, m_starts, QPoint(x0, y0), QSize(m_width, m_height), evenOdd, hit);
         if (!hit)
             forEachEdge([&](const QPointF& a, const QPointF& b) { edge(a.x() - x0, a.y() - y0, b.x() - x0, b.y() - y0); });
 
         // The shown part of a span.
-        auto blendSpan = [&](uint32_t* out, int y, const Span& span) {
+        auto blendSpan = [&](int y, const Span& span) {
             const int from = std::max(span.x, showFromX), end = std::min(span.end, showToX);
-            if (end <= from)
-                return;
-            if (source.paint)
-                blendRun(out + from, &m_source.at(from, y), end - from, (span.coverage * source.opacity + 127) / 255);
-            else
-                blendRun(out + from, end - from, span.coverage, source.color);
+            if (end > from)
+                runs.span(x0 + from, y0 + y, end - from, span.coverage);
         };
         if (entry) {
             if (!hit) {
@@ -368,37 +401,33 @@ public:
                 }
                 entry->rowStarts[m_height] = static_cast<uint32_t>(entry->spans.size());
             }
-            for (int y = showFromY; y < showToY; ++y) {
-                uint32_t* out = &target.at(x0, y0 + y);
+            for (int y = showFromY; y < showToY; ++y)
                 for (uint32_t i = entry->rowStarts[y]; i < entry->rowStarts[y + 1]; ++i)
-                    blendSpan(out, y, entry->spans[i]);
-            }
+                    blendSpan(y, entry->spans[i]);
             return;
         }
         m_spans.clear();
         for (int y = 0; y < m_height; ++y) {
             const bool show = y >= showFromY && y < showToY;
-            uint32_t* out = &target.at(x0, y0 + y);
-            if (y >= m_skipFrom && y < m_skipTo) {
+            if (skipped(y)) {
                 if (!show)
                     continue;
-#if defined(__SSE2__)
                 // Rows lie far apart: ask for the ends of the next row early.
                 if (y + 2 < showToY && !m_spans.empty()) {
-                    const uint32_t* ahead = out + 2 * static_cast<std::ptrdiff_t>(target.width);
-                    _mm_prefetch(reinterpret_cast<const char*>(ahead + m_spans.front().x), _MM_HINT_T0);
-                    _mm_prefetch(reinterpret_cast<const char*>(ahead + m_spans.back().end - 1), _MM_HINT_T0);
+                    runs.ahead(x0 + m_spans.front().x, y0 + y + 2);
+                    runs.ahead(x0 + m_spans.back().end - 1, y0 + y + 2);
                 }
-#endif
                 for (const auto& span : m_spans)
-                    blendSpan(out, y, span);
+                    blendSpan(y, span);
                 continue;
             }
-            const bool keep = y + 1 == m_skipFrom;
+            const bool keep = y + 1 < m_height && skipped(y + 1);
+            if (keep)
+                m_spans.clear();
             if (show || keep) {
                 takeRow(y, evenOdd, [&](const Span& span) {
                     if (show)
-                        blendSpan(out, y, span);
+                        blendSpan(y, span);
                     if (keep)
                         m_spans.push_back(span);
                 });
@@ -414,6 +443,43 @@ private:
     struct Span {
         int x, end;
         uint32_t coverage;
+    };
+
+    // The runs `cover` finds, blended with a source into the target.
+    struct Blending {
+        PixelBuffer& target;
+        const Source& source;
+        PixelBuffer& painted;  // the source's pixels over the fill's area, when it paints them
+        QPoint origin;
+
+        void prepare(const QRect& area, int rowFrom, int rowTo)
+        {
+            origin = area.topLeft();
+            if (!source.paint)
+                return;
+            // The buffer is kept between fills; the rows painted start out transparent.
+            painted.width = area.width();
+            painted.height = area.height();
+            painted.pixels.resize(static_cast<std::size_t>(area.width()) * area.height());
+            std::fill(painted.pixels.begin() + static_cast<std::ptrdiff_t>(rowFrom) * area.width(),
+                painted.pixels.begin() + static_cast<std::ptrdiff_t>(rowTo) * area.width(), 0u);
+            source.paint(area, painted, rowFrom, rowTo);
+        }
+        void span(int x, int y, int count, uint32_t coverage)
+        {
+            uint32_t* out = &target.at(x, y);
+            if (source.paint)
+                blendRun(out, &painted.at(x - origin.x(), y - origin.y()), count,
+                    (coverage * source.opacity + 127) / 255);
+            else
+                blendRun(out, count, coverage, source.color);
+        }
+        void ahead(int x, int y) const
+        {
+#if defined(__SSE2__)
+            _mm_prefetch(reinterpret_cast<const char*>(&target.at(x, y)), _MM_HINT_T0);
+#endif
+        }
     };
 
     // The coverage runs of fills made lately, by the exact coordinates of their points relative to their
@@ -569,11 +635,19 @@ private:
         }
     }
 
-    // The longest run of rows, from `first` up to `end` (rows of the fill, which starts at device row `y0`),
-    // that no edge starts, ends or crosses other than upright: every row of it sums the same changes.
-    void uprightRows(int y0, int& first, int& end)
+    // Rows [first + 1, end) of the fill take the coverage of row `first` when there are some.
+    void skipRun(double first, double end)
     {
-        first = end = 0;
+        const int from = static_cast<int>(std::max(first, 0.0));
+        const int to = static_cast<int>(std::min(end, static_cast<double>(m_height)));
+        if (to - from >= 3)
+            m_runs.emplace_back(from + 1, to);
+    }
+
+    // The runs of rows (of the fill, which starts at device row `y0`) that no edge starts, ends or crosses
+    // other than upright, in order: every row of one sums the same changes.
+    void uprightRows(int y0)
+    {
         // Rows (from, to) that differ from their neighbours; an empty one at a whole row splits the runs there.
         m_breaks.clear();
         auto rowsOf = [y0](double top, double bottom) {
@@ -592,13 +666,7 @@ private:
         });
         std::sort(m_breaks.begin(), m_breaks.end());
         double runFrom = 0;
-        auto close = [&](double runTo) {
-            const double a = std::max(runFrom, 0.0), b = std::min(runTo, static_cast<double>(m_height));
-            if (b - a > end - first) {
-                first = static_cast<int>(a);
-                end = static_cast<int>(b);
-            }
-        };
+        auto close = [&](double runTo) { skipRun(runFrom, runTo); };
         for (const auto& [from, to] : m_breaks) {
             if (from >= runFrom)
                 close(from);
@@ -698,8 +766,8 @@ private:
         const double w = m_width;
         double x = std::clamp(ax + (std::max(ay, static_cast<double>(rowFrom)) - ay) * dxdy, 0.0, w);
         for (int y = rowFrom; y < rowTo; ++y) {
-            if (y >= m_skipFrom && y < m_skipTo) {
-                y = m_skipTo - 1;  // upright sides: x stays as it is
+            if (skipped(y)) {
+                y = -m_rowOf[y] - 1;  // upright sides: x stays as it is
                 continue;
             }
             const double dy = std::min(y + 1.0, by) - std::max(static_cast<double>(y), ay);
@@ -743,10 +811,12 @@ private:
 
     std::vector<QPointF> m_points;
     std::vector<std::size_t> m_starts;
-    // The cells of row y (not one of the rows a box skips).
+    // Whether row y takes the coverage of the row before it.
+    bool skipped(int y) const { return !m_runs.empty() && m_rowOf[y] < 0; }
+    // The cells of row y (not one of the rows skipped).
     float* cellsOf(int y)
     {
-        const int stored = y < m_skipFrom ? y : y - (m_skipTo - m_skipFrom);
+        const int stored = m_runs.empty() ? y : m_rowOf[y];
         return m_cells.data() + static_cast<std::size_t>(stored) * m_stride;
     }
 
@@ -754,7 +824,9 @@ private:
     std::vector<int> m_rowFirst, m_rowLast;  // the cells edges touched in each row
     std::vector<Span> m_spans;               // the coverage runs of the rows edges skip
     std::vector<std::pair<double, double>> m_breaks;  // rows where the edges' changes differ
-    int m_skipFrom = 0, m_skipTo = 0;        // rows the edges leave alone; they take m_spans
+    std::vector<std::pair<int, int>> m_runs;  // rows [from, to) the edges leave alone; they take m_spans
+    std::vector<int> m_rowOf;                 // with runs: each row's cells, or minus the end of its run
+    int m_skipped = 0;
     PixelBuffer m_source;
     int m_width = 0, m_height = 0, m_stride = 0;
     SpanCache m_cache;
@@ -780,6 +852,23 @@ CoverageFill& coverageFill()
     return fill;
 }
 
+// The fill's outline through `t`, as the fills straight into pixels take it; `f` starts afresh.
+void traceOutline(CoverageFill& f, const QTransform& t, const GraphicsPath& gp)
+{
+    f.reset();
+    for (const auto& s : gp.segments) {
+        const QPointF e = t.map(QPointF(s.x, s.y));
+        if (s.kind == GraphicsPath::Segment::MOVE) {
+            f.moveTo(e.x(), e.y());
+        } else if (s.kind == GraphicsPath::Segment::LINE) {
+            f.lineTo(e.x(), e.y());
+        } else {
+            const QPointF c = t.map(QPointF(s.cx, s.cy));
+            f.quadTo(c.x(), c.y(), e.x(), e.y());
+        }
+    }
+}
+
 // Where drawing goes: a painter on a premultiplied image, the device area that counts, and the mode.
 struct Target {
     QPainter* painter;
@@ -793,6 +882,7 @@ struct Target {
     // the record's list for the target lies in the target's pixels.
     uint64_t record = 0;
     QPoint listOrigin;
+    bool opaque = false;  // every pixel of `pixels` inside deviceClip is opaque, and stays so
 };
 
 class QtContentPainter : public ContentPainter {
@@ -1045,20 +1135,8 @@ private:
 
     void fillDirect(const QPainter& p, const GraphicsPath& gp, const CoverageFill::Source& source)
     {
-        const QTransform t = p.transform();
         auto& f = coverageFill();
-        f.reset();
-        for (const auto& s : gp.segments) {
-            const QPointF e = t.map(QPointF(s.x, s.y));
-            if (s.kind == GraphicsPath::Segment::MOVE) {
-                f.moveTo(e.x(), e.y());
-            } else if (s.kind == GraphicsPath::Segment::LINE) {
-                f.lineTo(e.x(), e.y());
-            } else {
-                const QPointF c = t.map(QPointF(s.cx, s.cy));
-                f.quadTo(c.x(), c.y(), e.x(), e.y());
-            }
-        }
+        traceOutline(f, p.transform(), gp);
         f.blend(*m_t.pixels, m_t.deviceClip, m_t.extent, source, true);
     }
 
@@ -1312,12 +1390,11 @@ void drawTree(const Target& t, const DisplayObject& o, const QTransform& toDevic
         }
 }
 
-// Whether `mask`, drawn through `toLayer`, is a single box filled once whose sides lie on whole pixels:
-// then it covers the pixels of `box` fully and no others.
-bool wholePixelMaskBox(const DisplayObject& mask, const QTransform& toLayer, QRect& box)
+// The vector drawing of an object without children that draws that alone; null for any other.
+const Graphics* onlyDrawing(const DisplayObject& o)
 {
-    if ((mask.childList() && !mask.childList()->empty()) || toLayer.type() > QTransform::TxScale)
-        return false;
+    if (o.childList() && !o.childList()->empty())
+        return nullptr;
     struct Probe : ContentPainter {
         const Graphics* graphics = nullptr;
         int calls = 0;
@@ -1328,10 +1405,18 @@ bool wholePixelMaskBox(const DisplayObject& mask, const QTransform& toLayer, QRe
         }
         void drawBitmap(const BitmapData&, bool, const std::string&) override { ++calls; }
     } probe;
-    mask.drawContent(probe);
-    if (probe.calls != 1 || !probe.graphics || probe.graphics->paths().size() != 1)
+    o.drawContent(probe);
+    return probe.calls == 1 ? probe.graphics : nullptr;
+}
+
+// Whether `mask`, drawn through `toLayer`, is a single box filled once whose sides lie on whole pixels:
+// then it covers the pixels of `box` fully and no others.
+bool wholePixelMaskBox(const DisplayObject& mask, const QTransform& toLayer, QRect& box)
+{
+    const Graphics* graphics = toLayer.type() <= QTransform::TxScale ? onlyDrawing(mask) : nullptr;
+    if (!graphics || graphics->paths().size() != 1)
         return false;
-    const GraphicsPath& path = probe.graphics->paths().front();
+    const GraphicsPath& path = graphics->paths().front();
     const auto& segments = path.segments;
     if (!path.isFill || segments.size() < 4 || segments.size() > 12 || segments.front().kind != GraphicsPath::Segment::MOVE)
         return false;
@@ -1382,6 +1467,62 @@ bool wholePixelMaskBox(const DisplayObject& mask, const QTransform& toLayer, QRe
         return false;
     box = QRect(QPoint(static_cast<int>(left), static_cast<int>(top)),
         QPoint(static_cast<int>(right) - 1, static_cast<int>(bottom) - 1));
+    return true;
+}
+
+// A layer's pixel where its mask covers `coverage` / 255 of it.
+uint32_t masked(uint32_t pixel, uint32_t coverage)
+{
+    auto ch = [&](int shift) { return ((((pixel >> shift) & 0xFF) * coverage + 127) / 255) << shift; };
+    return ch(24) | ch(16) | ch(8) | ch(0);
+}
+
+// Scales each pixel of a layer inside `shown` by the coverage of its mask there, as the coverage runs of the
+// mask's fill come (row by row, left to right): pixels no run reaches are cleared.
+struct Masking {
+    PixelBuffer& layer;
+    QRect shown;
+    int x = shown.left(), y = shown.top();  // the first pixel not masked yet
+
+    void prepare(const QRect&, int, int) {}
+    void ahead(int, int) const {}
+    void span(int from, int row, int count, uint32_t coverage)
+    {
+        clearUpTo(from, row);
+        uint32_t* p = &layer.at(from, row);
+        if (coverage == 0) {
+            std::fill_n(p, count, 0u);
+        } else if (coverage < 255) {
+            for (int i = 0; i < count; ++i)
+                p[i] = masked(p[i], coverage);
+        }
+        x = from + count;
+    }
+    // Clears what no run reached before (to, row).
+    void clearUpTo(int to, int row)
+    {
+        for (; y < row; ++y, x = shown.left())
+            std::fill(&layer.at(0, y) + x, &layer.at(0, y) + shown.right() + 1, 0u);
+        if (y <= shown.bottom() && x < to)
+            std::fill(&layer.at(0, y) + x, &layer.at(0, y) + to, 0u);
+    }
+    void finish() { clearUpTo(shown.left(), shown.bottom() + 1); }
+};
+
+// Masks the layer's pixels inside `shown` straight by the coverage of a mask that is one fill (through
+// `toLayer`, the mask's transform into the layer), as a coverage buffer of the mask would: false, and the layer
+// left as it is, for any other mask.
+bool maskByOutline(const DisplayObject& mask, const QTransform& toLayer, PixelBuffer& layer, const QRect& shown)
+{
+    // As the mask draws: fills straight into pixels, and only where the painter could.
+    const Graphics* graphics = toLayer.type() <= QTransform::TxShear ? onlyDrawing(mask) : nullptr;
+    if (!graphics || graphics->paths().size() != 1 || !graphics->paths().front().isFill)
+        return false;
+    auto& f = coverageFill();
+    traceOutline(f, toLayer, graphics->paths().front());
+    Masking masking{layer, shown};
+    f.cover(QSize(layer.width, layer.height), shown, QRect(0, 0, layer.width, layer.height), true, masking);
+    masking.finish();
     return true;
 }
 
@@ -1455,9 +1596,10 @@ void fillLayer(const Target& t, const DisplayObject& o, const QTransform& toLaye
         drawTree(lt, o, toLayer, inner);
     }
     QRect maskBox;
-    if (o.mask() && wholePixelMaskBox(*o.mask(), toQt(o.maskToObjectMatrix()) * toLayer, maskBox)) {
+    const QTransform maskToLayer = o.mask() ? toQt(o.maskToObjectMatrix()) * toLayer : QTransform();
+    if (o.mask() && wholePixelMaskBox(*o.mask(), maskToLayer, maskBox)) {
         clearOutside(layer, maskBox, shown);  // what the coverage of such a box gives
-    } else if (o.mask()) {
+    } else if (o.mask() && !maskByOutline(*o.mask(), maskToLayer, layer, shown)) {
         PooledBuffer coverageBuffer(layer.width, layer.height, shown == all ? std::nullopt : std::optional(shown));
         PixelBuffer& coverage = coverageBuffer.buffer;
         {
@@ -1467,15 +1609,12 @@ void fillLayer(const Target& t, const DisplayObject& o, const QTransform& toLaye
             if (shown != all)
                 painter.setClipRect(shown);
             const Target mt{&painter, shown, false, true, &coverage, all};
-            renderObject(mt, *o.mask(), toQt(o.maskToObjectMatrix()) * toLayer, geom::ColorTransform(), true);
+            renderObject(mt, *o.mask(), maskToLayer, geom::ColorTransform(), true);
         }
         auto maskPixel = [&](std::size_t i) {
             const uint32_t m = coverage.pixels[i] >> 24;
-            if (m == 255)
-                return;
-            const uint32_t p = layer.pixels[i];
-            auto ch = [&](int shift) { return ((((p >> shift) & 0xFF) * m + 127) / 255) << shift; };
-            layer.pixels[i] = ch(24) | ch(16) | ch(8) | ch(0);
+            if (m != 255)
+                layer.pixels[i] = masked(layer.pixels[i], m);
         };
         for (int y = shown.top(); y <= shown.bottom(); ++y) {
             std::size_t i = static_cast<std::size_t>(y) * layer.width + shown.left();
@@ -1508,6 +1647,11 @@ void compositeLayer(const Target& t, const DisplayObject& o, const PixelBuffer& 
     if (t.pixels && mode == QPainter::CompositionMode_SourceOver && opacity == 1
         && p.compositionMode() == QPainter::CompositionMode_SourceOver) {
         blendOver(*t.pixels, layer, at, t.deviceClip);
+        return;
+    }
+    if (t.pixels && mode == QPainter::CompositionMode_HardLight
+        && p.compositionMode() == QPainter::CompositionMode_SourceOver) {
+        hardLight(*t.pixels, layer, at, t.deviceClip, PixelRuns::painterAlpha(opacity));
         return;
     }
     p.save();
@@ -1805,7 +1949,9 @@ void Renderer::drawObject(const DisplayObject& source, BitmapData& target, const
         painter.setClipRect(clip);
         const QRect extent(0, 0, pixels.width, pixels.height);
         const uint64_t record = cache ? cache->record() : 0;
-        const Target t{&painter, clip, smoothing, false, direct ? &pixels : &layer, extent, cache, record};
+        // The stage's frame is filled opaque before it is drawn.
+        const bool opaque = cache && blendMode == BlendMode::NORMAL && !target.transparent();
+        const Target t{&painter, clip, smoothing, false, direct ? &pixels : &layer, extent, cache, record, QPoint(), opaque};
         if (direct && blendMode == BlendMode::LAYER) {
             // The whole drawing as one group.
             geom::ColorTransform inner = colorTransform;

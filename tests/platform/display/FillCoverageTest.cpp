@@ -325,4 +325,28 @@ TEST(FillCoverage, RowsBetweenUprightSidesCoverWhatTheirSidesLeaveThem)
         for (int x = right; x < 75; ++x)
             ASSERT_EQ(alphaAt(*d, x, y), 0u) << x << "," << y;
     }
+
+    // A box, and two boxes, of one fill begun at the pen's place far above them: the rows above, between and
+    // inside them each cover alike.
+    for (const bool two : {false, true}) {
+        auto boxes = std::make_shared<Shape>();
+        boxes->graphics().beginFill(0x000000);
+        boxes->graphics().drawRect(5, 70.5, 20, 10);
+        if (two)
+            boxes->graphics().drawRect(5, 90, 20, 9.25);
+        boxes->graphics().endFill();
+        const auto b = drawn(*boxes);
+        for (int y = 0; y < 100; ++y) {
+            const uint32_t want = y < 70 ? 0
+                : y == 70 || y == 80     ? 128
+                : y < 80                 ? 255
+                : y < 90 || !two         ? 0
+                : y < 99                 ? 255
+                                         : 64;
+            EXPECT_EQ(alphaAt(*b, 4, y), 0u) << y;
+            for (int x = 5; x < 25; ++x)
+                ASSERT_EQ(alphaAt(*b, x, y), want) << two << " " << x << "," << y;
+            EXPECT_EQ(alphaAt(*b, 25, y), 0u) << y;
+        }
+    }
 }

@@ -1,5 +1,6 @@
 // Runs of premultiplied pixels blended source-over: the vector forms give the pixels Qt's painter gives, and the
-// pixel-by-pixel formula, over every source alpha and destination byte, whatever the run's length.
+// pixel-by-pixel formula, over every source alpha and destination byte, whatever the run's length. Hard light
+// gives the pixels of Qt's painter in that mode, at full and partial opacity.
 #include "platform/display/PixelRuns.h"
 
 #include <QImage>
@@ -89,4 +90,40 @@ TEST(PixelRuns, PartialCoverageScalesTheSourceFirst)
         }
         EXPECT_EQ(differing, 0) << "coverage " << coverage;
     }
+}
+
+TEST(PixelRuns, HardLightGivesQtsPixels)
+{
+    Rows rows;
+    // The rows' destinations hold every byte in every channel; these are premultiplied, of every alpha.
+    std::vector<uint32_t> premultiplied = rows.destination;
+    for (std::size_t i = 0; i < premultiplied.size(); ++i) {
+        const uint32_t a = (i * 37 + i / WIDTH) & 0xFF, p = premultiplied[i];
+        premultiplied[i] = a << 24 | (((p >> 16) & 0xFF) * a / 255) << 16 | (((p >> 8) & 0xFF) * a / 255) << 8
+            | (p & 0xFF) * a / 255;
+    }
+    for (const auto* destination : {&premultiplied, &rows.destination})
+        for (const double opacity : {1.0, 0.6, 0.25, 1.0 / 512}) {
+            std::vector<uint32_t> expected = *destination;
+            {
+                QImage target = imageOf(expected);
+                QPainter painter(&target);
+                painter.setCompositionMode(QPainter::CompositionMode_HardLight);
+                painter.setOpacity(opacity);
+                painter.drawImage(0, 0, imageOf(rows.source));
+            }
+            std::vector<uint32_t> lit = *destination;
+            int differing = 0;
+            for (int y = 0; y < 256; ++y) {
+                const std::size_t row = static_cast<std::size_t>(y) * WIDTH;
+                // Runs that end between blocks of eight, and the row's last pixel alone.
+                PixelRuns::hardLight(&lit[row], &rows.source[row], WIDTH - 5, PixelRuns::painterAlpha(opacity));
+                PixelRuns::hardLight(&lit[row + WIDTH - 5], &rows.source[row + WIDTH - 5], 5,
+                    PixelRuns::painterAlpha(opacity));
+                for (std::size_t x = 0; x < WIDTH; ++x)
+                    differing += lit[row + x] != expected[row + x];
+            }
+            EXPECT_EQ(differing, 0) << "opacity " << opacity
+                                    << (destination == &premultiplied ? ", premultiplied" : ", any bytes");
+        }
 }

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -323,6 +324,49 @@ TEST(Renderer, BoxMasksOnWholePixelsCutAsAnyOtherMaskDoes)
             content->setMask(mask);
             auto target = BitmapData::create(80, 80, true, 0xFF204060);
             target->draw(*content);
+            return target->pixels().pixels;
+        };
+        const auto cut = draw(false);
+        EXPECT_EQ(cut, draw(true));
+        EXPECT_NE(cut, std::vector<uint32_t>(cut.size(), cut.front()));
+    }
+}
+
+TEST(Renderer, OneFillMasksCutAsTheirCoverageWould)
+{
+    // A mask that is one fill masks the buffer by its outline's coverage runs; the same mask with a second fill of
+    // no area goes through a buffer of its coverage. Both must give the same pixels, whole, clipped, and with the
+    // mask reaching beyond the target.
+    struct Case {
+        double x, y, scale;
+        std::optional<geom::Rectangle> clip;
+    };
+    for (const Case& c : {Case{0, 0, 1, std::nullopt}, Case{3.3, 2.7, 1.35, std::nullopt},
+             Case{3.3, 2.7, 1.35, geom::Rectangle(17, 9, 31, 40)}, Case{-20.4, 30.6, 1, std::nullopt}}) {
+        SCOPED_TRACE(c.x);
+        auto draw = [&c](bool secondFill) {
+            auto content = std::make_shared<Sprite>();
+            content->graphics().beginGradientFill("linear", {0xFF0000, 0x0000FF}, {1, 0.5}, {0, 255});
+            content->graphics().drawRect(0, 0, 60, 50);
+            auto mask = std::make_shared<Sprite>();
+            mask->graphics().beginFill(0xFFFFFF, 1);
+            mask->graphics().drawRoundRect(4.5, 3, 50, 40, 12, 12);
+            mask->graphics().endFill();
+            if (secondFill) {
+                mask->graphics().beginFill(0xFFFFFF, 1);
+                mask->graphics().drawRect(10, 10, 0, 0);
+                mask->graphics().endFill();
+            }
+            content->addChild(mask);
+            content->setMask(mask);
+            content->setX(c.x);
+            content->setY(c.y);
+            content->setScaleX(c.scale);
+            content->setScaleY(c.scale);
+            auto holder = std::make_shared<Sprite>();
+            holder->addChild(content);
+            auto target = BitmapData::create(80, 80, true, 0x80204060);
+            target->draw(*holder, {}, std::nullopt, BlendMode::NORMAL, c.clip);
             return target->pixels().pixels;
         };
         const auto cut = draw(false);
