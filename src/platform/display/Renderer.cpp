@@ -882,7 +882,6 @@ struct Target {
     // the record's list for the target lies in the target's pixels.
     uint64_t record = 0;
     QPoint listOrigin;
-    bool opaque = false;  // every pixel of `pixels` inside deviceClip is opaque, and stays so
 };
 
 class QtContentPainter : public ContentPainter {
@@ -1949,9 +1948,7 @@ void Renderer::drawObject(const DisplayObject& source, BitmapData& target, const
         painter.setClipRect(clip);
         const QRect extent(0, 0, pixels.width, pixels.height);
         const uint64_t record = cache ? cache->record() : 0;
-        // The stage's frame is filled opaque before it is drawn.
-        const bool opaque = cache && blendMode == BlendMode::NORMAL && !target.transparent();
-        const Target t{&painter, clip, smoothing, false, direct ? &pixels : &layer, extent, cache, record, QPoint(), opaque};
+        const Target t{&painter, clip, smoothing, false, direct ? &pixels : &layer, extent, cache, record, QPoint()};
         if (direct && blendMode == BlendMode::LAYER) {
             // The whole drawing as one group.
             geom::ColorTransform inner = colorTransform;
