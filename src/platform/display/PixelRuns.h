@@ -4,6 +4,7 @@
 // Every channel product is rounded as c * a / 255 to the nearest (x + (x >> 8) + 0x80) >> 8, the same in both
 // forms.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -261,6 +262,76 @@ inline void hardLight(uint32_t* out, const uint32_t* from, std::size_t count, ui
 #endif
     for (; i < count; ++i)
         out[i] = hardLightPixel(out[i], from[i], constAlpha);
+}
+
+#if defined(PIXEL_RUNS_AVX2)
+// The lanes of opaque pixels `d` (a channel to a 16-bit lane) lit to c + k * d, then mixed with d by constAlpha.
+__attribute__((target("avx2"))) inline __m256i hardLightColorLanes(
+    __m256i d, __m256i c, __m256i k, __m256i ca, __m256i ica, uint32_t constAlpha)
+{
+    const __m256i lit = div255Lanes(_mm256_add_epi16(c, _mm256_mullo_epi16(k, d)));
+    if (constAlpha >= 255)
+        return lit;
+    return div255Lanes(_mm256_add_epi16(_mm256_mullo_epi16(lit, ca), _mm256_mullo_epi16(d, ica)));
+}
+
+// hardLight of one premultiplied colour onto opaque pixels, eight at a time, while they are opaque. Over an
+// opaque pixel each channel of the lit colour is c + k * d for the destination's byte d, with c and k taken
+// from the colour (the alpha lane: 255 * 255 and 0), and every sum stays within 0..65025. Returns how many it
+// did.
+__attribute__((target("avx2"))) inline std::size_t hardLightColorAvx2(
+    uint32_t* out, uint32_t color, std::size_t count, uint32_t constAlpha)
+{
+    const int sa = static_cast<int>(color >> 24);
+    int16_t base[4], slope[4];
+    for (int lane = 0; lane < 3; ++lane) {
+        const int s = static_cast<int>((color >> (8 * lane)) & 0xFF);
+        const bool darkens = 2 * s < sa;
+        base[lane] = static_cast<int16_t>(darkens ? 0 : 255 * sa - 510 * (sa - s));
+        slope[lane] = static_cast<int16_t>(darkens ? 2 * s + 255 - sa : 255 + sa - 2 * s);
+    }
+    base[3] = static_cast<int16_t>(static_cast<uint16_t>(65025));
+    slope[3] = 0;
+    const __m256i c = _mm256_setr_epi16(base[0], base[1], base[2], base[3], base[0], base[1], base[2], base[3],
+        base[0], base[1], base[2], base[3], base[0], base[1], base[2], base[3]);
+    const __m256i k = _mm256_setr_epi16(slope[0], slope[1], slope[2], slope[3], slope[0], slope[1], slope[2],
+        slope[3], slope[0], slope[1], slope[2], slope[3], slope[0], slope[1], slope[2], slope[3]);
+    const __m256i ca = _mm256_set1_epi16(static_cast<short>(constAlpha));
+    const __m256i ica = _mm256_set1_epi16(static_cast<short>(255 - constAlpha));
+    const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m256i zero = _mm256_setzero_si256();
+    std::size_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out + i));
+        if (!_mm256_testc_si256(d, alpha))
+            break;
+        const __m256i low = hardLightColorLanes(_mm256_unpacklo_epi8(d, zero), c, k, ca, ica, constAlpha);
+        const __m256i high = hardLightColorLanes(_mm256_unpackhi_epi8(d, zero), c, k, ca, ica, constAlpha);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_packus_epi16(low, high));
+    }
+    return i;
+}
+#endif
+
+// out = one colour hard-lit onto out, as hardLight with a run of that colour.
+inline void hardLightColor(uint32_t* out, uint32_t color, std::size_t count, uint32_t constAlpha)
+{
+    constexpr std::size_t RUN = 64;
+    uint32_t from[RUN];
+    std::fill_n(from, RUN, color);
+    const uint32_t a = color >> 24;
+    const bool premultiplied = ((color >> 16) & 0xFF) <= a && ((color >> 8) & 0xFF) <= a && (color & 0xFF) <= a;
+    for (std::size_t i = 0; i < count;) {
+#if defined(PIXEL_RUNS_AVX2)
+        static const bool avx2 = __builtin_cpu_supports("avx2");
+        if (avx2 && premultiplied && (i += hardLightColorAvx2(out + i, color, count - i, constAlpha)) >= count)
+            break;
+#endif
+        // A run that holds pixels that are not opaque, and the run's end.
+        const std::size_t n = std::min(RUN, count - i);
+        hardLight(out + i, from, n, constAlpha);
+        i += n;
+    }
 }
 
 // Sets every pixel's alpha to 255; writes only the pixels that were not opaque.

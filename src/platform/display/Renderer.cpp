@@ -1389,35 +1389,66 @@ void drawTree(const Target& t, const DisplayObject& o, const QTransform& toDevic
         }
 }
 
+// What an object's own content draws: how many drawings and pictures, and the last of them.
+struct ContentProbe : ContentPainter {
+    const Graphics* graphics = nullptr;
+    const BitmapData* picture = nullptr;
+    std::string pixelSnapping;
+    int calls = 0;
+    void drawGraphics(const Graphics& g) override
+    {
+        graphics = &g;
+        ++calls;
+    }
+    void drawBitmap(const BitmapData& data, bool, const std::string& snapping) override
+    {
+        picture = &data;
+        pixelSnapping = snapping;
+        ++calls;
+    }
+};
+
 // The vector drawing of an object without children that draws that alone; null for any other.
 const Graphics* onlyDrawing(const DisplayObject& o)
 {
     if (o.childList() && !o.childList()->empty())
         return nullptr;
-    struct Probe : ContentPainter {
-        const Graphics* graphics = nullptr;
-        int calls = 0;
-        void drawGraphics(const Graphics& g) override
-        {
-            graphics = &g;
-            ++calls;
-        }
-        void drawBitmap(const BitmapData&, bool, const std::string&) override { ++calls; }
-    } probe;
+    ContentProbe probe;
     o.drawContent(probe);
     return probe.calls == 1 ? probe.graphics : nullptr;
 }
 
-// Whether `mask`, drawn through `toLayer`, is a single box filled once whose sides lie on whole pixels:
-// then it covers the pixels of `box` fully and no others.
-bool wholePixelMaskBox(const DisplayObject& mask, const QTransform& toLayer, QRect& box)
+// Whether all that `o` draws through `toDevice` is one picture on whole device pixels: no content of its own and
+// one child at full opacity, with no blend mode, mask or filters, that holds nothing and draws one bitmap
+// placed on whole pixels or snapped to them. Drawn at an opacity, such an object gives the pixels its buffer
+// would, composited at that opacity.
+bool drawsOnePicture(const DisplayObject& o, const QTransform& toDevice)
 {
-    const Graphics* graphics = toLayer.type() <= QTransform::TxScale ? onlyDrawing(mask) : nullptr;
-    if (!graphics || graphics->paths().size() != 1)
+    const auto* children = o.childList();
+    if (!children || children->size() != 1)
         return false;
-    const GraphicsPath& path = graphics->paths().front();
+    ContentProbe own;
+    o.drawContent(own);
+    const DisplayObject& child = *children->front();
+    if (own.calls || !child.visible() || child.maskedObject() || child.alpha() != 1 || child.mask()
+        || !child.filterList().empty() || child.blendMode() != BlendMode::NORMAL
+        || (child.childList() && !child.childList()->empty()))
+        return false;
+    ContentProbe probe;
+    child.drawContent(probe);
+    const QTransform t = toQt(child.matrix()) * toDevice;
+    const bool snapped = probe.pixelSnapping == "always" || probe.pixelSnapping == "auto";
+    return probe.calls == 1 && probe.picture && t.type() <= QTransform::TxTranslate
+        && (snapped || (t.dx() == std::floor(t.dx()) && t.dy() == std::floor(t.dy())));
+}
+
+// Whether the fill `path`, drawn through `toLayer` (at most a scale), is a box whose sides lie on whole pixels:
+// then it covers the pixels of `box` fully and no others.
+bool wholePixelBox(const GraphicsPath& path, const QTransform& toLayer, QRect& box)
+{
     const auto& segments = path.segments;
-    if (!path.isFill || segments.size() < 4 || segments.size() > 12 || segments.front().kind != GraphicsPath::Segment::MOVE)
+    if (toLayer.type() > QTransform::TxScale || !path.isFill || segments.size() < 4 || segments.size() > 12
+        || segments.front().kind != GraphicsPath::Segment::MOVE)
         return false;
     // Four corners; moves before the first line, repeated points and the return to the start aside.
     std::vector<QPointF> points;
@@ -1467,6 +1498,13 @@ bool wholePixelMaskBox(const DisplayObject& mask, const QTransform& toLayer, QRe
     box = QRect(QPoint(static_cast<int>(left), static_cast<int>(top)),
         QPoint(static_cast<int>(right) - 1, static_cast<int>(bottom) - 1));
     return true;
+}
+
+// Whether `mask`, drawn through `toLayer`, is a single box filled once whose sides lie on whole pixels.
+bool wholePixelMaskBox(const DisplayObject& mask, const QTransform& toLayer, QRect& box)
+{
+    const Graphics* graphics = toLayer.type() <= QTransform::TxScale ? onlyDrawing(mask) : nullptr;
+    return graphics && graphics->paths().size() == 1 && wholePixelBox(graphics->paths().front(), toLayer, box);
 }
 
 // A layer's pixel where its mask covers `coverage` / 255 of it.
@@ -1661,6 +1699,47 @@ void compositeLayer(const Target& t, const DisplayObject& o, const PixelBuffer& 
     p.restore();
 }
 
+// An object drawn alone only for its hard light that is solid fills of boxes on whole pixels, none over another:
+// each box's colour is hard-lit straight onto the target inside `layerRect`, which gives the pixels of its
+// buffer composited, for hard light leaves the target as it is where the buffer is empty. False, with nothing
+// drawn, for any other object.
+bool hardLightBoxes(const Target& t, const DisplayObject& o, const QTransform& toDevice, const geom::ColorTransform& ct,
+    const QRect& layerRect, double opacity)
+{
+    if (!t.pixels || o.blendMode() != BlendMode::HARDLIGHT || o.mask() || !o.filterList().empty() || !ct.isAlphaOnly()
+        || t.painter->compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    const Graphics* graphics = toDevice.type() <= QTransform::TxScale ? onlyDrawing(o) : nullptr;
+    if (!graphics)
+        return false;
+    struct Lit {
+        QRect box;
+        uint32_t color;
+    };
+    std::vector<Lit> lit;
+    for (const auto& path : graphics->paths()) {
+        const auto* solid = path.isFill ? std::get_if<SolidFill>(&path.fill) : nullptr;
+        if (!solid)
+            return false;
+        if (solid->alpha <= 0)
+            continue;  // its buffer does not show it
+        QRect box;
+        if (!wholePixelBox(path, toDevice, box)
+            || std::any_of(lit.begin(), lit.end(), [&](const Lit& l) { return l.box.intersects(box); }))
+            return false;
+        lit.push_back({box, PixelMath::premultiply(argbOf(solid->color, solid->alpha))});
+    }
+    const QRect shown = t.deviceClip.intersected(layerRect).intersected(QRect(0, 0, t.pixels->width, t.pixels->height));
+    const uint32_t constAlpha = PixelRuns::painterAlpha(opacity);
+    for (const Lit& l : lit) {
+        const QRect area = l.box.intersected(shown);
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            PixelRuns::hardLightColor(&t.pixels->at(area.left(), y), l.color, static_cast<std::size_t>(area.width()),
+                constAlpha);
+    }
+    return true;
+}
+
 bool sameTransform(const QTransform& a, const QTransform& b)
 {
     return a.m11() == b.m11() && a.m12() == b.m12() && a.m21() == b.m21() && a.m22() == b.m22() && a.dx() == b.dx()
@@ -1756,6 +1835,8 @@ void drawLayer(const Target& t, const DisplayObject& o, const QTransform& toDevi
     const double opacity = std::clamp(inner.alphaMultiplier, 0.0, 1.0);
     inner.alphaMultiplier = 1;
 
+    if (!isRoot && !(placed && placed->cached) && hardLightBoxes(t, o, toDevice, inner, layerRect, opacity))
+        return;
     if (LayerCache::Layer* kept = placed && placed->cached ? placed : nullptr) {
         const bool current = kept->valid && kept->key == kept->expected && kept->smoothing == t.smoothing
             && kept->pixels.width == layerRect.width() && kept->pixels.height == layerRect.height()
@@ -1803,14 +1884,15 @@ void drawLayer(const Target& t, const DisplayObject& o, const QTransform& toDevi
 }
 
 // Whether `o` goes into a buffer only for its mask, and that mask is a box on whole device pixels (`box`):
-// drawn at full opacity with the normal blend mode and no filters, clipping to the box gives the pixels
-// the buffer would. Cached objects keep their buffers.
+// drawn at full opacity (or as one picture) with the normal blend mode and no filters, clipping to the box
+// gives the pixels the buffer would. Cached objects keep their buffers.
 // On the stage the record must have placed it, for what it holds lies in the space of its buffer there.
 bool clipsToBox(const Target& t, const DisplayObject& o, const QTransform& toDevice, const geom::ColorTransform& ct,
     bool isRoot, QRect& box)
 {
     if (!o.mask() || !o.filterList().empty() || (!isRoot && o.blendMode() != BlendMode::NORMAL)
-        || ct.alphaMultiplier < 1 || Renderer::cachesLayer(o) || (t.cache && !isRoot && !t.cache->find(o)))
+        || (ct.alphaMultiplier < 1 && !(ct.isAlphaOnly() && drawsOnePicture(o, toDevice))) || Renderer::cachesLayer(o)
+        || (t.cache && !isRoot && !t.cache->find(o)))
         return false;
     return wholePixelMaskBox(*o.mask(), toQt(o.maskToObjectMatrix()) * toDevice, box);
 }

@@ -402,3 +402,101 @@ TEST(LayerCache, FilteredCachedObjectsKeepTheirFilteredPixels)
         }
     }
 }
+
+namespace {
+
+// What a drag shows over tracks: a hard-lit tint of a box per track (one of them clear) and a translucent picture
+// cut to a box, over pictures of every kind of pixel. Drawn straight onto the frame unless cached, when the
+// stage draws them through their kept buffers.
+struct DragScene {
+    std::shared_ptr<Stage> stage = std::make_shared<Stage>(200, 130);
+    std::shared_ptr<Shape> tint = std::make_shared<Shape>();
+    std::shared_ptr<Sprite> proxy = std::make_shared<Sprite>();
+
+    explicit DragScene(bool cached, const std::string& snapping = Bitmap::SNAP_AUTO)
+    {
+        stage->setColor(0x202428);
+        auto backdrop = std::make_shared<Shape>();
+        backdrop->graphics().beginGradientFill("linear", {0x102030, 0xF0E0D0}, {1, 1}, {0, 255});
+        backdrop->graphics().drawRect(0, 0, 200, 130);
+        stage->addChild(backdrop);
+        auto noise = BitmapData::create(200, 130, true, 0);
+        uint32_t seed = 7;
+        for (int y = 0; y < 130; ++y)
+            for (int x = 0; x < 200; ++x) {
+                seed = seed * 1664525u + 1013904223u;
+                noise->setPixel32(x, y, seed);
+            }
+        stage->addChild(std::make_shared<Bitmap>(noise));
+        const uint32_t colours[] = {0x70B05C, 0xFFFFFF, 0x202020, 0xAA5555, 0x4477AA};
+        const double alphas[] = {0.4, 0.7, 0.4, 0, 0.55};
+        for (int i = 0; i < 5; ++i) {
+            tint->graphics().beginFill(colours[i], alphas[i]);
+            tint->graphics().drawRect(0, 4 + 25 * i, 190, 23);
+            tint->graphics().endFill();
+        }
+        tint->setX(6);
+        tint->setAlpha(0.8);
+        tint->setBlendMode(BlendMode::HARDLIGHT);
+        tint->setCacheAsBitmap(cached);
+        stage->addChild(tint);
+        auto picture = BitmapData::create(50, 30, true, 0);
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 50; ++x) {
+                seed = seed * 1664525u + 1013904223u;
+                picture->setPixel32(x, y, seed | (x < 25 ? 0xFF000000u : 0));
+            }
+        proxy->addChild(std::make_shared<Bitmap>(picture, snapping));
+        auto box = std::make_shared<Shape>();  // in the stage's space, off the list
+        box->graphics().beginFill(0xFFFFFF);
+        box->graphics().drawRect(10, 10, 150, 100);
+        proxy->setMask(box);
+        proxy->setAlpha(0.6);
+        proxy->setX(snapping == Bitmap::SNAP_NEVER ? 40 : 40.3);
+        proxy->setY(snapping == Bitmap::SNAP_NEVER ? 30 : 30.6);
+        proxy->setCacheAsBitmap(cached);
+        stage->addChild(proxy);
+    }
+};
+
+}  // namespace
+
+TEST(LayerCache, ATintAndATranslucentPictureDrawnStraightGiveTheirBuffersPixels)
+{
+    struct Case {
+        const char* name;
+        std::function<void(DragScene&)> change;
+    };
+    const std::vector<Case> cases{
+        {"nothing", [](DragScene&) {}},
+        {"the picture moves inside its box", [](DragScene& s) { s.proxy->setX(71.8); s.proxy->setY(52.2); }},
+        {"the picture moves across the box's side", [](DragScene& s) { s.proxy->setX(135.5); }},
+        {"the tint changes", [](DragScene& s) {
+             s.tint->graphics().clear();
+             s.tint->graphics().beginFill(0x8866AA, 0.4);
+             s.tint->graphics().drawRect(0, 54, 190, 23);
+         }},
+        {"the tint's boxes overlap", [](DragScene& s) {
+             s.tint->graphics().beginFill(0x55AAAA, 0.5);
+             s.tint->graphics().drawRect(20, 20, 40, 40);
+         }},
+        {"the tint is scaled off whole pixels", [](DragScene& s) { s.tint->setScaleY(1.01); }},
+        {"the picture holds another", [](DragScene& s) {
+             s.proxy->addChild(std::make_shared<Bitmap>(BitmapData::create(8, 8, false, 0xFF00FF00)));
+         }},
+    };
+    for (const auto& snapping : {Bitmap::SNAP_AUTO, Bitmap::SNAP_NEVER})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + ", snapping " + snapping);
+            DragScene plain(false, snapping), cached(true, snapping);
+            ASSERT_EQ(firstDifference(*plain.stage->render(), *cached.stage->render()), "");
+            c.change(plain);
+            c.change(cached);
+            plain.stage->renderChanges();
+            cached.stage->renderChanges();
+            EXPECT_EQ(firstDifference(*plain.stage->frame(), *cached.stage->frame()), "");
+            DragScene fresh(true, snapping);
+            c.change(fresh);
+            EXPECT_EQ(firstDifference(*plain.stage->frame(), *fresh.stage->render()), "");
+        }
+}

@@ -1,6 +1,6 @@
 // Runs of premultiplied pixels blended source-over: the vector forms give the pixels Qt's painter gives, and the
 // pixel-by-pixel formula, over every source alpha and destination byte, whatever the run's length. Hard light
-// gives the pixels of Qt's painter in that mode, at full and partial opacity.
+// gives the pixels of Qt's painter in that mode, at full and partial opacity, and one colour those of a run of it.
 #include "platform/display/PixelRuns.h"
 
 #include <QImage>
@@ -125,5 +125,43 @@ TEST(PixelRuns, HardLightGivesQtsPixels)
             }
             EXPECT_EQ(differing, 0) << "opacity " << opacity
                                     << (destination == &premultiplied ? ", premultiplied" : ", any bytes");
+        }
+}
+
+TEST(PixelRuns, HardLightOfOneColourIsThatOfARunOfIt)
+{
+    Rows rows;
+    // Destinations of every byte; opaque ones, and opaque ones with a pixel that is not now and then.
+    std::vector<uint32_t> opaque = rows.destination, mixed = rows.destination;
+    for (std::size_t i = 0; i < opaque.size(); ++i) {
+        opaque[i] |= 0xFF000000u;
+        if (i % 53 != 0)
+            mixed[i] |= 0xFF000000u;
+    }
+    // Colours of every alpha, premultiplied, and a few that are not.
+    std::vector<uint32_t> colours;
+    for (int a = 0; a < 256; a += 3)
+        for (const int x : {0, 17, 40, 99, 128, 200})
+            colours.push_back(rows.source[static_cast<std::size_t>(a) * WIDTH + x]);
+    colours.insert(colours.end(), {0x00000000u, 0xFFFFFFFFu, 0x66FFFFFFu, 0x80FF0040u, 0xB2B2B2B2u});
+    for (const auto* destination : {&opaque, &mixed, &rows.destination})
+        for (const double opacity : {1.0, 0.8, 0.25}) {
+            const uint32_t constAlpha = PixelRuns::painterAlpha(opacity);
+            int differing = 0;
+            for (std::size_t c = 0; c < colours.size(); ++c) {
+                const std::size_t row = c % 256 * WIDTH;
+                const std::size_t length = WIDTH - c % 13;  // ends between blocks of eight too
+                std::vector<uint32_t> expected(destination->begin() + row, destination->begin() + row + WIDTH);
+                std::vector<uint32_t> lit = expected;
+                const std::vector<uint32_t> run(WIDTH, colours[c]);
+                PixelRuns::hardLight(expected.data(), run.data(), length, constAlpha);
+                PixelRuns::hardLightColor(lit.data(), colours[c], length, constAlpha);
+                for (std::size_t x = 0; x < WIDTH; ++x)
+                    differing += lit[x] != expected[x];
+            }
+            EXPECT_EQ(differing, 0) << "opacity " << opacity
+                                    << (destination == &opaque ? ", opaque"
+                                               : destination == &mixed ? ", mostly opaque"
+                                                                       : ", any bytes");
         }
 }
