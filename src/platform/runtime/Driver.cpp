@@ -135,6 +135,15 @@ void Driver::rekeyPerFrameCalls()
         std::sort(m_queue.begin(), m_queue.end(), runsLater);
 }
 
+void Driver::startFramesAtOnce()
+{
+    if (m_frameCount > 0)
+        return;
+    m_frameIndex = 0;
+    scheduleFrame(m_frameOrigin);
+    queueChanged();
+}
+
 void Driver::setFrameRate(double fps)
 {
     if (std::isnan(fps) || fps <= 0)

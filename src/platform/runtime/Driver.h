@@ -96,6 +96,9 @@ protected:
     // resumeFrames() whenever anything outside the driver may have changed what is shown.
     virtual bool pausesIdleFrames() const { return false; }
     bool inBatch() const { return m_batchDepth > 0; }
+    // Before any frame has run: the first frame is due at once (time 0) rather than one interval on,
+    // and the cadence counts from there.
+    void startFramesAtOnce();
 
 private:
     // Calls wait in a vector sorted latest first, so that the earliest is at the back.

@@ -82,7 +82,9 @@ QtDriver::QtDriver() : m_impl(std::make_unique<Impl>())
         QObject::connect(gui, &QGuiApplication::applicationStateChanged, &m_impl->context,
             [this](Qt::ApplicationState state) { UncaughtFailures::guard([&] { m_impl->onStateChanged(state); }); });
     }
-    arm();
+    // The first frame runs as soon as the event loop turns: what the application built before it shows
+    // at once rather than one frame interval after the start.
+    startFramesAtOnce();
 }
 
 QtDriver::~QtDriver() = default;

@@ -6,6 +6,8 @@
 #include "platform/text/FontType.h"
 
 #include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QRawFont>
 #include <QStringList>
@@ -23,6 +25,7 @@ struct Entry {
     int qtId = -1;
     FontRegistry::Face face;
     QByteArray bytes;  // shared with every entry of the same data, and with Qt's copy
+    std::string file;  // a font file not read yet: it is read at the first lookup
 };
 
 std::string lowerAscii(std::string s)
@@ -85,6 +88,11 @@ std::optional<std::pair<int, std::string>> addFontFile(const std::string& path)
     return familyOf(QFontDatabase::addApplicationFont(QString::fromStdString(path)));
 }
 
+bool isRegistrable(const std::string& family, const std::string& style, const std::string& kind)
+{
+    return !family.empty() && FontStyle::isValid(style) && (kind == FontType::EMBEDDED || kind == FontType::EMBEDDED_CFF);
+}
+
 const std::array<const char*, 4> VARIANTS = {"-Regular", "-Bold", "-Italic", "-BoldItalic"};
 
 // One shipped file family: each of its four files is loaded when a device lookup first needs it.
@@ -108,6 +116,61 @@ struct FontRegistry::Impl {
     Shipped& shippedFor(const std::string& file)
     {
         return *std::find_if(shipped.begin(), shipped.end(), [&](const Shipped& s) { return *s.file == file; });
+    }
+
+    // Gives the entry its place among Qt's fonts for `bytes`: the one of a registered entry with the
+    // same data, else a new one; false when the data holds no font.
+    bool take(Entry& entry, const QByteArray& bytes)
+    {
+        // The same font under several names holds its data, and its place among Qt's fonts, once.
+        for (const auto& existing : entries) {
+            if (existing.qtId >= 0 && existing.bytes == bytes) {
+                entry.qtId = existing.qtId;
+                entry.face = existing.face;
+                entry.bytes = existing.bytes;
+                return true;
+            }
+        }
+        auto added = addFont(bytes);
+        if (!added)
+            return false;
+        entry.qtId = added->first;
+        entry.face = added->second;
+        entry.bytes = bytes;
+        return true;
+    }
+
+    // Puts the entry in the list, in place of the one of the same family, style and kind; the Qt font
+    // of the entry it replaced (-1 when none).
+    int place(Entry entry)
+    {
+        for (auto& existing : entries) {
+            if (existing.font == entry.font) {
+                const int replaced = existing.qtId;
+                existing = std::move(entry);
+                return replaced;
+            }
+        }
+        entries.push_back(std::move(entry));
+        return -1;
+    }
+
+    // Reads the font file of an entry registered by its file, once for every entry of that file.
+    void read(Entry& entry)
+    {
+        const std::string path = entry.file;
+        QFile file(QString::fromStdString(path));
+        const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        if (bytes.isEmpty() || !take(entry, bytes))
+            logging::platformLog(logging::LogLevel::WARN, "Unable to load the font " + path);
+        for (auto& other : entries) {
+            if (other.file != path)
+                continue;
+            other.file.clear();
+            other.qtId = entry.qtId;
+            other.face = entry.face;
+            other.bytes = entry.bytes;
+        }
     }
 
     // Loads the variant (0 regular, 1 bold, 2 italic, 3 bold italic) unless it was tried before.
@@ -147,45 +210,31 @@ bool FontRegistry::isFontData(const std::vector<uint8_t>& data)
 bool FontRegistry::registerFont(
     const std::string& family, const std::string& style, const std::string& kind, const std::vector<uint8_t>& data)
 {
-    if (family.empty() || !FontStyle::isValid(style) || (kind != FontType::EMBEDDED && kind != FontType::EMBEDDED_CFF)
-        || data.empty())
+    if (!isRegistrable(family, style, kind) || data.empty())
         return false;
-    // The same font under several names holds its data, and its place among Qt's fonts, once.
-    const Entry* same = nullptr;
-    for (const auto& existing : m_impl->entries) {
-        if (static_cast<std::size_t>(existing.bytes.size()) == data.size()
-            && std::equal(data.begin(), data.end(), reinterpret_cast<const uint8_t*>(existing.bytes.constData()))) {
-            same = &existing;
-            break;
-        }
-    }
-    Entry entry{{family, style, kind}, -1, {}, {}};
-    if (same) {
-        entry.qtId = same->qtId;
-        entry.face = same->face;
-        entry.bytes = same->bytes;
-    } else {
-        entry.bytes = QByteArray(reinterpret_cast<const char*>(data.data()), static_cast<qsizetype>(data.size()));
-        auto added = addFont(entry.bytes);
-        if (!added)
-            return false;
-        entry.qtId = added->first;
-        entry.face = added->second;
-    }
-    for (auto& existing : m_impl->entries) {
-        if (existing.font == entry.font) {
-            const int replaced = existing.qtId;
-            existing = entry;
-            releaseQtFont(replaced);
-            return true;
-        }
-    }
-    m_impl->entries.push_back(std::move(entry));
+    Entry entry{{family, style, kind}, -1, {}, {}, {}};
+    if (!m_impl->take(entry, QByteArray(reinterpret_cast<const char*>(data.data()), static_cast<qsizetype>(data.size()))))
+        return false;
+    releaseQtFont(m_impl->place(std::move(entry)));
+    return true;
+}
+
+bool FontRegistry::registerFontFile(
+    const std::string& family, const std::string& style, const std::string& kind, const std::string& path)
+{
+    if (!isRegistrable(family, style, kind))
+        return false;
+    const QFileInfo file(QString::fromStdString(path));
+    if (!file.isFile() || !file.isReadable() || file.size() == 0)
+        return false;
+    releaseQtFont(m_impl->place(Entry{{family, style, kind}, -1, {}, {}, path}));
     return true;
 }
 
 void FontRegistry::releaseQtFont(int qtId)
 {
+    if (qtId < 0)
+        return;
     const bool held = std::any_of(
         m_impl->entries.begin(), m_impl->entries.end(), [qtId](const Entry& e) { return e.qtId == qtId; });
     if (!held)
@@ -210,12 +259,18 @@ bool FontRegistry::hasFont(const std::string& family, const std::string& style, 
 }
 
 std::optional<FontRegistry::Face> FontRegistry::embeddedFace(
-    const std::string& family, bool bold, bool italic, const std::string& kind) const
+    const std::string& family, bool bold, bool italic, const std::string& kind)
 {
     const Font wanted{family, FontStyle::of(bold, italic), kind};
-    for (const auto& entry : m_impl->entries)
-        if (entry.font == wanted)
-            return entry.face;
+    for (auto& entry : m_impl->entries) {
+        if (entry.font != wanted)
+            continue;
+        if (!entry.file.empty())
+            m_impl->read(entry);
+        if (entry.qtId < 0)
+            return std::nullopt;
+        return entry.face;
+    }
     return std::nullopt;
 }
 
@@ -264,7 +319,7 @@ void FontRegistry::clear()
 {
     std::vector<int> ids;
     for (const auto& entry : m_impl->entries)
-        if (std::find(ids.begin(), ids.end(), entry.qtId) == ids.end())
+        if (entry.qtId >= 0 && std::find(ids.begin(), ids.end(), entry.qtId) == ids.end())
             ids.push_back(entry.qtId);
     m_impl->entries.clear();
     for (int id : ids)

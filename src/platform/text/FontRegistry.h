@@ -40,6 +40,12 @@ public:
     // family or data that holds no font.
     bool registerFont(const std::string& family, const std::string& style, const std::string& kind,
         const std::vector<uint8_t>& data);
+    // Registers the font file at `path` as registerFont does its data, except that the file is read
+    // when text first asks for the font: whether it holds a font shows then (no face when it does not).
+    // False, with nothing registered, for an unknown style or kind, an empty family or a file that
+    // cannot be read.
+    bool registerFontFile(
+        const std::string& family, const std::string& style, const std::string& kind, const std::string& path);
     // Whether the data holds a font that registerFont would take.
     static bool isFontData(const std::vector<uint8_t>& data);
 
@@ -48,9 +54,10 @@ public:
     std::vector<Font> enumerateFonts(bool withDeviceFonts = false) const;
     bool hasFont(const std::string& family, const std::string& style, const std::string& kind) const;
 
-    // The face of a registered embedded font of the kind; none when it is not registered.
+    // The face of a registered embedded font of the kind; none when it is not registered (or its file
+    // holds no font).
     std::optional<Face> embeddedFace(
-        const std::string& family, bool bold, bool italic, const std::string& kind = "embedded") const;
+        const std::string& family, bool bold, bool italic, const std::string& kind = "embedded");
     // The face of the device mapping for a family and style; none only when the shipped file it maps to
     // could not be loaded.
     std::optional<Face> deviceFace(const std::string& family, bool bold, bool italic);

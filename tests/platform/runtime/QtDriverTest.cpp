@@ -79,8 +79,26 @@ TEST(QtDriver, RunsDelaysTimersAndFramesInRealTime)
     EXPECT_GE(delayAt, 19);
     EXPECT_EQ(timer.currentCount(), 3);
     EXPECT_TRUE(deferredRan);
-    EXPECT_GE(Clock::getTimer(), 3 * 40 - 1);  // three frames at 25 per second
+    EXPECT_GE(Clock::getTimer(), 2 * 40 - 1);  // the first frame at once, two more at 25 per second
     EXPECT_GT(Clock::wallClock(), 1.6e12);
+}
+
+TEST(QtDriver, RunsTheFirstFrameAsSoonAsTheLoopTurns)
+{
+    Services::Scoped<Driver> driver(QtDriver::create());
+    int frames = 0;
+    double firstAt = -1;
+    auto previous = Scheduler::setRenderStep([&] {
+        if (frames++ == 0)
+            firstAt = Clock::getTimer();
+    });
+    // What the program builds before the loop starts shows in that first frame, not one interval on.
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(pumpUntil([&] { return frames >= 2; }, 5000));
+    Scheduler::setRenderStep(std::move(previous));
+
+    EXPECT_GE(firstAt, 10);
+    EXPECT_LT(firstAt, 40);
 }
 
 TEST(QtDriver, DoesNotBurstTicksMissedWhileTheThreadWasBusy)

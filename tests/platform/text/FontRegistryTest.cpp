@@ -189,6 +189,41 @@ TEST_F(FontFiles, ShippedFontsComeFromTheFolderSetAFileAtATime)
     EXPECT_TRUE(registry.loadDefaultFonts());
 }
 
+// A font registered by its file is read when text first asks for it; until then only the file's presence
+// is checked.
+TEST_F(FontFiles, AFontFileIsReadAtItsFirstLookup)
+{
+    auto& registry = FontRegistry::instance();
+    const std::string file = (folder / "Arialbold.ttf").string();
+    for (const char* family : {"ArialNOCFF", "HelveticaNOCFF"})
+        ASSERT_TRUE(registry.registerFontFile(family, FontStyle::BOLD, FontType::EMBEDDED, file));
+    ASSERT_TRUE(registry.registerFontFile("Notafont", FontStyle::REGULAR, FontType::EMBEDDED, (folder / "Notafont.ttf").string()));
+    EXPECT_TRUE(registry.hasFont("ArialNOCFF", "bold", "embedded"));
+    EXPECT_EQ(registry.enumerateFonts().size(), 3u);
+
+    EXPECT_FALSE(registry.registerFontFile("Arial", FontStyle::BOLD, FontType::EMBEDDED, (folder / "none.ttf").string()));
+    EXPECT_FALSE(registry.registerFontFile("Arial", FontStyle::BOLD, FontType::EMBEDDED, folder.string()));
+    EXPECT_FALSE(registry.registerFontFile("Arial", "heavy", FontType::EMBEDDED, file));
+    EXPECT_FALSE(registry.registerFontFile("Arial", FontStyle::BOLD, FontType::DEVICE, file));
+    EXPECT_FALSE(registry.registerFontFile("", FontStyle::BOLD, FontType::EMBEDDED, file));
+    EXPECT_EQ(registry.enumerateFonts().size(), 3u);
+
+    // What the file holds when the lookup comes is what shows.
+    std::filesystem::copy_file(shipped("Italic"), file, std::filesystem::copy_options::overwrite_existing);
+    const auto face = registry.embeddedFace("ArialNOCFF", true, false);
+    ASSERT_TRUE(face);
+    EXPECT_EQ(face->family, "Liberation Sans");
+    EXPECT_TRUE(face->italic);
+    EXPECT_FALSE(face->bold);
+    // The file is read once for every name it was registered under.
+    std::filesystem::remove(file);
+    const auto same = registry.embeddedFace("HelveticaNOCFF", true, false);
+    ASSERT_TRUE(same);
+    EXPECT_TRUE(same->italic);
+    EXPECT_FALSE(registry.embeddedFace("Notafont", false, false));
+    EXPECT_TRUE(registry.hasFont("Notafont", "regular", "embedded"));
+}
+
 TEST(FontRegistry, OneFontUnderSeveralNamesOutlivesTheReplacementOfAnyOfThem)
 {
     auto& registry = FontRegistry::instance();

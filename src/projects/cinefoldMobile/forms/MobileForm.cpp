@@ -23,9 +23,10 @@ components::CustomStyleableTextFieldPtr MobileForm::createLabel(const std::strin
     label->setEditable(false);
     label->setMultiline(true);
     label->setWordWrap(true);
-    label->textDisplay()->setAutoSize(platform::text::TextFieldAutoSize::LEFT);
     label->setText(text);
     label->commitStyles();
+    // Sized once its text has its styles: the lines are laid out once, in the label's own font.
+    label->textDisplay()->setAutoSize(platform::text::TextFieldAutoSize::LEFT);
     return label;
 }
 

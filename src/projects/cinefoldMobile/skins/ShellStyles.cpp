@@ -20,7 +20,6 @@
 #include "platform/ui/ClassFactory.h"
 #include "platform/ui/SkinState.h"
 
-#include <fstream>
 #include <vector>
 
 namespace projects::cinefoldMobile::skins {
@@ -32,17 +31,6 @@ void registerSkin(const std::string& dottedName)
 {
     if (!platform::ui::ClassFactory::isRegistered(dottedName))
         platform::ui::ClassFactory::registerClass(dottedName, [] { return std::make_shared<T>(); });
-}
-
-std::vector<uint8_t> readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in)
-        return {};
-    std::vector<uint8_t> bytes(static_cast<std::size_t>(in.tellg()));
-    in.seekg(0);
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return bytes;
 }
 
 }  // namespace
@@ -80,15 +68,16 @@ bool ShellStyles::registerFonts(const std::string& fontFolder)
     using platform::text::FontStyle;
     using platform::text::FontType;
     const std::string folder = fontFolder.empty() ? FontRegistry::DEFAULT_FONT_FOLDER : fontFolder;
-    const auto regular = readFile(folder + "/" + FontRegistry::SANS_FILE + "-Regular.ttf");
-    const auto bold = readFile(folder + "/" + FontRegistry::SANS_FILE + "-Bold.ttf");
+    const std::string regular = folder + "/" + FontRegistry::SANS_FILE + "-Regular.ttf";
+    const std::string bold = folder + "/" + FontRegistry::SANS_FILE + "-Bold.ttf";
     bool all = true;
     auto& registry = FontRegistry::instance();
+    // The files are read when text first shows in one of the families.
     for (const auto& [family, kind] : {std::pair{"ArialCFF", FontType::EMBEDDED_CFF},
              std::pair{"HelveticaCFF", FontType::EMBEDDED_CFF}, std::pair{"ArialNOCFF", FontType::EMBEDDED},
              std::pair{"HelveticaNOCFF", FontType::EMBEDDED}}) {
-        all = registry.registerFont(family, FontStyle::REGULAR, kind, regular) && all;
-        all = registry.registerFont(family, FontStyle::BOLD, kind, bold) && all;
+        all = registry.registerFontFile(family, FontStyle::REGULAR, kind, regular) && all;
+        all = registry.registerFontFile(family, FontStyle::BOLD, kind, bold) && all;
     }
     return all;
 }
