@@ -49,6 +49,7 @@
 #include "riaFramework/utils/FormattingUtils.h"
 
 #include <cmath>
+#include <cstring>
 #include <memory_resource>
 #include <unordered_set>
 #include <utility>
@@ -198,24 +199,32 @@ RiaFrameworkParser20::~RiaFrameworkParser20() = default;
 std::string RiaFrameworkParser20::removeDefaultNamespace(std::string_view text)
 {
     std::string out;
+    removeDefaultNamespace(text, out);
+    return out;
+}
+
+void RiaFrameworkParser20::removeDefaultNamespace(std::string_view text, std::string& out)
+{
+    out.clear();
     out.reserve(text.size());
+    const std::string_view declaration = SVG_NAMESPACE_DECLARATION;
     std::size_t from = 0;
-    while (true) {
-        std::size_t at = text.find(SVG_NAMESPACE_DECLARATION, from);
-        if (at == std::string_view::npos)
-            break;
+    while (const void* found = memmem(text.data() + from, text.size() - from, declaration.data(), declaration.size())) {
+        const auto at = static_cast<std::size_t>(static_cast<const char*>(found) - text.data());
         out.append(text.substr(from, at - from));
-        from = at + SVG_NAMESPACE_DECLARATION.size();
+        from = at + declaration.size();
     }
     out.append(text.substr(from));
-    return out;
 }
 
 std::unique_ptr<platform::xml::XMLDocument> RiaFrameworkParser20::parseDocument(const std::string& text)
 {
     platform::xml::XMLParseOptions options;
     options.dropWhitespaceText = true;
-    auto parsed = platform::xml::XMLDocument::parse(removeDefaultNamespace(text), options);
+    // Into a buffer the reader keeps: a large document's text is not laid out in fresh memory each read.
+    removeDefaultNamespace(text, m_documentText);
+    auto parsed = platform::xml::XMLDocument::parse(m_documentText, options);
+    m_documentText.clear();
     if (!parsed)
         fail("The drawing document is not well-formed: " + parsed.error() + " at byte " + std::to_string(parsed.offset()));
     auto document = std::make_unique<platform::xml::XMLDocument>(std::move(parsed).document());
