@@ -550,16 +550,21 @@ void XMLNode::setAttribute(std::string_view name, std::string_view value)
 
 void XMLNode::appendAttribute(std::string_view name, std::string_view value)
 {
-    requireElement("appendAttribute");
-    if (name.empty())
+    if (name.empty()) {
+        requireElement("appendAttribute");
         throw Error("XMLNode::appendAttribute: empty attribute name");
+    }
     const TerminatedName key(name);
     auto node = pugiNode(m_node);
 #ifndef NDEBUG
     if (node.attribute(key.c_str()))
         throw Error("XMLNode::appendAttribute: the element has '" + std::string(name) + "' already");
 #endif
-    setAttributeValue(node.append_attribute(key.c_str()), value);
+    // The library adds attributes to elements only.
+    auto added = node.append_attribute(key.c_str());
+    if (!added)
+        requireElement("appendAttribute");
+    setAttributeValue(added, value);
 }
 
 void XMLNode::setAttribute(std::string_view namespaceURI, std::string_view qualifiedName, std::string_view value)
@@ -657,17 +662,19 @@ void XMLNode::setText(std::string_view text)
         xml::setValue(node.append_child(pugi::node_pcdata), text);
 }
 
+// The library refuses, changing nothing, to place what requirePlaceable refuses: the reason is looked
+// for only then.
 XMLNode XMLNode::appendChild(const XMLNode& child)
 {
-    requirePlaceable(child);
-    pugiNode(m_node).append_move(pugiNode(child.m_node));
+    if (!pugiNode(m_node).append_move(pugiNode(child.m_node)))
+        refusePlacing(child);
     return child;
 }
 
 XMLNode XMLNode::prependChild(const XMLNode& child)
 {
-    requirePlaceable(child);
-    pugiNode(m_node).prepend_move(pugiNode(child.m_node));
+    if (!pugiNode(m_node).prepend_move(pugiNode(child.m_node)))
+        refusePlacing(child);
     return child;
 }
 
@@ -779,6 +786,12 @@ void XMLNode::requireElement(const char* operation) const
 {
     if (!isElement())
         throw Error(std::string("XMLNode::") + operation + ": not an element");
+}
+
+void XMLNode::refusePlacing(const XMLNode& child) const
+{
+    requirePlaceable(child);
+    throw Error("XMLNode: the node cannot be placed here");
 }
 
 void XMLNode::requirePlaceable(const XMLNode& child) const

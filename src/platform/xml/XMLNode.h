@@ -153,6 +153,7 @@ private:
     static bool isHolder(const void* node);
     void requireElement(const char* operation) const;
     void requirePlaceable(const XMLNode& child) const;
+    [[noreturn]] void refusePlacing(const XMLNode& child) const;
     XMLNode copyTo(NamespaceRecords* records, void* holder) const;
     void visitAttributes(void (*visit)(void*, std::string_view, std::string_view), void* context) const;
     void visitChildren(void (*visit)(void*, const XMLNode&), void* context) const;
