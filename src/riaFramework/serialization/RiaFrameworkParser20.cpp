@@ -935,10 +935,11 @@ void RiaFrameworkParser20::parseLinearGradient(const Element& gradient)
     m_gradients[gradient.attribute("id").value()] = std::move(colors);
 }
 
-std::vector<uint32_t> RiaFrameworkParser20::getColors(const std::string& gradientId) const
+const std::vector<uint32_t>& RiaFrameworkParser20::getColors(const std::string& gradientId) const
 {
+    static const std::vector<uint32_t> NONE;
     auto found = m_gradients.find(gradientId);
-    return found == m_gradients.end() ? std::vector<uint32_t>{} : found->second;
+    return found == m_gradients.end() ? NONE : found->second;
 }
 
 void RiaFrameworkParser20::parseShapeBase(data::ShapeBasic& shape, const Element& element)

@@ -134,7 +134,7 @@ protected:
     Points dataToPoints(std::string_view data);
     Points dataToToughtpoints(std::string_view data);
     // The stop colours of a gradient of the current read; empty when there is none of that id.
-    std::vector<uint32_t> getColors(const std::string& gradientId) const;
+    const std::vector<uint32_t>& getColors(const std::string& gradientId) const;
 
     // The root of the document being read; null outside a read.
     const Element& documentRoot() const { return m_root; }
