@@ -48,6 +48,7 @@
 #include "riaFramework/serialization/DocumentValues.h"
 #include "riaFramework/utils/FormattingUtils.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory_resource>
@@ -1122,6 +1123,7 @@ RiaFrameworkParser20::Points RiaFrameworkParser20::dataToPoints(std::string_view
     if (data.empty())
         return points;
     std::string_view rest = data.substr(1);
+    points.reserve(static_cast<std::size_t>(std::count(rest.begin(), rest.end(), 'L')) + 1);
     while (true) {
         std::size_t next = rest.find('L');
         points.push_back(V::point(rest.substr(0, next)));
