@@ -237,9 +237,12 @@ std::unique_ptr<platform::xml::XMLDocument> RiaFrameworkParser20::parseDocument(
 
 DocumentValues::Attributes RiaFrameworkParser20::attributesOf(const Element& element)
 {
-    for (const auto& [node, attributes] : m_recent)
+    // The latest first: a shape's readers mostly ask for the element read last.
+    for (std::size_t i = 1; i <= RECENT_ELEMENTS; ++i) {
+        const auto& [node, attributes] = m_recent[(m_nextRecent + RECENT_ELEMENTS - i) % RECENT_ELEMENTS];
         if (node == element)
             return attributes;
+    }
     auto& slot = m_recent[m_nextRecent];
     m_nextRecent = (m_nextRecent + 1) % RECENT_ELEMENTS;
     slot.first = element;
