@@ -230,6 +230,8 @@ void Geometry::setInvalidated(bool invalidated)
         return;
     }
     m_redrawPending = true;
+    if (!m_alive)
+        m_alive = std::make_shared<char>(0);
     std::weak_ptr<char> alive = m_alive;
     runtime::Scheduler::callLater([this, alive] {
         if (alive.expired())

@@ -142,7 +142,7 @@ private:
     bool m_redrawPending = false;
     std::vector<GraphicsTarget> m_graphicsTargets;
     core::Variant m_data;
-    std::shared_ptr<char> m_alive = std::make_shared<char>(0);  // lets a pending redraw see the geometry went
+    std::shared_ptr<char> m_alive;  // lets a pending redraw see the geometry went; made for the first one
 };
 
 }  // namespace platform::vector

@@ -1,8 +1,6 @@
 #pragma once
 
-// The layer keeps the parser library's node and attribute objects as untyped pointers in its handles; made
-// into the library's own handles and taken back through the library's public constructors and
-// internal_object().
+// What the layer's sources share for speaking to the parser library.
 
 #include <pugixml.hpp>
 
@@ -36,26 +34,6 @@ private:
     std::string m_long;
     const char* m_text;
 };
-
-inline pugi::xml_node pugiNode(const void* object)
-{
-    return pugi::xml_node(static_cast<pugi::xml_node_struct*>(const_cast<void*>(object)));
-}
-
-inline pugi::xml_node_struct* objectOf(pugi::xml_node node)
-{
-    return node.internal_object();
-}
-
-inline pugi::xml_attribute pugiAttribute(const void* object)
-{
-    return pugi::xml_attribute(static_cast<pugi::xml_attribute_struct*>(const_cast<void*>(object)));
-}
-
-inline pugi::xml_attribute_struct* objectOf(pugi::xml_attribute attribute)
-{
-    return attribute.internal_object();
-}
 
 // Every attribute of this layer's documents has a name: the parser and setAttribute see to that. So the
 // empty name of the null attribute after the last one ends a walk, without a call to test each handle.

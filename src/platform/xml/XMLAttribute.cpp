@@ -9,26 +9,26 @@ namespace platform::xml {
 
 std::string XMLAttribute::name() const
 {
-    return pugiAttribute(m_attribute).name();
+    return m_attribute.name();
 }
 
 std::string XMLAttribute::prefix() const
 {
-    return std::string(QualifiedName::split(pugiAttribute(m_attribute).name()).prefix);
+    return std::string(QualifiedName::split(m_attribute.name()).prefix);
 }
 
 std::string XMLAttribute::localName() const
 {
-    return std::string(QualifiedName::split(pugiAttribute(m_attribute).name()).localName);
+    return std::string(QualifiedName::split(m_attribute.name()).localName);
 }
 
 std::string XMLAttribute::namespaceURI() const
 {
     if (!m_attribute)
         return {};
-    if (const std::string* recorded = m_records->find(m_attribute))
+    if (const std::string* recorded = m_records->find(m_attribute.internal_object()))
         return *recorded;
-    std::string_view written = pugiAttribute(m_attribute).name();
+    std::string_view written = m_attribute.name();
     if (QualifiedName::isNamespaceDeclaration(written))
         return XMLNode::XMLNS_NAMESPACE;
     auto name = QualifiedName::split(written);
@@ -39,18 +39,18 @@ std::string XMLAttribute::namespaceURI() const
 
 bool XMLAttribute::isNamespaceDeclaration() const
 {
-    return m_attribute && QualifiedName::isNamespaceDeclaration(pugiAttribute(m_attribute).name());
+    return m_attribute && QualifiedName::isNamespaceDeclaration(m_attribute.name());
 }
 
 std::string XMLAttribute::value() const
 {
-    return pugiAttribute(m_attribute).value();
+    return m_attribute.value();
 }
 
 void XMLAttribute::setValue(std::string_view value)
 {
     if (m_attribute)
-        pugiAttribute(m_attribute).set_value(std::string(value).c_str());
+        m_attribute.set_value(std::string(value).c_str());
 }
 
 XMLNode XMLAttribute::ownerElement() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <pugixml.hpp>
+
 #include <string>
 #include <string_view>
 
@@ -14,7 +16,7 @@ class XMLAttribute {
 public:
     XMLAttribute() = default;
 
-    explicit operator bool() const { return m_attribute != nullptr; }
+    explicit operator bool() const { return !m_attribute.empty(); }
     bool operator==(const XMLAttribute& other) const { return m_attribute == other.m_attribute; }
 
     std::string name() const;  // as written, prefix included
@@ -31,14 +33,14 @@ public:
 
 private:
     friend class XMLNode;
-    XMLAttribute(NamespaceRecords* records, void* attribute, void* owner)
+    XMLAttribute(NamespaceRecords* records, pugi::xml_attribute attribute, pugi::xml_node owner)
         : m_records(records), m_attribute(attribute), m_owner(owner)
     {
     }
 
     NamespaceRecords* m_records = nullptr;
-    void* m_attribute = nullptr;
-    void* m_owner = nullptr;
+    pugi::xml_attribute m_attribute;  // the parser library's handles, copied as they are
+    pugi::xml_node m_owner;
 };
 
 }  // namespace platform::xml

@@ -35,7 +35,7 @@ struct XMLDocument::Impl {
     // Detached nodes live under a hidden first element of the tree.
     void addHolder() { tree.prepend_child(pugi::node_element).set_name(XMLNode::DETACHED_HOLDER); }
     pugi::xml_node holder() const { return tree.first_child(); }
-    XMLNode handle(pugi::xml_node node) { return XMLNode(&namespaces, node.internal_object()); }
+    XMLNode handle(pugi::xml_node node) { return XMLNode(&namespaces, node); }
 };
 
 namespace {
@@ -612,7 +612,7 @@ bool TreeChecker::check(pugi::xml_node element, int depth)
 bool TreeChecker::checkExpandedNames(pugi::xml_node element)
 {
     const std::size_t expandedMark = m_expanded.size();
-    for (auto a = element.first_attribute(); objectOf(a); a = a.next_attribute()) {
+    for (auto a = element.first_attribute(); a; a = a.next_attribute()) {
         auto name = QualifiedName::split(a.name());
         if (name.prefix.empty() || QualifiedName::isNamespaceDeclaration(a.name()))
             continue;
@@ -881,7 +881,7 @@ XMLNode XMLDocument::root() const
 
 void XMLDocument::setRoot(const XMLNode& element)
 {
-    auto node = pugiNode(element.m_node);
+    auto node = element.m_node;
     if (node.type() != pugi::node_element)
         throw Error("XMLDocument::setRoot: not an element");
     if (node.root() != m_impl->tree)
@@ -890,7 +890,7 @@ void XMLDocument::setRoot(const XMLNode& element)
     if (current == element)
         return;
     if (current) {
-        m_impl->tree.insert_move_after(node, pugiNode(current.m_node));
+        m_impl->tree.insert_move_after(node, current.m_node);
         current.remove();
     } else {
         m_impl->tree.append_move(node);
@@ -918,7 +918,7 @@ XMLNode XMLDocument::createTextNode(std::string_view text)
 
 XMLNode XMLDocument::importNode(const XMLNode& node)
 {
-    return node.copyTo(&m_impl->namespaces, m_impl->holder().internal_object());
+    return node.copyTo(&m_impl->namespaces, m_impl->holder());
 }
 
 XMLDocument XMLDocument::clone() const
@@ -926,7 +926,7 @@ XMLDocument XMLDocument::clone() const
     XMLDocument copy;
     for (auto node = m_impl->holder().next_sibling(); node; node = node.next_sibling()) {
         XMLNode placed = copy.importNode(m_impl->handle(node));
-        copy.m_impl->tree.append_move(pugiNode(placed.m_node));
+        copy.m_impl->tree.append_move(placed.m_node);
     }
     copy.m_impl->declaration = m_impl->declaration;
     copy.m_impl->legacyDocument = m_impl->legacyDocument;

@@ -104,9 +104,8 @@ bool isAncestorOrSelf(pugi::xml_node candidate, pugi::xml_node node)
 
 }  // namespace
 
-bool XMLNode::isHolder(const void* node)
+bool XMLNode::isHolder(pugi::xml_node element)
 {
-    auto element = pugiNode(const_cast<void*>(node));
     return element.type() == pugi::node_element && element.parent().type() == pugi::node_document &&
            std::strcmp(element.name(), DETACHED_HOLDER) == 0;
 }
@@ -115,7 +114,7 @@ XMLNode::Kind XMLNode::kind() const
 {
     if (!m_node)
         return Kind::None;
-    switch (pugiNode(m_node).type()) {
+    switch (m_node.type()) {
     case pugi::node_element:
         return Kind::Element;
     case pugi::node_pcdata:
@@ -133,57 +132,57 @@ XMLNode::Kind XMLNode::kind() const
 
 bool XMLNode::isElement() const
 {
-    return pugiNode(m_node).type() == pugi::node_element;
+    return m_node.type() == pugi::node_element;
 }
 
 bool XMLNode::isText() const
 {
-    return isCharacterData(pugiNode(m_node));
+    return isCharacterData(m_node);
 }
 
 // Only elements and processing instructions carry a name, and only texts, comments and processing
 // instructions a value, in the trees the parser and this layer make: each is read in one call.
 std::string XMLNode::name() const
 {
-    return pugiNode(m_node).name();
+    return m_node.name();
 }
 
 std::string_view XMLNode::nameView() const
 {
-    return pugiNode(m_node).name();
+    return m_node.name();
 }
 
 std::string_view XMLNode::valueView() const
 {
-    return pugiNode(m_node).value();
+    return m_node.value();
 }
 
 std::string XMLNode::prefix() const
 {
     if (!isElement())
         return {};
-    return std::string(QualifiedName::split(pugiNode(m_node).name()).prefix);
+    return std::string(QualifiedName::split(m_node.name()).prefix);
 }
 
 std::string XMLNode::localName() const
 {
     if (!isElement())
         return name();
-    return std::string(QualifiedName::split(pugiNode(m_node).name()).localName);
+    return std::string(QualifiedName::split(m_node.name()).localName);
 }
 
 std::string XMLNode::namespaceURI() const
 {
     if (!isElement())
         return {};
-    if (const std::string* recorded = m_records->find(m_node))
+    if (const std::string* recorded = m_records->find(m_node.internal_object()))
         return *recorded;
-    return lookupNamespaceURI(QualifiedName::split(pugiNode(m_node).name()).prefix);
+    return lookupNamespaceURI(QualifiedName::split(m_node.name()).prefix);
 }
 
 bool XMLNode::hasName(std::string_view localName) const
 {
-    return isElement() && QualifiedName::split(pugiNode(m_node).name()).localName == localName;
+    return isElement() && QualifiedName::split(m_node.name()).localName == localName;
 }
 
 bool XMLNode::hasName(std::string_view namespaceURI, std::string_view localName) const
@@ -196,9 +195,9 @@ void XMLNode::setLocalName(std::string_view localName)
     requireElement("setLocalName");
     if (localName.empty() || localName.find(':') != std::string_view::npos)
         throw Error("XMLNode::setLocalName: invalid local name '" + std::string(localName) + "'");
-    auto prefix = QualifiedName::split(pugiNode(m_node).name()).prefix;
+    auto prefix = QualifiedName::split(m_node.name()).prefix;
     std::string name = prefix.empty() ? std::string(localName) : std::string(prefix) + ":" + std::string(localName);
-    pugiNode(m_node).set_name(name.c_str());
+    m_node.set_name(name.c_str());
 }
 
 std::string XMLNode::lookupNamespaceURI(std::string_view prefix) const
@@ -208,7 +207,7 @@ std::string XMLNode::lookupNamespaceURI(std::string_view prefix) const
     if (prefix == "xmlns")
         return XMLNS_NAMESPACE;
     std::string declaration = prefix.empty() ? "xmlns" : "xmlns:" + std::string(prefix);
-    for (auto node = pugiNode(m_node); node && node.type() != pugi::node_document && !isHolder(node.internal_object());
+    for (auto node = m_node; node && node.type() != pugi::node_document && !isHolder(node);
          node = node.parent()) {
         if (node.type() != pugi::node_element)
             continue;
@@ -223,7 +222,7 @@ std::vector<std::pair<std::string, std::string>> XMLNode::namespaceDeclarations(
     std::vector<std::pair<std::string, std::string>> declarations;
     if (!isElement())
         return declarations;
-    for (auto a = pugiNode(m_node).first_attribute(); a; a = a.next_attribute()) {
+    for (auto a = m_node.first_attribute(); a; a = a.next_attribute()) {
         std::string_view name = a.name();
         if (name == "xmlns")
             declarations.emplace_back("", a.value());
@@ -240,42 +239,42 @@ void XMLNode::declareNamespace(std::string_view prefix, std::string_view namespa
 
 XMLNode XMLNode::parent() const
 {
-    auto parent = pugiNode(m_node).parent();
-    if (!parent || parent.type() == pugi::node_document || isHolder(parent.internal_object()))
+    auto parent = m_node.parent();
+    if (!parent || parent.type() == pugi::node_document || isHolder(parent))
         return {};
-    return XMLNode(m_records, parent.internal_object());
+    return XMLNode(m_records, parent);
 }
 
 XMLNode XMLNode::firstChild() const
 {
-    auto child = pugiNode(m_node).first_child();
-    return child ? XMLNode(m_records, child.internal_object()) : XMLNode();
+    auto child = m_node.first_child();
+    return child ? XMLNode(m_records, child) : XMLNode();
 }
 
 XMLNode XMLNode::lastChild() const
 {
-    auto child = pugiNode(m_node).last_child();
-    return child ? XMLNode(m_records, child.internal_object()) : XMLNode();
+    auto child = m_node.last_child();
+    return child ? XMLNode(m_records, child) : XMLNode();
 }
 
 XMLNode XMLNode::nextSibling() const
 {
-    auto node = pugiNode(m_node);
-    if (!node || isHolder(node.parent().internal_object()))
+    auto node = m_node;
+    if (!node || isHolder(node.parent()))
         return {};
     auto sibling = node.next_sibling();
-    return sibling ? XMLNode(m_records, sibling.internal_object()) : XMLNode();
+    return sibling ? XMLNode(m_records, sibling) : XMLNode();
 }
 
 XMLNode XMLNode::previousSibling() const
 {
-    auto node = pugiNode(m_node);
-    if (!node || isHolder(node.parent().internal_object()))
+    auto node = m_node;
+    if (!node || isHolder(node.parent()))
         return {};
     auto sibling = node.previous_sibling();
-    if (!sibling || isHolder(sibling.internal_object()))
+    if (!sibling || isHolder(sibling))
         return {};
-    return XMLNode(m_records, sibling.internal_object());
+    return XMLNode(m_records, sibling);
 }
 
 namespace {
@@ -319,17 +318,12 @@ private:
     std::vector<T> m_overflow;
 };
 
-// Calls f(child, object) for each child of a node, in order. The null node after the last child has no
-// object: that ends the walk, without a call to test the handle.
+// Calls f(child) for each child of a node, in order.
 template <typename F>
-void walkChildren(const void* node, F&& f)
+void walkChildren(pugi::xml_node node, F&& f)
 {
-    for (auto child = pugiNode(node).first_child();; child = child.next_sibling()) {
-        void* const object = child.internal_object();
-        if (!object)
-            return;
-        f(child, object);
-    }
+    for (auto child = node.first_child(); child; child = child.next_sibling())
+        f(child);
 }
 
 // "xmlns" and "xmlns:p" as the parser's own text, read without measuring it first.
@@ -344,16 +338,16 @@ bool declaresNamespace(const char* name)
 std::vector<XMLNode> XMLNode::children() const
 {
     ListBuilder<XMLNode> list;
-    walkChildren(m_node, [&](pugi::xml_node, void* object) { list.add(XMLNode(m_records, object)); });
+    walkChildren(m_node, [&](pugi::xml_node child) { list.add(XMLNode(m_records, child)); });
     return list.take();
 }
 
 std::vector<XMLNode> XMLNode::elements() const
 {
     ListBuilder<XMLNode> list;
-    walkChildren(m_node, [&](pugi::xml_node child, void* object) {
+    walkChildren(m_node, [&](pugi::xml_node child) {
         if (child.type() == pugi::node_element)
-            list.add(XMLNode(m_records, object));
+            list.add(XMLNode(m_records, child));
     });
     return list.take();
 }
@@ -378,16 +372,16 @@ std::vector<XMLNode> XMLNode::elements(std::string_view namespaceURI, std::strin
 
 XMLNode XMLNode::firstElement() const
 {
-    for (auto child = pugiNode(m_node).first_child(); child; child = child.next_sibling())
+    for (auto child = m_node.first_child(); child; child = child.next_sibling())
         if (child.type() == pugi::node_element)
-            return XMLNode(m_records, child.internal_object());
+            return XMLNode(m_records, child);
     return {};
 }
 
 XMLNode XMLNode::firstElement(std::string_view localName) const
 {
-    for (auto child = pugiNode(m_node).first_child(); child; child = child.next_sibling()) {
-        XMLNode element(m_records, child.internal_object());
+    for (auto child = m_node.first_child(); child; child = child.next_sibling()) {
+        XMLNode element(m_records, child);
         if (element.hasName(localName))
             return element;
     }
@@ -396,8 +390,8 @@ XMLNode XMLNode::firstElement(std::string_view localName) const
 
 XMLNode XMLNode::firstElement(std::string_view namespaceURI, std::string_view localName) const
 {
-    for (auto child = pugiNode(m_node).first_child(); child; child = child.next_sibling()) {
-        XMLNode element(m_records, child.internal_object());
+    for (auto child = m_node.first_child(); child; child = child.next_sibling()) {
+        XMLNode element(m_records, child);
         if (element.hasName(namespaceURI, localName))
             return element;
     }
@@ -425,11 +419,11 @@ pugi::xml_node nextElementIn(pugi::xml_node scope, pugi::xml_node node)
 std::vector<XMLNode> XMLNode::descendants() const
 {
     std::vector<XMLNode> result;
-    auto scope = pugiNode(m_node);
+    auto scope = m_node;
     if (!scope)
         return result;
     for (auto node = nextElementIn(scope, scope); node; node = nextElementIn(scope, node))
-        result.push_back(XMLNode(m_records, node.internal_object()));
+        result.push_back(XMLNode(m_records, node));
     return result;
 }
 
@@ -453,11 +447,11 @@ std::vector<XMLNode> XMLNode::descendants(std::string_view namespaceURI, std::st
 
 XMLNode XMLNode::firstDescendant(std::string_view localName) const
 {
-    auto scope = pugiNode(m_node);
+    auto scope = m_node;
     if (!scope)
         return {};
     for (auto node = nextElementIn(scope, scope); node; node = nextElementIn(scope, node)) {
-        XMLNode element(m_records, node.internal_object());
+        XMLNode element(m_records, node);
         if (element.hasName(localName))
             return element;
     }
@@ -466,11 +460,11 @@ XMLNode XMLNode::firstDescendant(std::string_view localName) const
 
 XMLNode XMLNode::firstDescendant(std::string_view namespaceURI, std::string_view localName) const
 {
-    auto scope = pugiNode(m_node);
+    auto scope = m_node;
     if (!scope)
         return {};
     for (auto node = nextElementIn(scope, scope); node; node = nextElementIn(scope, node)) {
-        XMLNode element(m_records, node.internal_object());
+        XMLNode element(m_records, node);
         if (element.hasName(namespaceURI, localName))
             return element;
     }
@@ -481,12 +475,12 @@ std::vector<XMLAttribute> XMLNode::attributes() const
 {
     ListBuilder<XMLAttribute> list;
     // Only elements have attributes.
-    for (auto a = pugiNode(m_node).first_attribute();; a = a.next_attribute()) {
+    for (auto a = m_node.first_attribute();; a = a.next_attribute()) {
         const char* name = a.name();
         if (isEnd(name))
             break;
         if (!declaresNamespace(name))
-            list.add(XMLAttribute(m_records, a.internal_object(), m_node));
+            list.add(XMLAttribute(m_records, a, m_node));
     }
     return list.take();
 }
@@ -494,7 +488,7 @@ std::vector<XMLAttribute> XMLNode::attributes() const
 void XMLNode::visitAttributes(void (*visit)(void*, std::string_view, std::string_view), void* context) const
 {
     // Only elements have attributes.
-    walkNamedAttributes(pugiNode(m_node), [&](std::string_view name, const char* value) {
+    walkNamedAttributes(m_node, [&](std::string_view name, const char* value) {
         if (!QualifiedName::isNamespaceDeclaration(name))
             visit(context, name, value);
         return true;
@@ -503,16 +497,16 @@ void XMLNode::visitAttributes(void (*visit)(void*, std::string_view, std::string
 
 void XMLNode::visitChildren(void (*visit)(void*, const XMLNode&), void* context) const
 {
-    walkChildren(m_node, [&](pugi::xml_node, void* object) { visit(context, XMLNode(m_records, object)); });
+    walkChildren(m_node, [&](pugi::xml_node child) { visit(context, XMLNode(m_records, child)); });
 }
 
 std::vector<XMLAttribute> XMLNode::rawAttributes() const
 {
     ListBuilder<XMLAttribute> list;
-    for (auto a = pugiNode(m_node).first_attribute();; a = a.next_attribute()) {
+    for (auto a = m_node.first_attribute();; a = a.next_attribute()) {
         if (isEnd(a.name()))
             break;
-        list.add(XMLAttribute(m_records, a.internal_object(), m_node));
+        list.add(XMLAttribute(m_records, a, m_node));
     }
     return list.take();
 }
@@ -521,14 +515,14 @@ XMLAttribute XMLNode::attribute(std::string_view name) const
 {
     if (!isElement())
         return {};
-    auto found = pugiNode(m_node).attribute(TerminatedName(name).c_str());
-    return found ? XMLAttribute(m_records, found.internal_object(), m_node) : XMLAttribute();
+    auto found = m_node.attribute(TerminatedName(name).c_str());
+    return found ? XMLAttribute(m_records, found, m_node) : XMLAttribute();
 }
 
 XMLAttribute XMLNode::attribute(std::string_view namespaceURI, std::string_view localName) const
 {
     for (const auto& candidate : rawAttributes()) {
-        if (QualifiedName::split(pugiAttribute(candidate.m_attribute).name()).localName == localName &&
+        if (QualifiedName::split(candidate.m_attribute.name()).localName == localName &&
             candidate.namespaceURI() == namespaceURI)
             return candidate;
     }
@@ -543,23 +537,28 @@ void XMLNode::setAttribute(std::string_view name, std::string_view value)
     if (name.size() > 1 && name.back() == ':' && name.find(':') == name.size() - 1)
         throw Error("XMLNode::setAttribute: '" + std::string(name) + "' has a prefix but no local name");
     const TerminatedName key(name);
-    auto node = pugiNode(m_node);
+    auto node = m_node;
     auto existing = node.attribute(key.c_str());
     setAttributeValue(existing ? existing : node.append_attribute(key.c_str()), value);
 }
 
 void XMLNode::appendAttribute(std::string_view name, std::string_view value)
 {
-    requireElement("appendAttribute");
-    if (name.empty())
+    if (name.empty()) {
+        requireElement("appendAttribute");
         throw Error("XMLNode::appendAttribute: empty attribute name");
+    }
     const TerminatedName key(name);
-    auto node = pugiNode(m_node);
+    auto node = m_node;
 #ifndef NDEBUG
     if (node.attribute(key.c_str()))
         throw Error("XMLNode::appendAttribute: the element has '" + std::string(name) + "' already");
 #endif
-    setAttributeValue(node.append_attribute(key.c_str()), value);
+    // The library adds attributes to elements only.
+    auto added = node.append_attribute(key.c_str());
+    if (!added)
+        requireElement("appendAttribute");
+    setAttributeValue(added, value);
 }
 
 void XMLNode::setAttribute(std::string_view namespaceURI, std::string_view qualifiedName, std::string_view value)
@@ -579,7 +578,7 @@ void XMLNode::setAttribute(std::string_view namespaceURI, std::string_view quali
         existing.setValue(value);
         return;
     }
-    auto added = pugiNode(m_node).append_attribute(std::string(qualifiedName).c_str());
+    auto added = m_node.append_attribute(std::string(qualifiedName).c_str());
     setAttributeValue(added, value);
     m_records->record(added.internal_object(), std::string(namespaceURI));
 }
@@ -589,8 +588,8 @@ bool XMLNode::removeAttribute(std::string_view name)
     auto found = attribute(name);
     if (!found)
         return false;
-    m_records->forget(found.m_attribute);
-    return pugiNode(m_node).remove_attribute(pugiAttribute(found.m_attribute));
+    m_records->forget(found.m_attribute.internal_object());
+    return m_node.remove_attribute(found.m_attribute);
 }
 
 bool XMLNode::removeAttribute(std::string_view namespaceURI, std::string_view localName)
@@ -598,18 +597,18 @@ bool XMLNode::removeAttribute(std::string_view namespaceURI, std::string_view lo
     auto found = attribute(namespaceURI, localName);
     if (!found)
         return false;
-    m_records->forget(found.m_attribute);
-    return pugiNode(m_node).remove_attribute(pugiAttribute(found.m_attribute));
+    m_records->forget(found.m_attribute.internal_object());
+    return m_node.remove_attribute(found.m_attribute);
 }
 
 std::string XMLNode::value() const
 {
-    return pugiNode(m_node).value();
+    return m_node.value();
 }
 
 void XMLNode::setValue(std::string_view value)
 {
-    auto node = pugiNode(m_node);
+    auto node = m_node;
     if (!node || node.type() == pugi::node_element)
         throw Error("XMLNode::setValue: only texts, comments and processing instructions have a value");
     xml::setValue(node, value);
@@ -617,7 +616,7 @@ void XMLNode::setValue(std::string_view value)
 
 std::string XMLNode::text() const
 {
-    auto node = pugiNode(m_node);
+    auto node = m_node;
     if (isCharacterData(node))
         return node.value();
     std::string out;
@@ -629,7 +628,7 @@ std::string XMLNode::text() const
 
 std::string XMLNode::textContent() const
 {
-    auto node = pugiNode(m_node);
+    auto node = m_node;
     if (isCharacterData(node))
         return node.value();
     std::string out;
@@ -649,7 +648,7 @@ std::string XMLNode::stringValue() const
 void XMLNode::setText(std::string_view text)
 {
     requireElement("setText");
-    auto node = pugiNode(m_node);
+    auto node = m_node;
     auto holder = holderOf(node);
     while (auto child = node.first_child())
         holder.append_move(child);
@@ -657,47 +656,49 @@ void XMLNode::setText(std::string_view text)
         xml::setValue(node.append_child(pugi::node_pcdata), text);
 }
 
+// The library refuses, changing nothing, to place what requirePlaceable refuses: the reason is looked
+// for only then.
 XMLNode XMLNode::appendChild(const XMLNode& child)
 {
-    requirePlaceable(child);
-    pugiNode(m_node).append_move(pugiNode(child.m_node));
+    if (!m_node.append_move(child.m_node))
+        refusePlacing(child);
     return child;
 }
 
 XMLNode XMLNode::prependChild(const XMLNode& child)
 {
-    requirePlaceable(child);
-    pugiNode(m_node).prepend_move(pugiNode(child.m_node));
+    if (!m_node.prepend_move(child.m_node))
+        refusePlacing(child);
     return child;
 }
 
 XMLNode XMLNode::insertBefore(const XMLNode& child, const XMLNode& reference)
 {
     requirePlaceable(child);
-    if (!reference || pugiNode(reference.m_node).parent() != pugiNode(m_node))
+    if (!reference || reference.m_node.parent() != m_node)
         throw Error("XMLNode::insertBefore: the reference node is not a child of this element");
     if (child != reference)
-        pugiNode(m_node).insert_move_before(pugiNode(child.m_node), pugiNode(reference.m_node));
+        m_node.insert_move_before(child.m_node, reference.m_node);
     return child;
 }
 
 XMLNode XMLNode::insertAfter(const XMLNode& child, const XMLNode& reference)
 {
     requirePlaceable(child);
-    if (!reference || pugiNode(reference.m_node).parent() != pugiNode(m_node))
+    if (!reference || reference.m_node.parent() != m_node)
         throw Error("XMLNode::insertAfter: the reference node is not a child of this element");
     if (child != reference)
-        pugiNode(m_node).insert_move_after(pugiNode(child.m_node), pugiNode(reference.m_node));
+        m_node.insert_move_after(child.m_node, reference.m_node);
     return child;
 }
 
 void XMLNode::remove()
 {
-    auto node = pugiNode(m_node);
+    auto node = m_node;
     if (!node)
         return;
     auto parent = node.parent();
-    if (parent && !isHolder(parent.internal_object()))
+    if (parent && !isHolder(parent))
         holderOf(node).append_move(node);
 }
 
@@ -735,7 +736,7 @@ void normalizeChildren(pugi::xml_node node, pugi::xml_node holder)
 
 void XMLNode::normalize()
 {
-    auto node = pugiNode(m_node);
+    auto node = m_node;
     if (node.type() == pugi::node_element)
         normalizeChildren(node, holderOf(node));
 }
@@ -744,15 +745,15 @@ XMLNode XMLNode::copy() const
 {
     if (!m_node)
         return {};
-    return copyTo(m_records, holderOf(pugiNode(m_node)).internal_object());
+    return copyTo(m_records, holderOf(m_node));
 }
 
-XMLNode XMLNode::copyTo(NamespaceRecords* records, void* holder) const
+XMLNode XMLNode::copyTo(NamespaceRecords* records, pugi::xml_node holder) const
 {
-    auto source = pugiNode(m_node);
+    auto source = m_node;
     if (!source)
         return {};
-    auto copy = pugiNode(holder).append_copy(source);
+    auto copy = holder.append_copy(source);
     if (!m_records->empty())
         copyRecords(source, copy, *m_records, *records);
     if (source.type() == pugi::node_element) {
@@ -767,7 +768,7 @@ XMLNode XMLNode::copyTo(NamespaceRecords* records, void* holder) const
             setAttributeValue(copy.append_attribute(name.c_str()), uri);
         }
     }
-    return XMLNode(records, copy.internal_object());
+    return XMLNode(records, copy);
 }
 
 std::string XMLNode::toString(const XMLWriteOptions& options) const
@@ -781,15 +782,21 @@ void XMLNode::requireElement(const char* operation) const
         throw Error(std::string("XMLNode::") + operation + ": not an element");
 }
 
+void XMLNode::refusePlacing(const XMLNode& child) const
+{
+    requirePlaceable(child);
+    throw Error("XMLNode: the node cannot be placed here");
+}
+
 void XMLNode::requirePlaceable(const XMLNode& child) const
 {
     requireElement("placing a child");
-    auto node = pugiNode(child.m_node);
+    auto node = child.m_node;
     if (!node || node.type() == pugi::node_document)
         throw Error("XMLNode: cannot place a null node");
-    if (node.root() != pugiNode(m_node).root())
+    if (node.root() != m_node.root())
         throw Error("XMLNode: the node belongs to another document; import it first");
-    if (isAncestorOrSelf(node, pugiNode(m_node)))
+    if (isAncestorOrSelf(node, m_node))
         throw Error("XMLNode: a node cannot be placed inside itself");
 }
 

@@ -3,6 +3,8 @@
 #include "platform/xml/XMLAttribute.h"
 #include "platform/xml/XMLWriteOptions.h"
 
+#include <pugixml.hpp>
+
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -29,7 +31,7 @@ public:
 
     XMLNode() = default;
 
-    explicit operator bool() const { return m_node != nullptr; }
+    explicit operator bool() const { return !m_node.empty(); }
     bool operator==(const XMLNode& other) const { return m_node == other.m_node; }
 
     Kind kind() const;
@@ -149,16 +151,17 @@ private:
 
     static constexpr const char* DETACHED_HOLDER = " detached";  // cannot be parsed as an element name
 
-    XMLNode(NamespaceRecords* records, void* node) : m_records(records), m_node(node) {}
-    static bool isHolder(const void* node);
+    XMLNode(NamespaceRecords* records, pugi::xml_node node) : m_records(records), m_node(node) {}
+    static bool isHolder(pugi::xml_node node);
     void requireElement(const char* operation) const;
     void requirePlaceable(const XMLNode& child) const;
-    XMLNode copyTo(NamespaceRecords* records, void* holder) const;
+    [[noreturn]] void refusePlacing(const XMLNode& child) const;
+    XMLNode copyTo(NamespaceRecords* records, pugi::xml_node holder) const;
     void visitAttributes(void (*visit)(void*, std::string_view, std::string_view), void* context) const;
     void visitChildren(void (*visit)(void*, const XMLNode&), void* context) const;
 
     NamespaceRecords* m_records = nullptr;
-    void* m_node = nullptr;
+    pugi::xml_node m_node;  // the parser library's handle, copied as it is
 };
 
 }  // namespace platform::xml

@@ -622,7 +622,7 @@ void XMLWriter::append(std::string& out, const XMLNode& node, const XMLWriteOpti
         return;
     static const NamespaceRecords none;
     TreeWriter writer(out, options, node.m_records ? *node.m_records : none, XMLNode::DETACHED_HOLDER);
-    writer.write(pugiNode(node.m_node));
+    writer.write(node.m_node);
 }
 
 }  // namespace platform::xml

@@ -8,7 +8,7 @@ ShapeMultiLineText::ShapeMultiLineText(double x, double y, double width, double 
     : ShapeTLFBox(x, y, width, height)
 {
     // Drawn from the start: this kind always has its stroke.
-    Geometry::setStroke(m_stroke);
+    Geometry::setStroke(ShapeTextBox::stroke());
 }
 
 void ShapeMultiLineText::accept(IShapeVisitor& visitor)

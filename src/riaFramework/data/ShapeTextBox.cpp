@@ -12,8 +12,6 @@ using events::ShapeEvent;
 ShapeTextBox::ShapeTextBox(double x, double y, double width, double height)
     : ShapeRectangular(x, y, width, height), fontSize(utils::Defaults::FONT_SIZE())
 {
-    // Remembered only: a text box draws no stroke until hasStroke is set and a stroke assigned.
-    m_stroke = utils::FormattingUtils::createStroke(0, 0, 0);
 }
 
 const std::vector<std::string>& ShapeTextBox::transferableProperties() const
@@ -65,15 +63,26 @@ void ShapeTextBox::setTransformData(const TransformTool::TransformDataPtr& data)
         applyBoxTransformData(data);
 }
 
+const std::shared_ptr<platform::vector::IStroke>& ShapeTextBox::stroke() const
+{
+    // Remembered only: a text box draws no stroke until hasStroke is set and a stroke assigned.
+    if (!m_strokeSet) {
+        m_stroke = utils::FormattingUtils::createStroke(0, 0, 0);
+        m_strokeSet = true;
+    }
+    return m_stroke;
+}
+
 void ShapeTextBox::setStroke(std::shared_ptr<platform::vector::IStroke> value)
 {
     m_stroke = std::move(value);
+    m_strokeSet = true;
     applyStroke();
 }
 
 void ShapeTextBox::applyStroke()
 {
-    Geometry::setStroke(hasStroke() ? m_stroke : nullptr);
+    Geometry::setStroke(hasStroke() ? ShapeTextBox::stroke() : nullptr);
 }
 
 }  // namespace riaFramework::data

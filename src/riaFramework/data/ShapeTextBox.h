@@ -33,8 +33,8 @@ public:
     // it) rotation from the data and sends "shapeUpdated".
     void setTransformData(const TransformTool::TransformDataPtr& data) override;
 
-    // The remembered stroke, drawn or not.
-    const std::shared_ptr<platform::vector::IStroke>& stroke() const override { return m_stroke; }
+    // The remembered stroke, drawn or not: a black hairline while none was set.
+    const std::shared_ptr<platform::vector::IStroke>& stroke() const override;
     // Remembers the stroke; the geometry draws it only while hasStroke reads true.
     void setStroke(std::shared_ptr<platform::vector::IStroke> value) override;
     virtual bool hasStroke() const { return m_hasStroke; }
@@ -56,8 +56,12 @@ protected:
     void takeHtmlText(std::string value);
 
     std::string m_htmlText;
-    std::shared_ptr<platform::vector::IStroke> m_stroke;
     bool m_hasStroke = false;
+
+private:
+    // The default stroke is made when first read: boxes read from a document are mostly given theirs.
+    mutable std::shared_ptr<platform::vector::IStroke> m_stroke;
+    mutable bool m_strokeSet = false;
 };
 
 }  // namespace riaFramework::data

@@ -48,7 +48,9 @@
 #include "riaFramework/serialization/DocumentValues.h"
 #include "riaFramework/utils/FormattingUtils.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory_resource>
 #include <unordered_set>
 #include <utility>
@@ -198,24 +200,32 @@ RiaFrameworkParser20::~RiaFrameworkParser20() = default;
 std::string RiaFrameworkParser20::removeDefaultNamespace(std::string_view text)
 {
     std::string out;
+    removeDefaultNamespace(text, out);
+    return out;
+}
+
+void RiaFrameworkParser20::removeDefaultNamespace(std::string_view text, std::string& out)
+{
+    out.clear();
     out.reserve(text.size());
+    const std::string_view declaration = SVG_NAMESPACE_DECLARATION;
     std::size_t from = 0;
-    while (true) {
-        std::size_t at = text.find(SVG_NAMESPACE_DECLARATION, from);
-        if (at == std::string_view::npos)
-            break;
+    while (const void* found = memmem(text.data() + from, text.size() - from, declaration.data(), declaration.size())) {
+        const auto at = static_cast<std::size_t>(static_cast<const char*>(found) - text.data());
         out.append(text.substr(from, at - from));
-        from = at + SVG_NAMESPACE_DECLARATION.size();
+        from = at + declaration.size();
     }
     out.append(text.substr(from));
-    return out;
 }
 
 std::unique_ptr<platform::xml::XMLDocument> RiaFrameworkParser20::parseDocument(const std::string& text)
 {
     platform::xml::XMLParseOptions options;
     options.dropWhitespaceText = true;
-    auto parsed = platform::xml::XMLDocument::parse(removeDefaultNamespace(text), options);
+    // Into a buffer the reader keeps: a large document's text is not laid out in fresh memory each read.
+    removeDefaultNamespace(text, m_documentText);
+    auto parsed = platform::xml::XMLDocument::parse(m_documentText, options);
+    m_documentText.clear();
     if (!parsed)
         fail("The drawing document is not well-formed: " + parsed.error() + " at byte " + std::to_string(parsed.offset()));
     auto document = std::make_unique<platform::xml::XMLDocument>(std::move(parsed).document());
@@ -227,9 +237,12 @@ std::unique_ptr<platform::xml::XMLDocument> RiaFrameworkParser20::parseDocument(
 
 DocumentValues::Attributes RiaFrameworkParser20::attributesOf(const Element& element)
 {
-    for (const auto& [node, attributes] : m_recent)
+    // The latest first: a shape's readers mostly ask for the element read last.
+    for (std::size_t i = 1; i <= RECENT_ELEMENTS; ++i) {
+        const auto& [node, attributes] = m_recent[(m_nextRecent + RECENT_ELEMENTS - i) % RECENT_ELEMENTS];
         if (node == element)
             return attributes;
+    }
     auto& slot = m_recent[m_nextRecent];
     m_nextRecent = (m_nextRecent + 1) % RECENT_ELEMENTS;
     slot.first = element;
@@ -926,10 +939,11 @@ void RiaFrameworkParser20::parseLinearGradient(const Element& gradient)
     m_gradients[gradient.attribute("id").value()] = std::move(colors);
 }
 
-std::vector<uint32_t> RiaFrameworkParser20::getColors(const std::string& gradientId) const
+const std::vector<uint32_t>& RiaFrameworkParser20::getColors(const std::string& gradientId) const
 {
+    static const std::vector<uint32_t> NONE;
     auto found = m_gradients.find(gradientId);
-    return found == m_gradients.end() ? std::vector<uint32_t>{} : found->second;
+    return found == m_gradients.end() ? NONE : found->second;
 }
 
 void RiaFrameworkParser20::parseShapeBase(data::ShapeBasic& shape, const Element& element)
@@ -1112,6 +1126,7 @@ RiaFrameworkParser20::Points RiaFrameworkParser20::dataToPoints(std::string_view
     if (data.empty())
         return points;
     std::string_view rest = data.substr(1);
+    points.reserve(static_cast<std::size_t>(std::count(rest.begin(), rest.end(), 'L')) + 1);
     while (true) {
         std::size_t next = rest.find('L');
         points.push_back(V::point(rest.substr(0, next)));

@@ -78,6 +78,7 @@ public:
     Shapes loadShapesFromACanvasShape(const std::string& text);
     // The text without the declarations of the SVG namespace as default namespace.
     static std::string removeDefaultNamespace(std::string_view text);
+    static void removeDefaultNamespace(std::string_view text, std::string& out);
 
     int maxDepth() const { return m_maxDepth; }
     void setMaxDepth(int value) { m_maxDepth = value; }
@@ -133,7 +134,7 @@ protected:
     Points dataToPoints(std::string_view data);
     Points dataToToughtpoints(std::string_view data);
     // The stop colours of a gradient of the current read; empty when there is none of that id.
-    std::vector<uint32_t> getColors(const std::string& gradientId) const;
+    const std::vector<uint32_t>& getColors(const std::string& gradientId) const;
 
     // The root of the document being read; null outside a read.
     const Element& documentRoot() const { return m_root; }
@@ -199,6 +200,7 @@ private:
     double m_documentWidth = 0;
     double m_documentHeight = 0;
     std::string m_uidText;
+    std::string m_documentText;
     std::vector<int32_t> m_effects;
 };
 

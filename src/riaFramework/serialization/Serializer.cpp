@@ -595,7 +595,7 @@ void Serializer::finishShape(data::ShapeBasic& shape, XMLNode& paintElement)
 void Serializer::visitRectangle(const std::shared_ptr<data::ShapeRectangle>& shape)
 {
     m_currentData = createElement(N::RECT);
-    m_currentData.setAttribute(N::ID, shape->id());
+    m_currentData.appendAttribute(N::ID, shape->id());
     addBox(m_currentData, shape->x(), shape->y(), shape->width(), shape->height());
     finishShape(*shape, m_currentData);
 }
@@ -603,11 +603,11 @@ void Serializer::visitRectangle(const std::shared_ptr<data::ShapeRectangle>& sha
 void Serializer::visitEllipse(const std::shared_ptr<data::ShapeEllipse>& shape)
 {
     m_currentData = createElement(N::ELLIPSE);
-    m_currentData.setAttribute(N::ID, shape->id());
-    m_currentData.setAttribute(N::CX, E::twoDecimals(shape->x() + shape->width() / 2));
-    m_currentData.setAttribute(N::CY, E::twoDecimals(shape->y() + shape->height() / 2));
-    m_currentData.setAttribute(N::RX, E::twoDecimals(shape->width() / 2));
-    m_currentData.setAttribute(N::RY, E::twoDecimals(shape->height() / 2));
+    m_currentData.appendAttribute(N::ID, shape->id());
+    m_currentData.appendAttribute(N::CX, E::twoDecimals(shape->x() + shape->width() / 2));
+    m_currentData.appendAttribute(N::CY, E::twoDecimals(shape->y() + shape->height() / 2));
+    m_currentData.appendAttribute(N::RX, E::twoDecimals(shape->width() / 2));
+    m_currentData.appendAttribute(N::RY, E::twoDecimals(shape->height() / 2));
     finishShape(*shape, m_currentData);
 }
 
@@ -651,11 +651,11 @@ void Serializer::visitCurve(const std::shared_ptr<data::ShapeCurve>& shape)
 void Serializer::visitPolyLine(const std::shared_ptr<data::ShapePolyLine>& shape)
 {
     m_currentData = createElement(N::PATH);
-    setTovrand(m_currentData, N::CLASS_NAME, N::CLASS_POLY_LINE);
-    m_currentData.setAttribute(N::ID, shape->id());
+    addTovrand(m_currentData, N::CLASS_NAME, N::CLASS_POLY_LINE);
+    m_currentData.appendAttribute(N::ID, shape->id());
     // A shape without points has no outline to write.
     if (!shape->points().empty())
-        m_currentData.setAttribute(N::D, pointsToData(shape->points()));
+        m_currentData.appendAttribute(N::D, pointsToData(shape->points()));
     finishShape(*shape, m_currentData);
 }
 
@@ -673,11 +673,11 @@ Serializer::XMLNode Serializer::textBoxElement(
     data::ShapeTextBox& box, const std::string& className, const std::string& markup)
 {
     m_currentData = createElement(N::G);
-    setTovrand(m_currentData, N::CLASS_NAME, className);
+    addTovrand(m_currentData, N::CLASS_NAME, className);
     XMLNode rect = createElement(N::RECT);
     addBox(rect, box.x(), box.y(), box.width(), box.height());
     XMLNode textArea = createElement(N::TEXT_AREA);
-    textArea.setAttribute(N::ID, box.id());
+    textArea.appendAttribute(N::ID, box.id());
     addBox(textArea, box.x(), box.y(), box.width(), box.height());
     textArea.setText(markup);
     m_currentData.appendChild(rect);
