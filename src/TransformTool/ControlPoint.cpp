@@ -1,5 +1,6 @@
 #include "TransformTool/ControlPoint.h"
 
+#include "TransformTool/Utils/StyledValues.h"
 #include "platform/ui/StyleManager.h"
 
 #include <cmath>
@@ -8,23 +9,16 @@ namespace TransformTool {
 
 namespace {
 
-// The handle looks the style sheet gives every point, read again after any change of the styles.
+// The handle looks the style sheet gives every point.
 struct StyledLook {
-    const platform::ui::StyleManager* of = nullptr;
-    uint64_t generation = 0;
     std::optional<double> size;
     std::optional<std::vector<uint32_t>> fills;
     std::optional<uint32_t> border;
 };
 
-const StyledLook& styledLook()
+void readLook(StyledLook& look)
 {
-    static StyledLook look;
-    auto& manager = platform::ui::StyleManager::instance();
-    if (look.of == &manager && look.generation == manager.generation())
-        return look;
-    look = StyledLook{&manager, manager.generation()};
-    if (auto style = manager.getStyleDeclaration(ControlPoint::STYLE_NAME)) {
+    if (auto style = platform::ui::StyleManager::instance().getStyleDeclaration(ControlPoint::STYLE_NAME)) {
         const auto styledSize = style->getStyle("shapeSize");
         if (styledSize.kind() == platform::ui::StyleValue::Kind::NUMBER && !std::isnan(styledSize.toNumber()))
             look.size = styledSize.toNumber();
@@ -38,7 +32,6 @@ const StyledLook& styledLook()
                 look.border = static_cast<uint32_t>(value);
         }
     }
-    return look;
 }
 
 }  // namespace
@@ -46,7 +39,7 @@ const StyledLook& styledLook()
 ControlPoint::ControlPoint(double px, double py, const std::string& shape, double size, int64_t borderColor,
     const std::optional<std::vector<uint32_t>>& fillColors)
 {
-    const StyledLook& look = styledLook();
+    const StyledLook& look = Utils::styledValues(readLook);
     if (look.size)
         shapeSize = *look.size;
     if (look.fills && !fillColors)

@@ -247,7 +247,9 @@ void TransformToolBase::redrawHandleFrame()
     for (const auto& slot : _handleMap)
         m_frameDrawn.push_back(inFrame(slot.placement, origin));
     // Frames of the same looks at the same places relative to the first draw alike, and share one drawing.
-    std::string key = "handles";
+    // The key is written into one buffer for all tools.
+    static std::string key;
+    key.assign("handles");
     for (std::size_t i = 0; i < _handleMap.size(); ++i) {
         const ControlPoint& p = *_handleMap[i].point;
         const Matrix& m = m_frameDrawn[i];
