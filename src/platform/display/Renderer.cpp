@@ -283,12 +283,13 @@ public:
         }
     }
 
-    // What a fill paints: one premultiplied colour, or the pixels that `paint` puts into a buffer of the
-    // covered device area (its top-left corner at the area's), with `opacity` applied. `paint` must fill
-    // the buffer's rows from `rowFrom` up to `rowTo`; the others are not read.
+    // What a fill paints: one premultiplied colour, or the pixels that `paint` gives for the covered device
+    // area (their top-left corner at the area's), with `opacity` applied. `paint` fills the rows of `pixels`,
+    // a buffer of the area's size, from `rowFrom` up to `rowTo` (the others are not read) and hands it back,
+    // or hands back pixels of the whole area that it keeps elsewhere.
     struct Source {
         uint32_t color = 0;
-        std::function<void(const QRect& area, PixelBuffer& pixels, int rowFrom, int rowTo)> paint;
+        std::function<const PixelBuffer*(const QRect& area, PixelBuffer& pixels, int rowFrom, int rowTo)> paint;
         uint32_t opacity = 255;
     };
 
@@ -547,27 +548,26 @@ private:
     struct Blending {
         PixelBuffer& target;
         const Source& source;
-        PixelBuffer& painted;  // the source's pixels over the fill's area, when it paints them
+        PixelBuffer& painted;  // kept between fills for the source to paint the fill's area into
         QPoint origin;
+        const PixelBuffer* pixels = nullptr;  // the source's pixels over the fill's area, when it paints them
 
         void prepare(const QRect& area, int rowFrom, int rowTo)
         {
             origin = area.topLeft();
             if (!source.paint)
                 return;
-            // The buffer is kept between fills; the rows painted start out transparent.
             painted.width = area.width();
             painted.height = area.height();
             painted.pixels.resize(static_cast<std::size_t>(area.width()) * area.height());
-            std::fill(painted.pixels.begin() + static_cast<std::ptrdiff_t>(rowFrom) * area.width(),
-                painted.pixels.begin() + static_cast<std::ptrdiff_t>(rowTo) * area.width(), 0u);
-            source.paint(area, painted, rowFrom, rowTo);
+            pixels = source.paint(area, painted, rowFrom, rowTo);
         }
         void span(int x, int y, int count, uint32_t coverage)
         {
             uint32_t* out = &target.at(x, y);
             if (source.paint)
-                blendRun(out, &painted.at(x - origin.x(), y - origin.y()), count,
+                blendRun(out,
+                    pixels->pixels.data() + static_cast<std::size_t>(y - origin.y()) * pixels->width + (x - origin.x()), count,
                     (coverage * source.opacity + 127) / 255);
             else
                 blendRun(out, count, coverage, source.color);
@@ -1049,6 +1049,9 @@ public:
             fillBoxDirect(p, image.size(),
                 {0,
                     [&shown, t, smooth](const QRect& area, PixelBuffer& pixels, int rowFrom, int rowTo) {
+                        // The rows painted start out transparent: the picture covers only part of them.
+                        std::fill(pixels.pixels.begin() + static_cast<std::ptrdiff_t>(rowFrom) * pixels.width,
+                            pixels.pixels.begin() + static_cast<std::ptrdiff_t>(rowTo) * pixels.width, 0u);
                         QImage out = wrap(pixels);
                         QPainter painter(&out);
                         painter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -1060,6 +1063,7 @@ public:
                             painter.setTransform(placed);
                             painter.drawImage(0, 0, shown);
                         }
+                        return &pixels;
                     },
                     opacity});
         } else if (direct(p) && m_ct.isAlphaOnly() && p.opacity() == 1 && t.type() <= QTransform::TxTranslate
@@ -1162,16 +1166,14 @@ private:
         const QTransform toDevice = p.transform();
         const uint32_t opacity = static_cast<uint32_t>(std::lround(std::clamp(p.opacity(), 0.0, 1.0) * 255));
         return {0,
-            [brush, toDevice, smooth](const QRect& area, PixelBuffer& pixels, int rowFrom, int rowTo) {
+            [brush, toDevice, smooth](
+                const QRect& area, PixelBuffer& pixels, int rowFrom, int rowTo) -> const PixelBuffer* {
                 QBrush placed = brush;
                 placed.setTransform(brush.transform() * toDevice * QTransform::fromTranslate(-area.x(), -area.y()));
                 const std::size_t row = static_cast<std::size_t>(pixels.width) * sizeof(uint32_t);
                 PaintedBrushes::Entry* kept = paintedBrushes().find(placed, smooth, pixels.width, pixels.height);
-                if (kept && kept->valid) {
-                    for (int y = rowFrom; y < rowTo; ++y)
-                        std::memcpy(&pixels.at(0, y), &kept->pixels.at(0, y), row);
-                    return;
-                }
+                if (kept && kept->valid)
+                    return &kept->pixels;
                 BrushCanvas& canvas = brushCanvas();
                 QPainter& painter = canvas.at(pixels.width, pixels.height);
                 painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
@@ -1180,13 +1182,15 @@ private:
                 for (int y = firstBand(from); y < to; y += SOURCE_BAND)
                     painter.fillRect(QRect(0, y, pixels.width, std::min(SOURCE_BAND, pixels.height - y)), placed);
                 const QImage& image = canvas.image;
-                for (int y = rowFrom; y < rowTo; ++y)
-                    std::memcpy(&pixels.at(0, y), image.constScanLine(y), row);
                 if (kept) {
                     for (int y = 0; y < pixels.height; ++y)
                         std::memcpy(&kept->pixels.at(0, y), image.constScanLine(y), row);
                     kept->valid = true;
+                    return &kept->pixels;
                 }
+                for (int y = rowFrom; y < rowTo; ++y)
+                    std::memcpy(&pixels.at(0, y), image.constScanLine(y), row);
+                return &pixels;
             },
             opacity};
     }
