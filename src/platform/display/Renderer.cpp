@@ -499,22 +499,32 @@ private:
     static constexpr double TOLERANCE = 0.2;  // device pixels a flattened curve may stray
     static constexpr double KEPT_SIDE = 128;  // the widest and highest fill whose runs are kept
 
-    // The extremes of the points: false when there are none or one is not finite.
+    // The extremes of the points of outlines of more than one point (a lone point covers nothing): false when
+    // there are none or a point is not finite.
     bool reach(double& left, double& right, double& top, double& bottom) const
     {
-        if (m_points.empty())
-            return false;
-        left = right = m_points[0].x();
-        top = bottom = m_points[0].y();
-        for (const auto& p : m_points) {
-            if (!std::isfinite(p.x()) || !std::isfinite(p.y()))
-                return false;
-            left = std::min(left, p.x());
-            right = std::max(right, p.x());
-            top = std::min(top, p.y());
-            bottom = std::max(bottom, p.y());
+        bool any = false;
+        for (std::size_t s = 0; s < m_starts.size(); ++s) {
+            const std::size_t from = m_starts[s];
+            const std::size_t to = s + 1 < m_starts.size() ? m_starts[s + 1] : m_points.size();
+            for (std::size_t i = from; i < to; ++i) {
+                const QPointF& p = m_points[i];
+                if (!std::isfinite(p.x()) || !std::isfinite(p.y()))
+                    return false;
+                if (to - from < 2)
+                    continue;
+                if (!any) {
+                    left = right = p.x();
+                    top = bottom = p.y();
+                    any = true;
+                }
+                left = std::min(left, p.x());
+                right = std::max(right, p.x());
+                top = std::min(top, p.y());
+                bottom = std::max(bottom, p.y());
+            }
         }
-        return true;
+        return any;
     }
 
     // The runs of a whole fill, kept relative to its offset; runs without coverage paint nothing.
