@@ -119,6 +119,26 @@ void TransformToolBase::listenToHandle(TransformHandle& handle, bool listen)
     handle.addEventListener(PointerEvent::POINTER_LEAVE, this, &TransformToolBase::onHandleOut);
 }
 
+bool TransformToolBase::dropBeforeFirstEvent()
+{
+    const bool waiting = static_cast<bool>(m_beforeFirstEvent);
+    m_beforeFirstEvent = nullptr;
+    return waiting;
+}
+
+bool TransformToolBase::dispatchEvent(platform::core::EventPtr event)
+{
+    const auto& type = event->type();
+    if (m_beforeFirstEvent
+        && (type == TransformEvent::ON_INTERACTION || type == TransformEvent::ON_INTERACTION_START
+            || type == TransformEvent::ON_INTERACTION_END || type == ON_OVER || type == ON_OUT)) {
+        const auto call = std::move(m_beforeFirstEvent);
+        m_beforeFirstEvent = nullptr;
+        call();
+    }
+    return FocusableComponent::dispatchEvent(std::move(event));
+}
+
 bool TransformToolBase::mobileMode()
 {
     return TransformTool::MOBILE_MODE;

@@ -10,6 +10,7 @@
 #include "platform/ui/FocusableComponent.h"
 
 #include <array>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -65,6 +66,14 @@ public:
         MOVE_BAR = 8,
     };
     static constexpr int CURSOR_PRIORITY = 2;
+
+    // A call made once, just before the tool first sends an event of its own (an interaction, or the
+    // pointer over or out of a handle): a holder of many tools listens only to those that speak. Dropping it
+    // returns whether it was still waiting.
+    void setBeforeFirstEvent(std::function<void()> call) { m_beforeFirstEvent = std::move(call); }
+    bool dropBeforeFirstEvent();
+    using FocusableComponent::dispatchEvent;
+    bool dispatchEvent(platform::core::EventPtr event) override;
 
     // The cursor pictures of the style sheet: "imgRotationIcon", "imgResizeNVorSE", "imgResizeNEorSV",
     // "imgResizeNorS", "imgResizeVorE", "imgDuringTransformation", "imgDuringRotation", "imgMoveBar".
@@ -253,6 +262,7 @@ protected:
     // the frame.
     std::vector<Matrix> m_frameDrawn;
     bool m_frameStale = false;
+    std::function<void()> m_beforeFirstEvent;
 
 private:
     void onHandleStart(platform::core::Event& event);
