@@ -137,7 +137,8 @@ public:
     // The info bubble, none before the tool's children are made.
     const std::shared_ptr<TransformInfoBubble>& transformInfoBubble() const;
     const ControlPointMapPtr& controlPoints() const { return _controlPoints; }
-    const ControlPointMapPtr& snapableControlPoints() const { return _snapableControlPoints; }
+    // Copies of the points a move snaps by, made at the first use.
+    const ControlPointMapPtr& snapableControlPoints() const;
     const Matrix& matrix() const { return _matrix; }
     // The cursor number chosen on the last hover.
     int wichCursor() const { return _wichCursor; }
@@ -263,6 +264,7 @@ protected:
     std::vector<Matrix> m_frameDrawn;
     bool m_frameStale = false;
     std::function<void()> m_beforeFirstEvent;
+    bool m_sectorsDue = false;
 
 private:
     void onHandleStart(platform::core::Event& event);
