@@ -114,6 +114,17 @@ ITransformToolBase* TransformTool::getTransform(const ITransformablePtr& object)
 
 void TransformTool::listenTo(TransformToolBase& tool, bool listen)
 {
+    // The listeners go on when the tool first sends an event; most tools of a large selection never do.
+    if (listen) {
+        tool.setBeforeFirstEvent([this, &tool] { attachTo(tool, true); });
+        return;
+    }
+    if (!tool.dropBeforeFirstEvent())
+        attachTo(tool, false);
+}
+
+void TransformTool::attachTo(TransformToolBase& tool, bool listen)
+{
     if (listen) {
         tool.addEventListener(TransformEvent::ON_INTERACTION, this, &TransformTool::onToolMove);
         tool.addEventListener(TransformEvent::ON_INTERACTION_START, this, &TransformTool::onToolStart);

@@ -83,6 +83,7 @@ private:
     void onToolOut(platform::core::Event& event);
     void onAspectRatioChange(platform::core::Event& event);
     void listenTo(Types::TransformToolBase& tool, bool listen);
+    void attachTo(Types::TransformToolBase& tool, bool listen);
     void installFreshGridModel(const std::optional<Rectangle>& bounds);
     void startRecord();
     void sendRecord();

@@ -226,6 +226,22 @@ TEST_F(Coordinator, ObjectsAreHeldOnceAndLetGo)
 
     coordinator->addTransformable(box);
     EXPECT_EQ(coordinator->getTransform(box), tool.get()) << "the object's own tool serves again";
+
+    // A tool let go before it ever spoke, held again and dragged, is recorded once.
+    auto quiet = addBox(200, 20, 40, 40);
+    coordinator->addTransformable(quiet);
+    coordinator->removeTransformable(quiet);
+    auto quietTool = quiet->transformTool();
+    quietTool->setTransformable(quiet);
+    container->addChild(quietTool);
+    clock.runDeferred();
+    dragHandle(*quietTool, "br", 260, 80);
+    EXPECT_EQ(records.size(), 1u) << "a tool let go before it spoke never reaches the coordinator";
+    coordinator->clear();
+    coordinator->addTransformable(quiet);
+    coordinator->addTransformable(quiet);
+    dragHandle(*quietTool, "br", 280, 90);
+    EXPECT_EQ(records.size(), 2u) << "held again, it is recorded once";
 }
 
 TEST_F(Coordinator, BringToFrontRaisesTheToolsInOrder)

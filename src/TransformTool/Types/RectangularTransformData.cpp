@@ -3,30 +3,54 @@
 #include "TransformTool/HandleBehavoirType.h"
 #include "TransformTool/HandleShapeType.h"
 #include "TransformTool/Types/RectangularTransformOptions.h"
+#include "TransformTool/Utils/StyledValues.h"
 #include "platform/ui/StyleManager.h"
 
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace TransformTool::Types {
 
 using Options = RectangularTransformOptions;
 
-RectangularTransformData::RectangularTransformData(const ControlPointPtr& tl, const ControlPointPtr& br,
-    int32_t optionValue, double angle, bool hFlip, bool vFlip, double distance)
-    : TransformData(std::make_shared<ControlPointMap>(), angle)
+namespace {
+
+// The box looks the style sheet gives.
+struct StyledBox {
+    std::optional<double> middleShapeSize;
+    std::optional<double> rotationControlDistance;
+    std::optional<std::vector<uint32_t>> rotationFillColors;
+};
+
+void readBox(StyledBox& box)
 {
     if (auto style = platform::ui::StyleManager::instance().getStyleDeclaration(ControlPoint::STYLE_NAME)) {
         const auto middle = style->getStyle("middleShapeSize");
         if (middle.kind() == platform::ui::StyleValue::Kind::NUMBER)
-            m_middleShapeSize = middle.toNumber();
+            box.middleShapeSize = middle.toNumber();
         const auto styledDistance = style->getStyle("rotationControlDistance");
         if (styledDistance.kind() == platform::ui::StyleValue::Kind::NUMBER)
-            rotationControlDistance = styledDistance.toNumber();
+            box.rotationControlDistance = styledDistance.toNumber();
         const auto fills = style->getStyle("rotationFillColors");
         if (fills.kind() == platform::ui::StyleValue::Kind::LIST && !fills.toList().empty())
-            m_rotationFillColors = fills.toColors();
+            box.rotationFillColors = fills.toColors();
     }
+}
+
+}  // namespace
+
+RectangularTransformData::RectangularTransformData(const ControlPointPtr& tl, const ControlPointPtr& br,
+    int32_t optionValue, double angle, bool hFlip, bool vFlip, double distance)
+    : TransformData(std::make_shared<ControlPointMap>(), angle)
+{
+    const StyledBox& styled = Utils::styledValues(readBox);
+    if (styled.middleShapeSize)
+        m_middleShapeSize = *styled.middleShapeSize;
+    if (styled.rotationControlDistance)
+        rotationControlDistance = *styled.rotationControlDistance;
+    if (styled.rotationFillColors)
+        m_rotationFillColors = *styled.rotationFillColors;
     options = optionValue;
     if (hFlip)
         std::swap(tl->x, br->x);

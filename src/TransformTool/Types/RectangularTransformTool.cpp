@@ -635,7 +635,8 @@ void RectangularTransformTool::drawTool()
         return;
     m_outlineDrawn = shape;
     // Boxes of one size and turn share one drawing of their outline.
-    std::string key = "outline";
+    static std::string key;
+    key.assign("outline");
     for (const double v : {shape.b.x, shape.b.y, shape.c.x, shape.c.y, shape.d.x, shape.d.y, double(shape.color),
              double(shape.stem), shape.stemFrom.x, shape.stemFrom.y, shape.stemTo.x, shape.stemTo.y})
         Utils::SharedDrawing::addTo(key, v);

@@ -119,6 +119,26 @@ void TransformToolBase::listenToHandle(TransformHandle& handle, bool listen)
     handle.addEventListener(PointerEvent::POINTER_LEAVE, this, &TransformToolBase::onHandleOut);
 }
 
+bool TransformToolBase::dropBeforeFirstEvent()
+{
+    const bool waiting = static_cast<bool>(m_beforeFirstEvent);
+    m_beforeFirstEvent = nullptr;
+    return waiting;
+}
+
+bool TransformToolBase::dispatchEvent(platform::core::EventPtr event)
+{
+    const auto& type = event->type();
+    if (m_beforeFirstEvent
+        && (type == TransformEvent::ON_INTERACTION || type == TransformEvent::ON_INTERACTION_START
+            || type == TransformEvent::ON_INTERACTION_END || type == ON_OVER || type == ON_OUT)) {
+        const auto call = std::move(m_beforeFirstEvent);
+        m_beforeFirstEvent = nullptr;
+        call();
+    }
+    return FocusableComponent::dispatchEvent(std::move(event));
+}
+
 bool TransformToolBase::mobileMode()
 {
     return TransformTool::MOBILE_MODE;
@@ -140,7 +160,7 @@ void TransformToolBase::createTransformHandles()
     auto object = _transformable.lock();
     _transformData = object->transformData();
     _controlPoints = _transformData->controlPoints;
-    _snapableControlPoints = getSnapableControlPoints();
+    _snapableControlPoints.reset();
     for (const auto& slot : _handleMap) {
         if (!slot.handle)
             continue;
@@ -180,8 +200,13 @@ void TransformToolBase::createTransformHandles()
     const bool snapAtCreation = m_snapToGridWhenIsCreated && _gridModel && _gridModel->snapToGrid();
     if (snapAtCreation || styled || _isAccessibilityEnabled || mobileMode())
         makeHandles(snapAtCreation);
-    if (!_wichTypeOfTool)
-        computeCursorSectors();
+    // The cursor sectors are worked out when the pointer first comes over a handle, or before the points
+    // first move.
+    if (!_wichTypeOfTool) {
+        for (const auto& [name, point] : *_controlPoints)
+            point->type = name;
+        m_sectorsDue = true;
+    }
 }
 
 void TransformToolBase::makeHandles(bool snapAtCreation)
@@ -247,7 +272,9 @@ void TransformToolBase::redrawHandleFrame()
     for (const auto& slot : _handleMap)
         m_frameDrawn.push_back(inFrame(slot.placement, origin));
     // Frames of the same looks at the same places relative to the first draw alike, and share one drawing.
-    std::string key = "handles";
+    // The key is written into one buffer for all tools.
+    static std::string key;
+    key.assign("handles");
     for (std::size_t i = 0; i < _handleMap.size(); ++i) {
         const ControlPoint& p = *_handleMap[i].point;
         const Matrix& m = m_frameDrawn[i];
@@ -613,6 +640,7 @@ double TransformToolBase::screenAngle(double localAngle) const
 
 void TransformToolBase::computeCursorSectors()
 {
+    m_sectorsDue = false;
     if (!_controlPoints)
         return;
     bool any = false;
@@ -671,6 +699,8 @@ void TransformToolBase::computeCursorSectors()
 
 void TransformToolBase::onHandleOver(platform::core::Event& event)
 {
+    if (m_sectorsDue)
+        computeCursorSectors();
     auto* handle = dynamic_cast<TransformHandle*>(event.currentTarget());
     if (_wichTypeOfTool) {
         removeAllCursors();
@@ -805,6 +835,8 @@ std::optional<TransformInfo> TransformToolBase::updateHandles(TransformEvent& ev
 
 void TransformToolBase::recordStartLocations()
 {
+    if (m_sectorsDue)
+        computeCursorSectors();
     _startLocationControlPoints.clear();
     _startLocationPoints.clear();
     if (!_controlPoints)
@@ -964,6 +996,14 @@ void TransformToolBase::onStageMouseUp(platform::core::Event& e)
 
 // ---- snapping ----
 
+const ControlPointMapPtr& TransformToolBase::snapableControlPoints() const
+{
+    if (!_snapableControlPoints && _controlPoints)
+        const_cast<TransformToolBase*>(this)->_snapableControlPoints
+            = const_cast<TransformToolBase*>(this)->getSnapableControlPoints();
+    return _snapableControlPoints;
+}
+
 ControlPointMapPtr TransformToolBase::getSnapableControlPoints()
 {
     auto copies = std::make_shared<ControlPointMap>();
@@ -1035,7 +1075,7 @@ TransformToolBase::Matrix TransformToolBase::rotationAbout(const ControlPointMap
 
 TransformToolBase::Point TransformToolBase::executeSnap(double dx, double dy)
 {
-    if (!gridHasLines() || !_snapableControlPoints)
+    if (!gridHasLines() || !snapableControlPoints())
         return {dx, dy};
     std::vector<ControlPoint*> placed;
     for (const auto& [name, copy] : *_snapableControlPoints) {
@@ -1112,7 +1152,7 @@ void TransformToolBase::executeResizeSnap(ControlPointMap& points, bool oneAxis)
 
 void TransformToolBase::executeSnapOnAdded()
 {
-    if (!gridHasLines() || !_snapableControlPoints)
+    if (!gridHasLines() || !snapableControlPoints())
         return;
     const auto p1 = _snapableControlPoints->get(getRectanglePoint1());
     const auto p2 = _snapableControlPoints->get(getRectanglePoint2());

@@ -10,6 +10,7 @@
 #include "platform/ui/FocusableComponent.h"
 
 #include <array>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -65,6 +66,14 @@ public:
         MOVE_BAR = 8,
     };
     static constexpr int CURSOR_PRIORITY = 2;
+
+    // A call made once, just before the tool first sends an event of its own (an interaction, or the
+    // pointer over or out of a handle): a holder of many tools listens only to those that speak. Dropping it
+    // returns whether it was still waiting.
+    void setBeforeFirstEvent(std::function<void()> call) { m_beforeFirstEvent = std::move(call); }
+    bool dropBeforeFirstEvent();
+    using FocusableComponent::dispatchEvent;
+    bool dispatchEvent(platform::core::EventPtr event) override;
 
     // The cursor pictures of the style sheet: "imgRotationIcon", "imgResizeNVorSE", "imgResizeNEorSV",
     // "imgResizeNorS", "imgResizeVorE", "imgDuringTransformation", "imgDuringRotation", "imgMoveBar".
@@ -128,7 +137,8 @@ public:
     // The info bubble, none before the tool's children are made.
     const std::shared_ptr<TransformInfoBubble>& transformInfoBubble() const;
     const ControlPointMapPtr& controlPoints() const { return _controlPoints; }
-    const ControlPointMapPtr& snapableControlPoints() const { return _snapableControlPoints; }
+    // Copies of the points a move snaps by, made at the first use.
+    const ControlPointMapPtr& snapableControlPoints() const;
     const Matrix& matrix() const { return _matrix; }
     // The cursor number chosen on the last hover.
     int wichCursor() const { return _wichCursor; }
@@ -253,6 +263,8 @@ protected:
     // the frame.
     std::vector<Matrix> m_frameDrawn;
     bool m_frameStale = false;
+    std::function<void()> m_beforeFirstEvent;
+    bool m_sectorsDue = false;
 
 private:
     void onHandleStart(platform::core::Event& event);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstring>
+#include <tuple>
 #include <unordered_map>
 
 namespace TransformTool::Utils {
@@ -19,19 +20,21 @@ struct Drawings {
     std::array<std::shared_ptr<const platform::display::Graphics>, KEPT> recent;
     std::size_t next = 0;
 
-    std::shared_ptr<const platform::display::Graphics> find(const std::string& key, const SharedDrawing::Draw& draw)
+    // The drawing of a key, and the key as the table holds it: it stays while the drawing is shown.
+    std::pair<std::shared_ptr<const platform::display::Graphics>, const std::string*> find(
+        const std::string& key, const SharedDrawing::Draw& draw)
     {
-        auto& slot = shown[key];
-        if (auto found = slot.lock())
-            return found;
-        auto made = std::make_shared<platform::display::Graphics>();
-        draw(*made);
-        slot = made;
-        recent[next] = made;
-        next = (next + 1) % KEPT;
         if (shown.size() > PURGE_ABOVE)
             std::erase_if(shown, [](const auto& entry) { return entry.second.expired(); });
-        return made;
+        auto& entry = *shown.try_emplace(key).first;
+        if (auto found = entry.second.lock())
+            return {found, &entry.first};
+        auto made = std::make_shared<platform::display::Graphics>();
+        draw(*made);
+        entry.second = made;
+        recent[next] = made;
+        next = (next + 1) % KEPT;
+        return {made, &entry.first};
     }
 };
 
@@ -45,10 +48,9 @@ Drawings& drawings()
 
 void SharedDrawing::show(const std::string& key, const Draw& draw)
 {
-    if (m_drawing && key == m_key)
+    if (m_drawing && key == *m_key)
         return;
-    m_drawing = drawings().find(key, draw);
-    m_key = key;
+    std::tie(m_drawing, m_key) = drawings().find(key, draw);
     invalidateDrawing();
 }
 
@@ -57,7 +59,7 @@ void SharedDrawing::clear()
     if (!m_drawing)
         return;
     m_drawing.reset();
-    m_key.clear();
+    m_key = nullptr;
     invalidateDrawing();
 }
 

@@ -39,7 +39,7 @@ protected:
 
 private:
     std::shared_ptr<const Graphics> m_drawing;
-    std::string m_key;
+    const std::string* m_key = nullptr;  // the key as the table of drawings holds it while m_drawing is shown
 };
 
 using SharedDrawingPtr = std::shared_ptr<SharedDrawing>;

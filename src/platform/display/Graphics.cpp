@@ -431,6 +431,7 @@ struct PathCache {
     std::vector<QPainterPath> paths;
     std::vector<std::optional<QPainterPath>> strokeOutlines;  // for hit tests, made on demand
     std::vector<std::optional<QPainterPath>> drawnOutlines;   // the areas strokes cover, made on demand
+    std::vector<std::shared_ptr<void>> kept;                  // what the renderer keeps of each path
 };
 
 QPainterPath toPath(const GraphicsPath& p)
@@ -464,6 +465,7 @@ PathCache& pathsOf(const Graphics& g)
             cache->paths.push_back(toPath(p));
         cache->strokeOutlines.resize(cache->paths.size());
         cache->drawnOutlines.resize(cache->paths.size());
+        cache->kept.resize(cache->paths.size());
         slot = cache;
     }
     return *cache;
@@ -505,6 +507,11 @@ QPen GraphicsOutlines::penOf(const LineStyle& style, const QColor& color)
 const QPainterPath& GraphicsOutlines::pathOf(const Graphics& graphics, std::size_t index)
 {
     return pathsOf(graphics).paths.at(index);
+}
+
+std::shared_ptr<void>& GraphicsOutlines::keptOf(const Graphics& graphics, std::size_t index)
+{
+    return pathsOf(graphics).kept.at(index);
 }
 
 namespace {

@@ -4,6 +4,7 @@
 // keeps them on the drawing until its commands change.
 
 #include <cstddef>
+#include <memory>
 
 class QColor;
 class QPainterPath;
@@ -18,6 +19,9 @@ namespace GraphicsOutlines {
 
 // The path at `index` of the drawing's paths.
 const QPainterPath& pathOf(const Graphics& graphics, std::size_t index);
+
+// What the renderer keeps of the path at `index` for drawing it again, dropped when the drawing changes.
+std::shared_ptr<void>& keptOf(const Graphics& graphics, std::size_t index);
 
 // The area the stroke at `index` covers when drawn with `pen` (the pen of its line style), made on first use.
 const QPainterPath& drawnAreaOf(const Graphics& graphics, std::size_t index, const QPen& pen);

@@ -20,6 +20,7 @@
 #include <QTransform>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -234,11 +235,13 @@ uint64_t bitsOf(double value)
 // the fill itself for the shapes a stage holds, so fills, strokes and turned pictures are covered here.
 class CoverageFill {
 public:
-    // Device points of one fill; subpaths are closed when the fill is blended.
-    void reset()
+    // Points of one fill; subpaths are closed when the fill is blended. The points lie `offset` whole pixels
+    // from their device places: a fill traced from its whole-pixel place covers the same at any other.
+    void reset(const QPoint& offset = QPoint())
     {
         m_points.clear();
         m_starts.clear();
+        m_offset = offset;
     }
     void moveTo(double x, double y)
     {
@@ -280,12 +283,13 @@ public:
         }
     }
 
-    // What a fill paints: one premultiplied colour, or the pixels that `paint` puts into a buffer of the
-    // covered device area (its top-left corner at the area's), with `opacity` applied. `paint` must fill
-    // the buffer's rows from `rowFrom` up to `rowTo`; the others are not read.
+    // What a fill paints: one premultiplied colour, or the pixels that `paint` gives for the covered device
+    // area (their top-left corner at the area's), with `opacity` applied. `paint` fills the rows of `pixels`,
+    // a buffer of the area's size, from `rowFrom` up to `rowTo` (the others are not read) and hands it back,
+    // or hands back pixels of the whole area that it keeps elsewhere.
     struct Source {
         uint32_t color = 0;
-        std::function<void(const QRect& area, PixelBuffer& pixels, int rowFrom, int rowTo)> paint;
+        std::function<const PixelBuffer*(const QRect& area, PixelBuffer& pixels, int rowFrom, int rowTo)> paint;
         uint32_t opacity = 255;
     };
 
@@ -300,6 +304,66 @@ public:
         cover(QSize(target.width, target.height), clip, extent, evenOdd, blending);
     }
 
+    struct Span {
+        int x, end;
+        uint32_t coverage;
+    };
+
+    // The coverage runs of a whole fill, relative to the whole pixels of its offset: row by row of `area`, the
+    // runs of row y from spans[rowStarts[y]] up to spans[rowStarts[y + 1]].
+    struct Kept {
+        QRect area;
+        std::vector<Span> spans;
+        std::vector<uint32_t> rowStarts;
+    };
+
+    // The fill's runs as `blend` works them out, when the outline lies wholly inside `extent` and the target
+    // and its area is small: for another blend of the same outline at any whole-pixel offset whose area lies so.
+    bool keep(const QSize& size, const QRect& extent, bool evenOdd, Kept& kept)
+    {
+        double left, right, top, bottom;
+        if (!reach(left, right, top, bottom) || right - left > KEPT_SIDE || bottom - top > KEPT_SIDE)
+            return false;
+        const QRect area(static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)),
+            static_cast<int>(std::ceil(right) - std::floor(left)), static_cast<int>(std::ceil(bottom) - std::floor(top)));
+        if (area.isEmpty() || !fitsAt(area, m_offset, size, extent))
+            return false;
+        Keeping keeping{kept, m_offset};
+        kept.area = QRect();
+        cover(size, extent, extent, evenOdd, keeping);
+        keeping.startRows(kept.rowStarts.size());
+        return kept.area == area;
+    }
+
+    // Whether kept runs of `area` placed at `offset` lie wholly inside `extent` and the target.
+    static bool fitsAt(const QRect& area, const QPoint& offset, const QSize& size, const QRect& extent)
+    {
+        return extent.intersected(QRect(QPoint(0, 0), size)).contains(area.translated(offset));
+    }
+
+    // Blends the source where kept runs placed at `offset` cover pixels inside `clip`, as `blend` would.
+    void blendKept(PixelBuffer& target, const QRect& clip, const Kept& kept, const QPoint& offset, const Source& source)
+    {
+        if ((source.paint ? source.opacity : source.color >> 24) == 0)
+            return;
+        const QRect area = kept.area.translated(offset);
+        const QRect shown = clip.intersected(area);
+        if (shown.isEmpty())
+            return;
+        Blending blending{target, source, m_source};
+        blending.prepare(area, shown.top() - area.top(), shown.bottom() + 1 - area.top());
+        const int showFromX = shown.left() - offset.x(), showToX = shown.right() + 1 - offset.x();
+        for (int y = shown.top(); y <= shown.bottom(); ++y) {
+            const auto row = static_cast<std::size_t>(y - area.top());
+            for (uint32_t i = kept.rowStarts[row]; i < kept.rowStarts[row + 1]; ++i) {
+                const Span& span = kept.spans[i];
+                const int from = std::max(span.x, showFromX), end = std::min(span.end, showToX);
+                if (end > from)
+                    blending.span(from + offset.x(), y, end - from, span.coverage);
+            }
+        }
+    }
+
     // Where the outline covers pixels of a target of `size` inside `clip`, with the coverage worked out as
     // `blend` does, row by row and left to right: runs.span(x, y, count, coverage) for each run of pixels from
     // (x, y) of the target. First runs.prepare(area, rowFrom, rowTo) learns the device area the fill may cover
@@ -307,20 +371,14 @@ public:
     template <class Runs>
     void cover(const QSize& size, const QRect& clip, const QRect& extent, bool evenOdd, Runs& runs)
     {
-        if (m_points.empty())
+        double left, right, top, bottom;
+        if (!reach(left, right, top, bottom))
             return;
-        double left = m_points[0].x(), right = left, top = m_points[0].y(), bottom = top;
-        for (const auto& p : m_points) {
-            if (!std::isfinite(p.x()) || !std::isfinite(p.y()))
-                return;
-            left = std::min(left, p.x());
-            right = std::max(right, p.x());
-            top = std::min(top, p.y());
-            bottom = std::max(bottom, p.y());
-        }
-        const QRect bounds(QPoint(0, 0), size);
-        const QRect area = extent.intersected(bounds);
-        const QRect shown = clip.intersected(bounds);
+        // Worked out relative to the points' whole-pixel offset; the runs go out at their device places.
+        const int ox = m_offset.x(), oy = m_offset.y();
+        const QRect bounds(-m_offset, size);
+        const QRect area = extent.translated(-m_offset).intersected(bounds);
+        const QRect shown = clip.translated(-m_offset).intersected(bounds);
         auto within = [](double v, int lo, int hi) { return static_cast<int>(std::clamp<double>(v, lo, hi)); };
         const int x0 = within(std::floor(left), area.left(), area.right() + 1);
         const int y0 = within(std::floor(top), area.top(), area.bottom() + 1);
@@ -374,7 +432,7 @@ public:
             m_rowLast.resize(m_height, -1);
         }
 
-        runs.prepare(QRect(x0, y0, m_width, m_height), showFromY, showToY);
+        runs.prepare(QRect(x0 + ox, y0 + oy, m_width, m_height), showFromY, showToY);
 
         // A small fill wholly inside the area may take the runs of an equal one.
         SpanCache::Entry* entry = nullptr;
@@ -389,7 +447,7 @@ public:
         auto blendSpan = [&](int y, const Span& span) {
             const int from = std::max(span.x, showFromX), end = std::min(span.end, showToX);
             if (end > from)
-                runs.span(x0 + from, y0 + y, end - from, span.coverage);
+                runs.span(x0 + from + ox, y0 + y + oy, end - from, span.coverage);
         };
         if (entry) {
             if (!hit) {
@@ -414,8 +472,8 @@ public:
                     continue;
                 // Rows lie far apart: ask for the ends of the next row early.
                 if (y + 2 < showToY && !m_spans.empty()) {
-                    runs.ahead(x0 + m_spans.front().x, y0 + y + 2);
-                    runs.ahead(x0 + m_spans.back().end - 1, y0 + y + 2);
+                    runs.ahead(x0 + m_spans.front().x + ox, y0 + y + 2 + oy);
+                    runs.ahead(x0 + m_spans.back().end - 1 + ox, y0 + y + 2 + oy);
                 }
                 for (const auto& span : m_spans)
                     blendSpan(y, span);
@@ -439,37 +497,87 @@ public:
 
 private:
     static constexpr double TOLERANCE = 0.2;  // device pixels a flattened curve may stray
+    static constexpr double KEPT_SIDE = 128;  // the widest and highest fill whose runs are kept
 
-    struct Span {
-        int x, end;
-        uint32_t coverage;
+    // The extremes of the points of outlines of more than one point (a lone point covers nothing): false when
+    // there are none or a point is not finite.
+    bool reach(double& left, double& right, double& top, double& bottom) const
+    {
+        bool any = false;
+        for (std::size_t s = 0; s < m_starts.size(); ++s) {
+            const std::size_t from = m_starts[s];
+            const std::size_t to = s + 1 < m_starts.size() ? m_starts[s + 1] : m_points.size();
+            for (std::size_t i = from; i < to; ++i) {
+                const QPointF& p = m_points[i];
+                if (!std::isfinite(p.x()) || !std::isfinite(p.y()))
+                    return false;
+                if (to - from < 2)
+                    continue;
+                if (!any) {
+                    left = right = p.x();
+                    top = bottom = p.y();
+                    any = true;
+                }
+                left = std::min(left, p.x());
+                right = std::max(right, p.x());
+                top = std::min(top, p.y());
+                bottom = std::max(bottom, p.y());
+            }
+        }
+        return any;
+    }
+
+    // The runs of a whole fill, kept relative to its offset; runs without coverage paint nothing.
+    struct Keeping {
+        Kept& kept;
+        QPoint offset;
+        std::size_t row = 0;  // the first row whose start is not written yet
+
+        void prepare(const QRect& area, int, int)
+        {
+            kept.area = area.translated(-offset);
+            kept.spans.clear();
+            kept.rowStarts.assign(static_cast<std::size_t>(area.height()) + 1, 0);
+        }
+        void span(int x, int y, int count, uint32_t coverage)
+        {
+            startRows(static_cast<std::size_t>(y - offset.y() - kept.area.top()) + 1);
+            if (coverage != 0)
+                kept.spans.push_back({x - offset.x(), x - offset.x() + count, coverage});
+        }
+        void ahead(int, int) const {}
+        // Rows up to `end` start where the runs so far end.
+        void startRows(std::size_t end)
+        {
+            for (; row < end && row < kept.rowStarts.size(); ++row)
+                kept.rowStarts[row] = static_cast<uint32_t>(kept.spans.size());
+        }
     };
 
     // The runs `cover` finds, blended with a source into the target.
     struct Blending {
         PixelBuffer& target;
         const Source& source;
-        PixelBuffer& painted;  // the source's pixels over the fill's area, when it paints them
+        PixelBuffer& painted;  // kept between fills for the source to paint the fill's area into
         QPoint origin;
+        const PixelBuffer* pixels = nullptr;  // the source's pixels over the fill's area, when it paints them
 
         void prepare(const QRect& area, int rowFrom, int rowTo)
         {
             origin = area.topLeft();
             if (!source.paint)
                 return;
-            // The buffer is kept between fills; the rows painted start out transparent.
             painted.width = area.width();
             painted.height = area.height();
             painted.pixels.resize(static_cast<std::size_t>(area.width()) * area.height());
-            std::fill(painted.pixels.begin() + static_cast<std::ptrdiff_t>(rowFrom) * area.width(),
-                painted.pixels.begin() + static_cast<std::ptrdiff_t>(rowTo) * area.width(), 0u);
-            source.paint(area, painted, rowFrom, rowTo);
+            pixels = source.paint(area, painted, rowFrom, rowTo);
         }
         void span(int x, int y, int count, uint32_t coverage)
         {
             uint32_t* out = &target.at(x, y);
             if (source.paint)
-                blendRun(out, &painted.at(x - origin.x(), y - origin.y()), count,
+                blendRun(out,
+                    pixels->pixels.data() + static_cast<std::size_t>(y - origin.y()) * pixels->width + (x - origin.x()), count,
                     (coverage * source.opacity + 127) / 255);
             else
                 blendRun(out, count, coverage, source.color);
@@ -811,6 +919,7 @@ private:
 
     std::vector<QPointF> m_points;
     std::vector<std::size_t> m_starts;
+    QPoint m_offset;
     // Whether row y takes the coverage of the row before it.
     bool skipped(int y) const { return !m_runs.empty() && m_rowOf[y] < 0; }
     // The cells of row y (not one of the rows skipped).
@@ -852,10 +961,25 @@ CoverageFill& coverageFill()
     return fill;
 }
 
-// The fill's outline through `t`, as the fills straight into pixels take it; `f` starts afresh.
-void traceOutline(CoverageFill& f, const QTransform& t, const GraphicsPath& gp)
+// The whole pixels of a transform's translation, and in `rest` the transform less them: an outline traced
+// through the rest is the same at every whole-pixel place.
+QPoint wholePixelsOf(const QTransform& t, QTransform& rest)
 {
-    f.reset();
+    constexpr double MOST = 1 << 30;
+    const double x = std::floor(t.dx()), y = std::floor(t.dy());
+    if (!(std::abs(x) < MOST && std::abs(y) < MOST)) {
+        rest = t;
+        return QPoint();
+    }
+    rest = QTransform(t.m11(), t.m12(), t.m21(), t.m22(), t.dx() - x, t.dy() - y);
+    return QPoint(static_cast<int>(x), static_cast<int>(y));
+}
+
+// The fill's outline through `t`, as the fills straight into pixels take it; `f` starts afresh.
+void traceOutline(CoverageFill& f, const QTransform& device, const GraphicsPath& gp)
+{
+    QTransform t;
+    f.reset(wholePixelsOf(device, t));
     for (const auto& s : gp.segments) {
         const QPointF e = t.map(QPointF(s.x, s.y));
         if (s.kind == GraphicsPath::Segment::MOVE) {
@@ -906,7 +1030,7 @@ public:
             if (skipClear && clear(paths[i]))
                 continue;
             if (paths[i].isFill)
-                fill(p, paths[i], GraphicsOutlines::pathOf(graphics, i));
+                fill(p, graphics, i);
             else
                 stroke(p, graphics, i);
         }
@@ -935,6 +1059,9 @@ public:
             fillBoxDirect(p, image.size(),
                 {0,
                     [&shown, t, smooth](const QRect& area, PixelBuffer& pixels, int rowFrom, int rowTo) {
+                        // The rows painted start out transparent: the picture covers only part of them.
+                        std::fill(pixels.pixels.begin() + static_cast<std::ptrdiff_t>(rowFrom) * pixels.width,
+                            pixels.pixels.begin() + static_cast<std::ptrdiff_t>(rowTo) * pixels.width, 0u);
                         QImage out = wrap(pixels);
                         QPainter painter(&out);
                         painter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -946,6 +1073,7 @@ public:
                             painter.setTransform(placed);
                             painter.drawImage(0, 0, shown);
                         }
+                        return &pixels;
                     },
                     opacity});
         } else if (direct(p) && m_ct.isAlphaOnly() && p.opacity() == 1 && t.type() <= QTransform::TxTranslate
@@ -996,9 +1124,9 @@ private:
         return PixelMath::premultiply((static_cast<uint32_t>(std::lround(alpha)) << 24) | (rgba & 0xFFFFFF));
     }
 
-    void fillDirect(const QPainter& p, const GraphicsPath& gp, const QColor& color)
+    void fillDirect(const QPainter& p, const Graphics& graphics, std::size_t index, const QColor& color)
     {
-        fillDirect(p, gp, CoverageFill::Source{premultiplied(color, p), {}, 255});
+        fillDirect(p, graphics, index, CoverageFill::Source{premultiplied(color, p), {}, 255});
     }
 
     // The box (0, 0)-(size) of the painter's space.
@@ -1048,16 +1176,14 @@ private:
         const QTransform toDevice = p.transform();
         const uint32_t opacity = static_cast<uint32_t>(std::lround(std::clamp(p.opacity(), 0.0, 1.0) * 255));
         return {0,
-            [brush, toDevice, smooth](const QRect& area, PixelBuffer& pixels, int rowFrom, int rowTo) {
+            [brush, toDevice, smooth](
+                const QRect& area, PixelBuffer& pixels, int rowFrom, int rowTo) -> const PixelBuffer* {
                 QBrush placed = brush;
                 placed.setTransform(brush.transform() * toDevice * QTransform::fromTranslate(-area.x(), -area.y()));
                 const std::size_t row = static_cast<std::size_t>(pixels.width) * sizeof(uint32_t);
                 PaintedBrushes::Entry* kept = paintedBrushes().find(placed, smooth, pixels.width, pixels.height);
-                if (kept && kept->valid) {
-                    for (int y = rowFrom; y < rowTo; ++y)
-                        std::memcpy(&pixels.at(0, y), &kept->pixels.at(0, y), row);
-                    return;
-                }
+                if (kept && kept->valid)
+                    return &kept->pixels;
                 BrushCanvas& canvas = brushCanvas();
                 QPainter& painter = canvas.at(pixels.width, pixels.height);
                 painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
@@ -1066,13 +1192,15 @@ private:
                 for (int y = firstBand(from); y < to; y += SOURCE_BAND)
                     painter.fillRect(QRect(0, y, pixels.width, std::min(SOURCE_BAND, pixels.height - y)), placed);
                 const QImage& image = canvas.image;
-                for (int y = rowFrom; y < rowTo; ++y)
-                    std::memcpy(&pixels.at(0, y), image.constScanLine(y), row);
                 if (kept) {
                     for (int y = 0; y < pixels.height; ++y)
                         std::memcpy(&kept->pixels.at(0, y), image.constScanLine(y), row);
                     kept->valid = true;
+                    return &kept->pixels;
                 }
+                for (int y = rowFrom; y < rowTo; ++y)
+                    std::memcpy(&pixels.at(0, y), image.constScanLine(y), row);
+                return &pixels;
             },
             opacity};
     }
@@ -1132,18 +1260,74 @@ private:
         return brushes;
     }
 
-    void fillDirect(const QPainter& p, const GraphicsPath& gp, const CoverageFill::Source& source)
+    void fillDirect(const QPainter& p, const Graphics& graphics, std::size_t index, const CoverageFill::Source& source)
     {
+        fillKept(p, graphics, index, true, source,
+            [&](CoverageFill& f) { traceOutline(f, p.transform(), graphics.paths()[index]); });
+    }
+
+    // The coverage runs of a drawing's path under the last few turns and sub-pixel places it was filled at.
+    struct KeptPath {
+        struct Entry {
+            bool valid = false;
+            bool evenOdd = false;
+            std::array<uint64_t, 6> placing{};  // the transform less the whole pixels of its translation
+            CoverageFill::Kept runs;
+        };
+        std::array<Entry, 2> entries;
+        std::size_t next = 0;
+    };
+
+    // Blends the source where path `index` of the drawing covers pixels, as `trace` traces its outline
+    // through the painter's transform. A small fill keeps its runs on the drawing, for the next fill of the
+    // path under the same turn and at the same sub-pixel place: the frames of a selection draw them alike.
+    template <class Trace>
+    void fillKept(const QPainter& p, const Graphics& graphics, std::size_t index, bool evenOdd,
+        const CoverageFill::Source& source, Trace&& trace)
+    {
+        if ((source.paint ? source.opacity : source.color >> 24) == 0)
+            return;
+        QTransform rest;
+        const QPoint offset = wholePixelsOf(p.transform(), rest);
+        const std::array<uint64_t, 6> placing{bitsOf(rest.m11()), bitsOf(rest.m12()), bitsOf(rest.m21()),
+            bitsOf(rest.m22()), bitsOf(rest.dx()), bitsOf(rest.dy())};
+        auto& slot = GraphicsOutlines::keptOf(graphics, index);
+        if (!slot)
+            slot = std::make_shared<KeptPath>();
+        auto& kept = *static_cast<KeptPath*>(slot.get());
+        const QSize size(m_t.pixels->width, m_t.pixels->height);
         auto& f = coverageFill();
-        traceOutline(f, p.transform(), gp);
-        f.blend(*m_t.pixels, m_t.deviceClip, m_t.extent, source, true);
+        for (const auto& entry : kept.entries)
+            if (entry.valid && entry.evenOdd == evenOdd && entry.placing == placing
+                && CoverageFill::fitsAt(entry.runs.area, offset, size, m_t.extent)) {
+                f.blendKept(*m_t.pixels, m_t.deviceClip, entry.runs, offset, source);
+                return;
+            }
+        trace(f);
+        auto& entry = kept.entries[kept.next];
+        entry.valid = f.keep(size, m_t.extent, evenOdd, entry.runs);
+        if (!entry.valid) {
+            f.blend(*m_t.pixels, m_t.deviceClip, m_t.extent, source, evenOdd);
+            return;
+        }
+        entry.evenOdd = evenOdd;
+        entry.placing = placing;
+        kept.next = (kept.next + 1) % kept.entries.size();
+        f.blendKept(*m_t.pixels, m_t.deviceClip, entry.runs, offset, source);
     }
 
     void fillDirect(const QPainter& p, const QPainterPath& path, const QColor& color, bool evenOdd)
     {
-        const QTransform t = p.transform();
         auto& f = coverageFill();
-        f.reset();
+        tracePath(f, p.transform(), path);
+        f.blend(*m_t.pixels, m_t.deviceClip, m_t.extent, {premultiplied(color, p), {}, 255}, evenOdd);
+    }
+
+    // The outline of a Qt path through `device`; `f` starts afresh.
+    static void tracePath(CoverageFill& f, const QTransform& device, const QPainterPath& path)
+    {
+        QTransform t;
+        f.reset(wholePixelsOf(device, t));
         for (int i = 0; i < path.elementCount(); ++i) {
             const QPainterPath::Element e = path.elementAt(i);
             const QPointF at = t.map(QPointF(e.x, e.y));
@@ -1157,40 +1341,39 @@ private:
                 i += 2;
             }
         }
-        f.blend(*m_t.pixels, m_t.deviceClip, m_t.extent, {premultiplied(color, p), {}, 255}, evenOdd);
     }
 
-    void fill(QPainter& p, const GraphicsPath& gp, const QPainterPath& path)
+    void fill(QPainter& p, const Graphics& graphics, std::size_t index)
     {
-        const FillStyle& style = gp.fill;
+        const FillStyle& style = graphics.paths()[index].fill;
         if (m_t.maskMode) {
             if (direct(p))
-                fillDirect(p, gp, Qt::black);
+                fillDirect(p, graphics, index, Qt::black);
             else
-                drawing(p).fillPath(path, Qt::black);
+                drawing(p).fillPath(GraphicsOutlines::pathOf(graphics, index), Qt::black);
             return;
         }
         if (const auto* solid = std::get_if<SolidFill>(&style)) {
             if (direct(p))
-                fillDirect(p, gp, colorOf(solid->color, solid->alpha));
+                fillDirect(p, graphics, index, colorOf(solid->color, solid->alpha));
             else
-                drawing(p).fillPath(path, colorOf(solid->color, solid->alpha));
+                drawing(p).fillPath(GraphicsOutlines::pathOf(graphics, index), colorOf(solid->color, solid->alpha));
         } else if (const auto* gradient = std::get_if<GradientFill>(&style)) {
-            fillGradient(p, gp, *gradient, path);
+            fillGradient(p, graphics, index, *gradient);
         } else if (const auto* bitmap = std::get_if<BitmapFill>(&style)) {
-            fillBitmap(p, gp, *bitmap, path);
+            fillBitmap(p, graphics, index, *bitmap);
         }
     }
 
-    void fillGradient(QPainter& p, const GraphicsPath& gp, const GradientFill& g, const QPainterPath& path)
+    void fillGradient(QPainter& p, const Graphics& graphics, std::size_t index, const GradientFill& g)
     {
         if (g.colors.empty())
             return;
         if (g.colors.size() == 1) {
             if (direct(p))
-                fillDirect(p, gp, colorOf(g.colors[0], g.alphas[0]));
+                fillDirect(p, graphics, index, colorOf(g.colors[0], g.alphas[0]));
             else
-                drawing(p).fillPath(path, colorOf(g.colors[0], g.alphas[0]));
+                drawing(p).fillPath(GraphicsOutlines::pathOf(graphics, index), colorOf(g.colors[0], g.alphas[0]));
             return;
         }
         constexpr double SPAN = geom::Matrix::GRADIENT_HALF_SPAN;
@@ -1212,13 +1395,14 @@ private:
         QBrush brush(*gradient);
         brush.setTransform(toQt(g.matrix));
         if (direct(p))
-            fillDirect(p, gp, brushSource(p, brush, false));
+            fillDirect(p, graphics, index, brushSource(p, brush, false));
         else
-            drawing(p).fillPath(path, brush);
+            drawing(p).fillPath(GraphicsOutlines::pathOf(graphics, index), brush);
     }
 
-    void fillBitmap(QPainter& p, const GraphicsPath& gp, const BitmapFill& f, const QPainterPath& path)
+    void fillBitmap(QPainter& p, const Graphics& graphics, std::size_t index, const BitmapFill& f)
     {
+        const QPainterPath& path = GraphicsOutlines::pathOf(graphics, index);
         if (!f.bitmap || !f.bitmap->valid())
             return;
         QImage image = wrapConst(std::as_const(*f.bitmap).pixels());
@@ -1227,7 +1411,7 @@ private:
         if (f.repeat && direct(p)) {
             QBrush brush(image.copy());
             brush.setTransform(toQt(f.matrix));
-            fillDirect(p, gp, brushSource(p, brush, f.smooth));
+            fillDirect(p, graphics, index, brushSource(p, brush, f.smooth));
             return;
         }
         p.save();
@@ -1255,7 +1439,9 @@ private:
                 return;
             }
             // The area the pen covers, in the drawing's own coordinates: it scales with the drawing.
-            fillDirect(p, GraphicsOutlines::drawnAreaOf(graphics, index, pen), pen.color(), false);
+            const QPainterPath& area = GraphicsOutlines::drawnAreaOf(graphics, index, pen);
+            fillKept(p, graphics, index, false, {premultiplied(pen.color(), p), {}, 255},
+                [&](CoverageFill& f) { tracePath(f, p.transform(), area); });
             return;
         }
         // Whole-pixel widths, and lines through pixel centres for odd widths.

@@ -5,6 +5,9 @@
 #include "foundation/kernel/captions/CaptionManager.h"
 #include "foundation/utils/BitmapUtils.h"
 #include "platform/display/BitmapData.h"
+#include "platform/display/BlendMode.h"
+#include "platform/display/ContentPainter.h"
+#include "platform/display/Graphics.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/filters/PixelBuffer.h"
 #include "platform/display/geom/Matrix.h"
@@ -37,6 +40,86 @@ using views::shapes::IShapeView;
 
 constexpr uint32_t BAND_COLOR = 0xD5D5F5;
 constexpr double BAND_SIZE_THRESHOLD = 5;
+
+// The drawings an object's content draws.
+struct DrawingsOf : platform::display::ContentPainter {
+    std::vector<const platform::display::Graphics*> drawings;
+    void drawGraphics(const platform::display::Graphics& graphics) override { drawings.push_back(&graphics); }
+    void drawBitmap(const platform::display::BitmapData&, bool, const std::string&) override {}
+};
+
+// Whether a path is one upright box through `m`, its four corners once round: `box`, the box it fills.
+bool uprightBox(const platform::display::GraphicsPath& path, const Matrix& m, Rectangle& box)
+{
+    using Segment = platform::display::GraphicsPath::Segment;
+    if (!path.isFill || path.segments.empty() || path.segments.front().kind != Segment::MOVE || m.b != 0 || m.c != 0)
+        return false;
+    platform::display::geom::Point corners[5];
+    int n = 0;
+    bool lined = false;
+    for (const Segment& s : path.segments) {
+        // Moves before the first line leave outlines of one point, which cover nothing.
+        if (s.kind == Segment::MOVE && !lined)
+            n = 0;
+        else if (s.kind != Segment::LINE)
+            return false;
+        lined = lined || s.kind == Segment::LINE;
+        if (n > 0 && corners[n - 1].x == s.x && corners[n - 1].y == s.y)
+            continue;
+        if (n == 5)
+            return false;
+        corners[n++] = {s.x, s.y};
+    }
+    if (n == 5 && corners[4].x == corners[0].x && corners[4].y == corners[0].y)
+        n = 4;
+    if (n != 4)
+        return false;
+    // Each side upright or across, and opposite corners apart on both axes.
+    for (int i = 0; i < 4; ++i) {
+        const auto& a = corners[i];
+        const auto& b = corners[(i + 1) % 4];
+        if ((a.x != b.x) == (a.y != b.y))
+            return false;
+    }
+    if (corners[0].x == corners[2].x || corners[0].y == corners[2].y || corners[1].x == corners[3].x
+        || corners[1].y == corners[3].y)
+        return false;
+    const auto a = m.transformPoint(corners[0]);
+    const auto c = m.transformPoint(corners[2]);
+    box = Rectangle(std::min(a.x, c.x), std::min(a.y, c.y), std::abs(c.x - a.x), std::abs(c.y - a.y));
+    return true;
+}
+
+// Whether `o` (through `m`, with `alpha` from above it) surely paints a pixel of a w x h bitmap whole: an
+// upright box it fills solidly covers one, and nothing of its tree can take paint away (every part drawn over
+// with the normal blend, unmasked, unfiltered, flat). False says nothing.
+bool surelyPaints(const platform::display::DisplayObject& o, const Matrix& m, double alpha, int w, int h, bool& found)
+{
+    if (o.mask() || o.maskedObject() || !o.filterList().empty() || o.blendMode() != platform::display::BlendMode::NORMAL
+        || o.matrix3D() || !o.contentReadable())
+        return false;
+    DrawingsOf content;
+    o.drawContent(content);
+
+    for (const auto* drawing : content.drawings)
+        for (const auto& path : drawing->paths()) {
+            Rectangle box;
+            const auto* solid = std::get_if<platform::display::SolidFill>(&path.fill);
+            if (found || !solid || solid->alpha * alpha < 0.05 || !uprightBox(path, m, box))
+                continue;
+            const double left = std::max(0.0, std::ceil(box.x)), top = std::max(0.0, std::ceil(box.y));
+            found = left + 1 <= std::min<double>(w, std::floor(box.x + box.width))
+                && top + 1 <= std::min<double>(h, std::floor(box.y + box.height));
+        }
+    if (const auto* children = o.childList())
+        for (const auto& child : *children) {
+            if (!child->visible())
+                continue;
+            if (!surelyPaints(*child, Matrix::product(child->matrix(), m), alpha * child->alpha(), w, h, found))
+                return false;
+        }
+    return true;
+}
 
 std::shared_ptr<controllers::ITextViewController> textController(IShapeView& view)
 {
@@ -314,9 +397,14 @@ bool SelectionManager::paintsInside(IShapeView& view, const Rectangle& area) con
     const auto part = bounds->intersection(area);
     if (!(part.width >= 1) || !(part.height >= 1))
         return false;
-    auto bitmap = foundation::utils::BitmapUtils::createBitmapData(this, std::ceil(part.width), std::ceil(part.height), true, 0);
     auto shift = toCanvas;
     shift.translate(-part.x, -part.y);
+    // What surely paints needs no drawing.
+    bool found = false;
+    if (surelyPaints(*object, shift, 1, static_cast<int>(std::ceil(part.width)), static_cast<int>(std::ceil(part.height)), found)
+        && found)
+        return true;
+    auto bitmap = foundation::utils::BitmapUtils::createBitmapData(this, std::ceil(part.width), std::ceil(part.height), true, 0);
     bitmap->draw(*object, shift);
     const auto& pixels = std::as_const(*bitmap).pixels().pixels;
     return std::any_of(pixels.begin(), pixels.end(),

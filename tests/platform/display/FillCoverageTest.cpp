@@ -14,6 +14,9 @@
 #include <cstdlib>
 #include <memory>
 #include <numbers>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 using namespace platform::display;
@@ -279,6 +282,41 @@ TEST(FillCoverage, EqualSmallFiguresTakeTheirOwnPixels)
     EXPECT_GT((redLeft >> 16) & 0xFF, 150u);
     EXPECT_LT((greenLeft >> 16) & 0xFF, 50u);
     EXPECT_GT((greenLeft >> 8) & 0xFF, 150u);
+}
+
+// One drawing drawn again and again, at other whole pixels, at another place within a pixel and clipped,
+// gives each time the pixels a drawing of its own gives there.
+TEST(FillCoverage, ADrawingDrawnAgainGivesThePixelsOfAFreshOne)
+{
+    const auto shared = figure(Figure::CIRCLE, 0, 0);
+    const auto at = [](double x, double y) {
+        geom::Matrix m;
+        m.translate(x, y);
+        return m;
+    };
+    struct Case {
+        double x, y;
+        std::optional<geom::Rectangle> clip;
+    };
+    const Case cases[] = {{16, 16, {}}, {30, 20, {}}, {16.25, 20.5, {}}, {30.25, 16.5, {}},
+        {20, 20, geom::Rectangle(24, 22, 5, 30)}, {16.25, 20.5, geom::Rectangle(0, 0, 21, 25)}, {-4, 40, {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y));
+        auto again = BitmapData::create(48, 48, true, 0);
+        again->draw(*shared, at(c.x, c.y), std::nullopt, "normal", c.clip);
+        auto fresh = BitmapData::create(48, 48, true, 0);
+        fresh->draw(*figure(Figure::CIRCLE, 0, 0), at(c.x, c.y), std::nullopt, "normal", c.clip);
+        EXPECT_EQ(std::as_const(*again).pixels().pixels, std::as_const(*fresh).pixels().pixels);
+        if (!c.clip)
+            continue;
+        // Clipped, it is the unclipped drawing cut to the clip.
+        auto whole = BitmapData::create(48, 48, true, 0);
+        whole->draw(*shared, at(c.x, c.y));
+        for (int y = 0; y < 48; ++y)
+            for (int x = 0; x < 48; ++x)
+                EXPECT_EQ(again->getPixel32(x, y), c.clip->contains(x + 0.5, y + 0.5) ? whole->getPixel32(x, y) : 0u)
+                    << x << ", " << y;
+    }
 }
 
 TEST(FillCoverage, RowsBetweenUprightSidesCoverWhatTheirSidesLeaveThem)

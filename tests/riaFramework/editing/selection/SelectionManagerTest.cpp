@@ -5,6 +5,7 @@
 #include "TransformTool/TransformTool.h"
 #include "TransformTool/Types/TransformToolBase.h"
 #include "foundation/riaFramework/commands/CommandManager.h"
+#include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
 #include "platform/media/MovieClip.h"
 #include "platform/runtime/KeyboardEvent.h"
@@ -66,10 +67,10 @@ struct Selection : ::testing::Test {
         quickDraw(shape);
         return view;
     }
-    ViewPtr box(double x, double y, double w, double h)
+    ViewPtr box(double x, double y, double w, double h, double alpha = 1)
     {
         auto shape = std::make_shared<riaFramework::data::ShapeRectangle>(x, y, w, h);
-        shape->setFill(std::make_shared<platform::vector::SolidFill>(0x3366CC));
+        shape->setFill(std::make_shared<platform::vector::SolidFill>(0x3366CC, alpha));
         return place(shape);
     }
     // The base view factory has no ellipse view: the plain shape view draws it.
@@ -160,6 +161,14 @@ TEST_F(Selection, ARubberBandCatchesWhatItPaintsOverInEitherDirection)
     auto right = box(300, 100, 80, 80);
     // The ellipse's box reaches 400..500 x 300..400; its top-left corner is empty.
     auto round = ellipse(400, 300, 100, 100);
+    // A clear box, a box whose mask shows only its left half, and one turned by its container.
+    auto clear = box(600, 100, 80, 80, 0);
+    auto halved = box(600, 300, 80, 80);
+    auto cut = std::make_shared<platform::display::Shape>();
+    cut->graphics().beginFill(0);
+    cut->graphics().drawRect(600, 300, 40, 80);
+    canvas->addChild(cut);
+    halved->displayObject()->setMask(cut);
 
     struct Case {
         const char* name;
@@ -174,6 +183,10 @@ TEST_F(Selection, ARubberBandCatchesWhatItPaintsOverInEitherDirection)
         {"6 wide and 2 high", Point(310, 120), Point(316, 122), Views{right}},
         {"the ellipse's empty corner", Point(395, 295), Point(412, 312), Views{}},
         {"into the ellipse's paint", Point(395, 295), Point(460, 360), Views{round}},
+        {"over the clear box", Point(590, 90), Point(700, 200), Views{}},
+        {"over the masked half", Point(650, 290), Point(700, 400), Views{}},
+        {"over the shown half", Point(590, 290), Point(620, 400), Views{halved}},
+        {"a box's last pixel", Point(379, 179), Point(390, 190), Views{right}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
