@@ -437,6 +437,9 @@ private:
             item.oy += dy;
             adopt(item);
         }
+        // Children that drew nothing still do, through the same transform.
+        if (auto& q = o.m_quiet; q && q->record == m_before->m_serial && dx == 0 && dy == 0)
+            q->record = m_record.m_serial;
         r.toDevice = toDevice;
         r.record = m_record.m_serial;
         r.reachRecord = m_record.m_serial;
@@ -534,10 +537,59 @@ private:
             return;
         }
         content(o, toDevice, ct, maskMode, width, height, items);
-        if (const auto* children = o.childList())
+        visitChildren(o, toDevice, ct, !isRoot && !maskMode, maskMode, width, height, items, list);
+    }
+
+    // The children of `o`, drawn through `toDevice`. With `passOver`, a container of many children notes those
+    // that drew nothing and stayed so, and passes over them while it is drawn through the same transform.
+    void visitChildren(const DisplayObject& o, const geom::Matrix& toDevice, const geom::ColorTransform& ct,
+        bool passOver, bool maskMode, int width, int height, std::vector<Item>& items, uint32_t list)
+    {
+        const auto* children = o.childList();
+        if (!children)
+            return;
+        constexpr std::size_t MANY = 32;
+        if (!passOver || children->size() < MANY) {
+            if (o.m_quiet)
+                o.m_quiet.reset();
             for (const auto& child : *children)
                 visit(*child, geom::Matrix::product(child->matrix(), toDevice), ct, false, maskMode, width, height,
                     items, list);
+            return;
+        }
+        if (!o.m_quiet)
+            o.m_quiet = std::make_unique<DisplayObject::QuietChildren>();
+        DisplayObject::QuietChildren& q = *o.m_quiet;
+        double values[8];
+        valuesOf(ct, values);
+        const bool usable = m_before && q.record == m_before->m_serial && q.width == width && q.height == height
+            && sameMatrix(q.toDevice, toDevice) && std::equal(std::begin(values), std::end(values), std::begin(q.ct));
+        std::vector<const DisplayObject*> was;
+        if (usable) {
+            was = std::move(q.quiet);
+            std::sort(q.changed.begin(), q.changed.end());
+        }
+        q.quiet.clear();
+        for (const auto& child : *children) {
+            const DisplayObject* c = child.get();
+            if (usable && std::binary_search(was.begin(), was.end(), c)
+                && !std::binary_search(q.changed.begin(), q.changed.end(), c)) {
+                q.quiet.push_back(c);
+                continue;
+            }
+            const std::size_t before = items.size();
+            visit(*child, geom::Matrix::product(child->matrix(), toDevice), ct, false, maskMode, width, height, items,
+                list);
+            if (items.size() == before && c->m_renderFlags == 0 && c->m_recorded.record == m_record.m_serial)
+                q.quiet.push_back(c);
+        }
+        std::sort(q.quiet.begin(), q.quiet.end());
+        q.changed.clear();
+        q.record = m_record.m_serial;
+        q.toDevice = toDevice;
+        std::copy(std::begin(values), std::end(values), std::begin(q.ct));
+        q.width = width;
+        q.height = height;
     }
 
     void noteFilters(const std::vector<Item>& items)
@@ -635,10 +687,7 @@ private:
         geom::ColorTransform inner = ct;
         inner.alphaMultiplier = 1;
         content(o, shifted, inner, false, area.width, area.height, *list);
-        if (const auto* children = o.childList())
-            for (const auto& child : *children)
-                visit(*child, geom::Matrix::product(child->matrix(), shifted), inner, false, false, area.width,
-                    area.height, *list, item.list);
+        visitChildren(o, shifted, inner, true, false, area.width, area.height, *list, item.list);
         for (const Item& child : *list) {
             item.contentsReach = item.contentsReach.united(child.box);
             item.holds |= child.holds | (child.layer ? Item::HOLDS_LAYERS : 0)
@@ -848,6 +897,12 @@ RenderRecord::~RenderRecord() = default;
 RenderRecord::RenderRecord(RenderRecord&&) noexcept = default;
 RenderRecord& RenderRecord::operator=(RenderRecord&&) noexcept = default;
 
+
+const std::vector<const DisplayObject*>* RenderRecord::quietChildren(const DisplayObject& o, uint64_t serial)
+{
+    const auto& q = o.m_quiet;
+    return serial != 0 && q && q->record == serial && !q->quiet.empty() ? &q->quiet : nullptr;
+}
 
 bool RenderRecord::recordedReach(const DisplayObject& o, uint64_t serial, Box& reach)
 {
