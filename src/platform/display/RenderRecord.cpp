@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <unordered_map>
 
 namespace platform::display {
@@ -564,26 +565,41 @@ private:
         valuesOf(ct, values);
         const bool usable = m_before && q.record == m_before->m_serial && q.width == width && q.height == height
             && sameMatrix(q.toDevice, toDevice) && std::equal(std::begin(values), std::end(values), std::begin(q.ct));
-        std::vector<const DisplayObject*> was;
+        const std::less<const DisplayObject*> order;
+        std::vector<const DisplayObject*> was, found;
         if (usable) {
             was = std::move(q.quiet);
-            std::sort(q.changed.begin(), q.changed.end());
+            std::sort(q.changed.begin(), q.changed.end(), order);
         }
-        q.quiet.clear();
+        std::vector<bool> stays(was.size(), false);
         for (const auto& child : *children) {
             const DisplayObject* c = child.get();
-            if (usable && std::binary_search(was.begin(), was.end(), c)
-                && !std::binary_search(q.changed.begin(), q.changed.end(), c)) {
-                q.quiet.push_back(c);
-                continue;
+            if (usable) {
+                const auto at = std::lower_bound(was.begin(), was.end(), c, order);
+                if (at != was.end() && *at == c && !std::binary_search(q.changed.begin(), q.changed.end(), c, order)) {
+                    stays[static_cast<std::size_t>(at - was.begin())] = true;
+                    continue;
+                }
             }
             const std::size_t before = items.size();
             visit(*child, geom::Matrix::product(child->matrix(), toDevice), ct, false, maskMode, width, height, items,
                 list);
             if (items.size() == before && c->m_renderFlags == 0 && c->m_recorded.record == m_record.m_serial)
-                q.quiet.push_back(c);
+                found.push_back(c);
         }
-        std::sort(q.quiet.begin(), q.quiet.end());
+        // Those that stay, in their order, with those found now.
+        std::sort(found.begin(), found.end(), order);
+        q.quiet.clear();
+        q.quiet.reserve(was.size() + found.size());
+        auto next = found.begin();
+        for (std::size_t i = 0; i < was.size(); ++i) {
+            if (!stays[i])
+                continue;
+            for (; next != found.end() && order(*next, was[i]); ++next)
+                q.quiet.push_back(*next);
+            q.quiet.push_back(was[i]);
+        }
+        q.quiet.insert(q.quiet.end(), next, found.end());
         q.changed.clear();
         q.record = m_record.m_serial;
         q.toDevice = toDevice;

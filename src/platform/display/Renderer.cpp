@@ -1385,7 +1385,7 @@ void drawTree(const Target& t, const DisplayObject& o, const QTransform& toDevic
     const auto* quiet = RenderRecord::quietChildren(o, t.record);
     if (const auto* children = o.childList())
         for (const auto& child : *children) {
-            if (quiet && std::binary_search(quiet->begin(), quiet->end(), child.get()))
+            if (quiet && std::binary_search(quiet->begin(), quiet->end(), child.get(), std::less<const DisplayObject*>()))
                 continue;
             const QTransform childToDevice = toQt(child->matrix()) * toDevice;
             if (mayDrawInClip(t, *child, childToDevice))

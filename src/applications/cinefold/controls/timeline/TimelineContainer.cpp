@@ -238,6 +238,18 @@ TimelineContainer::MediaClipPtr TimelineContainer::clipAt(int index) const
     return clipOf(dataProvider()->getItemAt(index));
 }
 
+const MediaClip* TimelineContainer::clipSeenAt(int index) const
+{
+    const auto& list = dataProvider();
+    if (!list || index < 0 || static_cast<std::size_t>(index) >= list->length())
+        return nullptr;
+    const Variant& item = (*list)[static_cast<std::size_t>(index)];
+    if (item.kind() != Variant::Kind::NATIVE || *item.asNativeRecord().type != typeid(DataItem))
+        return nullptr;
+    const auto* dataItem = static_cast<const DataItem*>(item.asNativeRecord().pointer.get());
+    return dataItem ? dynamic_cast<const MediaClip*>(dataItem->data().get()) : nullptr;
+}
+
 // Items and renderers
 
 void TimelineContainer::addItemAt(const Variant& item, int index, const BitmapDataPtr& picture,
@@ -518,15 +530,15 @@ void TimelineContainer::adjustVirtualLayout(double scroll, double viewportWidth)
 {
     setVisibleRange(scroll, viewportWidth);
     const double perMs = pixelsPerMs();
-    const auto meets = [&](const MediaClipPtr& clip) {
+    const auto meets = [&](const MediaClip* clip) {
         return clip && perMs > 0 && meetsVisibleRange(clip->startTime() * perMs, clip->totalDuration() * perMs);
     };
     for (int i = numRenderers() - 1; i >= 0; --i) {
-        if (!indexToRenderer[static_cast<std::size_t>(i)] && (!meets(clipAt(i)) || !makeRenderer(i)))
+        if (!indexToRenderer[static_cast<std::size_t>(i)] && (!meets(clipSeenAt(i)) || !makeRenderer(i)))
             continue;
         const auto& renderer = indexToRenderer[static_cast<std::size_t>(i)];
         if (auto* waiting = unplaced(renderer.get())) {
-            if (!meets(waiting->clip()))
+            if (!meets(waiting->clip().get()))
                 continue;
             placeUnplaced(i);
         }

@@ -178,6 +178,8 @@ private:
     bool startedHere(const platform::ui::DragEvent& event) const;
     itemRenderer::SMILItemRenderer* clipRendererAt(int index) const;
     MediaClipPtr clipAt(int index) const;
+    // The same clip, read without taking a share of it (for loops over every item).
+    const kernel::content::MediaClip* clipSeenAt(int index) const;
     bool meetsVisibleRange(double left, double width) const;
     // The clip's place and length in pixels at the present zoom; none without a clip or a tracks view.
     std::optional<std::pair<double, double>> clipExtent(int index) const;
