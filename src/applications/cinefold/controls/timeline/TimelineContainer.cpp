@@ -473,7 +473,7 @@ void TimelineContainer::updateDisplay(bool defer)
         const auto& renderer = indexToRenderer[static_cast<std::size_t>(i)];
         if (!renderer)
             continue;
-        if (auto* clipRenderer = dynamic_cast<SMILItemRenderer*>(renderer.get())) {
+        if (auto* clipRenderer = clipRendererOf(renderer.get())) {
             if (lazy && renderer->parent() != this
                 && (clipRenderer->unplaced() || !m_targetsHeld || m_fresh.count(clipRenderer) != 0
                     || m_placedAtOnce.count(clipRenderer) != 0)) {
@@ -672,6 +672,7 @@ void TimelineContainer::itemRemoved(const Variant& item, int index, bool invalid
         return;
     m_fresh.erase(renderer.get());
     m_placedAtOnce.erase(renderer.get());
+    m_known.erase(renderer.get());
     if (auto* clipRenderer = dynamic_cast<SMILItemRenderer*>(renderer.get())) {
         clipRenderer->setUnplaced(false);
         clipRenderer->setOffDisplay(false);
@@ -772,8 +773,23 @@ SMILItemRenderer* TimelineContainer::unplaced(const platform::ui::UIComponent* r
     // Only a renderer off the display can be unplaced: one on it needs no cast.
     if (!renderer || renderer->parent() == this)
         return nullptr;
-    auto* clipRenderer = dynamic_cast<SMILItemRenderer*>(const_cast<platform::ui::UIComponent*>(renderer));
+    auto* clipRenderer = clipRendererOf(renderer);
     return clipRenderer && clipRenderer->unplaced() ? clipRenderer : nullptr;
+}
+
+SMILItemRenderer* TimelineContainer::clipRendererOf(const platform::ui::UIComponent* renderer) const
+{
+    if (!renderer)
+        return nullptr;
+    // An entry of a renderer gone (whose address another may take) no longer holds.
+    if (m_known.size() > 2 * indexToRenderer.size() + 64)
+        std::erase_if(m_known, [](const auto& entry) { return entry.second.life.expired(); });
+    KnownRenderer& known = m_known[renderer];
+    if (known.life.expired()) {
+        known.life = renderer->weak_from_this();
+        known.clipRenderer = dynamic_cast<SMILItemRenderer*>(const_cast<platform::ui::UIComponent*>(renderer));
+    }
+    return known.clipRenderer;
 }
 
 void TimelineContainer::leaveUnplaced(const UIComponentPtr& renderer, SMILItemRenderer& clipRenderer)

@@ -189,6 +189,9 @@ private:
     double layoutX(int index, const platform::ui::UIComponent& renderer) const;
     // The clip renderer that stands off the display where an earlier layout left it; null for any other.
     itemRenderer::SMILItemRenderer* unplaced(const platform::ui::UIComponent* renderer) const;
+    // The renderer as a clip renderer (null for another kind), found once while it lives: the loops over every
+    // renderer ask it often.
+    itemRenderer::SMILItemRenderer* clipRendererOf(const platform::ui::UIComponent* renderer) const;
     // A clip renderer off the display is left where it stands, without a tween target, until it shows or is
     // asked for.
     void leaveUnplaced(const platform::ui::UIComponentPtr& renderer, itemRenderer::SMILItemRenderer& clipRenderer);
@@ -210,6 +213,11 @@ private:
     double m_rangeRight = 0;
     // Renderers without a tween target: new ones (which grow in when first tweened) and those placed at once.
     std::unordered_set<const platform::ui::UIComponent*> m_fresh;
+    struct KnownRenderer {
+        std::weak_ptr<const platform::display::DisplayObject> life;
+        itemRenderer::SMILItemRenderer* clipRenderer = nullptr;
+    };
+    mutable std::unordered_map<const platform::ui::UIComponent*, KnownRenderer> m_known;
     std::unordered_set<const platform::ui::UIComponent*> m_placedAtOnce;
     // Whether the tween may hold targets of this track; a layout's own completion callback clears it.
     bool m_targetsHeld = false;
