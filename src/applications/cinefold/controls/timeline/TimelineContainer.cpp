@@ -128,15 +128,18 @@ void removeDragModes(bool resize)
 }
 
 // Whether every renderer stands at its clip's place with its clip's width.
-template <class Unplaced>
-bool atHome(const std::vector<UIComponentPtr>& renderers, Unplaced unplaced)
+template <class ClipRendererOf>
+bool atHome(const std::vector<UIComponentPtr>& renderers, const platform::display::DisplayObjectContainer* track,
+    ClipRendererOf clipRendererOf)
 {
     for (std::size_t i = 0; i < renderers.size(); ++i) {
         const auto& renderer = renderers[i];
-        // An unmade or unplaced renderer is put at its clip's place when it is made or placed.
-        if (!renderer || unplaced(renderer.get(), i))
+        if (!renderer)
             continue;
-        auto* clipRenderer = dynamic_cast<SMILItemRenderer*>(renderer.get());
+        auto* clipRenderer = clipRendererOf(renderer.get(), i);
+        // An unmade or unplaced renderer is put at its clip's place when it is made or placed.
+        if (clipRenderer && renderer->parent() != track && clipRenderer->unplaced())
+            continue;
         if (!clipRenderer || renderer->x() != clipRenderer->homeX() || renderer->width() != clipRenderer->clipWidth()
             || renderer->getExplicitOrMeasuredWidth() != renderer->width())
             return false;
@@ -497,8 +500,8 @@ void TimelineContainer::updateDisplayWithoutRendererDisplacement()
     const bool gap = !std::isnan(_dragTargetIdx);
     _dragTargetIdx = std::nan("");
     // After a zoom's tween every renderer already stands where this layout would put it.
-    if (!gap && atHome(indexToRenderer,
-                    [this](const platform::ui::UIComponent* r, std::size_t slot) { return unplaced(r, slot); }))
+    if (!gap && atHome(indexToRenderer, this,
+                    [this](const platform::ui::UIComponent* r, std::size_t slot) { return clipRendererOf(r, slot); }))
         return;
     updateDisplay(true);
 }
@@ -804,14 +807,17 @@ SMILItemRenderer* TimelineContainer::clipRendererOf(const platform::ui::UICompon
 {
     if (!renderer)
         return nullptr;
+    const auto learn = [renderer](KnownRenderer& known) {
+        known.life = renderer->weak_from_this();
+        known.clipRenderer = dynamic_cast<SMILItemRenderer*>(const_cast<platform::ui::UIComponent*>(renderer));
+    };
     if (slot < indexToRenderer.size()) {
         if (m_knownSlots.size() != indexToRenderer.size())
             m_knownSlots.resize(indexToRenderer.size());
         KnownSlot& entry = m_knownSlots[slot];
         if (entry.renderer != renderer || entry.known.life.expired()) {
             entry.renderer = renderer;
-            entry.known.life = renderer->weak_from_this();
-            entry.known.clipRenderer = dynamic_cast<SMILItemRenderer*>(const_cast<platform::ui::UIComponent*>(renderer));
+            learn(entry.known);
         }
         return entry.known.clipRenderer;
     }
@@ -819,10 +825,8 @@ SMILItemRenderer* TimelineContainer::clipRendererOf(const platform::ui::UICompon
     if (m_known.size() > 2 * indexToRenderer.size() + 64)
         std::erase_if(m_known, [](const auto& entry) { return entry.second.life.expired(); });
     KnownRenderer& known = m_known[renderer];
-    if (known.life.expired()) {
-        known.life = renderer->weak_from_this();
-        known.clipRenderer = dynamic_cast<SMILItemRenderer*>(const_cast<platform::ui::UIComponent*>(renderer));
-    }
+    if (known.life.expired())
+        learn(known);
     return known.clipRenderer;
 }
 
