@@ -540,6 +540,7 @@ bool zoomStepOfMany()
         std::printf("the 10,000-clip tracks after a zoom: not a full redraw's frame, or %d renderers\n", s.renderers());
         return false;
     }
+    project.split.print("zoom step of 10,000");
     const double median = peer_rounds::median(times) * 1e3;
     const bool inTime = median <= ZOOM_MS;
     std::printf("%-40s median %9.3f ms, slowest %.3f ms (target <= %.0f ms) %s\n", "Tracks: zoom step, 10,000 on 20",

@@ -23,6 +23,7 @@ MediaClip::MediaClip(std::string logicalName, std::string uid)
 {
     registerIndexable();
     m_outPoint = static_cast<uint32_t>(std::trunc(duration()));
+    noteTimingChange();
     createPropertyGraph();
 }
 
@@ -32,6 +33,7 @@ MediaClip::MediaClip(std::string logicalName, std::string uid, uint32_t inPoint,
       m_uid(uid.empty() ? platform::runtime::UID::create() : std::move(uid)), m_propertyGraph(std::move(envelope))
 {
     registerIndexable();
+    noteTimingChange();
     if (!m_propertyGraph)
         createPropertyGraph();
 }
@@ -76,11 +78,13 @@ const std::string& MediaClip::knownContentType() const
 void MediaClip::setStartTime(uint32_t value)
 {
     m_startTime = snapped(value);
+    noteTimingChange();
 }
 
 void MediaClip::setInPoint(uint32_t value)
 {
     m_inPoint = snapped(value);
+    noteTimingChange();
     if (m_updatePointsOnResize) {
         updateGraphPointsAtPosition(m_inPoint);
         dispatchClipEvent(MediaClipEvent::IN_POINT_CHANGED);
@@ -90,6 +94,7 @@ void MediaClip::setInPoint(uint32_t value)
 void MediaClip::setOutPoint(uint32_t value)
 {
     m_outPoint = snapped(value);
+    noteTimingChange();
     if (m_updatePointsOnResize) {
         updateGraphPointsAtPosition(m_outPoint);
         dispatchClipEvent(MediaClipEvent::OUT_POINT_CHANGED);

@@ -96,6 +96,9 @@ public:
     std::shared_ptr<MediaClip> rightClip() const { return m_rightClip.lock(); }
     virtual void setRightClip(const std::shared_ptr<MediaClip>& clip);
 
+    // Counts the changes of any clip's start, in or out point: a record of clip timings holds while it stays.
+    static uint64_t timingChanges() { return s_timingChanges; }
+
     uint32_t endTime() const override { return m_startTime + totalDuration(); }
     uint32_t totalDuration() const override { return m_outPoint > m_inPoint ? m_outPoint - m_inPoint : 0; }
     // Whether the clip may not be longer than its media.
@@ -115,6 +118,7 @@ protected:
     // The empty copy that clone fills.
     virtual std::shared_ptr<MediaClip> createClone() const;
     void dispatchClipEvent(const std::string& type);
+    static void noteTimingChange() { ++s_timingChanges; }
 
     uint32_t m_inPoint = 0;
     uint32_t m_outPoint = 0;
@@ -123,6 +127,7 @@ protected:
 
 private:
     static uint32_t snapped(uint32_t value);
+    static inline uint64_t s_timingChanges = 0;
     static void registerIndexable();
 
     std::string m_logicalName;

@@ -16,6 +16,7 @@ TransitionMediaClip::TransitionMediaClip(std::string logicalName, std::string ui
     setContentType(services::rpc::enums::ContentTypeConstants::IMAGE_TRANSITION);
     MediaClip::setDuration(DEFAULT_MAX_DURATION);
     m_outPoint = DEFAULT_DURATION;
+    noteTimingChange();
 }
 
 TransitionMediaClip::~TransitionMediaClip()
@@ -64,6 +65,7 @@ void TransitionMediaClip::shrinkFor(const MediaClip& neighbour)
     // The neighbour keeps MINIMUM_DURATION ms; one shorter than that leaves the transition at 0 ms.
     const int64_t length = static_cast<int64_t>(neighbour.totalDuration()) - MINIMUM_DURATION;
     m_outPoint = m_inPoint + static_cast<uint32_t>(std::max<int64_t>(length, 0));
+    noteTimingChange();
 }
 
 void TransitionMediaClip::setLeftClip(const std::shared_ptr<MediaClip>& clip)

@@ -391,16 +391,37 @@ void DisplayObject::setBlendMode(const std::string& mode)
 
 void DisplayObject::invalidateDrawing()
 {
+    bool fresh = m_renderFlags == 0;
     m_renderFlags |= DRAWING_CHANGED;
     // A mask is drawn as part of what it masks, with all it holds. Ancestors flagged already have all theirs
     // flagged, and what they mask too.
     for (DisplayObject* o = this;;) {
         if (o->m_maskedObject && !(o->m_maskedObject->m_renderFlags & DRAWING_CHANGED))
             o->m_maskedObject->invalidateDrawing();
-        o = o->m_parent;
-        if (!o || (o->m_renderFlags & CHANGED_BELOW))
+        DisplayObject* up = o->m_parent;
+        if (!up)
             break;
-        o->m_renderFlags |= CHANGED_BELOW;
+        if (fresh)
+            up->noteChangedChild(o);
+        if (up->m_renderFlags & CHANGED_BELOW)
+            break;
+        fresh = up->m_renderFlags == 0;
+        up->m_renderFlags |= CHANGED_BELOW;
+        o = up;
+    }
+}
+
+void DisplayObject::noteChangedChild(const DisplayObject* child) const
+{
+    if (!m_quiet || m_quiet->record == 0)
+        return;
+    auto& changed = m_quiet->changed;
+    changed.push_back(child);
+    // Past this many the record walks all the children again anyway.
+    if (changed.size() > m_quiet->quiet.size() / 2 + 16) {
+        m_quiet->record = 0;
+        m_quiet->quiet.clear();
+        changed.clear();
     }
 }
 

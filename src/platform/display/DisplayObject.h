@@ -178,8 +178,22 @@ private:
         int width = 0, height = 0;
         int reach[4] = {};  // the device pixels the items cover, [x0, x1) x [y0, y1) in that list's space
     };
+    // Of a container with many children: those that drew nothing when the stage's record last walked them
+    // through the transform noted here (sorted), and those flagged or added since. The record and the
+    // renderer pass over the first that are not among the second, without reading them.
+    struct QuietChildren {
+        uint64_t record = 0;  // 0: none known
+        geom::Matrix toDevice;
+        double ct[8] = {};
+        int width = 0, height = 0;
+        std::vector<const DisplayObject*> quiet;
+        std::vector<const DisplayObject*> changed;
+    };
     static constexpr uint8_t DRAWING_CHANGED = 1;  // this object's own drawing or properties
     static constexpr uint8_t CHANGED_BELOW = 2;    // something inside it
+
+    // A child flagged or added: the stage's record walks it again.
+    void noteChangedChild(const DisplayObject* child) const;
 
     void updateMatrix();
     void updateFrameSubscription();
@@ -205,6 +219,7 @@ private:
     static inline uint64_t s_parentGeneration = 0;
     mutable uint8_t m_renderFlags = DRAWING_CHANGED;
     mutable Recorded m_recorded;
+    mutable std::unique_ptr<QuietChildren> m_quiet;
 };
 
 using DisplayObjectPtr = std::shared_ptr<DisplayObject>;

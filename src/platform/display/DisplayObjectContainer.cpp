@@ -74,6 +74,7 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::addChildAt(const std::sha
     m_children.insert(m_children.begin() + index, keep);
     keep->m_parent = this;
     ++s_parentGeneration;
+    noteChangedChild(keep.get());
     invalidateDrawing();
     keep->invalidateDrawing();
     keep->dispatchEvent(core::Event::make(DisplayObject::ATTACHED, true));

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <unordered_map>
 
 namespace platform::display {
@@ -437,6 +438,9 @@ private:
             item.oy += dy;
             adopt(item);
         }
+        // Children that drew nothing still do, through the same transform.
+        if (auto& q = o.m_quiet; q && q->record == m_before->m_serial && dx == 0 && dy == 0)
+            q->record = m_record.m_serial;
         r.toDevice = toDevice;
         r.record = m_record.m_serial;
         r.reachRecord = m_record.m_serial;
@@ -534,10 +538,74 @@ private:
             return;
         }
         content(o, toDevice, ct, maskMode, width, height, items);
-        if (const auto* children = o.childList())
+        visitChildren(o, toDevice, ct, !isRoot && !maskMode, maskMode, width, height, items, list);
+    }
+
+    // The children of `o`, drawn through `toDevice`. With `passOver`, a container of many children notes those
+    // that drew nothing and stayed so, and passes over them while it is drawn through the same transform.
+    void visitChildren(const DisplayObject& o, const geom::Matrix& toDevice, const geom::ColorTransform& ct,
+        bool passOver, bool maskMode, int width, int height, std::vector<Item>& items, uint32_t list)
+    {
+        const auto* children = o.childList();
+        if (!children)
+            return;
+        constexpr std::size_t MANY = 32;
+        if (!passOver || children->size() < MANY) {
+            if (o.m_quiet)
+                o.m_quiet.reset();
             for (const auto& child : *children)
                 visit(*child, geom::Matrix::product(child->matrix(), toDevice), ct, false, maskMode, width, height,
                     items, list);
+            return;
+        }
+        if (!o.m_quiet)
+            o.m_quiet = std::make_unique<DisplayObject::QuietChildren>();
+        DisplayObject::QuietChildren& q = *o.m_quiet;
+        double values[8];
+        valuesOf(ct, values);
+        const bool usable = m_before && q.record == m_before->m_serial && q.width == width && q.height == height
+            && sameMatrix(q.toDevice, toDevice) && std::equal(std::begin(values), std::end(values), std::begin(q.ct));
+        const std::less<const DisplayObject*> order;
+        std::vector<const DisplayObject*> was, found;
+        if (usable) {
+            was = std::move(q.quiet);
+            std::sort(q.changed.begin(), q.changed.end(), order);
+        }
+        std::vector<bool> stays(was.size(), false);
+        for (const auto& child : *children) {
+            const DisplayObject* c = child.get();
+            if (usable) {
+                const auto at = std::lower_bound(was.begin(), was.end(), c, order);
+                if (at != was.end() && *at == c && !std::binary_search(q.changed.begin(), q.changed.end(), c, order)) {
+                    stays[static_cast<std::size_t>(at - was.begin())] = true;
+                    continue;
+                }
+            }
+            const std::size_t before = items.size();
+            visit(*child, geom::Matrix::product(child->matrix(), toDevice), ct, false, maskMode, width, height, items,
+                list);
+            if (items.size() == before && c->m_renderFlags == 0 && c->m_recorded.record == m_record.m_serial)
+                found.push_back(c);
+        }
+        // Those that stay, in their order, with those found now.
+        std::sort(found.begin(), found.end(), order);
+        q.quiet.clear();
+        q.quiet.reserve(was.size() + found.size());
+        auto next = found.begin();
+        for (std::size_t i = 0; i < was.size(); ++i) {
+            if (!stays[i])
+                continue;
+            for (; next != found.end() && order(*next, was[i]); ++next)
+                q.quiet.push_back(*next);
+            q.quiet.push_back(was[i]);
+        }
+        q.quiet.insert(q.quiet.end(), next, found.end());
+        q.changed.clear();
+        q.record = m_record.m_serial;
+        q.toDevice = toDevice;
+        std::copy(std::begin(values), std::end(values), std::begin(q.ct));
+        q.width = width;
+        q.height = height;
     }
 
     void noteFilters(const std::vector<Item>& items)
@@ -635,10 +703,7 @@ private:
         geom::ColorTransform inner = ct;
         inner.alphaMultiplier = 1;
         content(o, shifted, inner, false, area.width, area.height, *list);
-        if (const auto* children = o.childList())
-            for (const auto& child : *children)
-                visit(*child, geom::Matrix::product(child->matrix(), shifted), inner, false, false, area.width,
-                    area.height, *list, item.list);
+        visitChildren(o, shifted, inner, true, false, area.width, area.height, *list, item.list);
         for (const Item& child : *list) {
             item.contentsReach = item.contentsReach.united(child.box);
             item.holds |= child.holds | (child.layer ? Item::HOLDS_LAYERS : 0)
@@ -848,6 +913,12 @@ RenderRecord::~RenderRecord() = default;
 RenderRecord::RenderRecord(RenderRecord&&) noexcept = default;
 RenderRecord& RenderRecord::operator=(RenderRecord&&) noexcept = default;
 
+
+const std::vector<const DisplayObject*>* RenderRecord::quietChildren(const DisplayObject& o, uint64_t serial)
+{
+    const auto& q = o.m_quiet;
+    return serial != 0 && q && q->record == serial && !q->quiet.empty() ? &q->quiet : nullptr;
+}
 
 bool RenderRecord::recordedReach(const DisplayObject& o, uint64_t serial, Box& reach)
 {

@@ -65,6 +65,8 @@ public:
     // The device pixels that `o` and all below it cover, in the space of the target they were drawn into,
     // as the record numbered `serial` found them; false when that record has not seen them.
     static bool recordedReach(const DisplayObject& o, uint64_t serial, Box& reach);
+    // Children of `o` that draw nothing as the record numbered `serial` found them (in std::less order), or null.
+    static const std::vector<const DisplayObject*>* quietChildren(const DisplayObject& o, uint64_t serial);
 
     struct Item;
 

@@ -1567,8 +1567,12 @@ void drawTree(const Target& t, const DisplayObject& o, const QTransform& toDevic
     applyOpacity(t, ct);
     QtContentPainter content(t, ct);
     o.drawContent(content);
+    // Children the stage's record found drawing nothing are passed over unread.
+    const auto* quiet = RenderRecord::quietChildren(o, t.record);
     if (const auto* children = o.childList())
         for (const auto& child : *children) {
+            if (quiet && std::binary_search(quiet->begin(), quiet->end(), child.get(), std::less<const DisplayObject*>()))
+                continue;
             const QTransform childToDevice = toQt(child->matrix()) * toDevice;
             if (mayDrawInClip(t, *child, childToDevice))
                 renderObject(t, *child, childToDevice, ct, false);

@@ -708,3 +708,82 @@ TEST(ChangedAreaRender, AScrolledBoxMovesItsPixelsAndDrawsWhatItUncovers)
     }
     tracks.stage->setPresenter({});
 }
+
+TEST(ChangedAreaRender, ChildrenThatDrewNothingAreFoundWhenTheyChange)
+{
+    // Rows of many children, most of them empty (as a track's stand-ins for the clips out of sight), one of them
+    // drawn alone through a mask: the record passes over the empty ones while they stay so, and finds each
+    // change of them however it comes.
+    constexpr int COUNT = 48;
+    struct Row {
+        std::shared_ptr<Sprite> holder = std::make_shared<Sprite>();
+        std::vector<std::shared_ptr<Sprite>> children;
+    };
+    auto stage = std::make_shared<Stage>(320, 200);
+    auto rowOf = [](double y) {
+        Row row;
+        row.holder->setY(y);
+        for (int i = 0; i < COUNT; ++i) {
+            auto child = std::make_shared<Sprite>();
+            child->setX(i * 6.5);
+            if (i % 8 == 0) {
+                child->graphics().beginFill(0x3366CC);
+                child->graphics().drawRect(0, 0, 5, 30);
+            }
+            row.holder->addChild(child);
+            row.children.push_back(child);
+        }
+        return row;
+    };
+    Row plain = rowOf(10), alone = rowOf(110);
+    auto rowMask = std::make_shared<Shape>();
+    rowMask->graphics().beginFill(0xFFFFFF);
+    rowMask->graphics().drawRoundRect(0, 0, 300, 40, 10, 10);
+    alone.holder->addChild(rowMask);
+    alone.holder->setMask(rowMask);
+    alone.holder->setCacheAsBitmap(true);
+    stage->addChild(plain.holder);
+    stage->addChild(alone.holder);
+    auto paint = [](Sprite& s, uint32_t color) {
+        s.graphics().beginFill(color);
+        s.graphics().drawRect(0, 4, 4, 20);
+        s.graphics().endFill();
+    };
+    std::shared_ptr<Sprite> detached;
+    const std::vector<std::pair<const char*, std::function<void(Row&)>>> steps{
+        {"an empty child draws", [&](Row& r) { paint(*r.children[3], 0xCC3333); }},
+        {"a child drawn while detached comes back", [&](Row& r) {
+             detached = r.children[5];
+             r.holder->removeChild(detached);
+             paint(*detached, 0x33AA33);
+             r.holder->addChildAt(detached, 20);
+         }},
+        {"a child of an empty child draws", [&](Row& r) {
+             auto inner = std::make_shared<Sprite>();
+             paint(*inner, 0xAA33AA);
+             r.children[9]->addChild(inner);
+         }},
+        {"the row moves by a fraction, then an empty child draws", [&](Row& r) {
+             r.holder->setX(r.holder->x() + 0.5);
+         }},
+        {"", [&](Row& r) { paint(*r.children[11], 0x33AAAA); }},
+        {"a hidden child with a drawing shows", [&](Row& r) {
+             r.children[13]->setVisible(false);
+             paint(*r.children[13], 0xAAAA33);
+         }},
+        {"", [&](Row& r) { r.children[13]->setVisible(true); }},
+        {"an empty child moves after another drew", [&](Row& r) { paint(*r.children[15], 0x996633); }},
+        {"", [&](Row& r) { r.children[17]->setX(100); paint(*r.children[17], 0x336699); }},
+    };
+    stage->render();
+    for (Row* row : {&plain, &alone}) {
+        for (const auto& [name, change] : steps) {
+            SCOPED_TRACE(std::string(row == &plain ? "plain row: " : "row drawn alone: ") + name);
+            change(*row);
+            stage->renderChanges();
+            ASSERT_EQ(firstDifference(*stage), "");
+            // A frame with nothing changed between, as the stage's record then passes over the empty children.
+            EXPECT_TRUE(stage->renderChanges().empty());
+        }
+    }
+}

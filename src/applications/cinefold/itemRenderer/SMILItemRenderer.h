@@ -56,7 +56,7 @@ public:
     // A data item: its clip becomes the data, its owner the tracks view; then a full redraw and the
     // thumbnail. Null clears the data only.
     void setData(const platform::core::Variant& value) override;
-    MediaClipPtr clip() const { return m_clip; }
+    const MediaClipPtr& clip() const { return m_clip; }
 
     // Where the track lays the renderer out and how wide: the clip's start time and length in pixels.
     double homeX() const override;

@@ -128,14 +128,18 @@ void removeDragModes(bool resize)
 }
 
 // Whether every renderer stands at its clip's place with its clip's width.
-template <class Unplaced>
-bool atHome(const std::vector<UIComponentPtr>& renderers, Unplaced unplaced)
+template <class ClipRendererOf>
+bool atHome(const std::vector<UIComponentPtr>& renderers, const platform::display::DisplayObjectContainer* track,
+    ClipRendererOf clipRendererOf)
 {
-    for (const auto& renderer : renderers) {
-        // An unmade or unplaced renderer is put at its clip's place when it is made or placed.
-        if (!renderer || unplaced(renderer.get()))
+    for (std::size_t i = 0; i < renderers.size(); ++i) {
+        const auto& renderer = renderers[i];
+        if (!renderer)
             continue;
-        auto* clipRenderer = dynamic_cast<SMILItemRenderer*>(renderer.get());
+        auto* clipRenderer = clipRendererOf(renderer.get(), i);
+        // An unmade or unplaced renderer is put at its clip's place when it is made or placed.
+        if (clipRenderer && renderer->parent() != track && clipRenderer->unplaced())
+            continue;
         if (!clipRenderer || renderer->x() != clipRenderer->homeX() || renderer->width() != clipRenderer->clipWidth()
             || renderer->getExplicitOrMeasuredWidth() != renderer->width())
             return false;
@@ -236,6 +240,18 @@ TimelineContainer::MediaClipPtr TimelineContainer::clipAt(int index) const
     if (!dataProvider() || index < 0 || index >= static_cast<int>(dataProvider()->length()))
         return nullptr;
     return clipOf(dataProvider()->getItemAt(index));
+}
+
+const MediaClip* TimelineContainer::clipSeenAt(int index) const
+{
+    const auto& list = dataProvider();
+    if (!list || index < 0 || static_cast<std::size_t>(index) >= list->length())
+        return nullptr;
+    const Variant& item = (*list)[static_cast<std::size_t>(index)];
+    if (item.kind() != Variant::Kind::NATIVE || *item.asNativeRecord().type != typeid(DataItem))
+        return nullptr;
+    const auto* dataItem = static_cast<const DataItem*>(item.asNativeRecord().pointer.get());
+    return dataItem ? dynamic_cast<const MediaClip*>(dataItem->data().get()) : nullptr;
 }
 
 // Items and renderers
@@ -461,7 +477,7 @@ void TimelineContainer::updateDisplay(bool defer)
         const auto& renderer = indexToRenderer[static_cast<std::size_t>(i)];
         if (!renderer)
             continue;
-        if (auto* clipRenderer = dynamic_cast<SMILItemRenderer*>(renderer.get())) {
+        if (auto* clipRenderer = clipRendererOf(renderer.get(), static_cast<std::size_t>(i))) {
             if (lazy && renderer->parent() != this
                 && (clipRenderer->unplaced() || !m_targetsHeld || m_fresh.count(clipRenderer) != 0
                     || m_placedAtOnce.count(clipRenderer) != 0)) {
@@ -484,7 +500,8 @@ void TimelineContainer::updateDisplayWithoutRendererDisplacement()
     const bool gap = !std::isnan(_dragTargetIdx);
     _dragTargetIdx = std::nan("");
     // After a zoom's tween every renderer already stands where this layout would put it.
-    if (!gap && atHome(indexToRenderer, [this](const platform::ui::UIComponent* r) { return unplaced(r); }))
+    if (!gap && atHome(indexToRenderer, this,
+                    [this](const platform::ui::UIComponent* r, std::size_t slot) { return clipRendererOf(r, slot); }))
         return;
     updateDisplay(true);
 }
@@ -514,19 +531,37 @@ bool TimelineContainer::meetsVisibleRange(double left, double width) const
     return !m_rangeKnown || (left + width >= m_rangeLeft && left <= m_rangeRight);
 }
 
+const std::vector<TimelineContainer::SlotTiming>& TimelineContainer::slotTimings() const
+{
+    const auto slots = static_cast<std::size_t>(numRenderers());
+    if (m_slotTimingsValid && m_slotTimingsAt == MediaClip::timingChanges() && m_slotTimingsOf == dataProvider().get()
+        && m_slotTimings.size() == slots)
+        return m_slotTimings;
+    m_slotTimings.assign(slots, SlotTiming{});
+    for (std::size_t i = 0; i < slots; ++i)
+        if (const MediaClip* clip = clipSeenAt(static_cast<int>(i)))
+            m_slotTimings[i] = {true, clip->startTime(), clip->totalDuration()};
+    m_slotTimingsValid = true;
+    m_slotTimingsAt = MediaClip::timingChanges();
+    m_slotTimingsOf = dataProvider().get();
+    return m_slotTimings;
+}
+
 void TimelineContainer::adjustVirtualLayout(double scroll, double viewportWidth)
 {
     setVisibleRange(scroll, viewportWidth);
     const double perMs = pixelsPerMs();
-    const auto meets = [&](const MediaClipPtr& clip) {
-        return clip && perMs > 0 && meetsVisibleRange(clip->startTime() * perMs, clip->totalDuration() * perMs);
+    const auto& timings = slotTimings();
+    const auto meets = [&](int index) {
+        const SlotTiming& timing = timings[static_cast<std::size_t>(index)];
+        return timing.clip && perMs > 0 && meetsVisibleRange(timing.start * perMs, timing.length * perMs);
     };
     for (int i = numRenderers() - 1; i >= 0; --i) {
-        if (!indexToRenderer[static_cast<std::size_t>(i)] && (!meets(clipAt(i)) || !makeRenderer(i)))
+        if (!indexToRenderer[static_cast<std::size_t>(i)] && (!meets(i) || !makeRenderer(i)))
             continue;
         const auto& renderer = indexToRenderer[static_cast<std::size_t>(i)];
-        if (auto* waiting = unplaced(renderer.get())) {
-            if (!meets(waiting->clip()))
+        if (unplaced(renderer.get(), static_cast<std::size_t>(i))) {
+            if (!meets(i))
                 continue;
             placeUnplaced(i);
         }
@@ -567,6 +602,7 @@ void TimelineContainer::showRenderer(std::size_t index, bool shown)
 
 void TimelineContainer::itemAdded(const Variant& item, int index, bool invalidate)
 {
+    m_slotTimingsValid = false;
     // A clip out of sight gets no renderer yet: its slot waits until the clip comes into sight or is asked for.
     const auto clip = clipOf(item);
     const double perMs = m_passPerMs ? *m_passPerMs : pixelsPerMs();
@@ -589,6 +625,7 @@ void TimelineContainer::itemAdded(const Variant& item, int index, bool invalidat
 
 void TimelineContainer::createItemRenderers()
 {
+    m_slotTimingsValid = false;
     // Nothing in the pass changes the scale: it is read once, not for each item.
     m_passPerMs = pixelsPerMs();
     SequenceContainer::createItemRenderers();
@@ -654,12 +691,14 @@ void TimelineContainer::rendererAskedFor(int index)
 
 void TimelineContainer::itemRemoved(const Variant& item, int index, bool invalidate)
 {
+    m_slotTimingsValid = false;
     auto renderer = madeRendererAt(index);
     SequenceContainer::itemRemoved(item, index, invalidate);
     if (!renderer)
         return;
     m_fresh.erase(renderer.get());
     m_placedAtOnce.erase(renderer.get());
+    m_known.erase(renderer.get());
     if (auto* clipRenderer = dynamic_cast<SMILItemRenderer*>(renderer.get())) {
         clipRenderer->setUnplaced(false);
         clipRenderer->setOffDisplay(false);
@@ -687,7 +726,7 @@ void TimelineContainer::generateLayout()
     bool tweened = false;
     for (int i = 0; i < n; ++i) {
         const auto& renderer = indexToRenderer[static_cast<std::size_t>(i)];
-        if (!renderer || unplaced(renderer.get()))
+        if (!renderer || unplaced(renderer.get(), static_cast<std::size_t>(i)))
             continue;
         const double x = layoutX(i, *renderer);
         const bool fresh = m_fresh.count(renderer.get()) != 0;
@@ -755,13 +794,40 @@ double TimelineContainer::layoutX(int index, const platform::ui::UIComponent& re
     return (gap && index >= _dragTargetIdx ? GAP_SIZE : 0) + homeX(renderer);
 }
 
-SMILItemRenderer* TimelineContainer::unplaced(const platform::ui::UIComponent* renderer) const
+SMILItemRenderer* TimelineContainer::unplaced(const platform::ui::UIComponent* renderer, std::size_t slot) const
 {
     // Only a renderer off the display can be unplaced: one on it needs no cast.
     if (!renderer || renderer->parent() == this)
         return nullptr;
-    auto* clipRenderer = dynamic_cast<SMILItemRenderer*>(const_cast<platform::ui::UIComponent*>(renderer));
+    auto* clipRenderer = clipRendererOf(renderer, slot);
     return clipRenderer && clipRenderer->unplaced() ? clipRenderer : nullptr;
+}
+
+SMILItemRenderer* TimelineContainer::clipRendererOf(const platform::ui::UIComponent* renderer, std::size_t slot) const
+{
+    if (!renderer)
+        return nullptr;
+    const auto learn = [renderer](KnownRenderer& known) {
+        known.life = renderer->weak_from_this();
+        known.clipRenderer = dynamic_cast<SMILItemRenderer*>(const_cast<platform::ui::UIComponent*>(renderer));
+    };
+    if (slot < indexToRenderer.size()) {
+        if (m_knownSlots.size() != indexToRenderer.size())
+            m_knownSlots.resize(indexToRenderer.size());
+        KnownSlot& entry = m_knownSlots[slot];
+        if (entry.renderer != renderer || entry.known.life.expired()) {
+            entry.renderer = renderer;
+            learn(entry.known);
+        }
+        return entry.known.clipRenderer;
+    }
+    // An entry of a renderer gone (whose address another may take) no longer holds.
+    if (m_known.size() > 2 * indexToRenderer.size() + 64)
+        std::erase_if(m_known, [](const auto& entry) { return entry.second.life.expired(); });
+    KnownRenderer& known = m_known[renderer];
+    if (known.life.expired())
+        learn(known);
+    return known.clipRenderer;
 }
 
 void TimelineContainer::leaveUnplaced(const UIComponentPtr& renderer, SMILItemRenderer& clipRenderer)

@@ -178,7 +178,17 @@ private:
     bool startedHere(const platform::ui::DragEvent& event) const;
     itemRenderer::SMILItemRenderer* clipRendererAt(int index) const;
     MediaClipPtr clipAt(int index) const;
+    // The same clip, read without taking a share of it (for loops over every item).
+    const kernel::content::MediaClip* clipSeenAt(int index) const;
     bool meetsVisibleRange(double left, double width) const;
+    // Each slot's clip start and length (ms), read from the items again only when a slot comes or goes, the list
+    // changes or a clip's timing changes: the loops over the slots out of sight need not reach their clips.
+    struct SlotTiming {
+        bool clip = false;
+        uint32_t start = 0;
+        uint32_t length = 0;
+    };
+    const std::vector<SlotTiming>& slotTimings() const;
     // The clip's place and length in pixels at the present zoom; none without a clip or a tracks view.
     std::optional<std::pair<double, double>> clipExtent(int index) const;
     // Puts the renderer where the layout wants it without the tween.
@@ -186,7 +196,14 @@ private:
     // Where the layout puts the renderer at the index: its home, after the insertion gap when one shows.
     double layoutX(int index, const platform::ui::UIComponent& renderer) const;
     // The clip renderer that stands off the display where an earlier layout left it; null for any other.
-    itemRenderer::SMILItemRenderer* unplaced(const platform::ui::UIComponent* renderer) const;
+    // A slot given is where the renderer stands in indexToRenderer: its kind is kept there too.
+    itemRenderer::SMILItemRenderer* unplaced(
+        const platform::ui::UIComponent* renderer, std::size_t slot = NO_SLOT) const;
+    // The renderer as a clip renderer (null for another kind), found once while it lives: the loops over every
+    // renderer ask it often.
+    itemRenderer::SMILItemRenderer* clipRendererOf(
+        const platform::ui::UIComponent* renderer, std::size_t slot = NO_SLOT) const;
+    static constexpr std::size_t NO_SLOT = static_cast<std::size_t>(-1);
     // A clip renderer off the display is left where it stands, without a tween target, until it shows or is
     // asked for.
     void leaveUnplaced(const platform::ui::UIComponentPtr& renderer, itemRenderer::SMILItemRenderer& clipRenderer);
@@ -208,7 +225,22 @@ private:
     double m_rangeRight = 0;
     // Renderers without a tween target: new ones (which grow in when first tweened) and those placed at once.
     std::unordered_set<const platform::ui::UIComponent*> m_fresh;
+    struct KnownRenderer {
+        std::weak_ptr<const platform::display::DisplayObject> life;
+        itemRenderer::SMILItemRenderer* clipRenderer = nullptr;
+    };
+    mutable std::unordered_map<const platform::ui::UIComponent*, KnownRenderer> m_known;
+    // The same by slot, for the loops over every slot: an entry holds while its renderer lives in that slot.
+    struct KnownSlot {
+        const platform::ui::UIComponent* renderer = nullptr;
+        KnownRenderer known;
+    };
+    mutable std::vector<KnownSlot> m_knownSlots;
     std::unordered_set<const platform::ui::UIComponent*> m_placedAtOnce;
+    mutable std::vector<SlotTiming> m_slotTimings;
+    mutable bool m_slotTimingsValid = false;
+    mutable uint64_t m_slotTimingsAt = 0;
+    mutable const void* m_slotTimingsOf = nullptr;
     // Whether the tween may hold targets of this track; a layout's own completion callback clears it.
     bool m_targetsHeld = false;
     uint64_t m_layoutSerial = 0;

@@ -563,6 +563,35 @@ TEST_F(VirtualTracksTest, AClipGetsItsRendererWhenItComesIntoSightOrIsAskedFor)
     EXPECT_EQ(placement().size(), static_cast<std::size_t>(2 * n - 1));
 }
 
+// A clip out of sight whose start moves into the visible stretch shows there at the next scroll, whether its
+// renderer was never made or was left off the display by a zoom.
+TEST_F(VirtualTracksTest, AnOffScreenClipMovedIntoSightShowsAtTheNextScroll)
+{
+    showLongMovie();
+    auto track = view->getTimeline("V");
+    const int n = track->numRenderers();
+    const auto movedIntoSight = [&](int index, uint32_t start) {
+        const auto clip = view->getClipAt(*track, index);
+        clip->setStartTime(start);
+        scrollTo(10);
+        const auto renderer = track->madeRendererAt(index);
+        ASSERT_NE(renderer, nullptr);
+        EXPECT_EQ(renderer->parent(), track.get());
+        EXPECT_DOUBLE_EQ(renderer->x(), clip->startTime() * 0.1);
+        EXPECT_DOUBLE_EQ(renderer->width(), clip->totalDuration() * 0.1);
+    };
+    ASSERT_EQ(track->madeRendererAt(n - 1), nullptr);
+    movedIntoSight(n - 1, 200);
+
+    scrollTo(view->maxHorizontalScrollPosition());
+    scrollTo(0);
+    zoomTo(150);
+    zoomTo(100);
+    ASSERT_NE(track->madeRendererAt(n - 2), nullptr);
+    ASSERT_NE(track->madeRendererAt(n - 2)->parent(), track.get());
+    movedIntoSight(n - 2, 400);
+}
+
 TEST(ViewportGroup, RaisesUpdateScrollOnlyWhenTheHorizontalPositionChanges)
 {
     auto group = std::make_shared<applications::cinefold::views::ViewportGroup>();
