@@ -1,12 +1,12 @@
 #include "platform/text/FontRegistry.h"
 
+#include "platform/files/RegularFile.h"
 #include "platform/logging/LogEvent.h"
 #include "platform/logging/PlatformLog.h"
 #include "platform/text/FontStyle.h"
 #include "platform/text/FontType.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QRawFont>
@@ -93,6 +93,9 @@ bool isRegistrable(const std::string& family, const std::string& style, const st
     return !family.empty() && FontStyle::isValid(style) && (kind == FontType::EMBEDDED || kind == FontType::EMBEDDED_CFF);
 }
 
+// A font file larger than this is not read.
+constexpr uint64_t MAX_FONT_FILE_BYTES = 64ull << 20;
+
 const std::array<const char*, 4> VARIANTS = {"-Regular", "-Bold", "-Italic", "-BoldItalic"};
 
 // One shipped file family: each of its four files is loaded when a device lookup first needs it.
@@ -159,9 +162,11 @@ struct FontRegistry::Impl {
     void read(Entry& entry)
     {
         const std::string path = entry.file;
-        QFile file(QString::fromStdString(path));
-        const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        if (bytes.isEmpty() || !take(entry, bytes))
+        const auto file = files::RegularFile::read(path, MAX_FONT_FILE_BYTES);
+        const QByteArray bytes(file.bytes.data(), static_cast<qsizetype>(file.bytes.size()));
+        if (!file.ok())
+            logging::platformLog(logging::LogLevel::WARN, "Unable to load the font " + path + ": " + file.reason);
+        else if (bytes.isEmpty() || !take(entry, bytes))
             logging::platformLog(logging::LogLevel::WARN, "Unable to load the font " + path);
         for (auto& other : entries) {
             if (other.file != path)
