@@ -147,26 +147,38 @@ void MediaClip::setGraphPoints(PropertyGraph::Points points)
     dispatchClipEvent(MediaClipEvent::UPDATE_GRAPH_POINTS_EVENT);
 }
 
+const dataModel::BaseObject* MediaClip::model() const
+{
+    // The registry holds what it lists: the pointers stay good while it has not changed.
+    if (m_modelAt != dataModel::ObjectFactory::changes()) {
+        auto found = dataModel::ObjectFactory::getObjectByLogicalName(m_logicalName);
+        m_model = found.get();
+        m_stream = dynamic_cast<const contentModels::StreamModel*>(m_model);
+        m_modelAt = dataModel::ObjectFactory::changes();
+    }
+    return m_model;
+}
+
 double MediaClip::duration() const
 {
     if (m_duration != -1)
         return m_duration;
-    auto model = dataModel::ObjectFactory::getObjectByLogicalName(m_logicalName);
-    if (!model)
+    const auto* found = model();
+    if (!found)
         return 0;
-    if (auto stream = std::dynamic_pointer_cast<contentModels::StreamModel>(model); stream && !stream->proxy())
-        return stream->duration();
+    if (m_stream && !m_stream->proxy())
+        return m_stream->duration();
     return defaultDuration;
 }
 
 bool MediaClip::durationLimit() const
 {
-    auto model = dataModel::ObjectFactory::getObjectByLogicalName(m_logicalName);
-    if (!model || model->proxy())
+    const auto* found = model();
+    if (!found || found->proxy())
         return true;
-    if (auto video = std::dynamic_pointer_cast<contentModels::VideoModel>(model))
+    if (const auto* video = dynamic_cast<const contentModels::VideoModel*>(found))
         return !video->isLoopable();
-    return std::dynamic_pointer_cast<contentModels::StreamModel>(model) != nullptr;
+    return m_stream != nullptr;
 }
 
 platform::media::SoundTransform MediaClip::soundTransform() const

@@ -14,6 +14,13 @@
 #include <optional>
 #include <string>
 
+namespace kernel::contentModels {
+class StreamModel;
+}
+namespace kernel::dataModel {
+class BaseObject;
+}
+
 namespace kernel::content {
 
 // One media asset placed on a timeline layer: where it starts, which part of the media it plays (in and
@@ -39,7 +46,11 @@ public:
     ~MediaClip() override = default;
 
     const std::string& logicalName() const override { return m_logicalName; }
-    void setLogicalName(const std::string& value) override { m_logicalName = value; }
+    void setLogicalName(const std::string& value) override
+    {
+        m_logicalName = value;
+        m_modelAt = 0;
+    }
     const std::string& uid() const override { return m_uid; }
     uint32_t index() const override { return m_index; }
     void setIndex(uint32_t value) override { m_index = value; }
@@ -127,6 +138,8 @@ protected:
 
 private:
     static uint32_t snapped(uint32_t value);
+    // The model registered under the logical name, looked up again only when the registry changed.
+    const dataModel::BaseObject* model() const;
     static inline uint64_t s_timingChanges = 0;
     static void registerIndexable();
 
@@ -148,6 +161,9 @@ private:
     PropertyGraphPtr m_propertyGraph;
     bool m_updatePointsOnResize = true;
     double m_duration = -1;
+    mutable uint64_t m_modelAt = 0;  // ObjectFactory::changes() when m_model was found; 0 for never
+    mutable const dataModel::BaseObject* m_model = nullptr;
+    mutable const contentModels::StreamModel* m_stream = nullptr;
     bool m_reloadThumbnail = false;
     bool m_thumbnailNeedsFilters = false;
     filters::Filters m_dummyFilters;

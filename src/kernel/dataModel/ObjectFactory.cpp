@@ -41,6 +41,7 @@ void ObjectFactory::addObject(const std::shared_ptr<BaseObject>& object)
     if (!object)
         return;
     auto& r = registry();
+    ++s_changes;
     auto previous = std::move(r.objects[object->uid()]);  // released only after the maps are consistent
     r.objects[object->uid()] = object;
     if (!object->logicalName().empty())
@@ -50,6 +51,7 @@ void ObjectFactory::addObject(const std::shared_ptr<BaseObject>& object)
 void ObjectFactory::updateLogicalName(const std::string& uid, const std::string& newName, const std::string& oldName)
 {
     auto& names = registry().names;
+    ++s_changes;
     if (!oldName.empty())
         names.erase(oldName);
     names[newName] = uid;
@@ -61,6 +63,7 @@ void ObjectFactory::removeObject(const std::string& uid)
     auto it = objects.find(uid);
     if (it == objects.end())
         return;
+    ++s_changes;
     auto released = std::move(it->second);
     objects.erase(it);
 }
@@ -68,6 +71,7 @@ void ObjectFactory::removeObject(const std::string& uid)
 void ObjectFactory::clearAllObjects()
 {
     Registry old;
+    ++s_changes;
     std::swap(old, registry());
     // `old` goes here, after the maps are empty, so destructors see a clean registry.
 }

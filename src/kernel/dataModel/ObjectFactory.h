@@ -2,6 +2,7 @@
 
 #include "kernel/dataModel/BaseObject.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -58,6 +59,11 @@ public:
     static void removeObject(const std::string& uid);
     // Empties both maps; objects that nobody else holds are released.
     static void clearAllObjects();
+    // Counts the changes of either map: an object found by name stays the one registered while it is unchanged.
+    static uint64_t changes() { return s_changes; }
+
+private:
+    static inline uint64_t s_changes = 1;
 };
 
 }  // namespace kernel::dataModel

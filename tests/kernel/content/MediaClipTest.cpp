@@ -159,6 +159,53 @@ TEST_F(MediaClipTest, DurationAndLimitFollowTheModel)
     EXPECT_EQ(picture.duration(), 5000);
 }
 
+// The model found by name is kept between reads: each change of the registry, the model or the name shows.
+TEST_F(MediaClipTest, DurationFollowsChangesOfTheModelFoundByName)
+{
+    using kernel::dataModel::ObjectFactory;
+    auto first = ObjectFactory::create<kernel::contentModels::VideoModel>("", "movie", "", "", "content_video");
+    first->setDuration(10000);
+    first->setProxy(false);
+    MediaClip clip("movie");
+    EXPECT_EQ(clip.duration(), 10000);
+    EXPECT_TRUE(clip.durationLimit());
+
+    first->setDuration(12000);  // the model itself changed
+    EXPECT_EQ(clip.duration(), 12000);
+    first->setProxy(true);
+    EXPECT_EQ(clip.duration(), MediaClip::defaultDuration);
+    EXPECT_TRUE(clip.durationLimit());
+    first->setProxy(false);
+
+    // Another model takes the name: the last registered wins.
+    auto second = ObjectFactory::create<kernel::contentModels::VideoModel>("", "movie", "", "", "content_video");
+    second->setDuration(7000);
+    second->setProxy(false);
+    second->setIsLoopable(true);
+    EXPECT_EQ(clip.duration(), 7000);
+    EXPECT_FALSE(clip.durationLimit());
+
+    // The clip names another medium, an image: no stream, the default length.
+    auto image = ObjectFactory::create<kernel::contentModels::ImageModel>("", "pic", "", "", "content_image");
+    image->setProxy(false);
+    clip.setLogicalName("pic");
+    EXPECT_EQ(clip.duration(), MediaClip::defaultDuration);
+    EXPECT_FALSE(clip.durationLimit());
+    clip.setLogicalName("movie");
+    EXPECT_EQ(clip.duration(), 7000);
+
+    ObjectFactory::removeObject(second->uid());
+    second.reset();
+    EXPECT_EQ(clip.duration(), 0);
+    EXPECT_TRUE(clip.durationLimit());
+    ObjectFactory::addObject(first);
+    EXPECT_EQ(clip.duration(), 12000);
+    ObjectFactory::clearAllObjects();
+    first.reset();
+    image.reset();
+    EXPECT_EQ(clip.duration(), 0);
+}
+
 TEST_F(MediaClipTest, PointsSnapToFramesWhenCorrectionIsOn)
 {
     MediaClip clip("x");
