@@ -39,9 +39,12 @@ struct LayerCache::Layer {
     bool cached = false;    // keeps its pixels
     uint64_t expected = 0;  // what this frame's record says the buffer of a cached object holds
     bool valid = false;     // `pixels` hold the content of `key`
-    uint64_t key = 0;
+    uint64_t key = 0;       // with `toLayer`, `size` and `smoothing`: what the last draw drew, kept or not
     QTransform toLayer;
+    QSize size;
     bool smoothing = false;
+    uint64_t drawnIn = 0;     // the frame (LayerCache::frame) of the last draw
+    int changedFrames = 0;    // frames in a row whose draws drew other content than the frame before
     std::vector<std::shared_ptr<filters::BitmapFilter>> filters;  // copies of those applied to `pixels`
     filters::PixelBuffer pixels;
 
@@ -1947,6 +1950,7 @@ LayerCache::~LayerCache() = default;
 
 void LayerCache::beginFrame()
 {
+    ++m_frame;
     for (auto& [object, layer] : m_entries->map)
         layer.seen = false;
 }
@@ -1958,12 +1962,8 @@ void LayerCache::place(const DisplayObject& o, const Renderer::Area& area, std::
     layer.area = QRect(area.x, area.y, area.width, area.height);
     layer.cached = key.has_value();
     layer.expected = key.value_or(0);
-    if (!layer.cached && layer.bytes()) {
-        m_bytes -= layer.bytes();
-        bufferPool().give(std::move(layer.pixels));
-        layer.pixels = PixelBuffer();
-        layer.valid = false;
-    }
+    if (!layer.cached && layer.bytes())
+        drop(layer);
 }
 
 void LayerCache::endFrame()
@@ -1999,6 +1999,14 @@ const LayerCache::Layer* LayerCache::find(const DisplayObject& o) const
     return const_cast<LayerCache*>(this)->find(o);
 }
 
+void LayerCache::drop(Layer& layer)
+{
+    m_bytes -= layer.bytes();
+    bufferPool().give(std::move(layer.pixels));
+    layer.pixels = PixelBuffer();
+    layer.valid = false;
+}
+
 void LayerCache::noteDrawn(std::size_t oldBytes, std::size_t newBytes)
 {
     m_bytes = m_bytes - oldBytes + newBytes;
@@ -2006,6 +2014,19 @@ void LayerCache::noteDrawn(std::size_t oldBytes, std::size_t newBytes)
 }
 
 namespace {
+
+// Whether a cached object that is not drawn as its buffer holds has drawn other content in each of the last frames
+// it was drawn in (a clip growing frame by frame): filling the whole buffer again would only serve one draw. Filters keep the
+// buffer, for it is cut to the target as an uncached one is.
+bool churns(LayerCache::Layer& kept, bool same, const DisplayObject& o, uint64_t frame)
+{
+    if (kept.drawnIn == frame)
+        return true;  // the frame's first draw of it kept no buffer: nor do its others
+    const bool first = kept.drawnIn == 0;
+    kept.drawnIn = frame;
+    kept.changedFrames = same || first ? 0 : kept.changedFrames + 1;
+    return kept.changedFrames >= 2 && o.filterList().empty();
+}
 
 // The object drawn alone into a buffer, masked and filtered there, then composited with its blend mode. A
 // cached object's buffer is kept, and composited again while what it holds has not changed.
@@ -2028,9 +2049,9 @@ void drawLayer(const Target& t, const DisplayObject& o, const QTransform& toDevi
     if (!isRoot && !(placed && placed->cached) && hardLightBoxes(t, o, toDevice, inner, layerRect, opacity))
         return;
     if (LayerCache::Layer* kept = placed && placed->cached ? placed : nullptr) {
-        const bool current = kept->valid && kept->key == kept->expected && kept->smoothing == t.smoothing
-            && kept->pixels.width == layerRect.width() && kept->pixels.height == layerRect.height()
-            && sameTransform(kept->toLayer, toLayer) && sameFilters(kept->filters, o.filterList());
+        const bool same = kept->key == kept->expected && kept->smoothing == t.smoothing
+            && kept->size == layerRect.size() && sameTransform(kept->toLayer, toLayer);
+        const bool current = kept->valid && same && sameFilters(kept->filters, o.filterList());
         const std::size_t count = static_cast<std::size_t>(all.width()) * all.height();
         const std::size_t bytes = count * sizeof(uint32_t);
         if (current) {
@@ -2038,10 +2059,18 @@ void drawLayer(const Target& t, const DisplayObject& o, const QTransform& toDevi
             compositeLayer(t, o, kept->pixels, layerRect.topLeft(), opacity, isRoot);
             return;
         }
-        if (t.cache->mayKeep(bytes > kept->bytes() ? bytes - kept->bytes() : 0)) {
+        const bool churning = churns(*kept, same, o, t.cache->frame());
+        kept->valid = false;
+        kept->key = kept->expected;
+        kept->toLayer = toLayer;
+        kept->size = layerRect.size();
+        kept->smoothing = t.smoothing;
+        if (churning || !t.cache->mayKeep(bytes > kept->bytes() ? bytes - kept->bytes() : 0)) {
+            // A buffer thrown away at the next draw, or one too many: drawn as an object that keeps none.
+            t.cache->drop(*kept);
+        } else {
             // All of it, whatever the target shows: the pixels any later draw would give.
             const std::size_t oldBytes = kept->bytes();
-            kept->valid = false;
             if (kept->pixels.pixels.capacity() < count) {
                 bufferPool().give(std::move(kept->pixels));
                 kept->pixels = bufferPool().take(all.width(), all.height());
@@ -2052,9 +2081,6 @@ void drawLayer(const Target& t, const DisplayObject& o, const QTransform& toDevi
             }
             fillLayer(t, o, toLayer, inner, kept->pixels, all, t.record);
             kept->valid = true;
-            kept->key = kept->expected;
-            kept->toLayer = toLayer;
-            kept->smoothing = t.smoothing;
             // A filter may be changed in place: what it was when applied is kept.
             kept->filters.clear();
             for (const auto& filter : o.filterList())

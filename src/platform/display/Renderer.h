@@ -79,6 +79,8 @@ public:
 
     // A new frame: what the next record finds replaces what the last one did.
     void beginFrame();
+    // Counts the frames begun.
+    uint64_t frame() const { return m_frame; }
     // The serial of the record (RenderRecord::serial) the stage's draws follow; 0 for none.
     uint64_t record() const { return m_record; }
     void setRecord(uint64_t serial) { m_record = serial; }
@@ -99,6 +101,8 @@ public:
     Layer* find(const DisplayObject& o);
     const Layer* find(const DisplayObject& o) const;
     void noteReused() { ++m_reused; }
+    // Lets go the pixels of `layer`.
+    void drop(Layer& layer);
     void noteDrawn(std::size_t oldBytes, std::size_t newBytes);
     bool mayKeep(std::size_t extraBytes) const { return m_bytes + extraBytes <= KEPT_BYTES; }
 
@@ -107,6 +111,7 @@ private:
     std::unique_ptr<Entries> m_entries;
     std::size_t m_bytes = 0;
     uint64_t m_record = 0;
+    uint64_t m_frame = 1;
     uint64_t m_reused = 0;
     uint64_t m_drawn = 0;
 };

@@ -197,6 +197,68 @@ TEST(LayerCache, AMovedCachedObjectLeavesNoTrail)
     }
 }
 
+// A card that grows at every frame, as a clip does through a zoom, is drawn without filling a buffer that the next
+// frame throws away: each frame still shows a full draw's pixels, and once it rests its buffer is kept again.
+TEST(LayerCache, AnObjectChangedAtEveryFrameIsDrawnWithoutKeepingItsBuffer)
+{
+    const auto widen = [](Cards& c, double width) {
+        auto& fill = c.fills[1]->graphics();
+        fill.clear();
+        fill.beginFill(0x70B05C, 0.5);
+        fill.drawRect(0, 0, width, 40);
+        auto& mask = std::static_pointer_cast<Shape>(c.cards[1]->mask())->graphics();
+        mask.clear();
+        mask.beginFill(0xFFFFFF);
+        mask.drawRoundRect(0, 0, width - 1, 40, 12, 12);
+    };
+    struct Case {
+        const char* name;
+        double stripX;    // partly off the stage when negative
+        bool splitBoxes;  // another change far off in each frame
+    };
+    const std::vector<Case> cases{
+        {"on the stage", 0, false},
+        {"partly off the stage", -45.5, false},
+        {"with another change far off", 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Cards scene;
+        scene.strip->setX(c.stripX);
+        scene.stage->render();
+        ASSERT_EQ(scene.stage->layerCache().layers(), 3u);
+        const auto state = [&c, &widen](double width, double dot) {
+            return [&c, &widen, width, dot](Cards& s) {
+                s.strip->setX(c.stripX);
+                widen(s, width);
+                s.cards[3]->setY(c.splitBoxes ? dot : 30);
+            };
+        };
+        const double widths[] = {90, 117.5, 133.25, 160, 150};
+        for (std::size_t i = 0; i < std::size(widths); ++i) {
+            SCOPED_TRACE(widths[i]);
+            const auto change = state(widths[i], 60 + 10.0 * static_cast<double>(i % 2));
+            change(scene);
+            EXPECT_FALSE(scene.stage->renderChanges().empty());
+            EXPECT_EQ(firstDifference(*scene.stage->frame(), *freshFrame(change)), "");
+            // From the second frame in a row on, the growing card keeps no buffer; the others keep theirs.
+            EXPECT_EQ(scene.stage->layerCache().layers(), i == 0 ? 3u : 2u);
+        }
+        // At rest, the card drawn again (its neighbour moved over it) keeps its buffer once more.
+        const auto neighbourMoved = [](Cards& s) { s.cards[0]->setX(s.cards[0]->x() + 20); };
+        const auto rest = [&](Cards& s) {
+            state(widths[std::size(widths) - 1], 60)(s);
+            neighbourMoved(s);
+        };
+        neighbourMoved(scene);
+        EXPECT_FALSE(scene.stage->renderChanges().empty());
+        EXPECT_EQ(firstDifference(*scene.stage->frame(), *freshFrame(rest)), "");
+        EXPECT_EQ(scene.stage->layerCache().layers(), 3u);
+        EXPECT_TRUE(scene.stage->renderChanges().empty());
+        EXPECT_EQ(firstDifference(*scene.stage->frame(), *freshFrame(rest, false)), "");
+    }
+}
+
 TEST(LayerCache, KeepsOnlyTheLayersOfObjectsOnTheStage)
 {
     Cards scene;
