@@ -128,13 +128,13 @@ void removeDragModes(bool resize)
 }
 
 // Whether every renderer stands at its clip's place with its clip's width.
-template <class ClipRendererOf>
+template <class ClipRendererOf, class KnownUnplaced>
 bool atHome(const std::vector<UIComponentPtr>& renderers, const platform::display::DisplayObjectContainer* track,
-    ClipRendererOf clipRendererOf)
+    ClipRendererOf clipRendererOf, KnownUnplaced knownUnplaced)
 {
     for (std::size_t i = 0; i < renderers.size(); ++i) {
         const auto& renderer = renderers[i];
-        if (!renderer)
+        if (!renderer || knownUnplaced(i))
             continue;
         auto* clipRenderer = clipRendererOf(renderer.get(), i);
         // An unmade or unplaced renderer is put at its clip's place when it is made or placed.
@@ -449,7 +449,7 @@ void TimelineContainer::updateSize(int index)
     auto* renderer = dynamic_cast<SMILItemRenderer*>(madeRendererAt(index).get());
     if (!renderer)
         return;
-    renderer->setUnplaced(false);
+    setUnplaced(*renderer, static_cast<std::size_t>(index), false);
     renderer->setPreventUpdate(true);
     const double x = renderer->homeX();
     renderer->setX(x);
@@ -475,13 +475,13 @@ void TimelineContainer::updateDisplay(bool defer)
     const bool lazy = m_rangeKnown && containerLayout() == ::gui::controls::Orientation::HORIZONTAL;
     for (int i = numRenderers() - 1; i >= 0; --i) {
         const auto& renderer = indexToRenderer[static_cast<std::size_t>(i)];
-        if (!renderer)
-            continue;
+        if (!renderer || (lazy && knownUnplaced(static_cast<std::size_t>(i))))
+            continue;  // an unplaced renderer is off the display: it stays unplaced
         if (auto* clipRenderer = clipRendererOf(renderer.get(), static_cast<std::size_t>(i))) {
             if (lazy && renderer->parent() != this
                 && (clipRenderer->unplaced() || !m_targetsHeld || m_fresh.count(clipRenderer) != 0
                     || m_placedAtOnce.count(clipRenderer) != 0)) {
-                leaveUnplaced(renderer, *clipRenderer);
+                leaveUnplaced(renderer, *clipRenderer, static_cast<std::size_t>(i));
                 continue;
             }
             // Measured here and now: nothing is left for the validation pass to measure.
@@ -501,7 +501,8 @@ void TimelineContainer::updateDisplayWithoutRendererDisplacement()
     _dragTargetIdx = std::nan("");
     // After a zoom's tween every renderer already stands where this layout would put it.
     if (!gap && atHome(indexToRenderer, this,
-                    [this](const platform::ui::UIComponent* r, std::size_t slot) { return clipRendererOf(r, slot); }))
+                    [this](const platform::ui::UIComponent* r, std::size_t slot) { return clipRendererOf(r, slot); },
+                    [this](std::size_t slot) { return knownUnplaced(slot); }))
         return;
     updateDisplay(true);
 }
@@ -603,6 +604,7 @@ void TimelineContainer::showRenderer(std::size_t index, bool shown)
 void TimelineContainer::itemAdded(const Variant& item, int index, bool invalidate)
 {
     m_slotTimingsValid = false;
+    ++m_slotsAt;
     // A clip out of sight gets no renderer yet: its slot waits until the clip comes into sight or is asked for.
     const auto clip = clipOf(item);
     const double perMs = m_passPerMs ? *m_passPerMs : pixelsPerMs();
@@ -626,6 +628,7 @@ void TimelineContainer::itemAdded(const Variant& item, int index, bool invalidat
 void TimelineContainer::createItemRenderers()
 {
     m_slotTimingsValid = false;
+    ++m_slotsAt;
     // Nothing in the pass changes the scale: it is read once, not for each item.
     m_passPerMs = pixelsPerMs();
     SequenceContainer::createItemRenderers();
@@ -692,6 +695,7 @@ void TimelineContainer::rendererAskedFor(int index)
 void TimelineContainer::itemRemoved(const Variant& item, int index, bool invalidate)
 {
     m_slotTimingsValid = false;
+    ++m_slotsAt;
     auto renderer = madeRendererAt(index);
     SequenceContainer::itemRemoved(item, index, invalidate);
     if (!renderer)
@@ -739,7 +743,7 @@ void TimelineContainer::generateLayout()
         if (!inView && (untargeted || !m_targetsHeld)) {
             if (auto* clipRenderer = dynamic_cast<SMILItemRenderer*>(renderer.get());
                 clipRenderer && renderer->parent() != this) {
-                leaveUnplaced(renderer, *clipRenderer);
+                leaveUnplaced(renderer, *clipRenderer, static_cast<std::size_t>(i));
                 continue;
             }
             placeAtOnce(renderer, x);
@@ -796,6 +800,8 @@ double TimelineContainer::layoutX(int index, const platform::ui::UIComponent& re
 
 SMILItemRenderer* TimelineContainer::unplaced(const platform::ui::UIComponent* renderer, std::size_t slot) const
 {
+    if (slot != NO_SLOT && knownUnplaced(slot) && m_knownSlots[slot].renderer == renderer)
+        return m_knownSlots[slot].known.clipRenderer;
     // Only a renderer off the display can be unplaced: one on it needs no cast.
     if (!renderer || renderer->parent() == this)
         return nullptr;
@@ -812,12 +818,16 @@ SMILItemRenderer* TimelineContainer::clipRendererOf(const platform::ui::UICompon
         known.clipRenderer = dynamic_cast<SMILItemRenderer*>(const_cast<platform::ui::UIComponent*>(renderer));
     };
     if (slot < indexToRenderer.size()) {
-        if (m_knownSlots.size() != indexToRenderer.size())
+        if (m_knownSlots.size() != indexToRenderer.size()) {
             m_knownSlots.resize(indexToRenderer.size());
+            ++m_slotsAt;
+        }
         KnownSlot& entry = m_knownSlots[slot];
-        if (entry.renderer != renderer || entry.known.life.expired()) {
+        if (entry.renderer != renderer || entry.at != m_slotsAt || indexToRenderer[slot].get() != renderer) {
             entry.renderer = renderer;
             learn(entry.known);
+            entry.unplaced = entry.known.clipRenderer && entry.known.clipRenderer->unplaced();
+            entry.at = indexToRenderer[slot].get() == renderer ? m_slotsAt : 0;
         }
         return entry.known.clipRenderer;
     }
@@ -830,11 +840,26 @@ SMILItemRenderer* TimelineContainer::clipRendererOf(const platform::ui::UICompon
     return known.clipRenderer;
 }
 
-void TimelineContainer::leaveUnplaced(const UIComponentPtr& renderer, SMILItemRenderer& clipRenderer)
+bool TimelineContainer::knownUnplaced(std::size_t slot) const
+{
+    if (slot >= m_knownSlots.size() || m_knownSlots.size() != indexToRenderer.size())
+        return false;
+    const KnownSlot& entry = m_knownSlots[slot];
+    return entry.unplaced && entry.at == m_slotsAt && entry.renderer == indexToRenderer[slot].get();
+}
+
+void TimelineContainer::setUnplaced(SMILItemRenderer& clipRenderer, std::size_t slot, bool value)
+{
+    clipRenderer.setUnplaced(value);
+    if (slot < indexToRenderer.size() && clipRendererOf(indexToRenderer[slot].get(), slot) == &clipRenderer)
+        m_knownSlots[slot].unplaced = value;
+}
+
+void TimelineContainer::leaveUnplaced(const UIComponentPtr& renderer, SMILItemRenderer& clipRenderer, std::size_t slot)
 {
     if (clipRenderer.unplaced())
         return;
-    clipRenderer.setUnplaced(true);
+    setUnplaced(clipRenderer, slot, true);
     // Placed at once when it is placed: it moves from there in a later tween.
     animator->removeTarget(renderer);
     m_fresh.erase(renderer.get());
@@ -844,10 +869,10 @@ void TimelineContainer::leaveUnplaced(const UIComponentPtr& renderer, SMILItemRe
 void TimelineContainer::placeUnplaced(int index)
 {
     const auto& renderer = indexToRenderer[static_cast<std::size_t>(index)];
-    auto* clipRenderer = unplaced(renderer.get());
+    auto* clipRenderer = unplaced(renderer.get(), static_cast<std::size_t>(index));
     if (!clipRenderer)
         return;
-    clipRenderer->setUnplaced(false);
+    setUnplaced(*clipRenderer, static_cast<std::size_t>(index), false);
     clipRenderer->doMeasure();
     clipRenderer->setWidth(clipRenderer->clipWidth());
     placeAtOnce(renderer, layoutX(index, *renderer));

@@ -204,9 +204,15 @@ private:
     itemRenderer::SMILItemRenderer* clipRendererOf(
         const platform::ui::UIComponent* renderer, std::size_t slot = NO_SLOT) const;
     static constexpr std::size_t NO_SLOT = static_cast<std::size_t>(-1);
+    // Whether the renderer in the slot is unplaced as its slot's entry knows it, read without the renderer: the
+    // loops over every slot pass over those.
+    bool knownUnplaced(std::size_t slot) const;
+    // Marks the clip renderer in the slot unplaced or not, and its slot's entry with it.
+    void setUnplaced(itemRenderer::SMILItemRenderer& clipRenderer, std::size_t slot, bool value);
     // A clip renderer off the display is left where it stands, without a tween target, until it shows or is
     // asked for.
-    void leaveUnplaced(const platform::ui::UIComponentPtr& renderer, itemRenderer::SMILItemRenderer& clipRenderer);
+    void leaveUnplaced(
+        const platform::ui::UIComponentPtr& renderer, itemRenderer::SMILItemRenderer& clipRenderer, std::size_t slot);
     // Measures an unplaced renderer and puts it where the layout wants it; nothing for one laid out.
     void placeUnplaced(int index);
     void showRenderer(std::size_t index, bool shown);
@@ -231,11 +237,17 @@ private:
     };
     mutable std::unordered_map<const platform::ui::UIComponent*, KnownRenderer> m_known;
     // The same by slot, for the loops over every slot: an entry holds while its renderer lives in that slot.
+    // One learnt since the last renderer left the track (m_slotsAt) names a renderer that lives: it is
+    // taken without asking whether it does, and tells whether its renderer is unplaced.
     struct KnownSlot {
         const platform::ui::UIComponent* renderer = nullptr;
         KnownRenderer known;
+        uint64_t at = 0;
+        bool unplaced = false;
     };
     mutable std::vector<KnownSlot> m_knownSlots;
+    // Counts the changes of the slots that may end a renderer's life.
+    mutable uint64_t m_slotsAt = 1;
     std::unordered_set<const platform::ui::UIComponent*> m_placedAtOnce;
     mutable std::vector<SlotTiming> m_slotTimings;
     mutable bool m_slotTimingsValid = false;
