@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 
@@ -16,11 +17,15 @@ public:
     // The names and values of a parsed tree lie in the parser's buffer until they are changed.
     void keepParsedBuffer(const char* begin, std::size_t size)
     {
-        m_bufferBegin = begin;
-        m_bufferEnd = begin + size;
+        m_bufferBegin = reinterpret_cast<std::uintptr_t>(begin);
+        m_bufferSize = size;
     }
-    // Whether a text lies in that buffer: BUFFER_SLACK bytes from it on can be read.
-    bool inParsedBuffer(const char* text) const { return text >= m_bufferBegin && text < m_bufferEnd; }
+    // Whether a text lies in that buffer: BUFFER_SLACK bytes from it on can be read. Told by addresses,
+    // since the text may lie in any block.
+    bool inParsedBuffer(const char* text) const
+    {
+        return reinterpret_cast<std::uintptr_t>(text) - m_bufferBegin < m_bufferSize;
+    }
 
     void record(const void* item, std::string namespaceURI) { m_uris[item] = std::move(namespaceURI); }
     const std::string* find(const void* item) const
@@ -33,8 +38,8 @@ public:
 
 private:
     std::unordered_map<const void*, std::string> m_uris;
-    const char* m_bufferBegin = nullptr;
-    const char* m_bufferEnd = nullptr;
+    std::uintptr_t m_bufferBegin = 0;
+    std::size_t m_bufferSize = 0;  // none until a parse
 };
 
 }  // namespace platform::xml
