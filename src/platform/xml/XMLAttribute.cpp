@@ -9,17 +9,17 @@ namespace platform::xml {
 
 std::string XMLAttribute::name() const
 {
-    return m_attribute.name();
+    return copyOf(writtenName(), m_records);
 }
 
 std::string XMLAttribute::prefix() const
 {
-    return std::string(QualifiedName::split(m_attribute.name()).prefix);
+    return std::string(QualifiedName::split(writtenName()).prefix);
 }
 
 std::string XMLAttribute::localName() const
 {
-    return std::string(QualifiedName::split(m_attribute.name()).localName);
+    return std::string(QualifiedName::split(writtenName()).localName);
 }
 
 std::string XMLAttribute::namespaceURI() const
@@ -28,7 +28,7 @@ std::string XMLAttribute::namespaceURI() const
         return {};
     if (const std::string* recorded = m_records->find(m_attribute.internal_object()))
         return *recorded;
-    std::string_view written = m_attribute.name();
+    std::string_view written = writtenName();
     if (QualifiedName::isNamespaceDeclaration(written))
         return XMLNode::XMLNS_NAMESPACE;
     auto name = QualifiedName::split(written);
@@ -39,12 +39,12 @@ std::string XMLAttribute::namespaceURI() const
 
 bool XMLAttribute::isNamespaceDeclaration() const
 {
-    return m_attribute && QualifiedName::isNamespaceDeclaration(m_attribute.name());
+    return m_attribute && QualifiedName::isNamespaceDeclaration(writtenName());
 }
 
 std::string XMLAttribute::value() const
 {
-    return m_attribute.value();
+    return copyOf(m_attribute.value(), m_records);
 }
 
 void XMLAttribute::setValue(std::string_view value)

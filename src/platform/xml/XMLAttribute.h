@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/xml/XMLList.h"
+
 #include <pugixml.hpp>
 
 #include <string>
@@ -33,14 +35,21 @@ public:
 
 private:
     friend class XMLNode;
-    XMLAttribute(NamespaceRecords* records, pugi::xml_attribute attribute, pugi::xml_node owner)
-        : m_records(records), m_attribute(attribute), m_owner(owner)
+    // `name` is the attribute's name as the library gave it, where the caller has it: attributes are
+    // never renamed, so it holds while the attribute lives.
+    XMLAttribute(NamespaceRecords* records, pugi::xml_attribute attribute, pugi::xml_node owner,
+        const char* name = nullptr)
+        : m_records(records), m_attribute(attribute), m_owner(owner), m_name(name)
     {
     }
+    const char* writtenName() const { return m_name ? m_name : m_attribute.name(); }
 
     NamespaceRecords* m_records = nullptr;
     pugi::xml_attribute m_attribute;  // the parser library's handles, copied as they are
     pugi::xml_node m_owner;
+    const char* m_name = nullptr;
 };
+
+using XMLAttributeList = XMLList<XMLAttribute, 16>;
 
 }  // namespace platform::xml

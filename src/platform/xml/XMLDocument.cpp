@@ -359,14 +359,6 @@ uint64_t headOf(std::string_view name)
     return head;
 }
 
-// The bytes of a word that equal c, as their high bits.
-uint64_t bytesEqual(uint64_t word, unsigned char c)
-{
-    constexpr uint64_t LOW7 = 0x7F7F7F7F7F7F7F7Full;
-    const uint64_t x = word ^ (0x0101010101010101ull * c);
-    return ~(((x & LOW7) + LOW7) | x | LOW7);
-}
-
 // Where c first stands in the text from `from` on, npos where it does not: eight characters at a time,
 // reading none outside the text.
 std::size_t findByte(std::string_view text, char c, std::size_t from = 0)
@@ -386,7 +378,8 @@ std::size_t findByte(std::string_view text, char c, std::size_t from = 0)
 }
 
 // Room after a parser buffer's final zero, so that a name in it can be read two words at a time.
-constexpr std::size_t BUFFER_SLACK = 2 * sizeof(uint64_t);
+constexpr std::size_t BUFFER_SLACK = NamespaceRecords::BUFFER_SLACK;
+static_assert(BUFFER_SLACK >= 2 * sizeof(uint64_t));
 
 // A name as the parser left it, zero-terminated: its length, its first eight characters (zeros after a
 // shorter one) and where its first colon stands (npos where it has none).
@@ -859,13 +852,16 @@ XMLParseResult XMLDocument::parse(std::string_view text, const XMLParseOptions& 
     char* const copy = parserBuffer(text);
     const MarkupCount markup = copy ? countMarkup(text, copy) : MarkupCount{};
     const ReferenceScan references = markup.ampersand ? scanReferences(text) : ReferenceScan{};
-    Load load = loadTree(tree, copy, text, options, references, &markup);
+    // The tree keeps the buffer of its last load.
+    char* kept = copy;
+    Load load = loadTree(tree, kept, text, options, references, &markup);
     if (load.state == Load::State::ValuesUnseen)
-        load = loadTree(tree, parserCopy(text), text, options, references, nullptr);
+        load = loadTree(tree, kept = parserCopy(text), text, options, references, nullptr);
     if (load.state == Load::State::Undecided)
-        load = loadTree(tree, parserCopy(text), text, options, ReferenceScan{false, false}, nullptr);
+        load = loadTree(tree, kept = parserCopy(text), text, options, ReferenceScan{false, false}, nullptr);
     if (load.state != Load::State::Done)
         return XMLParseResult::failure(load.failure.message, load.failure.offset);
+    document.m_impl->namespaces.keepParsedBuffer(kept, text.size() + 1);
     document.m_impl->addHolder();
     document.m_impl->textSize = text.size();
     return XMLParseResult::success(std::move(document));

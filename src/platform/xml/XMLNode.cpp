@@ -7,9 +7,7 @@
 #include "platform/xml/XMLWriter.h"
 
 #include <cstring>
-#include <new>
 #include <set>
-#include <type_traits>
 
 namespace platform::xml {
 
@@ -130,11 +128,6 @@ XMLNode::Kind XMLNode::kind() const
     }
 }
 
-bool XMLNode::isElement() const
-{
-    return m_node.type() == pugi::node_element;
-}
-
 bool XMLNode::isText() const
 {
     return isCharacterData(m_node);
@@ -144,17 +137,17 @@ bool XMLNode::isText() const
 // instructions a value, in the trees the parser and this layer make: each is read in one call.
 std::string XMLNode::name() const
 {
-    return m_node.name();
+    return copyOf(m_node.name(), m_records);
 }
 
 std::string_view XMLNode::nameView() const
 {
-    return m_node.name();
+    return viewOf(m_node.name(), m_records);
 }
 
 std::string_view XMLNode::valueView() const
 {
-    return m_node.value();
+    return viewOf(m_node.value(), m_records);
 }
 
 std::string XMLNode::prefix() const
@@ -279,45 +272,6 @@ XMLNode XMLNode::previousSibling() const
 
 namespace {
 
-// Gathers handles in a buffer on the stack and makes the list once, in one allocation of its final
-// size: the children are walked once, and a short list costs one allocation.
-template <typename T>
-class ListBuilder {
-public:
-    static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
-
-    [[gnu::always_inline]] void add(const T& item)
-    {
-        if (m_count < LOCAL)
-            std::memcpy(m_local + m_count * sizeof(T), &item, sizeof(T));
-        else
-            spill(item);
-        ++m_count;
-    }
-    std::vector<T> take()
-    {
-        if (m_count > LOCAL)
-            return std::move(m_overflow);
-        return std::vector<T>(local(), local() + m_count);
-    }
-
-private:
-    static constexpr std::size_t LOCAL = 32;
-    [[gnu::noinline]] void spill(const T& item)
-    {
-        if (m_count == LOCAL) {
-            m_overflow.reserve(2 * LOCAL);
-            m_overflow.assign(local(), local() + LOCAL);
-        }
-        m_overflow.push_back(item);
-    }
-    const T* local() const { return std::launder(reinterpret_cast<const T*>(m_local)); }
-
-    alignas(T) unsigned char m_local[LOCAL * sizeof(T)];  // the first LOCAL items, copied in as they come
-    std::size_t m_count = 0;
-    std::vector<T> m_overflow;
-};
-
 // Calls f(child) for each child of a node, in order.
 template <typename F>
 void walkChildren(pugi::xml_node node, F&& f)
@@ -335,21 +289,22 @@ bool declaresNamespace(const char* name)
 
 }  // namespace
 
-std::vector<XMLNode> XMLNode::children() const
+XMLNodeList XMLNode::children() const
 {
-    ListBuilder<XMLNode> list;
-    walkChildren(m_node, [&](pugi::xml_node child) { list.add(XMLNode(m_records, child)); });
-    return list.take();
+    XMLNodeList list;
+    walkChildren(m_node, [&](pugi::xml_node child) { list.push_back(XMLNode(m_records, child)); });
+    return list;
 }
 
 std::vector<XMLNode> XMLNode::elements() const
 {
-    ListBuilder<XMLNode> list;
+    // Gathered in place first: the vector is then made once, in one allocation of its final size.
+    XMLNodeList list;
     walkChildren(m_node, [&](pugi::xml_node child) {
         if (child.type() == pugi::node_element)
-            list.add(XMLNode(m_records, child));
+            list.push_back(XMLNode(m_records, child));
     });
-    return list.take();
+    return list;
 }
 
 std::vector<XMLNode> XMLNode::elements(std::string_view localName) const
@@ -471,26 +426,26 @@ XMLNode XMLNode::firstDescendant(std::string_view namespaceURI, std::string_view
     return {};
 }
 
-std::vector<XMLAttribute> XMLNode::attributes() const
+XMLAttributeList XMLNode::attributes() const
 {
-    ListBuilder<XMLAttribute> list;
+    XMLAttributeList list;
     // Only elements have attributes.
     for (auto a = m_node.first_attribute();; a = a.next_attribute()) {
         const char* name = a.name();
         if (isEnd(name))
             break;
         if (!declaresNamespace(name))
-            list.add(XMLAttribute(m_records, a, m_node));
+            list.push_back(XMLAttribute(m_records, a, m_node, name));
     }
-    return list.take();
+    return list;
 }
 
 void XMLNode::visitAttributes(void (*visit)(void*, std::string_view, std::string_view), void* context) const
 {
     // Only elements have attributes.
-    walkNamedAttributes(m_node, [&](std::string_view name, const char* value) {
+    walkNamedAttributes(m_node, m_records, [&](std::string_view name, const char* value) {
         if (!QualifiedName::isNamespaceDeclaration(name))
-            visit(context, name, value);
+            visit(context, name, viewOf(value, m_records));
         return true;
     });
 }
@@ -500,15 +455,16 @@ void XMLNode::visitChildren(void (*visit)(void*, const XMLNode&), void* context)
     walkChildren(m_node, [&](pugi::xml_node child) { visit(context, XMLNode(m_records, child)); });
 }
 
-std::vector<XMLAttribute> XMLNode::rawAttributes() const
+XMLAttributeList XMLNode::rawAttributes() const
 {
-    ListBuilder<XMLAttribute> list;
+    XMLAttributeList list;
     for (auto a = m_node.first_attribute();; a = a.next_attribute()) {
-        if (isEnd(a.name()))
+        const char* name = a.name();
+        if (isEnd(name))
             break;
-        list.add(XMLAttribute(m_records, a, m_node));
+        list.push_back(XMLAttribute(m_records, a, m_node, name));
     }
-    return list.take();
+    return list;
 }
 
 XMLAttribute XMLNode::attribute(std::string_view name) const
@@ -522,7 +478,7 @@ XMLAttribute XMLNode::attribute(std::string_view name) const
 XMLAttribute XMLNode::attribute(std::string_view namespaceURI, std::string_view localName) const
 {
     for (const auto& candidate : rawAttributes()) {
-        if (QualifiedName::split(candidate.m_attribute.name()).localName == localName &&
+        if (QualifiedName::split(candidate.writtenName()).localName == localName &&
             candidate.namespaceURI() == namespaceURI)
             return candidate;
     }
@@ -603,7 +559,7 @@ bool XMLNode::removeAttribute(std::string_view namespaceURI, std::string_view lo
 
 std::string XMLNode::value() const
 {
-    return m_node.value();
+    return copyOf(m_node.value(), m_records);
 }
 
 void XMLNode::setValue(std::string_view value)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/xml/XMLAttribute.h"
+#include "platform/xml/XMLList.h"
 #include "platform/xml/XMLWriteOptions.h"
 
 #include <pugixml.hpp>
@@ -14,6 +15,9 @@
 namespace platform::xml {
 
 class NamespaceRecords;
+class XMLNode;
+
+using XMLNodeList = XMLList<XMLNode, 32>;
 
 // A handle to a node of an XMLDocument: copied freely, valid as long as the document lives. Removing a
 // node detaches it but keeps it, so handles to removed nodes still work. A default-constructed handle
@@ -35,7 +39,7 @@ public:
     bool operator==(const XMLNode& other) const { return m_node == other.m_node; }
 
     Kind kind() const;
-    bool isElement() const;
+    bool isElement() const { return m_node.type() == pugi::node_element; }
     bool isText() const;  // text or CDATA
 
     // Names of elements (a processing instruction's name is its target).
@@ -60,7 +64,7 @@ public:
     XMLNode lastChild() const;
     XMLNode nextSibling() const;
     XMLNode previousSibling() const;
-    std::vector<XMLNode> children() const;
+    XMLNodeList children() const;
 
     // Child elements, all or by local name in any namespace or by namespace and local name.
     std::vector<XMLNode> elements() const;
@@ -78,9 +82,9 @@ public:
     XMLNode firstDescendant(std::string_view namespaceURI, std::string_view localName) const;
 
     // Attributes in document order, namespace declarations left out.
-    std::vector<XMLAttribute> attributes() const;
+    XMLAttributeList attributes() const;
     // Every attribute as written, namespace declarations included.
-    std::vector<XMLAttribute> rawAttributes() const;
+    XMLAttributeList rawAttributes() const;
     XMLAttribute attribute(std::string_view name) const;  // by name as written
     XMLAttribute attribute(std::string_view namespaceURI, std::string_view localName) const;
     // A new attribute goes last; setting an existing one keeps its place.

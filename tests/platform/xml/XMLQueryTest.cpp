@@ -231,3 +231,76 @@ TEST(XMLQuery, LongListsKeepEveryItemInOrder)
         EXPECT_EQ(elements.size(), static_cast<std::size_t>(count / 2));
     }
 }
+
+// A list holds what stood when it was asked for, whatever the tree becomes, and copies and moves whole,
+// short or longer than it keeps in place.
+TEST(XMLQuery, ListsAreSnapshotsThatCopyAndMoveWhole)
+{
+    for (std::size_t count : {3, 40}) {
+        std::string text = "<r";
+        for (std::size_t i = 0; i < count; ++i)
+            text += " a" + std::to_string(i) + "='v'";
+        text += ">";
+        for (std::size_t i = 0; i < count; ++i)
+            text += "<e" + std::to_string(i) + "/>";
+        auto doc = parseOrFail(text + "</r>");
+        auto root = doc.root();
+        const auto children = root.children();
+        const auto attributes = root.attributes();
+        for (auto child : children)
+            child.remove();
+        root.removeAttribute("a0");
+        EXPECT_TRUE(root.children().empty());
+        ASSERT_EQ(children.size(), count);
+        EXPECT_EQ(children.back().name(), "e" + std::to_string(count - 1));
+        EXPECT_EQ(attributes.front().name(), "a0");
+
+        auto copied = children;
+        auto moved = std::move(copied);
+        EXPECT_EQ(moved, children);
+        auto assigned = root.children();
+        assigned = moved;
+        EXPECT_EQ(assigned, children);
+        assigned = std::move(moved);
+        EXPECT_EQ(assigned, children);
+        const std::vector<XMLNode> asVector = assigned;
+        EXPECT_EQ(assigned, asVector);
+
+        auto attributesCopied = attributes;
+        auto attributesMoved = root.rawAttributes();
+        attributesMoved = std::move(attributesCopied);
+        ASSERT_EQ(attributesMoved.size(), count);
+        for (std::size_t i = 1; i < count; ++i)
+            EXPECT_EQ(attributesMoved[i].name(), "a" + std::to_string(i));
+    }
+}
+
+// Names and values of every length read whole, as parsed and once changed.
+TEST(XMLQuery, NamesAndValuesOfEveryLengthReadWhole)
+{
+    constexpr std::size_t LONGEST = 40;
+    std::string text = "<r>";
+    for (std::size_t n = 1; n <= LONGEST; ++n) {
+        const std::string name(n, 'e');
+        text += "<" + name + " " + std::string(n, 'a') + "='" + std::string(n - 1, 'v') + "'>" + std::string(n, 't') +
+                "</" + name + ">";
+    }
+    auto doc = parseOrFail(text + "</r>");
+    std::size_t n = 0;
+    for (const auto& element : doc.root().children()) {
+        ++n;
+        EXPECT_EQ(element.name(), std::string(n, 'e'));
+        EXPECT_EQ(element.nameView(), std::string(n, 'e'));
+        EXPECT_EQ(element.firstChild().value(), std::string(n, 't'));
+        EXPECT_EQ(element.firstChild().valueView(), std::string(n, 't'));
+        auto attribute = element.attributes().front();
+        EXPECT_EQ(attribute.name(), std::string(n, 'a'));
+        EXPECT_EQ(attribute.value(), std::string(n - 1, 'v'));
+        attribute.setValue(std::string(LONGEST - n, 'w'));
+        EXPECT_EQ(element.attribute(std::string(n, 'a')).value(), std::string(LONGEST - n, 'w'));
+        element.firstChild().setValue(std::string(n / 2, 's'));
+        EXPECT_EQ(element.text(), std::string(n / 2, 's'));
+        EXPECT_EQ(element.firstChild().value(), std::string(n / 2, 's'));
+    }
+    EXPECT_EQ(n, LONGEST);
+}
