@@ -335,6 +335,12 @@ void TextField::setWidth(double value)
     if (width == m_width)
         return;
     m_width = width;
+    // Lines that do not wrap do not depend on the box's width: only their places are worked out again.
+    if (!m_wordWrap && !m_layoutStale && m_autoSize == TextFieldAutoSize::NONE) {
+        invalidateDrawing();
+        placeLines();
+        return;
+    }
     relayout();
 }
 
