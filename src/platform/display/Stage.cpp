@@ -9,6 +9,7 @@
 #include "platform/runtime/Scheduler.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace platform::display {
 
@@ -60,6 +61,50 @@ Probe probe(const DisplayObject& o, double x, double y)
     if (o.hitTestContent(x, y))
         return {true, self};
     return {passedThrough, nullptr};
+}
+
+using Box = RenderRecord::Box;
+
+bool within(const Box& inner, const Box& outer)
+{
+    return inner.isEmpty()
+        || (outer.x0 <= inner.x0 && outer.y0 <= inner.y0 && inner.x1 <= outer.x1 && inner.y1 <= outer.y1);
+}
+
+// Moves the frame's pixels as `moves` say, before the boxes `redrawn` are filled and drawn again. A move whose
+// rows lie in one run of the frame's memory but for the pixels between them, where those pixels are drawn again
+// and no later move reads them (a sideways scroll of all the frame's width but the strip it exposes), is one
+// copy of that run; the others go row by row.
+void moveShownPixels(BitmapData& frame, const std::vector<RenderRecord::Move>& moves, const std::vector<Box>& redrawn)
+{
+    auto& pixels = frame.pixels();
+    const Box all{0, 0, pixels.width, pixels.height};
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        const RenderRecord::Move& m = moves[i];
+        const Box to{std::max(m.to.x0, all.x0), std::max(m.to.y0, all.y0), std::min(m.to.x1, all.x1),
+            std::min(m.to.y1, all.y1)};
+        const Box from{to.x0 - m.dx, to.y0 - m.dy, to.x1 - m.dx, to.y1 - m.dy};
+        // Between the rows: the ends of all but the last, the starts of all but the first.
+        const Box ends{to.x1, to.y0, all.x1, to.y1 - 1}, starts{all.x0, to.y0 + 1, to.x0, to.y1};
+        const auto drawnAgain = [&](const Box& b) {
+            return b.isEmpty() || std::any_of(redrawn.begin(), redrawn.end(), [&](const Box& r) { return within(b, r); });
+        };
+        const auto readLater = [&](const Box& b) {
+            return std::any_of(moves.begin() + static_cast<std::ptrdiff_t>(i) + 1, moves.end(), [&](const auto& later) {
+                const Box source{later.to.x0 - later.dx, later.to.y0 - later.dy, later.to.x1 - later.dx,
+                    later.to.y1 - later.dy};
+                return source.intersects(b);
+            });
+        };
+        if (to.isEmpty() || to.y1 - to.y0 < 2 || !within(from, all) || !drawnAgain(ends) || !drawnAgain(starts)
+            || readLater(ends) || readLater(starts)) {
+            RenderRecord::applyMoves(frame, {m});
+            continue;
+        }
+        const std::size_t run = (static_cast<std::size_t>(to.y1 - to.y0 - 1) * pixels.width + (to.x1 - to.x0))
+            * sizeof(uint32_t);
+        std::memmove(&pixels.at(to.x0, to.y0), &pixels.at(from.x0, from.y0), run);
+    }
 }
 
 }  // namespace
@@ -144,7 +189,7 @@ std::vector<geom::Rectangle> Stage::renderChanges()
     const auto boxes = now->changesFrom(*m_record, &moves);
     m_record = std::move(now);
     m_layers->setRecord(m_record->serial());
-    RenderRecord::applyMoves(*m_frame, moves);
+    moveShownPixels(*m_frame, moves, boxes);
     std::vector<geom::Rectangle> changed;
     m_moved = moves.size();
     for (const auto& move : moves)

@@ -335,6 +335,12 @@ void TextField::setWidth(double value)
     if (width == m_width)
         return;
     m_width = width;
+    // Lines that do not wrap do not depend on the box's width: only their places are worked out again.
+    if (!m_wordWrap && !m_layoutStale && m_autoSize == TextFieldAutoSize::NONE) {
+        invalidateDrawing();
+        placeLines();
+        return;
+    }
     relayout();
 }
 
@@ -702,7 +708,8 @@ void TextField::drawContent(display::ContentPainter& painter) const
     const int h = std::min(display::BitmapData::MAX_SIDE, static_cast<int>(std::ceil(m_height)));
     if (w <= 0 || h <= 0 || !display::BitmapData::isAllowedSize(w, h))
         return;
-    const bool focus = hasFocus();
+    // The focus shows only as a selection or a caret: other fields need not look for it (asked each frame).
+    const bool focus = (m_selectable || m_type == TextFieldType::INPUT) && hasFocus();
     if (!m_drawing || !m_drawingValid || focus != m_drawnWithFocus || m_drawing->width() != w
         || m_drawing->height() != h) {
         m_drawing = display::BitmapData::create(w, h, true, 0);

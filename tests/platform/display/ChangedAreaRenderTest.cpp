@@ -604,7 +604,8 @@ struct Tracks {
     std::vector<std::shared_ptr<Shape>> fills;
     std::shared_ptr<Shape> line = std::make_shared<Shape>();
 
-    Tracks()
+    // The viewport from `left`, `width` wide.
+    explicit Tracks(double left = 30, double width = 240)
     {
         stage->setColor(0x203040);
         for (int y = 0; y < 30; ++y)
@@ -616,12 +617,12 @@ struct Tracks {
         stage->addChild(backdrop);
         auto mask = std::make_shared<Shape>();
         mask->graphics().beginFill(0);
-        mask->graphics().drawRect(0, 0, 240, 110);
+        mask->graphics().drawRect(0, 0, width, 110);
         viewport->addChild(mask);
         viewport->setMask(mask);
         viewport->graphics().beginFill(0x406080, 0.5);
-        viewport->graphics().drawRect(0, 0, 240, 110);
-        viewport->setX(30);
+        viewport->graphics().drawRect(0, 0, width, 110);
+        viewport->setX(left);
         viewport->setY(40);
         viewport->addChild(row);
         auto track = std::make_shared<Shape>();
@@ -704,6 +705,41 @@ TEST(ChangedAreaRender, AScrolledBoxMovesItsPixelsAndDrawsWhatItUncovers)
         } else {
             EXPECT_EQ(moved, 0u);
         }
+        EXPECT_EQ(firstDifference(*tracks.stage), "");
+    }
+    tracks.stage->setPresenter({});
+}
+
+TEST(ChangedAreaRender, AScrolledBoxAsWideAsTheFrameMovesItsRowsAsOneRun)
+{
+    // The rows of the box lie in one run of the frame's memory: the pixels between them that the run passes on
+    // its way lie in the strip uncovered, drawn again after the move.
+    const std::vector<std::pair<const char*, std::function<void(Tracks&)>>> steps{
+        {"scroll left", [](Tracks& t) { t.row->setX(-4); }},
+        {"scroll right", [](Tracks& t) { t.row->setX(3); }},
+        {"scroll up", [](Tracks& t) { t.row->setY(-4); }},
+        {"scroll down and left", [](Tracks& t) {
+             t.row->setX(-2);
+             t.row->setY(-1);
+         }},
+        {"scroll while a cached clip changes", [](Tracks& t) {
+             t.row->setX(-6);
+             t.fills[4]->graphics().clear();
+             t.fills[4]->graphics().beginFill(0xCC3333, 0.9);
+             t.fills[4]->graphics().drawRect(0, 0, 40, 44);
+         }},
+    };
+    constexpr uint64_t VIEWPORT = 320 * 110;
+    test::ManualClock clock;
+    Tracks tracks(0, 320);
+    tracks.stage->setPresenter([](const BitmapData&, const std::vector<geom::Rectangle>&) {});
+    clock.advanceFrames(1);
+    for (const auto& [name, change] : steps) {
+        SCOPED_TRACE(name);
+        const auto before = tracks.stage->renderCounts();
+        change(tracks);
+        clock.advanceFrames(1);
+        EXPECT_GT(tracks.stage->renderCounts().moved - before.moved, VIEWPORT * 9 / 10);
         EXPECT_EQ(firstDifference(*tracks.stage), "");
     }
     tracks.stage->setPresenter({});

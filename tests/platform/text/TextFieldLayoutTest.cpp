@@ -142,6 +142,11 @@ TEST(TextFieldLayout, AlignmentPlacesLinesInTheBox)
     f->setTextFormat(align);
     EXPECT_NEAR(f->getLineMetrics(0).x, 2 + 196 - w, 1e-6);
     EXPECT_NEAR(f->getCharBoundaries(1)->right(), 198, 1e-6);
+    // A new width of a field that does not wrap places its line again, at once read.
+    f->setWidth(300);
+    EXPECT_NEAR(f->getLineMetrics(0).x, 2 + 296 - w, 1e-6);
+    EXPECT_NEAR(f->getCharBoundaries(1)->right(), 298, 1e-6);
+    EXPECT_NEAR(f->textWidth(), w, 1e-9);
 }
 
 TEST(TextFieldLayout, ChangesMadeBetweenReadsAllShowInTheNextRead)

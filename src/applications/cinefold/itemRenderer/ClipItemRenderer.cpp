@@ -160,14 +160,18 @@ void ClipItemRenderer::createChildren()
     m_levelLine = std::make_shared<LevelLine>();
     m_levelLine->move(2, 2);
     m_levelLine->setEnabled(false);
-    addChild(m_levelLine);
+    // Data given before the children existed: the line takes its points before it joins the renderer, so that
+    // they are made away from the display list.
+    const bool configured = m_clip && setUpLevelLine();
+    if (m_levelLine)
+        addChild(m_levelLine);
 
     auto self = std::static_pointer_cast<platform::display::InteractiveObject>(shared_from_this());
     platform::ui::ContextMenuManager::instance().setContextMenu(self, m_contextMenu);
     platform::ui::ToolTipManager::instance().setToolTip(*this, CaptionManager::getCaption("TipClip"));
-    // Data and a waveform address given before the children existed.
-    if (m_clip)
-        configureLevelLine();
+    if (configured)
+        announceLevelLine();
+    // A waveform address given before the children existed.
     if (!m_waveformUrl.empty())
         m_waveform->setSource(m_waveformUrl);
 }
@@ -199,17 +203,28 @@ void ClipItemRenderer::listenToClip(bool on)
 
 void ClipItemRenderer::configureLevelLine()
 {
+    if (setUpLevelLine())
+        announceLevelLine();
+}
+
+bool ClipItemRenderer::setUpLevelLine()
+{
     if (!m_clip || !m_clip->propertyGraph()) {
         dropLevelLine();
-        return;
+        return false;
     }
     if (!m_levelLine)
-        return;
+        return false;
     m_levelLine->setEnabled(true);
     m_levelLine->setLayerType(m_clip->layerType());
     m_levelLine->setDomain(m_clip->inPoint(), m_clip->outPoint());
     m_levelLine->setLogicalPoints(m_clip->graphPoints());
     m_levelLine->setLocked(m_clip->isLocked());
+    return true;
+}
+
+void ClipItemRenderer::announceLevelLine()
+{
     m_levelLine->addEventListener(LevelLineEvent::UPDATED_POINTS, this, &ClipItemRenderer::onUpdatedPoints);
     listenToClip(true);
     SMILItemRendererProxy::getInstance().dispatchEvent(

@@ -84,6 +84,10 @@ protected:
 
 private:
     void configureLevelLine();
+    // The line's domain, points and lock from the clip (false, and the line dropped, for a clip without an
+    // envelope); then its edits are followed and it is announced.
+    bool setUpLevelLine();
+    void announceLevelLine();
     void dropLevelLine();
     void listenToClip(bool on);
     void deriveEnvelopeColor();
