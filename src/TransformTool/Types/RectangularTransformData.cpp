@@ -6,6 +6,7 @@
 #include "TransformTool/Utils/StyledValues.h"
 #include "platform/ui/StyleManager.h"
 
+#include <array>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -67,19 +68,28 @@ RectangularTransformData::RectangularTransformData(const ControlPointPtr& tl, co
     if (distance != -1)
         rotationControlDistance = distance;
 
+    // The points made here share one block, which lives while any of them is held.
+    auto block = std::make_shared<std::array<std::optional<ControlPoint>, 7>>();
+    std::size_t made = 0;
+    const auto make = [&](auto&&... arguments) {
+        auto& slot = (*block)[made++];
+        slot.emplace(arguments...);
+        return ControlPointPtr(block, &*slot);
+    };
     auto& map = *controlPoints;
+    map.reserve(9);
     map.set("tl", tl);
     map.set("br", br);
     tl->tabIndex = 1;
-    map.set("tr", std::make_shared<ControlPoint>(br->x, tl->y));
-    map.set("bl", std::make_shared<ControlPoint>(tl->x, br->y));
+    map.set("tr", make(br->x, tl->y));
+    map.set("bl", make(tl->x, br->y));
 
     // The value 1 is an exact value, never a bit.
     const auto bit = [&](int32_t b) { return options != Options::SHOW_MINIMAL && (options & b) != 0; };
     const double midX = tl->x + (br->x - tl->x) / 2;
     const double midY = tl->y + (br->y - tl->y) / 2;
     const auto middle = [&](double px, double py) {
-        return std::make_shared<ControlPoint>(px, py, HandleShapeType::RECTANGLE, m_middleShapeSize);
+        return make(px, py, HandleShapeType::RECTANGLE, m_middleShapeSize);
     };
     int32_t tab = 2;
     if (bit(Options::SHOW_TOPMIDDLE)) {
@@ -88,7 +98,7 @@ RectangularTransformData::RectangularTransformData(const ControlPointPtr& tl, co
     }
     if (bit(Options::SHOW_ROTATION)) {
         const double y = tl->y < br->y ? tl->y - rotationControlDistance : tl->y + rotationControlDistance;
-        auto rt = std::make_shared<ControlPoint>(midX, y, HandleShapeType::CIRCLE, -1, -1, m_rotationFillColors);
+        auto rt = make(midX, y, HandleShapeType::CIRCLE, -1, -1, m_rotationFillColors);
         rt->tabIndex = tab++;
         map.set("rt", rt);
     }
