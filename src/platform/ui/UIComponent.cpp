@@ -662,6 +662,9 @@ void UIComponent::onEnteredStage(core::Event& event)
 {
     if (event.target() != this || m_listenedStage)
         return;
+    // A stage is never a child: a parent that has one is no stage.
+    if (!parent() || parent()->parent())
+        return;
     if (auto* onStage = dynamic_cast<display::Stage*>(parent())) {
         onStage->addEventListener(display::Stage::RESIZE, this, &UIComponent::onStageResize);
         m_listenedStage = onStage;
