@@ -33,6 +33,8 @@ public:
             }
         m_entries.emplace_back(key, std::move(point));
     }
+    // Appends a key that is not in the map.
+    void append(std::string key, ControlPointPtr point) { m_entries.emplace_back(std::move(key), std::move(point)); }
     bool remove(std::string_view key)
     {
         for (auto it = m_entries.begin(); it != m_entries.end(); ++it)
@@ -42,6 +44,7 @@ public:
             }
         return false;
     }
+    void reserve(std::size_t count) { m_entries.reserve(count); }
     std::size_t size() const { return m_entries.size(); }
     bool empty() const { return m_entries.empty(); }
     auto begin() const { return m_entries.begin(); }

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <vector>
 
 using namespace TransformTool;
 using namespace TransformTool::Types;
@@ -66,6 +67,24 @@ TEST(RectangularTransformData, AllHandlesGiveNinePointsInTheirPlacesAndLooks)
     EXPECT_EQ(data.controlPoints->get("rt")->shapeFillColors, (std::vector<uint32_t>{0xC5FF95, 0x84E036, 0xC5FF95}));
     EXPECT_EQ(tabOrder(data), (std::map<std::string, int>{{"tl", 1}, {"tm", 2}, {"rt", 3}, {"tr", 4}, {"rm", 5},
                                   {"br", 6}, {"bm", 7}, {"bl", 8}, {"lm", 9}}));
+}
+
+TEST(RectangularTransformData, PointsComeInKeyOrderAndOutliveTheirData)
+{
+    ControlPointPtr rt, lm;
+    {
+        const auto data = box(RectangularTransformOptions::SHOW_ALL);
+        std::vector<std::string> keys;
+        for (const auto& [key, point] : *data.controlPoints)
+            keys.push_back(key);
+        EXPECT_EQ(keys, (std::vector<std::string>{"tl", "br", "tr", "bl", "tm", "rt", "rm", "bm", "lm"}));
+        rt = data.controlPoints->get("rt");
+        lm = data.controlPoints->get("lm");
+    }
+    EXPECT_EQ(rt->toPoint(), Point(60, -12));
+    EXPECT_EQ(rt->shapeFillColors, (std::vector<uint32_t>{0xC5FF95, 0x84E036, 0xC5FF95}));
+    EXPECT_EQ(lm->toPoint(), Point(10, 35));
+    EXPECT_EQ(lm->tabIndex, 9);
 }
 
 TEST(RectangularTransformData, OptionValuesChooseHandlesTabsAndBehaviour)

@@ -6,6 +6,7 @@
 #include "TransformTool/Utils/StyledValues.h"
 #include "platform/ui/StyleManager.h"
 
+#include <array>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -67,48 +68,54 @@ RectangularTransformData::RectangularTransformData(const ControlPointPtr& tl, co
     if (distance != -1)
         rotationControlDistance = distance;
 
+    // The points made here share one block, which lives while any of them is held.
+    auto block = std::make_shared<std::array<std::optional<ControlPoint>, 7>>();
+    std::size_t made = 0;
+    const auto make = [&](auto&&... arguments) {
+        auto& slot = (*block)[made++];
+        slot.emplace(arguments...);
+        return ControlPointPtr(block, &*slot);
+    };
+    // The map is new and every key below is set once.
     auto& map = *controlPoints;
-    map.set("tl", tl);
-    map.set("br", br);
+    map.reserve(9);
+    map.append("tl", tl);
+    map.append("br", br);
     tl->tabIndex = 1;
-    map.set("tr", std::make_shared<ControlPoint>(br->x, tl->y));
-    map.set("bl", std::make_shared<ControlPoint>(tl->x, br->y));
+    const auto tr = make(br->x, tl->y);
+    const auto bl = make(tl->x, br->y);
+    map.append("tr", tr);
+    map.append("bl", bl);
 
     // The value 1 is an exact value, never a bit.
     const auto bit = [&](int32_t b) { return options != Options::SHOW_MINIMAL && (options & b) != 0; };
     const double midX = tl->x + (br->x - tl->x) / 2;
     const double midY = tl->y + (br->y - tl->y) / 2;
-    const auto middle = [&](double px, double py) {
-        return std::make_shared<ControlPoint>(px, py, HandleShapeType::RECTANGLE, m_middleShapeSize);
-    };
     int32_t tab = 2;
-    if (bit(Options::SHOW_TOPMIDDLE)) {
-        map.set("tm", middle(midX, tl->y));
-        map.get("tm")->tabIndex = tab++;
-    }
+    const auto middle = [&](const char* key, double px, double py) {
+        auto point = make(px, py, HandleShapeType::RECTANGLE, m_middleShapeSize);
+        point->tabIndex = tab++;
+        map.append(key, std::move(point));
+    };
+    if (bit(Options::SHOW_TOPMIDDLE))
+        middle("tm", midX, tl->y);
     if (bit(Options::SHOW_ROTATION)) {
         const double y = tl->y < br->y ? tl->y - rotationControlDistance : tl->y + rotationControlDistance;
-        auto rt = std::make_shared<ControlPoint>(midX, y, HandleShapeType::CIRCLE, -1, -1, m_rotationFillColors);
+        auto rt = make(midX, y, HandleShapeType::CIRCLE, -1, -1, m_rotationFillColors);
         rt->tabIndex = tab++;
-        map.set("rt", rt);
+        map.append("rt", std::move(rt));
     }
     if (bit(Options::SHOW_TOPRIGHT))
-        map.get("tr")->tabIndex = tab++;
-    if (bit(Options::SHOW_RIGHTMIDDLE)) {
-        map.set("rm", middle(br->x, midY));
-        map.get("rm")->tabIndex = tab++;
-    }
+        tr->tabIndex = tab++;
+    if (bit(Options::SHOW_RIGHTMIDDLE))
+        middle("rm", br->x, midY);
     br->tabIndex = tab++;
-    if (bit(Options::SHOW_BOTTOMMIDDLE)) {
-        map.set("bm", middle(midX, br->y));
-        map.get("bm")->tabIndex = tab++;
-    }
+    if (bit(Options::SHOW_BOTTOMMIDDLE))
+        middle("bm", midX, br->y);
     if (bit(Options::SHOW_BOTTOMLEFT))
-        map.get("bl")->tabIndex = tab++;
-    if (bit(Options::SHOW_LEFTMIDDLE)) {
-        map.set("lm", middle(tl->x, midY));
-        map.get("lm")->tabIndex = tab++;
-    }
+        bl->tabIndex = tab++;
+    if (bit(Options::SHOW_LEFTMIDDLE))
+        middle("lm", tl->x, midY);
 }
 
 std::shared_ptr<TransformData> RectangularTransformData::clone() const

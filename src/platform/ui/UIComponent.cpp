@@ -26,9 +26,28 @@ double bound(double value, double low, double high)
 
 UIComponent::UIComponent()
 {
-    addEventListener(ATTACHED, this, &UIComponent::onAttached);
-    addEventListener(ENTERED_STAGE, this, &UIComponent::onEnteredStage);
-    addEventListener(LEFT_STAGE, this, &UIComponent::onLeftStage);
+    addEventListener(ATTACHED, ownEventsListener());
+    addEventListener(ENTERED_STAGE, ownEventsListener());
+    addEventListener(LEFT_STAGE, ownEventsListener());
+}
+
+const core::Listener& UIComponent::ownEventsListener()
+{
+    static const core::Listener listener = core::Listener::make([](core::Event& event) {
+        // Each handler acts only on the component's own events.
+        if (event.target() != event.currentTarget())
+            return;
+        auto* component = dynamic_cast<UIComponent*>(event.currentTarget());
+        if (!component)
+            return;
+        if (event.type() == ATTACHED)
+            component->onAttached(event);
+        else if (event.type() == ENTERED_STAGE)
+            component->onEnteredStage(event);
+        else if (event.type() == LEFT_STAGE)
+            component->onLeftStage(event);
+    });
+    return listener;
 }
 
 UIComponent::~UIComponent() = default;
@@ -642,6 +661,9 @@ bool UIComponent::inStyledPlace() const
 void UIComponent::onEnteredStage(core::Event& event)
 {
     if (event.target() != this || m_listenedStage)
+        return;
+    // A stage is never a child: a parent that has one is no stage.
+    if (!parent() || parent()->parent())
         return;
     if (auto* onStage = dynamic_cast<display::Stage*>(parent())) {
         onStage->addEventListener(display::Stage::RESIZE, this, &UIComponent::onStageResize);

@@ -183,6 +183,9 @@ protected:
 private:
     friend class LayoutManager;
 
+    // One listener that every component puts on itself for its attach and stage events: it runs the
+    // handler of the component it is dispatched on.
+    static const core::Listener& ownEventsListener();
     void onAttached(core::Event& event);
     // Where the last attach left the styles: the ancestors then, and the style changes seen by then.
     void noteStyledPlace();

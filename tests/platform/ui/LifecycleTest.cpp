@@ -147,6 +147,24 @@ TEST(UIComponentLifecycle, AddingToAParentInitializes)
     EXPECT_EQ(oldWidths, std::vector<double>{150});
 }
 
+TEST(UIComponentLifecycle, ItsOwnAttachHandlerRunsInItsPlaceAmongListeners)
+{
+    using platform::display::DisplayObject;
+    test::ManualClock clock;
+    std::vector<std::string> log;
+    auto stage = std::make_shared<platform::display::Stage>(300, 200);
+    auto c = std::make_shared<Recorder>("c", log);
+    std::vector<bool> created;
+    const auto note = [&](platform::core::Event&) { created.push_back(c->childrenAreCreated()); };
+    c->addEventListener(DisplayObject::ATTACHED, note, false, 1);  // before the component's own
+    c->addEventListener(DisplayObject::ATTACHED, note);            // after it
+    stage->addChild(c);
+    EXPECT_EQ(created, (std::vector<bool>{false, true}));
+    const auto fresh = std::make_shared<Recorder>("d", log);
+    for (const auto* type : {&DisplayObject::ATTACHED, &DisplayObject::ENTERED_STAGE, &DisplayObject::LEFT_STAGE})
+        EXPECT_TRUE(fresh->hasEventListener(*type)) << *type;
+}
+
 TEST(UIComponentLifecycle, SizesVisibilityAndStates)
 {
     test::ManualClock clock;
