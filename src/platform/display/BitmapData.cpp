@@ -12,13 +12,41 @@
 #include <QByteArray>
 #include <QImage>
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <new>
 
 namespace platform::display {
 
 namespace {
+
+// From this size on, a new bitmap's pages are mapped in one call before its fill, rather than one page
+// fault at a time as the fill first touches them.
+constexpr std::size_t PREFAULT_BYTES = 1u << 20;
+
+filters::PixelBuffer filledPixels(int width, int height, uint32_t value)
+{
+    filters::PixelBuffer buffer;
+    buffer.width = std::max(0, width);
+    buffer.height = std::max(0, height);
+    const std::size_t count = static_cast<std::size_t>(buffer.width) * static_cast<std::size_t>(buffer.height);
+    buffer.pixels.reserve(count);
+#ifdef MADV_POPULATE_WRITE
+    if (count * sizeof(uint32_t) >= PREFAULT_BYTES) {
+        constexpr uintptr_t PAGE = 4096;
+        const auto begin = (reinterpret_cast<uintptr_t>(buffer.pixels.data()) + PAGE - 1) & ~(PAGE - 1);
+        const auto end = reinterpret_cast<uintptr_t>(buffer.pixels.data() + count) & ~(PAGE - 1);
+        if (end > begin)
+            madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);  // a hint: may fail
+    }
+#endif
+    buffer.pixels.assign(count, value);
+    return buffer;
+}
+
 QImage wrap(const filters::PixelBuffer& buffer)
 {
     return QImage(reinterpret_cast<const uchar*>(buffer.pixels.data()), buffer.width, buffer.height,
@@ -54,7 +82,7 @@ std::shared_ptr<BitmapData> BitmapData::create(int width, int height, bool trans
 }
 
 BitmapData::BitmapData(int width, int height, bool transparent, uint32_t fillColor)
-    : m_pixels(width, height, PixelMath::premultiply(transparent ? fillColor : (fillColor | 0xFF000000))),
+    : m_pixels(filledPixels(width, height, PixelMath::premultiply(transparent ? fillColor : (fillColor | 0xFF000000)))),
       m_transparent(transparent), m_stamp(ContentStamp::next())
 {
     if (!isAllowedSize(width, height))

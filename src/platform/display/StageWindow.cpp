@@ -69,8 +69,9 @@ public:
         const uchar* bits = reinterpret_cast<const uchar*>(pixels.pixels.data());
         if (m_image.isNull() || m_image.constBits() != bits || m_image.width() != pixels.width
             || m_image.height() != pixels.height) {
+            // An opaque frame's pixels read the same as RGB32: painted, they are copied, not blended.
             m_image = QImage(bits, pixels.width, pixels.height, static_cast<qsizetype>(pixels.width) * 4,
-                QImage::Format_ARGB32_Premultiplied);
+                frame.transparent() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
             update();
             return;
         }

@@ -4,9 +4,11 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 
-#include <QImage>
 #include <QFileInfo>
+#include <QImage>
+#include <QPainter>
 #include <QString>
+#include <QSvgRenderer>
 
 #include <cstring>
 #include <map>
@@ -18,6 +20,24 @@ std::map<std::string, ClassFactory::Maker>& registry()
 {
     static std::map<std::string, ClassFactory::Maker> classes;
     return classes;
+}
+
+// The picture at `path` at its own size. A vector picture is drawn by the SVG renderer itself, as the
+// image reader's SVG plugin would draw it, without looking the plugins up; null when it cannot be read.
+QImage readPicture(const QString& path)
+{
+    if (!path.endsWith(".svg", Qt::CaseInsensitive) && !path.endsWith(".svgz", Qt::CaseInsensitive))
+        return QImage(path).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // Drawn once, as the plugin draws it: an animated picture starts no animation timer.
+    QSvgRenderer svg;
+    svg.setFramesPerSecond(0);
+    if (!svg.load(path) || !svg.isValid() || svg.defaultSize().isEmpty())
+        return {};
+    QImage image(svg.defaultSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    svg.render(&painter);
+    return image;
 }
 }  // namespace
 
@@ -46,10 +66,9 @@ std::shared_ptr<ClassFactory> ClassFactory::pictureFile(const std::string& path)
     auto decode = [path, decoded]() -> const std::shared_ptr<display::BitmapData>& {
         if (*decoded)
             return *decoded;
-        QImage image(QString::fromStdString(path));
+        const QImage image = readPicture(QString::fromStdString(path));
         if (image.isNull())
             throw Error("cannot read the picture " + path);
-        image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
         auto pixels = display::BitmapData::create(image.width(), image.height(), true, 0);
         if (!pixels)
             throw Error("the picture " + path + " is too large");

@@ -6,6 +6,11 @@
 #include "platform/ui/ClassFactory.h"
 #include "platform/ui/Image.h"
 
+#include <QImage>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
 #include <vector>
 
 using namespace platform::ui;
@@ -140,4 +145,37 @@ TEST_F(ImageTest, PictureClassAndSmoothing)
     };
     EXPECT_GT(blended(true), 0);
     EXPECT_EQ(blended(false), 0);
+}
+
+// A vector picture file shows pixel for pixel as Qt's image reader draws it, whatever the case of its
+// suffix; one that holds no picture fails when first used.
+TEST(PictureFile, VectorPicturesShowAsTheImageReaderDrawsThem)
+{
+    const auto folder = std::filesystem::temp_directory_path() / ("pictures-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "badge.svg") << R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="37" height="23">
+<defs><linearGradient id="g" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="#2a9fd6"/>
+<stop offset="1" stop-color="#fff" stop-opacity="0.3"/></linearGradient></defs>
+<rect x="1.5" y="1.5" width="34" height="20" rx="6" fill="url(#g)" stroke="#123" stroke-width="1.3"/>
+<circle cx="18.2" cy="11.7" r="6.4" fill="#d44" fill-opacity="0.6"/></svg>)svg";
+    std::filesystem::copy_file(folder / "badge.svg", folder / "Badge.SVG");
+    std::ofstream(folder / "broken.svg") << "<svg";
+    for (const char* name : {"badge.svg", "Badge.SVG"}) {
+        const std::string path = (folder / name).string();
+        const QImage expected = QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        ASSERT_FALSE(expected.isNull()) << name;
+        const auto pixels = ClassFactory::pictureFile(path)->pixels();
+        ASSERT_NE(pixels, nullptr);
+        ASSERT_EQ(pixels->width(), 37);
+        ASSERT_EQ(pixels->height(), 23);
+        int differing = 0;
+        for (int y = 0; y < 23; ++y) {
+            const auto* row = reinterpret_cast<const uint32_t*>(expected.constScanLine(y));
+            for (int x = 0; x < 37; ++x)
+                differing += pixels->pixels().at(x, y) != row[x] ? 1 : 0;
+        }
+        EXPECT_EQ(differing, 0) << name;
+    }
+    EXPECT_THROW(ClassFactory::pictureFile((folder / "broken.svg").string())->newInstance(), platform::Error);
+    std::filesystem::remove_all(folder);
 }
