@@ -594,7 +594,7 @@ namespace {
 
 // Tracks as an editor shows them: a plain backdrop, a box-clipped viewport with a fill of its own over a row
 // that scrolls, holding a wide translucent track and rounded, masked clips at fractions of a pixel (every other
-// one cached) with scaled pictures; a line drawn over the viewport.
+// one cached) with scaled pictures; a line drawn over the viewport. The viewport starts at `left` and is `wide` across.
 struct Tracks {
     std::shared_ptr<Stage> stage = std::make_shared<Stage>(320, 200);
     std::shared_ptr<BitmapData> picture = BitmapData::create(40, 30, true, 0);
@@ -604,7 +604,7 @@ struct Tracks {
     std::vector<std::shared_ptr<Shape>> fills;
     std::shared_ptr<Shape> line = std::make_shared<Shape>();
 
-    Tracks()
+    explicit Tracks(double left = 30, double wide = 240)
     {
         stage->setColor(0x203040);
         for (int y = 0; y < 30; ++y)
@@ -616,12 +616,12 @@ struct Tracks {
         stage->addChild(backdrop);
         auto mask = std::make_shared<Shape>();
         mask->graphics().beginFill(0);
-        mask->graphics().drawRect(0, 0, 240, 110);
+        mask->graphics().drawRect(0, 0, wide, 110);
         viewport->addChild(mask);
         viewport->setMask(mask);
         viewport->graphics().beginFill(0x406080, 0.5);
-        viewport->graphics().drawRect(0, 0, 240, 110);
-        viewport->setX(30);
+        viewport->graphics().drawRect(0, 0, wide, 110);
+        viewport->setX(left);
         viewport->setY(40);
         viewport->addChild(row);
         auto track = std::make_shared<Shape>();
@@ -707,6 +707,31 @@ TEST(ChangedAreaRender, AScrolledBoxMovesItsPixelsAndDrawsWhatItUncovers)
         EXPECT_EQ(firstDifference(*tracks.stage), "");
     }
     tracks.stage->setPresenter({});
+}
+
+TEST(ChangedAreaRender, ABoxAsWideAsTheFrameScrollsInWhatEntersAtItsEdge)
+{
+    // The clips come in from beyond the frame's right edge at fractions of a pixel.
+    test::ManualClock clock;
+    Tracks tracks(0, 320);
+    tracks.stage->setPresenter([](const BitmapData&, const std::vector<geom::Rectangle>&) {});
+    clock.advanceFrames(1);
+    EXPECT_EQ(firstDifference(*tracks.stage), "");
+    for (const double x : {-10.0, -20.0, -27.5, -13.0}) {
+        SCOPED_TRACE(x);
+        tracks.row->setX(x);
+        clock.advanceFrames(1);
+        EXPECT_EQ(firstDifference(*tracks.stage), "");
+    }
+    tracks.stage->setPresenter({});
+    Tracks plain(0, 320);
+    plain.stage->render();
+    for (const double x : {-10.0, -20.0, -27.5, -13.0}) {
+        SCOPED_TRACE(x);
+        plain.row->setX(x);
+        plain.stage->renderChanges();
+        EXPECT_EQ(firstDifference(*plain.stage), "");
+    }
 }
 
 TEST(ChangedAreaRender, ChildrenThatDrewNothingAreFoundWhenTheyChange)
