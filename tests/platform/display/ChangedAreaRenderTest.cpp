@@ -711,26 +711,21 @@ TEST(ChangedAreaRender, AScrolledBoxMovesItsPixelsAndDrawsWhatItUncovers)
 
 TEST(ChangedAreaRender, ABoxAsWideAsTheFrameScrollsInWhatEntersAtItsEdge)
 {
-    // The clips come in from beyond the frame's right edge at fractions of a pixel.
-    test::ManualClock clock;
+    // Clips (masked, every other one cached) and a plain shape wholly beyond the frame's right edge come in
+    // as the row scrolls by whole pixels, at fractions of a pixel.
     Tracks tracks(0, 320);
-    tracks.stage->setPresenter([](const BitmapData&, const std::vector<geom::Rectangle>&) {});
-    clock.advanceFrames(1);
-    EXPECT_EQ(firstDifference(*tracks.stage), "");
-    for (const double x : {-10.0, -20.0, -27.5, -13.0}) {
+    auto marker = std::make_shared<Shape>();
+    marker->graphics().beginFill(0xCC6600);
+    marker->graphics().drawRect(0, 0, 6, 12);
+    marker->setX(331.5);
+    marker->setY(46);
+    tracks.row->addChild(marker);
+    tracks.stage->render();
+    for (const double x : {-10.0, -20.0, -33.0, -13.0}) {
         SCOPED_TRACE(x);
         tracks.row->setX(x);
-        clock.advanceFrames(1);
+        ASSERT_FALSE(tracks.stage->renderChanges().empty());
         EXPECT_EQ(firstDifference(*tracks.stage), "");
-    }
-    tracks.stage->setPresenter({});
-    Tracks plain(0, 320);
-    plain.stage->render();
-    for (const double x : {-10.0, -20.0, -27.5, -13.0}) {
-        SCOPED_TRACE(x);
-        plain.row->setX(x);
-        plain.stage->renderChanges();
-        EXPECT_EQ(firstDifference(*plain.stage), "");
     }
 }
 
