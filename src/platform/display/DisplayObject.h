@@ -189,6 +189,7 @@ private:
         int width = 0, height = 0;
         std::vector<const DisplayObject*> quiet;
         std::vector<const DisplayObject*> changed;
+        bool cut = false;  // some of the quiet ones lay wholly beyond the target's sides
     };
     static constexpr uint8_t DRAWING_CHANGED = 1;  // this object's own drawing or properties
     static constexpr uint8_t CHANGED_BELOW = 2;    // something inside it

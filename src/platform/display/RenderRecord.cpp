@@ -576,21 +576,28 @@ private:
             std::sort(q.changed.begin(), q.changed.end(), order);
         }
         std::vector<bool> stays(was.size(), false);
+        bool cut = false, staysCut = false;
         for (const auto& child : *children) {
             const DisplayObject* c = child.get();
             if (usable) {
                 const auto at = std::lower_bound(was.begin(), was.end(), c, order);
                 if (at != was.end() && *at == c && !std::binary_search(q.changed.begin(), q.changed.end(), c, order)) {
                     stays[static_cast<std::size_t>(at - was.begin())] = true;
+                    staysCut = q.cut;
                     continue;
                 }
             }
             const std::size_t before = items.size();
             visit(*child, geom::Matrix::product(child->matrix(), toDevice), ct, false, maskMode, width, height, items,
                 list);
-            if (items.size() == before && c->m_renderFlags == 0 && c->m_recorded.record == m_record.m_serial)
+            if (items.size() == before && c->m_renderFlags == 0 && c->m_recorded.record == m_record.m_serial) {
                 found.push_back(c);
+                cut |= c->m_recorded.cut;
+            }
         }
+        // Those passed over count as cut away as they did when found.
+        if (staysCut)
+            ++m_cut;
         // Those that stay, in their order, with those found now.
         std::sort(found.begin(), found.end(), order);
         q.quiet.clear();
@@ -605,6 +612,7 @@ private:
         }
         q.quiet.insert(q.quiet.end(), next, found.end());
         q.changed.clear();
+        q.cut = cut || staysCut;
         q.record = m_record.m_serial;
         q.toDevice = toDevice;
         std::copy(std::begin(values), std::end(values), std::begin(q.ct));
