@@ -177,6 +177,7 @@ private:
         double ct[8] = {};
         int width = 0, height = 0;
         int reach[4] = {};  // the device pixels the items cover, [x0, x1) x [y0, y1) in that list's space
+        bool cut = false;   // something below lay wholly beyond the target's sides and left no item
     };
     // Of a container with many children: those that drew nothing when the stage's record last walked them
     // through the transform noted here (sorted), and those flagged or added since. The record and the
@@ -188,6 +189,7 @@ private:
         int width = 0, height = 0;
         std::vector<const DisplayObject*> quiet;
         std::vector<const DisplayObject*> changed;
+        bool cut = false;  // some of the quiet ones lay wholly beyond the target's sides
     };
     static constexpr uint8_t DRAWING_CHANGED = 1;  // this object's own drawing or properties
     static constexpr uint8_t CHANGED_BELOW = 2;    // something inside it

@@ -373,13 +373,14 @@ public:
         if (kept && takeAgain(o, toDevice, inherited, width, height, items, list))
             return;
         const std::size_t begin = items.size();
-        const uint64_t unsettledBefore = m_unsettled;
+        const uint64_t unsettledBefore = m_unsettled, cutBefore = m_cut;
         o.m_renderFlags = 0;
         visitObject(o, toDevice, inherited, isRoot, maskMode, width, height, items, list);
         if (!kept)
             return;
         auto& r = o.m_recorded;
         r.record = m_unsettled == unsettledBefore ? m_record.m_serial : 0;
+        r.cut = m_cut != cutBefore;
         r.reachRecord = m_record.m_serial;
         r.list = list;
         r.begin = static_cast<uint32_t>(begin);
@@ -396,7 +397,8 @@ public:
 
 private:
     // An object with nothing changed in or below it, drawn through the same transform into a target of the same
-    // size, takes the items it had; moved by whole pixels, it takes them moved where the target's sides cut none.
+    // size, takes the items it had; moved by whole pixels, it takes them moved where the target's sides cut none
+    // (nor cut away anything whole, which the move may bring inside).
     bool takeAgain(const DisplayObject& o, const geom::Matrix& toDevice, const geom::ColorTransform& inherited,
         int width, int height, std::vector<Item>& items, uint32_t list)
     {
@@ -413,7 +415,7 @@ private:
         const std::vector<Item>* from = r.list == 0 ? &m_before->m_items
             : r.list < m_before->m_lists.size()      ? m_before->m_lists[r.list]
                                                      : nullptr;
-        if (!from || r.end > from->size() || r.begin > r.end)
+        if (!from || r.end > from->size() || r.begin > r.end || ((dx != 0 || dy != 0) && r.cut))
             return false;
         if (dx != 0 || dy != 0)
             for (uint32_t i = r.begin; i < r.end; ++i) {
@@ -447,6 +449,8 @@ private:
         r.list = list;
         r.begin = static_cast<uint32_t>(begin);
         r.end = static_cast<uint32_t>(items.size());
+        if (r.cut)
+            ++m_cut;
         noteReach(r, items);
         return true;
     }
@@ -572,21 +576,28 @@ private:
             std::sort(q.changed.begin(), q.changed.end(), order);
         }
         std::vector<bool> stays(was.size(), false);
+        bool cut = false, staysCut = false;
         for (const auto& child : *children) {
             const DisplayObject* c = child.get();
             if (usable) {
                 const auto at = std::lower_bound(was.begin(), was.end(), c, order);
                 if (at != was.end() && *at == c && !std::binary_search(q.changed.begin(), q.changed.end(), c, order)) {
                     stays[static_cast<std::size_t>(at - was.begin())] = true;
+                    staysCut = q.cut;
                     continue;
                 }
             }
             const std::size_t before = items.size();
             visit(*child, geom::Matrix::product(child->matrix(), toDevice), ct, false, maskMode, width, height, items,
                 list);
-            if (items.size() == before && c->m_renderFlags == 0 && c->m_recorded.record == m_record.m_serial)
+            if (items.size() == before && c->m_renderFlags == 0 && c->m_recorded.record == m_record.m_serial) {
                 found.push_back(c);
+                cut |= c->m_recorded.cut;
+            }
         }
+        // Those passed over count as cut away as they did when found.
+        if (staysCut)
+            ++m_cut;
         // Those that stay, in their order, with those found now.
         std::sort(found.begin(), found.end(), order);
         q.quiet.clear();
@@ -601,6 +612,7 @@ private:
         }
         q.quiet.insert(q.quiet.end(), next, found.end());
         q.changed.clear();
+        q.cut = cut || staysCut;
         q.record = m_record.m_serial;
         q.toDevice = toDevice;
         std::copy(std::begin(values), std::end(values), std::begin(q.ct));
@@ -643,6 +655,8 @@ private:
         item.ox = placed.ox;
         item.oy = placed.oy;
         item.box = extent.any ? extent.box(width, height, &item.clamped) : Box{};
+        if (item.box.isEmpty() && item.clamped)
+            ++m_cut;
         if (painter.parts == 1)
             item.solid = painter.solid;
         if (watched) {
@@ -660,6 +674,7 @@ private:
     {
         const Renderer::Area area = Renderer::layerArea(o, toDevice, width, height);
         if (area.width <= 0 || area.height <= 0) {
+            ++m_cut;  // beyond the target's sides, or drawing nothing
             if (m_cache && !isRoot)
                 m_cache->place(o, {}, std::nullopt);
             settleBelow(o);
@@ -702,6 +717,8 @@ private:
         shifted.ty -= area.y;
         geom::ColorTransform inner = ct;
         inner.alphaMultiplier = 1;
+        // What the buffer's sides cut moves with the buffer.
+        const uint64_t cutOutside = m_cut;
         content(o, shifted, inner, false, area.width, area.height, *list);
         visitChildren(o, shifted, inner, true, false, area.width, area.height, *list, item.list);
         for (const Item& child : *list) {
@@ -731,6 +748,7 @@ private:
                 held.add(identityOf(m));
             }
         }
+        m_cut = cutOutside;
         // Filters inside are compared by value, which a key does not hold: such a buffer is drawn anew.
         if (area.kept && !(item.holds & Item::HOLDS_FILTERS))
             item.held = held.value;
@@ -795,6 +813,7 @@ private:
     std::vector<const std::vector<Item>*> m_lists;  // by number
     bool m_filtersNoted = false;
     uint64_t m_unsettled = 0;  // objects met whose items cannot be taken again
+    uint64_t m_cut = 0;        // items cut away whole at the sides of the target being walked
 };
 
 namespace {

@@ -594,7 +594,7 @@ namespace {
 
 // Tracks as an editor shows them: a plain backdrop, a box-clipped viewport with a fill of its own over a row
 // that scrolls, holding a wide translucent track and rounded, masked clips at fractions of a pixel (every other
-// one cached) with scaled pictures; a line drawn over the viewport.
+// one cached) with scaled pictures; a line drawn over the viewport. The viewport starts at `left` and is `wide` across.
 struct Tracks {
     std::shared_ptr<Stage> stage = std::make_shared<Stage>(320, 200);
     std::shared_ptr<BitmapData> picture = BitmapData::create(40, 30, true, 0);
@@ -743,6 +743,41 @@ TEST(ChangedAreaRender, AScrolledBoxAsWideAsTheFrameMovesItsRowsAsOneRun)
         EXPECT_EQ(firstDifference(*tracks.stage), "");
     }
     tracks.stage->setPresenter({});
+}
+
+TEST(ChangedAreaRender, ABoxAsWideAsTheFrameScrollsInWhatEntersAtItsEdge)
+{
+    // Clips (masked, every other one cached) and a plain shape wholly beyond the frame's right edge come in
+    // as the row scrolls by whole pixels, at fractions of a pixel. The shape lies in a holder of its own,
+    // alone or among many empty stand-ins, walked again for a change among them before each scroll.
+    for (const int standIns : {0, 40}) {
+        SCOPED_TRACE(standIns);
+        Tracks tracks(0, 320);
+        auto holder = std::make_shared<Sprite>();
+        std::vector<std::shared_ptr<Sprite>> empty;
+        for (int i = 0; i < standIns; ++i) {
+            empty.push_back(std::make_shared<Sprite>());
+            holder->addChild(empty.back());
+        }
+        auto marker = std::make_shared<Shape>();
+        marker->graphics().beginFill(0xCC6600);
+        marker->graphics().drawRect(0, 0, 6, 12);
+        marker->setX(321.5);
+        marker->setY(46);
+        holder->addChild(marker);
+        tracks.row->addChild(holder);
+        tracks.stage->render();
+        for (const double x : {-10.0, -20.0, -33.0, -13.0}) {
+            SCOPED_TRACE(x);
+            tracks.fills[3]->setAlpha(0.5 - x / 100);
+            if (!empty.empty())
+                empty[0]->setAlpha(0.5 - x / 100);
+            tracks.stage->renderChanges();
+            tracks.row->setX(x);
+            ASSERT_FALSE(tracks.stage->renderChanges().empty());
+            EXPECT_EQ(firstDifference(*tracks.stage), "");
+        }
+    }
 }
 
 TEST(ChangedAreaRender, ChildrenThatDrewNothingAreFoundWhenTheyChange)
