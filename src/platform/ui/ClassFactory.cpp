@@ -33,6 +33,9 @@ QImage readPicture(const QString& path)
     svg.setFramesPerSecond(0);
     if (!svg.load(path) || !svg.isValid() || svg.defaultSize().isEmpty())
         return {};
+    // Refused before its pixels are allocated, as a bitmap of that size would be.
+    if (!display::BitmapData::isAllowedSize(svg.defaultSize().width(), svg.defaultSize().height()))
+        throw Error("the picture " + path.toStdString() + " is too large");
     QImage image(svg.defaultSize(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);

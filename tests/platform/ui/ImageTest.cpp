@@ -148,7 +148,7 @@ TEST_F(ImageTest, PictureClassAndSmoothing)
 }
 
 // A vector picture file shows pixel for pixel as Qt's image reader draws it, whatever the case of its
-// suffix; one that holds no picture fails when first used.
+// suffix; one that holds no picture, or one larger than a bitmap may be, fails when first used.
 TEST(PictureFile, VectorPicturesShowAsTheImageReaderDrawsThem)
 {
     const auto folder = std::filesystem::temp_directory_path() / ("pictures-" + std::to_string(::getpid()));
@@ -160,6 +160,8 @@ TEST(PictureFile, VectorPicturesShowAsTheImageReaderDrawsThem)
 <circle cx="18.2" cy="11.7" r="6.4" fill="#d44" fill-opacity="0.6"/></svg>)svg";
     std::filesystem::copy_file(folder / "badge.svg", folder / "Badge.SVG");
     std::ofstream(folder / "broken.svg") << "<svg";
+    std::ofstream(folder / "vast.svg") << R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="30000" height="30000">
+<rect width="10" height="10" fill="#d44"/></svg>)svg";
     for (const char* name : {"badge.svg", "Badge.SVG"}) {
         const std::string path = (folder / name).string();
         const QImage expected = QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -176,6 +178,7 @@ TEST(PictureFile, VectorPicturesShowAsTheImageReaderDrawsThem)
         }
         EXPECT_EQ(differing, 0) << name;
     }
-    EXPECT_THROW(ClassFactory::pictureFile((folder / "broken.svg").string())->newInstance(), platform::Error);
+    for (const char* name : {"broken.svg", "vast.svg"})
+        EXPECT_THROW(ClassFactory::pictureFile((folder / name).string())->newInstance(), platform::Error) << name;
     std::filesystem::remove_all(folder);
 }
