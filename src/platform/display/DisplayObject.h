@@ -161,6 +161,9 @@ protected:
     // Whether every change of what drawContent draws calls invalidateDrawing (bitmaps aside, whose pixels are
     // checked each frame); the renderer asks the others each frame what they draw.
     virtual bool drawingReportsChanges() const { return false; }
+    // Whether the bitmaps drawContent draws are the object's own, whose pixels change only along with a call of
+    // invalidateDrawing; the others are checked each frame.
+    virtual bool drawnBitmapsReportChanges() const { return false; }
     core::EventDispatcher* eventParent() const override;
 
 private:

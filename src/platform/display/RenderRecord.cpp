@@ -212,10 +212,13 @@ bool isTranslation(const geom::Matrix& m)
 }
 
 // Notes what content draws, by identity and stamp: the same stamp, the same drawing. `reported` tells whether
-// all of it was the owner's own vector drawing, which reports its changes.
+// all of it was the owner's own vector drawing or, where the owner says so, its own bitmaps, which report
+// their changes.
 class StampPainter : public ContentPainter {
 public:
-    explicit StampPainter(const DisplayObject* owner) : m_owner(owner) {}
+    StampPainter(const DisplayObject* owner, bool bitmapsReported) : m_owner(owner), m_bitmapsReported(bitmapsReported)
+    {
+    }
 
     void drawGraphics(const Graphics& graphics) override
     {
@@ -236,7 +239,8 @@ public:
         stamps.add(data.stamp());
         stamps.add(static_cast<uint64_t>(smoothing));
         stamps.add(static_cast<uint64_t>(std::hash<std::string>{}(pixelSnapping)));
-        reported = false;
+        if (!m_bitmapsReported)
+            reported = false;
     }
 
     Hash stamps;
@@ -244,6 +248,7 @@ public:
 
 private:
     const DisplayObject* m_owner;
+    bool m_bitmapsReported;
 };
 
 // Stands in for the renderer's painter: notes what the content draws, where, and how.
@@ -515,7 +520,7 @@ private:
         for (const Item& item : items) {
             // The item's object is the one watched, while it lives (asking it draws nothing).
             if (!item.watch.expired()) {
-                StampPainter painter(item.object);
+                StampPainter painter(item.object, item.object->drawnBitmapsReportChanges());
                 item.object->drawContent(painter);
                 if (painter.stamps.value != item.stamp)
                     const_cast<DisplayObject*>(item.object)->invalidateDrawing();
@@ -636,7 +641,7 @@ private:
     {
         Hash hash;
         Extent extent;
-        StampPainter stamps(&o);
+        StampPainter stamps(&o, o.drawnBitmapsReportChanges());
         RecordingPainter painter(toDevice, hash, extent, stamps);
         o.drawContent(painter);
         const bool watched = !stamps.reported || !o.drawingReportsChanges();

@@ -255,10 +255,14 @@ void Stage::setFocus(const std::shared_ptr<InteractiveObject>& object)
     auto previous = focus();
     if (previous == next)
         return;
-    if (auto old = m_focus.lock())
+    // What shows the focus (a caret, a selection) draws otherwise.
+    if (auto old = m_focus.lock()) {
         old->removeEventListener(DisplayObject::LEFT_STAGE, m_focusLeftStage);
+        old->invalidateDrawing();
+    }
     m_focus = next;
     if (next) {
+        next->invalidateDrawing();
         std::weak_ptr<DisplayObject> self = weak_from_this();
         const InteractiveObject* focused = next.get();
         m_focusLeftStage = next->addEventListener(DisplayObject::LEFT_STAGE, [self, focused](core::Event& event) {

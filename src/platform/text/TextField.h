@@ -142,6 +142,11 @@ public:
     std::optional<display::geom::Rectangle> contentBounds(bool withStrokes) const override;
     bool hitTestContent(double x, double y) const override;
 
+protected:
+    // Its drawing is a bitmap of its own, drawn again after each change (the focus included: the stage tells).
+    bool drawingReportsChanges() const override { return true; }
+    bool drawnBitmapsReportChanges() const override { return true; }
+
 private:
     struct Layout;
 
@@ -158,7 +163,11 @@ private:
     const Layout& layout() const;
     void layOutLines() const;
     void placeLines() const;
-    void invalidateDrawing() { m_drawingValid = false; }
+    void invalidateDrawing()
+    {
+        m_drawingValid = false;
+        display::DisplayObject::invalidateDrawing();
+    }
     bool hasFocus() const;
     TextFormat caretFormat() const;
     // What the user may type of `text`: restrict and maxChars applied, line breaks only when multiline.

@@ -2,13 +2,18 @@
 
 #include "support/display/ImageCompare.h"
 #include "platform/display/BitmapData.h"
+#include "platform/display/BlendMode.h"
+#include "platform/display/Renderer.h"
+#include "platform/display/Stage.h"
 #include "platform/text/FontRegistry.h"
 #include "platform/text/FontStyle.h"
+#include "platform/text/TextFieldType.h"
 #include "platform/text/FontType.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 using platform::display::BitmapData;
@@ -75,6 +80,56 @@ TEST(TextFieldRender, DrawsBackgroundAndTextPixels)
     f->setBackground(false);
     f->setTextFormat(red);
     EXPECT_GT(test::countPixels(*render(*f), 0xFFFF0000, 8), 20);
+}
+
+// The stage redraws only what changed; a field tells it of each change of its pixels, the focus included.
+TEST(TextFieldRender, AStageRedrawsEachChangeOfAFieldAsAFullDrawShowsIt)
+{
+    auto stage = std::make_shared<platform::display::Stage>(240, 80);
+    auto input = texttest::field("typed", "Arial", 16);
+    input->setType(platform::text::TextFieldType::INPUT);
+    input->setWidth(110);
+    input->setHeight(30);
+    auto shown = texttest::field("shown text", "Arial", 16);
+    shown->setX(120);
+    shown->setWidth(110);
+    shown->setHeight(30);
+    shown->setAlwaysShowSelection(false);
+    stage->addChild(input);
+    stage->addChild(shown);
+    stage->render();
+    const auto fresh = [&] {
+        auto bitmap = BitmapData::create(stage->stageWidth(), stage->stageHeight(), false, stage->color());
+        platform::display::Renderer::draw(*stage, *bitmap, {}, {}, platform::display::BlendMode::NORMAL, std::nullopt,
+            false);
+        return bitmap->pixels().pixels;
+    };
+    platform::text::TextFormat red;
+    red.color = 0xFF0000;
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"focus: the caret shows", [&] { stage->setFocus(input); }},
+        {"caret moves", [&] { input->setSelection(2, 2); }},
+        {"selection", [&] { input->setSelection(0, 3); }},
+        {"text", [&] { shown->setText("other words"); }},
+        {"format", [&] { shown->setTextFormat(red); }},
+        {"width", [&] { shown->setWidth(60); }},
+        {"background", [&] { shown->setBackground(true); }},
+        {"selection out of focus", [&] { shown->setSelection(0, 4); }},
+        {"focus moves: the selection shows", [&] { stage->setFocus(shown); }},
+        {"focus leaves", [&] { stage->setFocus(nullptr); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        const auto before = stage->frame()->pixels().pixels;
+        change();
+        const auto areas = stage->renderChanges();
+        const auto full = fresh();
+        EXPECT_EQ(stage->frame()->pixels().pixels, full);
+        // Each of these changes shows, but for a selection that a field out of focus does not show.
+        if (full != before)
+            EXPECT_FALSE(areas.empty());
+        EXPECT_TRUE(stage->renderChanges().empty());
+    }
 }
 
 TEST(TextFieldRender, EmbeddedFieldsShowOnlyRegisteredFonts)
