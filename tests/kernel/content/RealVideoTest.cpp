@@ -18,10 +18,8 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 using kernel::assets::AssetContent;
@@ -112,9 +110,7 @@ protected:
     }
     void SetUp() override
     {
-        auto folder = std::filesystem::temp_directory_path() / ("video-store-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder);
-        platform::files::File::setApplicationStorageDirectory(folder.string());
+        platform::files::File::setApplicationStorageDirectory(TestMedia::storageFolder("video-store"));
         server().clearRoutes();
         manager = std::make_shared<AssetManager>();
     }

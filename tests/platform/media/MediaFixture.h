@@ -14,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,9 +53,7 @@ struct StreamFixture {
 
     StreamFixture()
     {
-        auto folder = std::filesystem::temp_directory_path() / ("media-store-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder);
-        storage = folder.string();
+        storage = test::media::TestMedia::storageFolder("media-store");
         platform::files::File::setApplicationStorageDirectory(storage);
         connection->connect();
         auto recording = std::make_shared<RecordingStream>(connection);

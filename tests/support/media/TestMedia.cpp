@@ -159,6 +159,14 @@ std::string TestMedia::made(const std::string& name, Clip clip)
     return make(clip);
 }
 
+std::string TestMedia::storageFolder(const std::string& name)
+{
+    std::lock_guard guard(lock());
+    auto folder = path(name);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
 std::string TestMedia::readFile(const std::string& file)
 {
     std::ifstream in(file, std::ios::binary);

@@ -53,6 +53,10 @@ struct TestMedia {
     // that), once per process: rotated, offset, switching or variable-rate clips.
     static std::string made(const std::string& name, ::media::MediaEncoder::Clip clip);
 
+    // A folder `name` inside the test media folder, made on the first call: application storage for
+    // tests that play media, removed with the rest when the process ends.
+    static std::string storageFolder(const std::string& name);
+
     // The whole content of a file.
     static std::string readFile(const std::string& path);
 

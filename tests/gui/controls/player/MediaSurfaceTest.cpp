@@ -24,10 +24,8 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 using gui::controls::MediaContainer;
@@ -154,9 +152,7 @@ class RealPlayerTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        folder = std::filesystem::temp_directory_path() / ("player-store-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder);
-        platform::files::File::setApplicationStorageDirectory(folder.string());
+        platform::files::File::setApplicationStorageDirectory(TestMedia::storageFolder("player-store"));
         kernel::dataModel::ObjectFactory::clearAllObjects();
         manager = std::make_shared<kernel::assets::AssetManager>();
         kernel::assets::AssetManager::setInstance(manager);
@@ -176,7 +172,6 @@ protected:
     }
 
     test::ManualClock clock;
-    std::filesystem::path folder;
     std::shared_ptr<kernel::assets::AssetManager> manager;
     std::shared_ptr<RecordingTarget> log = std::make_shared<RecordingTarget>();
 };
