@@ -256,13 +256,16 @@ TEST_F(EditorPlaybackTest, AtRestNothingRunsEachFrameOrOnATimer)
             clock.advanceFrames(1);
         }
         ASSERT_TRUE(loaded());
-        // The decoder's first pictures, then nothing more; a loaded machine may take many seconds to decode them.
+        // The decoder's first pictures, then nothing more; a loaded machine may take many seconds to decode them,
+        // and may leave gaps between them, so the rest must last half a second of real time.
         const auto resting = [&] {
             return platform::runtime::FrameSource::count() == 0 && clock.driver().nextFrameCalls() == 0;
         };
-        for (int i = 0; i < 6000 && !resting(); ++i) {
+        int quietTurns = 0;
+        for (int i = 0; i < 6000 && quietTurns < 50; ++i) {
             clock.runUntil([] { return false; }, 10);
             clock.advanceFrames(1);
+            quietTurns = resting() ? quietTurns + 1 : 0;
         }
         EXPECT_EQ(platform::runtime::FrameSource::count(), 0u);
         EXPECT_EQ(clock.driver().nextFrameCalls(), 0u);
