@@ -506,7 +506,7 @@ inline const char* skipSpace(const char* p, const char* end)
 // the references, a '<' in an attribute value that a reference may have made leaves the check undecided.
 // Where the whole text has been counted, no value is looked at: the caller weighs the count against the
 // elements checked. Where nothing in the tree is to be changed or looked at but names, the names can be
-// read from the text instead, tag after tag, before the parse (see readTops).
+// read from the text instead, tag after tag (see readTops).
 class TreeChecker {
 public:
     TreeChecker(const XMLParseOptions& options, const ReferenceScan& references, bool lookAtValues,
