@@ -646,7 +646,7 @@ std::vector<ReadElement> TreeChecker::readTops(std::string_view text, std::size_
 
 // The element's own name: where its first colon stands, and whether another follows.
 template <typename Site>
-bool TreeChecker::checkElementName(std::string_view written, std::size_t colon, int depth, const Site& at)
+[[gnu::always_inline]] inline bool TreeChecker::checkElementName(std::string_view written, std::size_t colon, int depth, const Site& at)
 {
     if (depth > MAX_DEPTH)
         return fail("elements nested too deeply", at);
@@ -712,7 +712,7 @@ template <typename Look, typename Value, typename Site>
 
 // The prefixes of an element and of its attributes, once they have all been read.
 template <typename Site>
-bool TreeChecker::checkPrefixes(const AttributeNames& names, std::string_view elementName, std::size_t colon, const Site& at)
+[[gnu::always_inline]] inline bool TreeChecker::checkPrefixes(const AttributeNames& names, std::string_view elementName, std::size_t colon, const Site& at)
 {
     const std::string_view prefix = elementName.substr(0, colon == std::string_view::npos ? 0 : colon);
     if (!prefix.empty() && !bound(prefix))
