@@ -11,6 +11,7 @@
 #include "platform/xml/XMLWriter.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -76,6 +77,14 @@ std::size_t appendUtf8(char* out, unsigned long c)
 struct Failure {
     std::string message;
     std::size_t offset = 0;
+};
+
+// What reading an element at the top of a text, and everything below it, came to.
+struct ReadElement {
+    std::size_t nameOffset = 0;
+    bool held = true;
+    std::size_t elements = 0;
+    Failure failure;
 };
 
 // The longest name between '&' and ';' that can resolve: "#x" and eight digits.
@@ -425,11 +434,79 @@ struct NameRead {
     return {view.size(), headOf(view), findByte(view, ':')};
 }
 
+// How the characters of a tag read: those that may begin a name (a colon aside), white space, and the rest.
+enum class TagCharacter : unsigned char { Name, Space, Other };
+
+constexpr std::array<TagCharacter, 256> TAG_CHARACTERS = [] {
+    std::array<TagCharacter, 256> table{};
+    for (int c = 0; c < 256; ++c) {
+        const bool name = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+                          c == '-' || c == '.' || c >= 0x80;
+        table[c] = name ? TagCharacter::Name : TagCharacter::Other;
+    }
+    for (unsigned char c : {' ', '\t', '\n', '\r'})
+        table[c] = TagCharacter::Space;
+    return table;
+}();
+
+inline TagCharacter tagCharacter(char c)
+{
+    return TAG_CHARACTERS[static_cast<unsigned char>(c)];
+}
+
+// Whether a character ends a name: a name of a tag that the parser took is followed by white space, '=',
+// '/' or '>', and holds no control character.
+inline bool endsName(char c)
+{
+    return static_cast<unsigned char>(c) < 0x21 || c == '=' || c == '/' || c == '>';
+}
+
+// The name that begins at `at`, where one does: its length, first eight characters and first colon. Its
+// first `known` characters are known to be a name's, with its first colon at `colon` among them where
+// they hold one.
+inline bool readTagName(
+    const char* at, const char* end, NameRead& read, std::size_t known = 0, std::size_t colon = std::string_view::npos)
+{
+    const char* p = at + known;
+    for (; p != end && !endsName(*p); ++p)
+        if (*p == ':' && colon == std::string_view::npos)
+            colon = static_cast<std::size_t>(p - at);
+    const std::string_view name(at, static_cast<std::size_t>(p - at));
+    read = {name.size(), headOf(name), colon};
+    return !name.empty() && p != end;
+}
+
+// Where c first stands from `p` on, null where it does not: the first sixteen characters are looked at
+// in place, as most values are shorter.
+inline const char* findInTag(const char* p, const char* end, char c)
+{
+    constexpr std::size_t WORD = sizeof(uint64_t);
+    if (std::endian::native == std::endian::little && static_cast<std::size_t>(end - p) >= 2 * WORD) {
+        uint64_t first, second;
+        std::memcpy(&first, p, WORD);
+        std::memcpy(&second, p + WORD, WORD);
+        if (const uint64_t found = bytesEqual(first, static_cast<unsigned char>(c)))
+            return p + std::countr_zero(found) / 8;
+        if (const uint64_t found = bytesEqual(second, static_cast<unsigned char>(c)))
+            return p + WORD + std::countr_zero(found) / 8;
+        p += 2 * WORD;
+    }
+    return static_cast<const char*>(std::memchr(p, c, static_cast<std::size_t>(end - p)));
+}
+
+inline const char* skipSpace(const char* p, const char* end)
+{
+    while (p != end && tagCharacter(*p) == TagCharacter::Space)
+        ++p;
+    return p;
+}
+
 // Checks a freshly parsed tree and brings it to the form the options ask for: references resolved,
 // namespace prefixes bound, attributes unique, texts trimmed or dropped. Where the parser has resolved
 // the references, a '<' in an attribute value that a reference may have made leaves the check undecided.
 // Where the whole text has been counted, no value is looked at: the caller weighs the count against the
-// elements checked.
+// elements checked. Where nothing in the tree is to be changed or looked at but names, the names can be
+// read from the text instead, tag after tag (see readTops).
 class TreeChecker {
 public:
     TreeChecker(const XMLParseOptions& options, const ReferenceScan& references, bool lookAtValues,
@@ -440,34 +517,72 @@ public:
     {
     }
 
-    bool check(pugi::xml_node element, int depth);
+    // Whether the check needs nothing from the tree but names: then readTops can stand for it.
+    bool readsNamesOnly() const { return !m_checkTexts && !m_lookAtValues; }
+    // Checks an element at the top of the tree and everything below it, unless the text has been read
+    // for it (`read`, null where it has not).
+    bool checkTop(pugi::xml_node element, const ReadElement* read);
     bool checkText(pugi::xml_node text, pugi::xml_node parent);
+    // Reads the elements at the top of a text from `from` on, in order, with the checks check() makes;
+    // up to the first that fails or that reads otherwise than the parser can have read it, and only the
+    // first where the text is not a fragment.
+    std::vector<ReadElement> readTops(std::string_view text, std::size_t from);
     const Failure& failure() const { return m_failure; }
     bool undecided() const { return m_undecided; }
     std::size_t elements() const { return m_elements; }
 
 private:
-    bool fail(std::string message, pugi::xml_node at, std::size_t extra = 0)
+    // What an element's attributes have shown so far, as their names are checked one by one.
+    struct AttributeNames {
+        // A bit for the hash of each name so far: hashes are compared only where their bits meet, and
+        // names only where their hashes do.
+        uint64_t seen[2] = {0, 0};
+        std::size_t count = 0;
+        bool prefixed = false;
+        bool mixedPrefixes = false;
+        std::string_view sharedPrefix;  // the prefix of the prefixed attributes, while they share one
+        // The shared prefix with its colon as the first 8 bytes of a name, where it fits: a name that
+        // begins so is told by one comparison.
+        uint64_t head = 0, headMask = 0;
+    };
+
+    bool fail(std::string message, std::size_t offset)
     {
         m_failure.message = std::move(message);
-        auto offset = at.offset_debug();
-        m_failure.offset = offset < 0 ? 0 : static_cast<std::size_t>(offset) + extra;
+        m_failure.offset = offset;
         return false;
     }
+    bool fail(std::string message, pugi::xml_node at, std::size_t extra = 0)
+    {
+        auto offset = at.offset_debug();
+        return fail(std::move(message), offset < 0 ? 0 : static_cast<std::size_t>(offset) + extra);
+    }
+    bool check(pugi::xml_node element, int depth);
+    bool scan(std::string_view text, std::size_t nameOffset, std::size_t& after);
+    template <typename Site>
+    bool checkElementName(std::string_view written, std::size_t colon, int depth, const Site& at);
+    template <typename Look, typename Value, typename Site>
+    bool checkAttribute(
+        AttributeNames& names, std::string_view name, const NameRead& read, Look&& look, Value&& value, const Site& at);
+    template <typename Site>
+    bool checkPrefixes(const AttributeNames& names, std::string_view elementName, std::size_t colon, const Site& at);
     [[gnu::noinline]] bool checkValue(pugi::xml_attribute attribute, std::string_view name, pugi::xml_node element);
-    [[gnu::cold]] [[gnu::noinline]] bool failName(std::string_view name, pugi::xml_node element)
+    template <typename Site>
+    [[gnu::cold]] [[gnu::noinline]] bool failName(std::string_view name, const Site& element)
     {
         return fail("invalid attribute name '" + std::string(name) + "'", element);
     }
-    [[gnu::cold]] [[gnu::noinline]] bool failTwice(std::string_view name, pugi::xml_node element)
+    template <typename Site>
+    [[gnu::cold]] [[gnu::noinline]] bool failTwice(std::string_view name, const Site& element)
     {
         return fail("attribute '" + std::string(name) + "' appears twice", element);
     }
-    [[gnu::noinline]] void declare(std::string_view name, const char* uri)
+    [[gnu::noinline]] void declare(std::string_view name, std::string_view uri)
     {
-        m_scope.emplace_back(name.size() > 5 ? std::string(name.substr(6)) : std::string(), uri);
+        m_scope.emplace_back(name.size() > 5 ? std::string(name.substr(6)) : std::string(), std::string(uri));
     }
-    bool checkExpandedNames(pugi::xml_node element);
+    template <typename Site>
+    bool checkExpandedNames(std::size_t count, const Site& element);
     // The URI bound to a prefix, or null where none is or it is bound to "".
     const std::string* bound(std::string_view prefix) const
     {
@@ -486,8 +601,10 @@ private:
     const bool m_checkTexts;  // texts have references to resolve, or are trimmed or dropped
     const bool m_lookAtValues;
     bool m_undecided = false;
+    bool m_unread = false;  // the text read otherwise than the parser read it
     std::size_t m_elements = 0;
     std::vector<std::pair<std::string, std::string>> m_scope;
+    std::vector<std::size_t> m_open;  // the scope marks of the elements open where the text is read
     Failure m_failure;
     // Kept between elements, so that checking allocates little.
     std::vector<std::pair<uint32_t, std::string_view>> m_names;  // (hash, name) of an element's attributes so far
@@ -497,89 +614,139 @@ private:
     std::string m_resolved;  // a text or value with its references resolved
 };
 
-bool TreeChecker::check(pugi::xml_node element, int depth)
+bool TreeChecker::checkTop(pugi::xml_node element, const ReadElement* read)
+{
+    if (read && read->nameOffset == static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, element.offset_debug()))) {
+        m_elements += read->elements;
+        if (!read->held)
+            m_failure = read->failure;
+        return read->held;
+    }
+    return check(element, 1);
+}
+
+std::vector<ReadElement> TreeChecker::readTops(std::string_view text, std::size_t from)
+{
+    std::vector<ReadElement> tops;
+    for (std::size_t at = from;;) {
+        const auto* less = static_cast<const char*>(std::memchr(text.data() + at, '<', text.size() - at));
+        if (!less || less + 1 == text.data() + text.size() || tagCharacter(less[1]) != TagCharacter::Name)
+            return tops;
+        const std::size_t nameOffset = static_cast<std::size_t>(less + 1 - text.data());
+        m_elements = 0;
+        m_scope.clear();
+        const bool held = scan(text, nameOffset, at);
+        if (m_unread)
+            return tops;
+        tops.push_back({nameOffset, held, m_elements, m_failure});
+        if (!held || !m_options.fragment)
+            return tops;
+    }
+}
+
+// The element's own name: where its first colon stands, and whether another follows.
+template <typename Site>
+[[gnu::always_inline]] inline bool TreeChecker::checkElementName(std::string_view written, std::size_t colon, int depth, const Site& at)
 {
     if (depth > MAX_DEPTH)
-        return fail("elements nested too deeply", element);
+        return fail("elements nested too deeply", at);
     ++m_elements;
-    // Where the name's first colon stands, and whether another follows.
-    const char* const elementName = element.name();
-    const NameRead read = readName(elementName, m_bufferBegin, m_bufferEnd);
-    const std::string_view written(elementName, read.length);
     constexpr std::size_t NONE = std::string_view::npos;
     const std::size_t length = written.size();
-    const std::size_t colon = read.colon;
     const bool secondColon = colon != NONE && findByte(written, ':', colon + 1) != NONE;
     const std::string_view prefix = written.substr(0, colon == NONE ? 0 : colon);
     if (prefix == "xmlns" || length == (colon == NONE ? 0 : colon + 1) || secondColon)
-        return fail("invalid element name '" + std::string(written) + "'", element);
+        return fail("invalid element name '" + std::string(written) + "'", at);
+    return true;
+}
 
-    const std::size_t scopeMark = m_scope.size();
-    // A bit for the hash of each name so far: hashes are compared only where their bits meet, and names
-    // only where their hashes do.
-    uint64_t seen[2] = {0, 0};
-    std::size_t names = 0;
-    bool prefixed = false;
-    bool mixedPrefixes = false;
-    std::string_view sharedPrefix;  // the prefix of the prefixed attributes, while they share one
-    // The shared prefix with its colon as the first 8 bytes of a name, where it fits: a name that begins
-    // so is told by one comparison.
-    uint64_t head = 0, headMask = 0;
+// One attribute's name, after those before it: `look` checks its value, once the name is known to be
+// new, and `value` gives it, for a declaration.
+template <typename Look, typename Value, typename Site>
+[[gnu::always_inline]] inline bool TreeChecker::checkAttribute(
+    AttributeNames& names, std::string_view name, const NameRead& read, Look&& look, Value&& value, const Site& at)
+{
+    constexpr std::size_t NONE = std::string_view::npos;
     static const uint64_t XMLNS = headOf("xmlns");
     static const uint64_t FIVE = headOf("\xFF\xFF\xFF\xFF\xFF");
+    const std::size_t n = name.size();
+    const uint64_t first8 = read.head;
+    uint64_t last8 = 0;
+    if (n > sizeof last8)
+        std::memcpy(&last8, name.data() + n - sizeof last8, sizeof last8);
+    const uint64_t mixed = (first8 * 0x9E3779B97F4A7C15ull) ^ (last8 * 0xC2B2AE3D27D4EB4Full) ^ n;
+    const auto hash = static_cast<uint32_t>(mixed >> 32);
+    const uint64_t bit = uint64_t{1} << (hash & 63);
+    uint64_t& word = names.seen[(hash >> 6) & 1];
+    if (word & bit)
+        for (std::size_t i = 0; i < names.count; ++i)
+            if (m_names[i].first == hash && m_names[i].second == name)
+                return failTwice(name, at);
+    word |= bit;
+    if (names.count == m_names.size())
+        m_names.resize(2 * names.count + 16);
+    m_names[names.count++] = {hash, name};
+    if (!look())
+        return false;
+    const bool underShared = names.headMask && n >= 8 && (first8 & names.headMask) == names.head;
+    const std::size_t nameColon = underShared ? names.sharedPrefix.size() : read.colon;
+    if (nameColon + 1 == n && nameColon > 0)  // a prefix and no local name, "xmlns:" among them
+        return failName(name, at);
+    if (n >= 5 && (first8 & FIVE) == XMLNS && (n == 5 || nameColon == 5)) {
+        declare(name, value());
+    } else if (nameColon != NONE && nameColon > 0) {  // a name that begins with its colon has no prefix
+        const std::string_view attributePrefix = name.substr(0, nameColon);
+        if (!names.prefixed) {
+            names.sharedPrefix = attributePrefix;
+            if (nameColon + 1 <= sizeof names.head && n >= 8) {
+                names.headMask = headOf(std::string_view("\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF", nameColon + 1));
+                names.head = first8 & names.headMask;
+            }
+        } else if (!underShared && !names.mixedPrefixes && !QualifiedName::same(attributePrefix, names.sharedPrefix)) {
+            names.mixedPrefixes = true;
+        }
+        names.prefixed = true;
+    }
+    return true;
+}
+
+// The prefixes of an element and of its attributes, once they have all been read.
+template <typename Site>
+[[gnu::always_inline]] inline bool TreeChecker::checkPrefixes(const AttributeNames& names, std::string_view elementName, std::size_t colon, const Site& at)
+{
+    const std::string_view prefix = elementName.substr(0, colon == std::string_view::npos ? 0 : colon);
+    if (!prefix.empty() && !bound(prefix))
+        return fail("namespace prefix '" + std::string(prefix) + "' is not declared", at);
+    // Under one prefix, names written apart are apart once expanded: only the prefix needs a look.
+    if (names.prefixed && !names.mixedPrefixes && !bound(names.sharedPrefix))
+        return fail("namespace prefix '" + std::string(names.sharedPrefix) + "' is not declared", at);
+    return !names.mixedPrefixes || checkExpandedNames(names.count, at);
+}
+
+bool TreeChecker::check(pugi::xml_node element, int depth)
+{
+    const char* const elementName = element.name();
+    const NameRead read = readName(elementName, m_bufferBegin, m_bufferEnd);
+    const std::string_view written(elementName, read.length);
+    if (!checkElementName(written, read.colon, depth, element))
+        return false;
+
+    const std::size_t scopeMark = m_scope.size();
+    AttributeNames names;
     for (auto a = element.first_attribute();; a = a.next_attribute()) {
         const char* const rawName = a.name();
         if (isEnd(rawName))
             break;
         const NameRead read = readName(rawName, m_bufferBegin, m_bufferEnd);
         const std::string_view name(rawName, read.length);
-        const std::size_t n = name.size();
-        const uint64_t first8 = read.head;
-        uint64_t last8 = 0;
-        if (n > sizeof last8)
-            std::memcpy(&last8, name.data() + n - sizeof last8, sizeof last8);
-        const uint64_t mixed = (first8 * 0x9E3779B97F4A7C15ull) ^ (last8 * 0xC2B2AE3D27D4EB4Full) ^ n;
-        const auto hash = static_cast<uint32_t>(mixed >> 32);
-        const uint64_t bit = uint64_t{1} << (hash & 63);
-        uint64_t& word = seen[(hash >> 6) & 1];
-        if (word & bit)
-            for (std::size_t i = 0; i < names; ++i)
-                if (m_names[i].first == hash && m_names[i].second == name)
-                    return failTwice(name, element);
-        word |= bit;
-        if (names == m_names.size())
-            m_names.resize(2 * names + 16);
-        m_names[names++] = {hash, name};
-        if (m_lookAtValues && !(m_references.resolvable && !std::strchr(a.value(), '<')) &&
-            !checkValue(a, name, element))
+        const auto look = [&] {
+            return !m_lookAtValues || (m_references.resolvable && !std::strchr(a.value(), '<')) ||
+                   checkValue(a, name, element);
+        };
+        if (!checkAttribute(names, name, read, look, [&] { return std::string_view(a.value()); }, element))
             return false;
-        const bool underShared = headMask && n >= 8 && (first8 & headMask) == head;
-        const std::size_t nameColon = underShared ? sharedPrefix.size() : read.colon;
-        if (nameColon + 1 == n && nameColon > 0)  // a prefix and no local name, "xmlns:" among them
-            return failName(name, element);
-        if (n >= 5 && (first8 & FIVE) == XMLNS && (n == 5 || nameColon == 5)) {
-            declare(name, a.value());
-        } else if (nameColon != NONE && nameColon > 0) {  // a name that begins with its colon has no prefix
-            const std::string_view attributePrefix = name.substr(0, nameColon);
-            if (!prefixed) {
-                sharedPrefix = attributePrefix;
-                if (nameColon + 1 <= sizeof head && n >= 8) {
-                    headMask = headOf(std::string_view("\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF", nameColon + 1));
-                    head = first8 & headMask;
-                }
-            } else if (!underShared && !mixedPrefixes && !QualifiedName::same(attributePrefix, sharedPrefix)) {
-                mixedPrefixes = true;
-            }
-            prefixed = true;
-        }
     }
-
-    if (!prefix.empty() && !bound(prefix))
-        return fail("namespace prefix '" + std::string(prefix) + "' is not declared", element);
-    // Under one prefix, names written apart are apart once expanded: only the prefix needs a look.
-    if (prefixed && !mixedPrefixes && !bound(sharedPrefix))
-        return fail("namespace prefix '" + std::string(sharedPrefix) + "' is not declared", element);
-    if (mixedPrefixes && !checkExpandedNames(element))
+    if (!checkPrefixes(names, written, read.colon, element))
         return false;
 
     // The null node after the last child has the null type.
@@ -601,21 +768,135 @@ bool TreeChecker::check(pugi::xml_node element, int depth)
     return true;
 }
 
-// Names under different prefixes may be one name once their prefixes are expanded.
-bool TreeChecker::checkExpandedNames(pugi::xml_node element)
+
+// The same checks as check(), in the same order, on the tags of the text from the element whose name
+// stands at `nameOffset` to its end tag, and where that ends in `after`. Leaves m_unread set where a
+// tag reads otherwise than expected.
+bool TreeChecker::scan(std::string_view text, std::size_t nameOffset, std::size_t& after)
+{
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    const char* p = begin + nameOffset;
+    const auto unread = [&] {
+        m_unread = true;
+        return false;
+    };
+
+    m_open.clear();
+    for (;;) {
+        // At the name of a start tag.
+        const std::size_t at = static_cast<std::size_t>(p - begin);
+        NameRead read;
+        if (!readTagName(p, end, read))
+            return unread();
+        const std::string_view written(p, read.length);
+        if (!checkElementName(written, read.colon, static_cast<int>(m_open.size()) + 1, at))
+            return false;
+        p += read.length;
+        const std::size_t scopeMark = m_scope.size();
+        AttributeNames names;
+        for (;;) {
+            const char* const afterName = p;
+            p = skipSpace(p, end);
+            if (p == end)
+                return unread();
+            if (*p == '>' || *p == '/')
+                break;
+            if (p == afterName)  // attributes stand apart
+                return unread();
+            // A name under the prefix that the names before it share is read from its colon on.
+            uint64_t first8 = 0;
+            if (names.headMask && end - p >= static_cast<std::ptrdiff_t>(sizeof first8))
+                std::memcpy(&first8, p, sizeof first8);
+            const bool underShared = names.headMask && (first8 & names.headMask) == names.head;
+            NameRead attributeRead;
+            if (!(underShared ? readTagName(p, end, attributeRead, names.sharedPrefix.size() + 1, names.sharedPrefix.size())
+                              : readTagName(p, end, attributeRead)))
+                return unread();
+            const std::string_view name(p, attributeRead.length);
+            p = skipSpace(p + attributeRead.length, end);
+            if (p == end || *p != '=')
+                return unread();
+            p = skipSpace(p + 1, end);
+            if (p == end || (*p != '"' && *p != '\''))
+                return unread();
+            const char quote = *p++;
+            const char* const close = findInTag(p, end, quote);
+            if (!close)
+                return unread();
+            const std::string_view value(p, static_cast<std::size_t>(close - p));
+            p = close + 1;
+            bool asWritten = true;
+            const auto declared = [&] {
+                // Declared URIs are compared as the parser leaves them: where that may differ from the
+                // text, the tree is asked.
+                asWritten = value.find_first_of("&\t\n\r") == std::string_view::npos;
+                return value;
+            };
+            if (!checkAttribute(names, name, attributeRead, [] { return true; }, declared, at))
+                return false;
+            if (!asWritten)
+                return unread();
+        }
+        if (!checkPrefixes(names, written, read.colon, at))
+            return false;
+        if (*p == '/') {
+            if (end - p < 2 || p[1] != '>')
+                return unread();
+            m_scope.resize(scopeMark);
+            p += 2;
+            if (m_open.empty()) {
+                after = static_cast<std::size_t>(p - begin);
+                return true;
+            }
+        } else {
+            m_open.push_back(scopeMark);
+            ++p;
+        }
+        // Texts and end tags up to the next start tag.
+        for (;;) {
+            p = static_cast<const char*>(std::memchr(p, '<', static_cast<std::size_t>(end - p)));
+            if (!p || end - p < 2)
+                return unread();
+            ++p;
+            if (*p != '/')
+                break;
+            if (m_open.empty())
+                return unread();
+            m_scope.resize(m_open.back());
+            m_open.pop_back();
+            p = static_cast<const char*>(std::memchr(p, '>', static_cast<std::size_t>(end - p)));
+            if (!p)
+                return unread();
+            ++p;
+            if (m_open.empty()) {
+                after = static_cast<std::size_t>(p - begin);
+                return true;
+            }
+        }
+        if (tagCharacter(*p) != TagCharacter::Name)  // "<!" and "<?" are not counted on here
+            return unread();
+    }
+}
+
+// Names under different prefixes may be one name once their prefixes are expanded: the element's first
+// `count` attributes, as check() and scan() have gathered them.
+template <typename Site>
+bool TreeChecker::checkExpandedNames(std::size_t count, const Site& element)
 {
     const std::size_t expandedMark = m_expanded.size();
-    for (auto a = element.first_attribute(); a; a = a.next_attribute()) {
-        auto name = QualifiedName::split(a.name());
-        if (name.prefix.empty() || QualifiedName::isNamespaceDeclaration(a.name()))
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string_view written = m_names[i].second;
+        auto name = QualifiedName::split(written);
+        if (name.prefix.empty() || QualifiedName::isNamespaceDeclaration(written))
             continue;
         const std::string* uri = bound(name.prefix);
         if (!uri)
             return fail("namespace prefix '" + std::string(name.prefix) + "' is not declared", element);
-        for (std::size_t i = expandedMark; i < m_expanded.size(); ++i)
-            if (m_expanded[i].second == name.localName &&
-                (m_expanded[i].first == uri || *m_expanded[i].first == *uri))
-                return fail("attribute '" + std::string(a.name()) + "' appears twice", element);
+        for (std::size_t j = expandedMark; j < m_expanded.size(); ++j)
+            if (m_expanded[j].second == name.localName &&
+                (m_expanded[j].first == uri || *m_expanded[j].first == *uri))
+                return fail("attribute '" + std::string(written) + "' appears twice", element);
         m_expanded.emplace_back(uri, name.localName);
     }
     m_expanded.resize(expandedMark);
@@ -723,8 +1004,12 @@ struct Load {
 
 // Checks each node at the top of a parsed tree, counting the elements checked.
 Load checkTree(pugi::xml_document& tree, std::string_view text, std::string_view buffer,
-    const XMLParseOptions& options, const ReferenceScan& references, bool lookAtValues, std::size_t& elements)
+    const XMLParseOptions& options, const ReferenceScan& references, bool lookAtValues,
+    const std::vector<ReadElement>& read, std::size_t& elements)
 {
+    // The elements read from the text come in the order of the tree's.
+    std::size_t nextRead = 0;
+    const auto readFor = [&] { return nextRead < read.size() ? &read[nextRead++] : nullptr; };
     pugi::xml_node root;
     for (auto node = tree.first_child(); node;) {
         auto next = node.next_sibling();
@@ -733,7 +1018,7 @@ Load checkTree(pugi::xml_document& tree, std::string_view text, std::string_view
         case pugi::node_element:
             if (options.fragment) {
                 TreeChecker checker(options, references, lookAtValues, buffer);
-                const bool held = checker.check(node, 1);
+                const bool held = checker.checkTop(node, readFor());
                 elements += checker.elements();
                 if (!held)
                     return Load::of(checker);
@@ -777,7 +1062,7 @@ Load checkTree(pugi::xml_document& tree, std::string_view text, std::string_view
         return Load::failed("no root element", text.size());
 
     TreeChecker checker(options, references, lookAtValues, buffer);
-    const bool held = checker.check(root, 1);
+    const bool held = checker.checkTop(root, readFor());
     elements += checker.elements();
     return held ? Load{} : Load::of(checker);
 }
@@ -831,8 +1116,14 @@ Load loadTree(pugi::xml_document& tree, char* copy, std::string_view text, const
     auto parsed = tree.load_buffer_inplace_own(copy, text.size() + 1, flags, pugi::encoding_utf8);
     if (!parsed)
         return Load::failed(parsed.description(), static_cast<std::size_t>(parsed.offset));
+    // Where the check needs nothing but names, they are read from the text, in order, rather than from
+    // the tree, which a large text makes too large to walk in the cache.
+    std::vector<ReadElement> read;
+    if (TreeChecker reader(options, references, lookAtValues, {}); reader.readsNamesOnly())
+        read = reader.readTops(text, declarationLength(text));
     std::size_t elements = 0;
-    Load load = checkTree(tree, text, std::string_view(copy, text.size() + 1), options, references, lookAtValues, elements);
+    Load load = checkTree(
+        tree, text, std::string_view(copy, text.size() + 1), options, references, lookAtValues, read, elements);
     if (lookAtValues || (load.state == Load::State::Done && markup->leavesNoLessThanForValues(elements)))
         return load;
     return {Load::State::ValuesUnseen, {}};

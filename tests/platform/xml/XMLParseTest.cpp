@@ -299,6 +299,88 @@ TEST(XMLParse, ValuesReadAndFailAlikeWhetherCountedOrLookedAt)
     EXPECT_EQ(blanks.root().attribute("w").value(), "   ");
 }
 
+TEST(XMLParse, NamesReadFromTheTextCheckAsTheTree)
+{
+    // Where only names need checking they are read from the text; a comment in front makes the tree be
+    // walked instead. Each document must read, and fail, the same.
+    const std::string comment = "<!---->";
+    const XMLParseOptions fragment = with(&XMLParseOptions::fragment);
+    struct Case {
+        std::string text;
+        XMLParseOptions options;
+        const char* error;  // null where the document reads
+    };
+    std::string deepest, tooDeep;
+    for (int i = 0; i < 1000; ++i)
+        deepest += "<a x='1'>";
+    tooDeep = deepest + "<a x='1' x='2'/>";
+    deepest += "<b y='1'/>";
+    for (int i = 0; i < 1000; ++i) {
+        deepest += "</a>";
+        tooDeep += "</a>";
+    }
+    const Case cases[] = {
+        {"<a x = '1'\n\ty\t=\"2\"\r\n><b/></a >", {}, nullptr},
+        {"<a v='\"&gt;/>' w=\"'/>\"><b v='>'/>x > y/></a>", {}, nullptr},
+        {"<a.b-c_1 d.e-f_2='1' \xC3\xA9='2'><\xC3\xA9/></a.b-c_1>", {}, nullptr},
+        {"<a \xC3\xA9='1' \xC3\xA9='2'/>", {}, "attribute '\xC3\xA9' appears twice"},
+        {"<a :x='1' :y='2'/>", {}, nullptr},
+        {"<:a/>", {}, nullptr},
+        {"<p:a xmlns:p='u' p:x='1'><p:b p:y='2' x='3'/></p:a>", {}, nullptr},
+        {"<a xmlns:p='u' xmlns:q='w' p:x='1' q:x='2'/>", {}, nullptr},
+        {"<a xmlns:p='u' xmlns:q='u' p:x='1' q:x='2'/>", {}, "attribute 'q:x' appears twice"},
+        {"<a xmlns:p='u&amp;v' xmlns:q='u&amp;v' p:x='1' q:x='2'/>", {}, "attribute 'q:x' appears twice"},
+        {"<a xmlns:p='u\tv' xmlns:q='u v' p:x='1' q:x='2'/>", {}, "attribute 'q:x' appears twice"},
+        {"<a xmlns:p='u\nv' xmlns:q='u v' p:x='1' q:x='2'/>", {}, "attribute 'q:x' appears twice"},
+        // Declarations last as long as their element.
+        {"<a><b xmlns:p='u'/><p:c/></a>", {}, "namespace prefix 'p' is not declared"},
+        {"<a><b xmlns:p='u'>text</b><c p:d='1'/></a>", {}, "namespace prefix 'p' is not declared"},
+        {"<a xmlns:p='u'><b xmlns:p=''><p:c/></b></a>", {}, "namespace prefix 'p' is not declared"},
+        {"<a xmlns:p='u'><b xmlns:p=''/><p:c/></a>", {}, nullptr},
+        // Names under the prefix of those before them.
+        {"<a xmlns:tovrand='u' tovrand:layerVolume='1' tovrand:layerMute='2' tovrand:layerVolume='3'/>", {},
+            "attribute 'tovrand:layerVolume' appears twice"},
+        {"<a xmlns:tovrand='u' tovrand:uid='1' tovrand:='2'/>", {}, "invalid attribute name 'tovrand:'"},
+        {"<a xmlns:tovrand='u' tovrand:uid='1' tovrand:x:y='2' tovrand:uid2='3'/>", {}, nullptr},
+        {"<a xmlns:tovrand='u' tovrand:uid='1' tovrandx='2' tovrand:uid='3'/>", {}, "attribute 'tovrand:uid' appears twice"},
+        {"<a xmlns:abc='u' abc:defgh='1' abc:='2'/>", {}, "invalid attribute name 'abc:'"},
+        {"<a xmlns:abc='u' abc:defgh='1' abc:defgh='2'/>", {}, "attribute 'abc:defgh' appears twice"},
+        {"<a xmlns:abc='u' abc:defgh='1' abd:defgh='2'/>", {}, "namespace prefix 'abd' is not declared"},
+        {"<a><xmlns:b/></a>", {}, "invalid element name 'xmlns:b'"},
+        {"<a><b:c:d xmlns:b='u'/></a>", {}, "invalid element name 'b:c:d'"},
+        {deepest, {}, nullptr},
+        {tooDeep, {}, "elements nested too deeply"},
+        // Malformed tags, which the parser refuses.
+        {"<a x='1'y='2'/>", {}, nullptr},
+        {"<a x='1/>", {}, nullptr},
+        {"<a x=1/>", {}, nullptr},
+        {"<a x/>", {}, nullptr},
+        {"<a/ >", {}, nullptr},
+        {"<a><b x='1' x='2'/>", {}, nullptr},
+        {"<a><b></a>", {}, nullptr},
+        {std::string("<a>\0<b x='1' x='2'/></a>", 24), {}, nullptr},
+        {std::string("<a x='\0' x='2'/>", 17), {}, nullptr},
+        {std::string("<a/>\0<b x='1' x='2'/>", 21), fragment, nullptr},
+        // Fragments: each element at the top in turn.
+        {"<a x='1'/> text <b y='1' y='2'/>", fragment, "attribute 'y' appears twice"},
+        {"<a x='1'/><b y='1'/>tail", fragment, nullptr},
+        {"<a/>\n<p:b/>", fragment, "namespace prefix 'p' is not declared"},
+    };
+    for (const auto& c : cases) {
+        const std::string error = expectReadAlike(comment, c.text, c.options);
+        if (c.error) {
+            EXPECT_EQ(error, c.error) << c.text;
+        }
+    }
+    // After a declaration, in a document and in a fragment.
+    for (const auto& options : {XMLParseOptions{}, fragment}) {
+        auto result = XMLDocument::parse("<?xml version='1.0'?>\n<a x='1' x='2'/>", options);
+        ASSERT_FALSE(result.ok());
+        EXPECT_EQ(result.error(), "attribute 'x' appears twice");
+        EXPECT_EQ(result.offset(), 23u);
+    }
+}
+
 // Names are read a word at a time where they lie in the parser's buffer: their ends and colons on either
 // side of the eighth and sixteenth characters, and names at the very end of the text.
 TEST(XMLParse, NamesOfEveryLengthAreCheckedAlike)
