@@ -7,6 +7,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -28,6 +29,9 @@ using Clock = std::chrono::steady_clock;
 using Phase = ServerConnection::Phase;
 
 constexpr std::size_t MAX_BUFFERED_INPUT = 64u * 1024 * 1024;
+// The most of a body received at once, straight into the request, and the least room made for it.
+constexpr std::size_t BODY_RECEIVE = 1024u * 1024;
+constexpr std::size_t BODY_RECEIVE_LEAST = 64u * 1024;
 constexpr int DRAIN_MS = 1000;
 
 struct Route {
@@ -79,7 +83,8 @@ struct LoopbackServer::Impl {
     mutable std::mutex mutex;
     mutable std::condition_variable changed;
     std::vector<Route> routes;
-    std::vector<Request> record;
+    // Shared with the handler that answers the request, so that it is neither copied nor gone while it runs.
+    std::vector<std::shared_ptr<const Request>> record;
     std::size_t nextIndex = 0;
     std::size_t accepted = 0;
     std::size_t stalledClosedByPeer = 0;  // stalled answers whose client closed the connection
@@ -161,7 +166,7 @@ struct LoopbackServer::Impl {
     void startAnswer(ServerConnection& c, Clock::time_point now);
     void flush(ServerConnection& c);
     bool finishAnswer(ServerConnection& c, Clock::time_point now);
-    void recordRequest(Request& request);
+    std::shared_ptr<Request> recordRequest(Request&& request);
     void closeGracefully(ServerConnection& c, Clock::time_point now);
     void closeAbruptly(ServerConnection& c);
     void closeNow(ServerConnection& c);
@@ -293,7 +298,21 @@ void LoopbackServer::Impl::readInput(ServerConnection& c)
 {
     char buffer[64 * 1024];
     for (;;) {
-        ssize_t n = ::recv(c.fd, buffer, sizeof buffer, 0);
+        ssize_t n = 0;
+        // A body under way goes straight into its request, unless the request is to be cut in it.
+        const bool intoBody = c.phase == Phase::Reading && c.in.empty() && c.parser.bodyPending() > 0
+            && !(c.scripted && c.scripted->cutRequestAfter);
+        if (intoBody) {
+            // Room for what has arrived, so that little more is cleared than is received.
+            int arrived = 0;
+            ::ioctl(c.fd, FIONREAD, &arrived);
+            std::size_t room = std::clamp<std::size_t>(static_cast<std::size_t>(std::max(arrived, 0)), BODY_RECEIVE_LEAST, BODY_RECEIVE);
+            n = c.parser.receiveBody(room, [&](char* into, std::size_t size) { return ::recv(c.fd, into, size, 0); });
+            if (n > 0)
+                continue;
+        } else {
+            n = ::recv(c.fd, buffer, sizeof buffer, 0);
+        }
         if (n > 0) {
             if (c.phase == Phase::Draining)
                 continue;
@@ -302,6 +321,9 @@ void LoopbackServer::Impl::readInput(ServerConnection& c)
                 closeAbruptly(c);
                 return;
             }
+            // A request's head is parsed before more is read, so that its body can go straight in.
+            if (c.phase == Phase::Reading && !c.parser.headComplete())
+                return;
             continue;
         }
         if (n == 0) {
@@ -387,7 +409,7 @@ void LoopbackServer::Impl::parseInput(ServerConnection& c, Clock::time_point now
             Request& partial = c.parser.request();
             partial.connection = c.id;
             partial.complete = false;
-            recordRequest(partial);
+            recordRequest(std::move(partial));
             closeAbruptly(c);
             return;
         }
@@ -445,22 +467,26 @@ void LoopbackServer::Impl::routeRequest(ServerConnection& c)
     }
 }
 
-void LoopbackServer::Impl::recordRequest(Request& request)
+std::shared_ptr<Request> LoopbackServer::Impl::recordRequest(Request&& request)
 {
+    std::shared_ptr<Request> recorded;
     {
         std::lock_guard lock(mutex);
         request.index = nextIndex++;
-        record.push_back(request);
+        recorded = std::make_shared<Request>(std::move(request));
+        record.push_back(recorded);
     }
     changed.notify_all();
+    return recorded;
 }
 
 void LoopbackServer::Impl::completeRequest(ServerConnection& c, Clock::time_point now)
 {
-    Request request = std::move(c.parser.request());
-    request.connection = c.id;
-    request.complete = true;
-    recordRequest(request);
+    Request& arrived = c.parser.request();
+    arrived.connection = c.id;
+    arrived.complete = true;
+    const std::shared_ptr<Request> recorded = recordRequest(std::move(arrived));
+    const Request& request = *recorded;
 
     if (c.handler) {
         try {
@@ -480,6 +506,12 @@ void LoopbackServer::Impl::completeRequest(ServerConnection& c, Clock::time_poin
     std::optional<std::string> connection = findHeader(c.answer.headers, "Connection");
     if (connection && equalsIgnoreCase(*connection, "close"))
         c.keepAlive = false;
+    {
+        // A body no longer recorded lends its room to the next request's.
+        std::lock_guard lock(mutex);
+        if (recorded.use_count() == 1)
+            c.spareBody = std::move(recorded->body);
+    }
 
     if (c.answer.delayMs > 0) {
         c.phase = Phase::Waiting;
@@ -550,6 +582,7 @@ bool LoopbackServer::Impl::finishAnswer(ServerConnection& c, Clock::time_point n
     c.phase = Phase::Reading;
     c.hasDue = false;
     c.parser.reset();
+    c.parser.lendBody(std::move(c.spareBody));
     c.routed = false;
     c.scripted.reset();
     c.handler.reset();
@@ -746,7 +779,11 @@ bool LoopbackServer::waitForStalledConnectionsClosed(std::size_t count, int time
 std::vector<Request> LoopbackServer::requests() const
 {
     std::lock_guard lock(m_impl->mutex);
-    return m_impl->record;
+    std::vector<Request> requests;
+    requests.reserve(m_impl->record.size());
+    for (const auto& request : m_impl->record)
+        requests.push_back(*request);
+    return requests;
 }
 
 std::size_t LoopbackServer::requestCount() const
@@ -761,7 +798,7 @@ Request LoopbackServer::request(std::size_t index) const
     if (index >= m_impl->record.size())
         throw std::out_of_range("no request " + std::to_string(index) + " (" + std::to_string(m_impl->record.size())
                                 + " recorded)");
-    return m_impl->record[index];
+    return *m_impl->record[index];
 }
 
 bool LoopbackServer::waitForRequests(std::size_t count, int timeoutMs) const

@@ -84,9 +84,7 @@ std::size_t RequestParser::feed(const char* data, std::size_t size)
             std::size_t n = std::min(m_remaining, static_cast<std::size_t>(end - p));
             m_request.body.append(p, n);
             p += n;
-            m_remaining -= n;
-            if (m_remaining == 0)
-                m_state = m_chunked ? State::ChunkDataEnd : State::Done;
+            bodyTaken(n);
             break;
         }
         case State::ChunkSize:
@@ -115,6 +113,13 @@ std::size_t RequestParser::feed(const char* data, std::size_t size)
     std::size_t used = static_cast<std::size_t>(p - data);
     m_consumed += used;
     return used;
+}
+
+void RequestParser::bodyTaken(std::size_t count)
+{
+    m_remaining -= count;
+    if (m_remaining == 0)
+        m_state = m_chunked ? State::ChunkDataEnd : State::Done;
 }
 
 void RequestParser::headLine(const std::string& line)
@@ -187,6 +192,7 @@ void RequestParser::finishHead()
             return;
         }
         m_remaining = value;
+        m_request.body.reserve(std::min(value, RESERVED_BODY));
     }
     m_state = m_remaining > 0 ? State::Body : State::Done;
 }

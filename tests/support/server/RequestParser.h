@@ -2,6 +2,7 @@
 
 #include "support/server/Request.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 
@@ -14,6 +15,8 @@ public:
     static constexpr std::size_t MAX_LINE = 64 * 1024;
     static constexpr std::size_t MAX_HEADERS = 256;
     static constexpr std::size_t MAX_BODY = 512u * 1024 * 1024;
+    // A Content-Length body's room is made at once up to this size.
+    static constexpr std::size_t RESERVED_BODY = 64u * 1024 * 1024;
 
     // Consumes bytes of the current request; returns how many were used. It stops early at the end
     // of the head, at the end of the request and on malformed input.
@@ -28,8 +31,34 @@ public:
     std::size_t consumed() const { return m_consumed; }
     bool started() const { return m_consumed > 0; }
 
+    // Bytes of the body's current piece (a Content-Length body or a chunk) still to come, which the
+    // caller may receive straight into the request with receiveBody; 0 outside a body.
+    std::size_t bodyPending() const { return m_state == State::Body ? m_remaining : 0; }
+    // Lets `receive(into, size)` write up to `size` (at most bodyPending()) bytes at the end of the body
+    // and returns what it returned: the count of bytes written, or 0 or less for none.
+    template <class Receive>
+    long receiveBody(std::size_t size, Receive&& receive)
+    {
+        std::string& body = m_request.body;
+        const std::size_t at = body.size();
+        size = std::min(size, bodyPending());
+        body.resize(at + size);
+        const long got = static_cast<long>(receive(body.data() + at, size));
+        const std::size_t taken = got > 0 ? static_cast<std::size_t>(got) : 0;
+        body.resize(at + taken);
+        m_consumed += taken;
+        bodyTaken(taken);
+        return got;
+    }
+
     Request& request() { return m_request; }
     void reset();
+    // The body is received into `room` (emptied), which keeps its capacity.
+    void lendBody(std::string room)
+    {
+        room.clear();
+        m_request.body = std::move(room);
+    }
 
 private:
     enum class State { Head, Body, ChunkSize, ChunkDataEnd, Trailer, Done, Error };
@@ -38,6 +67,7 @@ private:
     void headLine(const std::string& line);
     void finishHead();
     void chunkSizeLine(const std::string& line);
+    void bodyTaken(std::size_t count);
     void fail(const std::string& why);
 
     State m_state = State::Head;
