@@ -395,10 +395,11 @@ private:
 
     void onConnected()
     {
-        m_socket->write(m_head);
+        QTcpSocket* const socket = m_socket;
+        socket->write(m_head);
         // The head goes out before the body is read.
-        m_socket->flush();
-        if (!m_done && m_socket)
+        socket->flush();
+        if (!m_done && m_socket == socket)  // not failed, nor started again on a new connection
             pump();
     }
 
