@@ -7,7 +7,6 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
-#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -29,9 +28,8 @@ using Clock = std::chrono::steady_clock;
 using Phase = ServerConnection::Phase;
 
 constexpr std::size_t MAX_BUFFERED_INPUT = 64u * 1024 * 1024;
-// The most of a body received at once, straight into the request, and the least room made for it.
+// The most of a body received at once, straight into the request.
 constexpr std::size_t BODY_RECEIVE = 1024u * 1024;
-constexpr std::size_t BODY_RECEIVE_LEAST = 64u * 1024;
 constexpr int DRAIN_MS = 1000;
 
 struct Route {
@@ -303,11 +301,7 @@ void LoopbackServer::Impl::readInput(ServerConnection& c)
         const bool intoBody = c.phase == Phase::Reading && c.in.empty() && c.parser.bodyPending() > 0
             && !(c.scripted && c.scripted->cutRequestAfter);
         if (intoBody) {
-            // Room for what has arrived, so that little more is cleared than is received.
-            int arrived = 0;
-            ::ioctl(c.fd, FIONREAD, &arrived);
-            std::size_t room = std::clamp<std::size_t>(static_cast<std::size_t>(std::max(arrived, 0)), BODY_RECEIVE_LEAST, BODY_RECEIVE);
-            n = c.parser.receiveBody(room, [&](char* into, std::size_t size) { return ::recv(c.fd, into, size, 0); });
+            n = c.parser.receiveBody(BODY_RECEIVE, [&](char* into, std::size_t size) { return ::recv(c.fd, into, size, 0); });
             if (n > 0)
                 continue;
         } else {
@@ -433,7 +427,7 @@ void LoopbackServer::Impl::parseInput(ServerConnection& c, Clock::time_point now
         return;
     }
     if (c.routed && !c.continueSent && c.parser.expectsBody()) {
-        std::optional<std::string> expect = c.parser.request().header("Expect");
+        std::optional<std::string> expect = c.parser.head().header("Expect");
         if (expect && equalsIgnoreCase(*expect, "100-continue")) {
             c.out += "HTTP/1.1 100 Continue\r\n\r\n";
             c.continueSent = true;
@@ -444,7 +438,7 @@ void LoopbackServer::Impl::parseInput(ServerConnection& c, Clock::time_point now
 void LoopbackServer::Impl::routeRequest(ServerConnection& c)
 {
     c.routed = true;
-    const Request& request = c.parser.request();
+    const Request& request = c.parser.head();
     std::lock_guard lock(mutex);
     Route* route = findRoute(request.method, request.path);
     if (!route && request.method == "HEAD")
@@ -507,7 +501,7 @@ void LoopbackServer::Impl::completeRequest(ServerConnection& c, Clock::time_poin
     if (connection && equalsIgnoreCase(*connection, "close"))
         c.keepAlive = false;
     {
-        // A body no longer recorded lends its room to the next request's.
+        // A body no longer recorded lends its room to the next request's, which is written over it.
         std::lock_guard lock(mutex);
         if (recorded.use_count() == 1)
             c.spareBody = std::move(recorded->body);

@@ -34,31 +34,26 @@ public:
     // Bytes of the body's current piece (a Content-Length body or a chunk) still to come, which the
     // caller may receive straight into the request with receiveBody; 0 outside a body.
     std::size_t bodyPending() const { return m_state == State::Body ? m_remaining : 0; }
-    // Lets `receive(into, size)` write up to `size` (at most bodyPending()) bytes at the end of the body
+    // Lets `receive(into, size)` write up to `size` (at most bodyPending()) bytes of the body in place
     // and returns what it returned: the count of bytes written, or 0 or less for none.
     template <class Receive>
     long receiveBody(std::size_t size, Receive&& receive)
     {
-        std::string& body = m_request.body;
-        const std::size_t at = body.size();
         size = std::min(size, bodyPending());
-        body.resize(at + size);
-        const long got = static_cast<long>(receive(body.data() + at, size));
+        const long got = static_cast<long>(receive(bodySpace(size), size));
         const std::size_t taken = got > 0 ? static_cast<std::size_t>(got) : 0;
-        body.resize(at + taken);
         m_consumed += taken;
         bodyTaken(taken);
         return got;
     }
 
-    Request& request() { return m_request; }
+    // The request as far as it arrived.
+    Request& request();
+    // Its head (what the body holds is settled only by request()).
+    const Request& head() const { return m_request; }
     void reset();
-    // The body is received into `room` (emptied), which keeps its capacity.
-    void lendBody(std::string room)
-    {
-        room.clear();
-        m_request.body = std::move(room);
-    }
+    // The body is received into `room`, whose bytes are written over without being cleared first.
+    void lendBody(std::string room) { m_room = std::move(room); }
 
 private:
     enum class State { Head, Body, ChunkSize, ChunkDataEnd, Trailer, Done, Error };
@@ -67,6 +62,8 @@ private:
     void headLine(const std::string& line);
     void finishHead();
     void chunkSizeLine(const std::string& line);
+    // Room for `count` more bytes of the body, after those received.
+    char* bodySpace(std::size_t count);
     void bodyTaken(std::size_t count);
     void fail(const std::string& why);
 
@@ -76,6 +73,8 @@ private:
     bool m_sawRequestLine = false;
     bool m_chunked = false;
     std::size_t m_remaining = 0;
+    std::string m_room;             // lent for the body; taken at its first byte
+    std::size_t m_bodyReceived = 0;  // the body's bytes so far; the body's string may be longer until request()
     std::size_t m_consumed = 0;
     std::string m_error;
 };
