@@ -13,8 +13,17 @@
 #include <QTcpSocket>
 #include <QUrl>
 
+#include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
+#include <sys/sendfile.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <map>
 #include <vector>
 
@@ -194,6 +203,29 @@ private:
     std::size_t m_openSegment = static_cast<std::size_t>(-1);
 };
 
+// A file's bytes straight from the system's cache to a socket, without a copy in the process; a connection
+// that the peer has closed fails with EPIPE instead of stopping the process. The count sent, or -1 with errno.
+ssize_t sendFileRange(int socket, int file, off_t offset, std::size_t count)
+{
+    sigset_t pipeSignal;
+    sigemptyset(&pipeSignal);
+    sigaddset(&pipeSignal, SIGPIPE);
+    sigset_t pending;
+    sigpending(&pending);
+    const bool alreadyPending = sigismember(&pending, SIGPIPE) == 1;
+    sigset_t previous;
+    pthread_sigmask(SIG_BLOCK, &pipeSignal, &previous);
+    ssize_t sent = ::sendfile(socket, file, &offset, count);
+    const int error = errno;
+    if (sent < 0 && error == EPIPE && !alreadyPending) {
+        const timespec none{};
+        sigtimedwait(&pipeSignal, nullptr, &none);
+    }
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    errno = error;
+    return sent;
+}
+
 // Idle keep-alive connections of the socket path, by origin ("host:port"). A connection that the
 // server closes, or that says anything while idle, leaves the pool.
 class SocketPool {
@@ -265,14 +297,17 @@ private:
 
 // A request over plain HTTP/1.1 on a socket of our own: POSTs of a streamed body, and requests to an
 // origin of which an idle connection is kept. Qt's manager keeps only a small part of an upload in
-// flight; this keeps several megabytes queued on the socket and reads the body from its pieces as the
-// socket drains. The connection is kept for the next request when the
-// server allows it; a kept one that turns out closed before any answer came is replaced by a new one
-// once.
+// flight; this hands the body to the system as fast as it takes it: while the socket's own buffer is
+// empty, file ranges go from the file to the socket through the system and held bytes are sent as they
+// are; when the system takes no more, a small block waits in the socket's buffer, and its draining
+// brings the rest. Where that cannot be done the body is read in blocks and queued on the socket. The
+// connection is kept for the next request when the server allows it; a kept one that turns out closed
+// before any answer came is replaced by a new one once.
 class SocketUpload : public std::enable_shared_from_this<SocketUpload> {
 public:
     static constexpr qint64 QUEUED_LIMIT = 4 * 1024 * 1024;
     static constexpr qint64 READ_SIZE = 1024 * 1024;
+    static constexpr qint64 WAKE_SIZE = 64 * 1024;
 
     SocketUpload(const HTTPRequestData& request, HTTPHandlers handlers, std::shared_ptr<SocketPool> pool)
         : m_url(request.url), m_body(bodyOf(request)), m_handlers(std::move(handlers)), m_device(m_body, nullptr),
@@ -322,6 +357,12 @@ public:
         }, Qt::QueuedConnection);
     }
 
+    ~SocketUpload()
+    {
+        if (m_file >= 0)
+            ::close(m_file);
+    }
+
     void abort()
     {
         m_handlers = {};
@@ -354,8 +395,12 @@ private:
 
     void onConnected()
     {
-        m_socket->write(m_head);
-        pump();
+        QTcpSocket* const socket = m_socket;
+        socket->write(m_head);
+        // The head goes out before the body is read.
+        socket->flush();
+        if (!m_done && m_socket == socket)  // not failed, nor started again on a new connection
+            pump();
     }
 
     void pump()
@@ -367,10 +412,29 @@ private:
         QTcpSocket* const socket = m_socket;
         const qint64 total = static_cast<qint64>(m_body->size());
         while (!m_done && m_queuedBody < total && socket->bytesToWrite() < QUEUED_LIMIT) {
+            qint64 wanted = std::min<qint64>(READ_SIZE, total - m_queuedBody);
+            if (m_direct) {
+                // What waits in the socket's buffer goes first; its draining comes back here.
+                if (socket->bytesToWrite() > 0)
+                    break;
+                const qint64 sent = sendDirect(static_cast<int>(socket->socketDescriptor()));
+                if (sent > 0) {
+                    m_queuedBody += sent;
+                    continue;
+                }
+                if (sent == 0)
+                    wanted = std::min(wanted, WAKE_SIZE);  // the system takes no more for now
+                else
+                    m_direct = false;  // read and queued from here on; a failed connection reports there
+            }
             // One block for the whole body, made on first use.
-            const qint64 wanted = std::min<qint64>(READ_SIZE, total - m_queuedBody);
             if (m_block.size() < wanted)
                 m_block.resize(static_cast<qsizetype>(wanted));
+            if (m_device.pos() != m_queuedBody && !m_device.seek(m_queuedBody)) {
+                m_pumping = false;
+                fail("the request body cannot be read");
+                return;
+            }
             qint64 got = m_device.read(m_block.data(), wanted);
             if (got <= 0) {
                 m_pumping = false;
@@ -390,6 +454,52 @@ private:
         m_pumping = false;
         if (!m_done)
             reportSent();
+    }
+
+    // Sends the body from m_queuedBody on straight to the system: the count it took, 0 when it takes no
+    // more for now, -1 when the body cannot go that way (a file that cannot be opened or is shorter,
+    // a socket that does not take files, a failed connection).
+    qint64 sendDirect(int socket)
+    {
+        if (socket < 0)
+            return -1;
+        const auto& segments = m_body->segments();
+        std::uint64_t start = 0;
+        const std::uint64_t at = static_cast<std::uint64_t>(m_queuedBody);
+        for (std::size_t i = 0; i < segments.size(); ++i) {
+            const auto& segment = segments[i];
+            const std::uint64_t length = segment.path.empty() ? segment.bytes.size() : segment.length;
+            if (at >= start + length) {
+                start += length;
+                continue;
+            }
+            const std::uint64_t inside = at - start;
+            const std::size_t count = static_cast<std::size_t>(length - inside);
+            ssize_t sent = 0;
+            if (segment.path.empty()) {
+                // More of the body follows: the system may send it with the next piece.
+                const int more = i + 1 < segments.size() ? MSG_MORE : 0;
+                sent = ::send(socket, segment.bytes.data() + inside, count, MSG_NOSIGNAL | MSG_DONTWAIT | more);
+            } else {
+                if (m_fileSegment != i) {
+                    if (m_file >= 0)
+                        ::close(m_file);
+                    m_file = ::open(segment.path.c_str(), O_RDONLY | O_CLOEXEC);
+                    m_fileSegment = m_file >= 0 ? i : static_cast<std::size_t>(-1);
+                    if (m_file < 0)
+                        return -1;
+                }
+                sent = sendFileRange(socket, m_file, static_cast<off_t>(segment.offset + inside), count);
+                if (sent == 0)
+                    return -1;  // the file ends before the range does
+            }
+            if (sent > 0)
+                return sent;
+            if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)
+                return 0;
+            return -1;
+        }
+        return -1;
     }
 
     // Bytes the system has taken: those given to the socket less those still waiting in its buffer.
@@ -548,6 +658,7 @@ private:
         stale->deleteLater();
         m_reused = false;
         m_queuedBody = 0;
+        m_direct = true;
         m_device.seek(0);
         attach(new QTcpSocket());
         m_socket->connectToHost(m_host, m_port);
@@ -609,6 +720,9 @@ private:
     qint64 m_reportedSent = 0;
     QByteArray m_block;  // what the body is read into on its way to the socket
     bool m_pumping = false;
+    bool m_direct = true;  // the body goes straight to the system while the socket's buffer is empty
+    int m_file = -1;       // the file of the segment m_fileSegment, for sending straight from it
+    std::size_t m_fileSegment = static_cast<std::size_t>(-1);
     QByteArray m_in;
     bool m_headSeen = false;
     bool m_chunked = false;

@@ -78,17 +78,18 @@ TEST_F(StreamedBody, AFileRangeArrivesByteForByteWithItsHeadersAndProgress)
     EXPECT_EQ(loader->text(), "stored");
 }
 
-// More than the socket keeps queued at once: the body goes out in several rounds as the socket drains,
-// whole and in order, and its progress only grows, to the whole body, before the answer.
+// More than the system takes at once: the body goes out in several rounds as the socket drains, whole
+// and in order, and its progress only grows, to the whole body, before the answer.
 TEST_F(StreamedBody, ABodyLargerThanTheQueueGoesOutWholeWithGrowingProgress)
 {
-    std::string path = file(9 * 1048576 + 3);
+    const std::size_t size = 40 * 1048576 + 3;
+    std::string path = file(size);
     server().answer("POST", "/up", test::Response::text(200, "stored"));
     std::vector<double> sent;
     bool answered = false;
     auto body = std::make_shared<platform::net::RequestBody>();
     body->appendText("<");
-    body->appendFileRange(path, 1, 9 * 1048576 + 1);
+    body->appendFileRange(path, 1, size - 2);
     body->appendText(">");
     platform::net::URLRequest request(server().url("/up"));
     request.setMethod(platform::net::URLRequestMethod::POST);
@@ -107,23 +108,27 @@ TEST_F(StreamedBody, ABodyLargerThanTheQueueGoesOutWholeWithGrowingProgress)
 
     EXPECT_EQ(outcome, EventTypes::COMPLETE);
     ASSERT_EQ(server().requestCount(), 1u);
-    EXPECT_TRUE(server().request(0).body == "<" + content.substr(1, 9 * 1048576 + 1) + ">");
-    ASSERT_FALSE(sent.empty());
+    EXPECT_TRUE(server().request(0).body == "<" + content.substr(1, size - 2) + ">");
+    ASSERT_GT(sent.size(), 1u);
     EXPECT_TRUE(std::is_sorted(sent.begin(), sent.end()));
     EXPECT_EQ(std::adjacent_find(sent.begin(), sent.end()), sent.end());
-    EXPECT_EQ(sent.back(), 9.0 * 1048576 + 3);
+    EXPECT_EQ(sent.back(), static_cast<double>(size));
 }
 
 TEST_F(StreamedBody, ACutConnectionAndAnUnreadableFileAreInputOutputFailures)
 {
-    std::string path = file(1048576);
+    // More than the system takes at once: the connection fails while the body still goes out.
+    std::string path = file(16 * 1048576);
     test::Response cut;
     cut.cutRequestAfter = 5000;
     server().answer("POST", "/up", cut);
-    EXPECT_EQ(post(path, 0, 1048576), EventTypes::IO_FAILURE);
+    EXPECT_EQ(post(path, 0, 16 * 1048576), EventTypes::IO_FAILURE);
 
     server().answer("POST", "/up", test::Response::text(200, "stored"));
     EXPECT_EQ(post(folder / "missing.bin", 0, 100), EventTypes::IO_FAILURE);
+    // A file that ends before its range does.
+    EXPECT_EQ(post(path, 16 * 1048576 - 10, 20), EventTypes::IO_FAILURE);
+    EXPECT_EQ(server().requestCount(), 1u);  // only the cut one: neither of the others came whole
 }
 
 TEST_F(StreamedBody, OneConnectionCarriesTheRequestsToAnOriginWhileTheServerKeepsIt)

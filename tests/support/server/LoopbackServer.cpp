@@ -28,6 +28,8 @@ using Clock = std::chrono::steady_clock;
 using Phase = ServerConnection::Phase;
 
 constexpr std::size_t MAX_BUFFERED_INPUT = 64u * 1024 * 1024;
+// The most of a body received at once, straight into the request.
+constexpr std::size_t BODY_RECEIVE = 1024u * 1024;
 constexpr int DRAIN_MS = 1000;
 
 struct Route {
@@ -79,7 +81,8 @@ struct LoopbackServer::Impl {
     mutable std::mutex mutex;
     mutable std::condition_variable changed;
     std::vector<Route> routes;
-    std::vector<Request> record;
+    // Shared with the handler that answers the request, so that it is neither copied nor gone while it runs.
+    std::vector<std::shared_ptr<const Request>> record;
     std::size_t nextIndex = 0;
     std::size_t accepted = 0;
     std::size_t stalledClosedByPeer = 0;  // stalled answers whose client closed the connection
@@ -161,7 +164,7 @@ struct LoopbackServer::Impl {
     void startAnswer(ServerConnection& c, Clock::time_point now);
     void flush(ServerConnection& c);
     bool finishAnswer(ServerConnection& c, Clock::time_point now);
-    void recordRequest(Request& request);
+    std::shared_ptr<Request> recordRequest(Request&& request);
     void closeGracefully(ServerConnection& c, Clock::time_point now);
     void closeAbruptly(ServerConnection& c);
     void closeNow(ServerConnection& c);
@@ -293,7 +296,17 @@ void LoopbackServer::Impl::readInput(ServerConnection& c)
 {
     char buffer[64 * 1024];
     for (;;) {
-        ssize_t n = ::recv(c.fd, buffer, sizeof buffer, 0);
+        ssize_t n = 0;
+        // A body under way goes straight into its request, unless the request is to be cut in it.
+        const bool intoBody = c.phase == Phase::Reading && c.in.empty() && c.parser.bodyPending() > 0
+            && !(c.scripted && c.scripted->cutRequestAfter);
+        if (intoBody) {
+            n = c.parser.receiveBody(BODY_RECEIVE, [&](char* into, std::size_t size) { return ::recv(c.fd, into, size, 0); });
+            if (n > 0)
+                continue;
+        } else {
+            n = ::recv(c.fd, buffer, sizeof buffer, 0);
+        }
         if (n > 0) {
             if (c.phase == Phase::Draining)
                 continue;
@@ -302,6 +315,9 @@ void LoopbackServer::Impl::readInput(ServerConnection& c)
                 closeAbruptly(c);
                 return;
             }
+            // A request's head is parsed before more is read, so that its body can go straight in.
+            if (c.phase == Phase::Reading && !c.parser.headComplete())
+                return;
             continue;
         }
         if (n == 0) {
@@ -387,7 +403,7 @@ void LoopbackServer::Impl::parseInput(ServerConnection& c, Clock::time_point now
             Request& partial = c.parser.request();
             partial.connection = c.id;
             partial.complete = false;
-            recordRequest(partial);
+            recordRequest(std::move(partial));
             closeAbruptly(c);
             return;
         }
@@ -411,7 +427,7 @@ void LoopbackServer::Impl::parseInput(ServerConnection& c, Clock::time_point now
         return;
     }
     if (c.routed && !c.continueSent && c.parser.expectsBody()) {
-        std::optional<std::string> expect = c.parser.request().header("Expect");
+        std::optional<std::string> expect = c.parser.head().header("Expect");
         if (expect && equalsIgnoreCase(*expect, "100-continue")) {
             c.out += "HTTP/1.1 100 Continue\r\n\r\n";
             c.continueSent = true;
@@ -422,7 +438,7 @@ void LoopbackServer::Impl::parseInput(ServerConnection& c, Clock::time_point now
 void LoopbackServer::Impl::routeRequest(ServerConnection& c)
 {
     c.routed = true;
-    const Request& request = c.parser.request();
+    const Request& request = c.parser.head();
     std::lock_guard lock(mutex);
     Route* route = findRoute(request.method, request.path);
     if (!route && request.method == "HEAD")
@@ -445,22 +461,26 @@ void LoopbackServer::Impl::routeRequest(ServerConnection& c)
     }
 }
 
-void LoopbackServer::Impl::recordRequest(Request& request)
+std::shared_ptr<Request> LoopbackServer::Impl::recordRequest(Request&& request)
 {
+    std::shared_ptr<Request> recorded;
     {
         std::lock_guard lock(mutex);
         request.index = nextIndex++;
-        record.push_back(request);
+        recorded = std::make_shared<Request>(std::move(request));
+        record.push_back(recorded);
     }
     changed.notify_all();
+    return recorded;
 }
 
 void LoopbackServer::Impl::completeRequest(ServerConnection& c, Clock::time_point now)
 {
-    Request request = std::move(c.parser.request());
-    request.connection = c.id;
-    request.complete = true;
-    recordRequest(request);
+    Request& arrived = c.parser.request();
+    arrived.connection = c.id;
+    arrived.complete = true;
+    const std::shared_ptr<Request> recorded = recordRequest(std::move(arrived));
+    const Request& request = *recorded;
 
     if (c.handler) {
         try {
@@ -480,6 +500,12 @@ void LoopbackServer::Impl::completeRequest(ServerConnection& c, Clock::time_poin
     std::optional<std::string> connection = findHeader(c.answer.headers, "Connection");
     if (connection && equalsIgnoreCase(*connection, "close"))
         c.keepAlive = false;
+    {
+        // A body no longer recorded lends its room to the next request's, which is written over it.
+        std::lock_guard lock(mutex);
+        if (recorded.use_count() == 1)
+            c.spareBody = std::move(recorded->body);
+    }
 
     if (c.answer.delayMs > 0) {
         c.phase = Phase::Waiting;
@@ -550,6 +576,7 @@ bool LoopbackServer::Impl::finishAnswer(ServerConnection& c, Clock::time_point n
     c.phase = Phase::Reading;
     c.hasDue = false;
     c.parser.reset();
+    c.parser.lendBody(std::move(c.spareBody));
     c.routed = false;
     c.scripted.reset();
     c.handler.reset();
@@ -746,7 +773,11 @@ bool LoopbackServer::waitForStalledConnectionsClosed(std::size_t count, int time
 std::vector<Request> LoopbackServer::requests() const
 {
     std::lock_guard lock(m_impl->mutex);
-    return m_impl->record;
+    std::vector<Request> requests;
+    requests.reserve(m_impl->record.size());
+    for (const auto& request : m_impl->record)
+        requests.push_back(*request);
+    return requests;
 }
 
 std::size_t LoopbackServer::requestCount() const
@@ -761,7 +792,7 @@ Request LoopbackServer::request(std::size_t index) const
     if (index >= m_impl->record.size())
         throw std::out_of_range("no request " + std::to_string(index) + " (" + std::to_string(m_impl->record.size())
                                 + " recorded)");
-    return m_impl->record[index];
+    return *m_impl->record[index];
 }
 
 bool LoopbackServer::waitForRequests(std::size_t count, int timeoutMs) const

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
 
 namespace test {
 
@@ -82,11 +83,9 @@ std::size_t RequestParser::feed(const char* data, std::size_t size)
             break;
         case State::Body: {
             std::size_t n = std::min(m_remaining, static_cast<std::size_t>(end - p));
-            m_request.body.append(p, n);
+            std::memcpy(bodySpace(n), p, n);
             p += n;
-            m_remaining -= n;
-            if (m_remaining == 0)
-                m_state = m_chunked ? State::ChunkDataEnd : State::Done;
+            bodyTaken(n);
             break;
         }
         case State::ChunkSize:
@@ -115,6 +114,30 @@ std::size_t RequestParser::feed(const char* data, std::size_t size)
     std::size_t used = static_cast<std::size_t>(p - data);
     m_consumed += used;
     return used;
+}
+
+char* RequestParser::bodySpace(std::size_t count)
+{
+    std::string& body = m_request.body;
+    if (body.empty() && !m_room.empty())
+        body.swap(m_room);
+    if (body.size() < m_bodyReceived + count)
+        body.resize(m_bodyReceived + count);
+    return body.data() + m_bodyReceived;
+}
+
+void RequestParser::bodyTaken(std::size_t count)
+{
+    m_bodyReceived += count;
+    m_remaining -= count;
+    if (m_remaining == 0)
+        m_state = m_chunked ? State::ChunkDataEnd : State::Done;
+}
+
+Request& RequestParser::request()
+{
+    m_request.body.resize(m_bodyReceived);
+    return m_request;
 }
 
 void RequestParser::headLine(const std::string& line)
@@ -187,6 +210,8 @@ void RequestParser::finishHead()
             return;
         }
         m_remaining = value;
+        if (m_room.size() < value)
+            m_request.body.reserve(std::min(value, RESERVED_BODY));
     }
     m_state = m_remaining > 0 ? State::Body : State::Done;
 }
@@ -199,7 +224,7 @@ void RequestParser::chunkSizeLine(const std::string& line)
         return;
     }
     std::size_t size = std::strtoull(digits.c_str(), nullptr, 16);
-    if (m_request.body.size() + size > MAX_BODY) {
+    if (m_bodyReceived + size > MAX_BODY) {
         fail("body too large");
         return;
     }

@@ -32,6 +32,7 @@ struct ServerConnection {
     bool peerClosed = false;
 
     RequestParser parser;
+    std::string spareBody;  // the room of a body that was answered, for the next request's
     bool routed = false;
     std::optional<Response> scripted;       // chosen when the head arrived
     std::shared_ptr<const Handler> handler;

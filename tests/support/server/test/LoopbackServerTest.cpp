@@ -6,6 +6,8 @@
 
 #include <cerrno>
 #include <chrono>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -185,6 +187,54 @@ TEST(LoopbackServer, HandlerAnswersFromTheRequest)
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->status, 500);
     EXPECT_NE(reply->body.find("bad"), std::string::npos);
+}
+
+// Bodies of any size in turn on one connection, dropped from the record by their handler or kept in it:
+// each arrives byte for byte, and a kept one stays as it came while later ones arrive.
+TEST(LoopbackServer, ReceivesBodiesOfAnySizeInTurnOnOneConnection)
+{
+    LoopbackServer server;
+    std::vector<std::string> dropped;  // written on the server thread before each answer
+    server.handle("POST", "/drop", [&](const test::Request& request) {
+        dropped.push_back(request.body);
+        server.clearRequests();
+        return Response::text(200, "dropped");
+    });
+    server.handle("POST", "/keep", [](const test::Request&) { return Response::text(200, "kept"); });
+    auto bytes = [](std::size_t size, char seed) {
+        std::string text(size, '\0');
+        for (std::size_t i = 0; i < size; ++i)
+            text[i] = static_cast<char>(seed + i % 97);
+        return text;
+    };
+    auto post = [](const std::string& path, const std::string& body) {
+        return "POST " + path + " HTTP/1.1\r\nHost: h\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+    };
+    const std::string big = bytes(3 * 1048576 + 5, 'a');
+    const std::string small = bytes(10, 'b');
+    const std::string kept = bytes(2 * 1048576, 'c');
+    const std::string last = bytes(1000, 'd');
+
+    BlockingClient client(server.port());
+    for (const std::string& request : {post("/drop", big), post("/drop", small),
+             std::string("POST /drop HTTP/1.1\r\nHost: h\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n3\r\nabc\r\n0\r\n\r\n"),
+             post("/drop", ""), post("/keep", kept), post("/keep", last)}) {
+        ASSERT_TRUE(client.send(request));
+        auto reply = client.readReply(5000);
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(reply->status, 200);
+    }
+
+    ASSERT_EQ(dropped.size(), 4u);
+    EXPECT_TRUE(dropped[0] == big);
+    EXPECT_EQ(dropped[1], small);
+    EXPECT_EQ(dropped[2], "helloabc");
+    EXPECT_EQ(dropped[3], "");
+    auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_TRUE(requests[0].body == kept);
+    EXPECT_EQ(requests[1].body, last);
+    EXPECT_EQ(server.connectionCount(), 1u);
 }
 
 TEST(LoopbackServer, KeepsConnectionsAliveAndAnswersPipelinedRequestsInOrder)
