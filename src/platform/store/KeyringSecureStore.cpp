@@ -7,7 +7,12 @@
 
 #include <qt6keychain/keychain.h>
 
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <future>
 #include <mutex>
 
@@ -17,6 +22,55 @@ namespace {
 
 const std::string INDEX_SUFFIX = "#keys";
 const QString INDEX_KEY = QStringLiteral("keys");
+
+std::string environment(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+bool exists(const std::string& path)
+{
+    struct stat info;
+    return !path.empty() && stat(path.c_str(), &info) == 0;
+}
+
+bool executableIn(const std::string& folder, const std::string& name)
+{
+    const std::string path = (folder.empty() ? std::string(".") : folder) + "/" + name;
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && access(path.c_str(), X_OK) == 0;
+}
+
+// Whether the session bus may be found where the keyring's D-Bus client looks for it: the address in
+// the environment, the bus socket in the user's runtime folder (the cache folder where no runtime
+// folder is set), or a bus that dbus-launch starts. Where none of them is there the keyring cannot
+// answer, and asking it would only load its client and fork a process to learn that.
+bool sessionBusMayBeFound()
+{
+    if (std::getenv("DBUS_SESSION_BUS_ADDRESS"))
+        return true;
+    std::string home = environment("HOME");
+    if (home.empty()) {
+        if (const passwd* entry = getpwuid(getuid()))
+            home = entry->pw_dir ? entry->pw_dir : "";
+    }
+    for (const std::string& folder : {environment("XDG_RUNTIME_DIR"), environment("XDG_CACHE_HOME"),
+             home.empty() ? std::string() : home + "/.cache"}) {
+        if (!folder.empty() && exists(folder + "/bus"))
+            return true;
+    }
+    const char* path = std::getenv("PATH");
+    const std::string folders = path ? path : "/bin:/usr/bin:.";
+    for (std::size_t start = 0;;) {
+        const std::size_t end = folders.find(':', start);
+        if (executableIn(folders.substr(start, end == std::string::npos ? end : end - start), "dbus-launch"))
+            return true;
+        if (end == std::string::npos)
+            return false;
+        start = end + 1;
+    }
+}
 
 // One thread per process runs the keyring jobs and their D-Bus replies, so a blocking call never
 // re-enters the caller's event loop. It stops with the Qt application; later calls find no worker.
@@ -89,6 +143,10 @@ KeyringSecureStore::KeyringSecureStore(std::string application, std::chrono::mil
         m_application = QCoreApplication::applicationName().toStdString();
     if (m_application.empty())
         m_application = "application";
+    if (!sessionBusMayBeFound()) {
+        m_supported = false;
+        return;
+    }
     // The keyring's first answer takes loading its client libraries and reaching the session bus: ask
     // for it now, on the worker, so that the first read finds it under way or done.
     m_probe = start(Op::READ, serviceOf("#probe"), "probe");

@@ -24,7 +24,8 @@ public:
     explicit KeyringSecureStore(std::string application = {}, std::chrono::milliseconds timeout = DEFAULT_TIMEOUT);
     ~KeyringSecureStore() override;
 
-    // Asks the keyring once (a read of a missing entry) and keeps the answer.
+    // Asks the keyring once (a read of a missing entry) and keeps the answer; where no session bus can
+    // be found at all, the answer is no without asking.
     bool isSupported() const override;
     std::string getItem(const std::string& record, const std::string& key) const override;
     // An empty value removes the key. Record names holding '#' and keys holding a line break are refused.

@@ -207,15 +207,35 @@ TEST_F(KeyringSecureStoreTest, RefusesNamesItCannotKeepApart)
     EXPECT_EQ(m_store.getItem(RECORD, "two\nlines"), "");
 }
 
-// Run only as a child process of the next test, on a session bus address that leads nowhere.
-TEST(DISABLED_KeyringUnavailableChild, ReportsUnsupportedAndKeepsNothing)
+void expectUnsupportedAndKeepsNothing(KeyringSecureStore& store)
 {
-    KeyringSecureStore store(testApplication());
     EXPECT_FALSE(store.isSupported());
     EXPECT_FALSE(store.setItem(RECORD, "password", "child-secret-value"));
     EXPECT_EQ(store.getItem(RECORD, "password"), "");
     EXPECT_FALSE(store.removeItem(RECORD, "password"));
     EXPECT_FALSE(store.removeRecord(RECORD));
+}
+
+bool keyringClientLoaded()
+{
+    std::ifstream maps("/proc/self/maps");
+    std::string content((std::istreambuf_iterator<char>(maps)), std::istreambuf_iterator<char>());
+    return content.find("libsecret") != std::string::npos;
+}
+
+// Run only as child processes of the next test: on a session bus address that leads nowhere, and where
+// no session bus can be found at all (which the store knows without loading the keyring's client).
+TEST(DISABLED_KeyringUnavailableChild, ReportsUnsupportedAndKeepsNothing)
+{
+    KeyringSecureStore store(testApplication());
+    expectUnsupportedAndKeepsNothing(store);
+}
+
+TEST(DISABLED_KeyringUnavailableChild, WithoutSessionBusAsksNothing)
+{
+    KeyringSecureStore store(testApplication());
+    expectUnsupportedAndKeepsNothing(store);
+    EXPECT_FALSE(keyringClientLoaded());
 }
 
 bool fileHolds(const fs::path& path, const std::string& text)
@@ -227,20 +247,38 @@ bool fileHolds(const fs::path& path, const std::string& text)
 
 TEST(KeyringSecureStoreUnavailable, WithoutKeyringServiceWritesFailAndNoFileHoldsTheSecret)
 {
-    filetest::TempFolder home;
+    struct Case {
+        std::string bus;  // the environment that leads to no session bus, below the case's home
+        std::string child;
+    };
+    const Case cases[] = {
+        {"DBUS_SESSION_BUS_ADDRESS=unix:path=HOME/no-bus", "ReportsUnsupportedAndKeepsNothing"},
+        // No address, no bus socket in the runtime or cache folder, no dbus-launch to start a bus.
+        {"-u DBUS_SESSION_BUS_ADDRESS XDG_RUNTIME_DIR=HOME/run PATH=HOME/bin", "WithoutSessionBusAsksNothing"},
+    };
     fs::path self = fs::read_symlink("/proc/self/exe");
-    std::string command = "env DBUS_SESSION_BUS_ADDRESS=unix:path=" + (home / "no-bus") + " HOME=" + home.path().string()
-        + " XDG_CONFIG_HOME=" + (home / "config") + " XDG_DATA_HOME=" + (home / "data")
-        + " XDG_CACHE_HOME=" + (home / "cache") + " '" + self.string()
-        + "' --gtest_also_run_disabled_tests --gtest_filter='DISABLED_KeyringUnavailableChild.*'";
-    int status = -1;
-    std::string output = runCommand(command, &status);
-    EXPECT_EQ(status, 0) << output;
-    EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.child);
+        filetest::TempFolder home;
+        fs::create_directories(home / "run");
+        fs::create_directories(home / "bin");
+        std::string bus = c.bus;
+        for (std::size_t at; (at = bus.find("HOME")) != std::string::npos;)
+            bus.replace(at, 4, home.path().string());
+        std::string command = "env " + bus + " HOME=" + home.path().string() + " XDG_CONFIG_HOME="
+            + (home / "config") + " XDG_DATA_HOME=" + (home / "data") + " XDG_CACHE_HOME=" + (home / "cache")
+            + " '" + self.string() + "' --gtest_also_run_disabled_tests --gtest_filter='DISABLED_KeyringUnavailableChild."
+            + c.child + "'";
+        int status = -1;
+        std::string output = runCommand(command, &status);
+        EXPECT_EQ(status, 0) << output;
+        EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
 
-    for (const auto& entry : fs::recursive_directory_iterator(home.path())) {
-        if (entry.is_regular_file())
-            EXPECT_FALSE(fileHolds(entry.path(), "child-secret-value")) << entry.path();
+        for (const auto& entry : fs::recursive_directory_iterator(home.path())) {
+            if (entry.is_regular_file()) {
+                EXPECT_FALSE(fileHolds(entry.path(), "child-secret-value")) << entry.path();
+            }
+        }
     }
 }
 
