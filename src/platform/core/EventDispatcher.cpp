@@ -27,10 +27,11 @@ public:
     }
 
 private:
+    // Never destroyed: objects destroyed at exit still remove their listeners.
     static TypeNumbers& instance()
     {
-        static TypeNumbers numbers;
-        return numbers;
+        static auto* numbers = new TypeNumbers;
+        return *numbers;
     }
 
     std::mutex m_lock;
@@ -103,8 +104,11 @@ Listener EventDispatcher::addListener(
         throw std::invalid_argument("addEventListener: empty listener for \"" + type + "\"");
     const int number = TypeNumbers::numberOf(type);
     auto* listeners = listenersOf(number);
-    if (!listeners)
+    if (!listeners) {
+        if (m_listeners.empty())
+            m_listeners.reserve(3);  // an object listened to mostly hears several types
         listeners = &m_listeners.emplace_back(TypeListeners{number});
+    }
     auto& list = listeners->entries;
     for (const auto& entry : list)
         if (!entry->removed && entry->capture == useCapture && entry->listener.sameAs(listener))
