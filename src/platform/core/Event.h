@@ -66,6 +66,7 @@ private:
     bool m_stopped = false;
     bool m_stoppedImmediately = false;
     bool m_defaultPrevented = false;
+    int m_typeNumber = -1;  // the dispatcher's number for m_type, taken at the first dispatch
 };
 
 using EventPtr = std::shared_ptr<Event>;

@@ -2,7 +2,6 @@
 
 #include "platform/core/IEventDispatcher.h"
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,22 +52,30 @@ private:
         bool removed = false;
     };
     using EntryList = std::vector<std::shared_ptr<Entry>>;
+    // The listeners of one event type, highest priority first, and how many of them capture.
+    struct TypeListeners {
+        int type;
+        int captures = 0;
+        EntryList entries;
+    };
+    // A dispatch in progress: its target and propagation path, cleared of each object destroyed meanwhile.
+    struct InFlight;
 
     IEventDispatcher* self() { return m_outer ? m_outer : this; }
-    // Runs the listeners of one phase on this object; false when this object was destroyed meanwhile.
-    bool invokeListeners(Event& event, bool capture, int phase);
+    TypeListeners* listenersOf(int type);
+    const TypeListeners* listenersOf(int type) const;
+    // Whether this object has listeners of the phase (capture or not) for any type.
+    bool listensIn(bool capture) const { return (capture ? m_captures : m_others) > 0; }
+    // Runs the listeners of one phase on this object; false when this object was destroyed meanwhile, which
+    // `place` (this object's slot in the dispatch record) tells by turning null.
+    bool invokeListeners(Event& event, int type, bool capture, int phase, EventDispatcher* const& place);
 
-    // Made by the first dispatch that runs a listener: objects that are never dispatched on make none.
-    const std::shared_ptr<char>& lifetime()
-    {
-        if (!m_lifetime)
-            m_lifetime = std::make_shared<char>(0);
-        return m_lifetime;
-    }
+    static thread_local InFlight* s_inFlight;  // the innermost dispatch of this thread
 
     IEventDispatcher* m_outer = nullptr;
-    std::map<std::string, EntryList, std::less<>> m_listeners;
-    std::shared_ptr<char> m_lifetime;  // expires when the object goes
+    std::vector<TypeListeners> m_listeners;
+    int m_captures = 0;  // capture listeners over all types
+    int m_others = 0;    // the other listeners
 };
 
 }  // namespace platform::core

@@ -77,8 +77,9 @@ public:
         Listener out;
         out.m_callback = std::make_shared<Callback>([self, fn](Event& e) { (self->*fn)(detail::eventAs<E>(e)); });
         out.m_owner = static_cast<const void*>(self);
-        out.m_memberKey.assign(reinterpret_cast<const char*>(&fn), sizeof(fn));
-        out.m_memberKey += typeid(fn).name();
+        static_assert(sizeof(fn) <= sizeof(out.m_member));
+        std::memcpy(out.m_member, &fn, sizeof(fn));
+        out.m_memberType = &typeid(fn);
         return out;
     }
 
@@ -94,7 +95,8 @@ public:
     bool sameAs(const Listener& other) const
     {
         if (m_owner || other.m_owner)
-            return m_owner == other.m_owner && m_memberKey == other.m_memberKey;
+            return m_owner == other.m_owner && *m_memberType == *other.m_memberType
+                && std::memcmp(m_member, other.m_member, sizeof(m_member)) == 0;
         return m_callback == other.m_callback;
     }
     bool operator==(const Listener& other) const { return sameAs(other); }
@@ -107,7 +109,8 @@ public:
 private:
     std::shared_ptr<Callback> m_callback;
     const void* m_owner = nullptr;
-    std::string m_memberKey;
+    const std::type_info* m_memberType = nullptr;  // with m_member, set for a member function
+    unsigned char m_member[16] = {};
     std::weak_ptr<const void> m_guard;
     bool m_guarded = false;
 };

@@ -430,7 +430,10 @@ Stage* DisplayObject::stage() const
     const DisplayObject* top = this;
     while (top->m_parent)
         top = top->m_parent;
-    return dynamic_cast<Stage*>(const_cast<DisplayObject*>(top));
+    // Told by the run-time name: a failed cast of a deep class would compare every base.
+    if (!top->classInfo().isA(Stage::staticClassInfo()))
+        return nullptr;
+    return static_cast<Stage*>(const_cast<DisplayObject*>(top));
 }
 
 DisplayObject* DisplayObject::root() const

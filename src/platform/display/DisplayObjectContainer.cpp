@@ -52,7 +52,7 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::addChildAt(const std::sha
         throw Error("Error #2007: Parameter child must be non-null.", 2007);
     if (child.get() == this)
         throw Error("Error #2024: An object cannot be added as a child of itself.", 2024);
-    if (dynamic_cast<Stage*>(child.get()))
+    if (child->classInfo().isA(Stage::staticClassInfo()))  // told by the run-time name: no cast of a deep class
         throw Error("Error #3783: A Stage object cannot be added as the child of another object.", 3783);
     for (const DisplayObject* a = m_parent; a; a = a->m_parent)
         if (a == child.get())

@@ -22,6 +22,13 @@ double bound(double value, double low, double high)
 {
     return std::max(low, std::min(value, high));
 }
+
+// The container as a component, told by its run-time name: a failed cast would compare every base.
+const UIComponent* asComponent(const display::DisplayObjectContainer* container)
+{
+    return container->classInfo().isA(UIComponent::staticClassInfo()) ? static_cast<const UIComponent*>(container)
+                                                                       : nullptr;
+}
 }  // namespace
 
 UIComponent::UIComponent()
@@ -636,7 +643,7 @@ void UIComponent::noteStyledPlace()
 {
     m_styledAncestors.clear();
     for (const auto* p = parent(); p; p = p->parent()) {
-        const auto* component = dynamic_cast<const UIComponent*>(p);
+        const auto* component = asComponent(p);
         m_styledAncestors.emplace_back(p->weak_from_this(), component ? component->m_styleChanges : 0);
     }
     m_styledGeneration = StyleManager::instance().generation();
@@ -651,7 +658,7 @@ bool UIComponent::inStyledPlace() const
         // Held weakly: an ancestor gone and another made at its address is not the same place.
         if (i >= m_styledAncestors.size() || m_styledAncestors[i].first.lock().get() != p)
             return false;
-        const auto* component = dynamic_cast<const UIComponent*>(p);
+        const auto* component = asComponent(p);
         if (component && component->m_styleChanges != m_styledAncestors[i].second)
             return false;
     }

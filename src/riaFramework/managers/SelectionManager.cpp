@@ -166,7 +166,7 @@ void SelectionManager::addToTool(const ViewPtr& view, bool snapOnAdd, bool withS
     auto shape = view->shape();
     if (!shape)
         return;
-    if (dynamic_cast<Branchet::views::IShapeViewBranchet*>(view.get()) && shape->isLocked())
+    if (shape->isLocked() && dynamic_cast<Branchet::views::IShapeViewBranchet*>(view.get()))
         return;
     auto transformable = std::dynamic_pointer_cast<TransformTool::ITransformable>(shape);
     if (!transformable)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -32,6 +33,7 @@ public:
 class Node : public EventDispatcher {
 public:
     explicit Node(Node* parent = nullptr) : m_parent(parent) {}
+    void setParent(Node* parent) { m_parent = parent; }
 
 protected:
     EventDispatcher* eventParent() const override { return m_parent; }
@@ -39,6 +41,32 @@ protected:
 private:
     Node* m_parent;
 };
+
+// root > mid > leaf, each destroyable by a listener, with a log of the listeners that ran.
+struct Tree {
+    std::unique_ptr<Node> root = std::make_unique<Node>();
+    std::unique_ptr<Node> mid = std::make_unique<Node>(root.get());
+    std::unique_ptr<Node> leaf = std::make_unique<Node>(mid.get());
+    std::vector<std::string> log;
+
+    // A listener that notes its name and the phase it ran in, then does `then`.
+    Listener note(const std::string& who, std::function<void(Event&)> then = {})
+    {
+        return Listener::of([this, who, then](Event& e) {
+            log.push_back(who + std::to_string(e.eventPhase()));
+            if (then)
+                then(e);
+        });
+    }
+    std::vector<std::string> dispatch(const std::string& type = "x", bool bubbles = true)
+    {
+        log.clear();
+        leaf->dispatchEvent(Event::make(type, bubbles));
+        return log;
+    }
+};
+
+using Log = std::vector<std::string>;
 
 }  // namespace
 
@@ -229,6 +257,132 @@ TEST(EventDispatcher, WeakListenerDropsOnceOwnerExpires)
     EXPECT_FALSE(d.hasEventListener("x"));
     d.dispatchEvent("x");  // skipped, not called on a dead owner
     EXPECT_EQ(d.listenerCount("x"), 0);
+}
+
+// Objects on the path that listen to nothing when the event sets out are still visited: a listener that
+// runs earlier may give them listeners.
+TEST(EventDispatcher, ListenersAddedOnThePathDuringDispatchRunWhenReached)
+{
+    Tree t;
+    t.root->addEventListener("x", t.note("rootCapture", [&](Event&) {
+        t.mid->addEventListener("x", t.note("midCapture"), true);
+        t.leaf->addEventListener("x", t.note("leaf"));
+    }), true);
+    EXPECT_EQ(t.dispatch(), (Log{"rootCapture1", "midCapture1", "leaf2"}));
+
+    Tree u;
+    u.leaf->addEventListener("x", u.note("leaf", [&](Event&) {
+        u.root->addEventListener("x", u.note("rootBubble"));
+        u.mid->addEventListener("x", u.note("midCaptureLater"), true);
+    }));
+    EXPECT_EQ(u.dispatch(), (Log{"leaf2", "rootBubble3"}));
+    EXPECT_EQ(u.dispatch("x", false), (Log{"midCaptureLater1", "leaf2"}));
+}
+
+// Listeners of other types, or of the other phase, neither run nor stop the walk; a type's listeners are
+// told apart from those of a type of the same length.
+TEST(EventDispatcher, OnlyTheTypeAndPhaseListenedToRun)
+{
+    Tree t;
+    t.root->addEventListener("y", t.note("rootY"), true);
+    t.root->addEventListener("y", t.note("rootYBubble"));
+    auto midBubble = t.mid->addEventListener("x", t.note("midBubble"));
+    t.leaf->addEventListener("x", t.note("leafCaptureNeverAtTarget"), true);
+    t.leaf->addEventListener("z", t.note("leafZ"));
+    EXPECT_EQ(t.dispatch("x"), (Log{"midBubble3"}));
+    EXPECT_EQ(t.dispatch("x", false), Log{});
+    EXPECT_EQ(t.dispatch("y"), (Log{"rootY1", "rootYBubble3"}));
+    EXPECT_EQ(t.dispatch("never listened to"), Log{});
+
+    // Removing a registration that is not there changes nothing, also of the other phase.
+    t.mid->removeEventListener("x", midBubble, true);
+    t.root->removeEventListener("y", t.note("unknown"), true);
+    EXPECT_EQ(t.dispatch("x"), (Log{"midBubble3"}));
+    EXPECT_EQ(t.dispatch("y"), (Log{"rootY1", "rootYBubble3"}));
+    t.root->removeAllEventListeners();
+    EXPECT_EQ(t.dispatch("y"), Log{});
+    t.root->addEventListener("y", t.note("rootYAgain"), true);
+    EXPECT_EQ(t.dispatch("y"), (Log{"rootYAgain1"}));
+}
+
+// A stop in the capture phase holds also where the objects below listen to nothing.
+TEST(EventDispatcher, CaptureStopHoldsOverObjectsWithoutListeners)
+{
+    Tree t;
+    t.root->addEventListener("x", t.note("rootCapture", [](Event& e) { e.stopPropagation(); }), true);
+    t.root->addEventListener("x", t.note("rootBubble"));
+    EXPECT_EQ(t.dispatch(), (Log{"rootCapture1"}));
+}
+
+// Objects destroyed by a listener are passed over; the target destroyed in the capture phase still bubbles,
+// destroyed by its own listener it does not.
+TEST(EventDispatcher, ObjectsDestroyedDuringDispatchArePassedOver)
+{
+    Tree t;
+    t.root->addEventListener("x", t.note("rootCapture", [&](Event&) { t.mid.reset(); }), true);
+    t.root->addEventListener("x", t.note("rootBubble"));
+    EXPECT_EQ(t.dispatch(), (Log{"rootCapture1", "rootBubble3"}));
+
+    Tree u;
+    u.mid->addEventListener("x", u.note("midCapture", [&](Event&) { u.leaf.reset(); }), true);
+    u.mid->addEventListener("x", u.note("midBubble"));
+    auto* leaf = u.leaf.get();
+    leaf->addEventListener("x", u.note("leaf"));
+    u.log.clear();
+    EXPECT_TRUE(leaf->dispatchEvent(Event::make("x", true)));
+    EXPECT_EQ(u.log, (Log{"midCapture1", "midBubble3"}));
+
+    Tree v;
+    v.leaf->addEventListener("x", v.note("leaf", [&](Event&) { v.leaf.reset(); }));
+    v.leaf->addEventListener("x", v.note("leafLater"));
+    v.root->addEventListener("x", v.note("rootBubble"));
+    EXPECT_EQ(v.dispatch(), (Log{"leaf2"}));
+}
+
+// A dispatch made by a listener, destroying an object of the outer dispatch's path, and a listener's
+// exception, which ends its dispatch: the outer dispatch and later ones go on safely.
+TEST(EventDispatcher, NestedDispatchesAndExceptionsKeepTheirOwnPaths)
+{
+    Tree t;
+    Node other;
+    other.addEventListener("y", t.note("otherY", [&](Event&) { t.mid.reset(); }));
+    t.root->addEventListener("x", t.note("rootCapture", [&](Event&) { other.dispatchEvent("y"); }), true);
+    t.root->addEventListener("x", t.note("rootBubble"));
+    EXPECT_EQ(t.dispatch(), (Log{"rootCapture1", "otherY2", "rootBubble3"}));
+
+    Tree u;
+    u.mid->addEventListener("x", [](Event&) { throw std::runtime_error("boom"); });
+    EXPECT_THROW(u.dispatch(), std::runtime_error);
+    u.mid.reset();
+    u.leaf->setParent(u.root.get());
+    u.root->addEventListener("x", u.note("rootBubble"));
+    EXPECT_EQ(u.dispatch(), (Log{"rootBubble3"}));
+}
+
+// The path is the one the event set out on: an object moved meanwhile does not take the event along.
+TEST(EventDispatcher, PathIsFixedWhenTheEventSetsOut)
+{
+    Tree t;
+    Node elsewhere;
+    elsewhere.addEventListener("x", t.note("elsewhere"));
+    t.root->addEventListener("x", t.note("rootCapture", [&](Event&) { t.leaf->setParent(&elsewhere); }), true);
+    t.mid->addEventListener("x", t.note("midBubble"));
+    EXPECT_EQ(t.dispatch(), (Log{"rootCapture1", "midBubble3"}));
+    EXPECT_EQ(t.dispatch(), (Log{"elsewhere3"}));
+}
+
+// A weak listener whose owner went is dropped where the event reaches it, also on an ancestor.
+TEST(EventDispatcher, ExpiredWeakListenerOnAnAncestorIsDropped)
+{
+    Tree t;
+    auto owner = std::make_shared<Recorder>();
+    t.root->addEventListener("x", owner, &Recorder::onEvent, true, 0, true);
+    t.root->addEventListener("x", t.note("rootBubble"));
+    t.dispatch();
+    EXPECT_EQ(owner->seen, (std::vector<std::string>{"A:x"}));
+    owner.reset();
+    EXPECT_EQ(t.dispatch(), (Log{"rootBubble3"}));
+    EXPECT_EQ(t.root->listenerCount("x"), 1);
 }
 
 TEST(ClassInfo, NamesAndAncestry)

@@ -102,7 +102,13 @@ std::shared_ptr<data::IShape> ShapeViewBasic::shape() const
     if (items.empty())
         return nullptr;
     const auto* item = std::get_if<std::shared_ptr<platform::vector::Geometry>>(&items.front());
-    return item ? std::dynamic_pointer_cast<data::IShape>(*item) : nullptr;
+    if (!item || !*item)
+        return nullptr;
+    // The shapes of the data model are told by their run-time name: a cast across to the interface would
+    // compare the names of every base.
+    if ((*item)->classInfo().isA(data::ShapeBasic::staticClassInfo()))
+        return std::shared_ptr<data::IShape>(*item, static_cast<data::ShapeBasic*>(item->get()));
+    return std::dynamic_pointer_cast<data::IShape>(*item);
 }
 
 void ShapeViewBasic::setShape(std::shared_ptr<data::IShape> value)
