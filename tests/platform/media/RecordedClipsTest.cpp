@@ -7,6 +7,7 @@
 #include "platform/media/ffmpeg/AudioMixer.h"
 
 #include <cmath>
+#include <filesystem>
 
 using platform::media::NetStatus;
 using test::media::TestMedia;
