@@ -18,6 +18,7 @@
 #include <signal.h>
 #include <sys/sendfile.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -160,19 +161,17 @@ public:
 protected:
     qint64 readData(char* data, qint64 maxSize) override
     {
-        qint64 position = pos();
         qint64 done = 0;
-        std::uint64_t start = 0;
-        for (std::size_t i = 0; i < m_body->segments().size() && done < maxSize; ++i) {
-            const auto& segment = m_body->segments()[i];
-            std::uint64_t length = segment.path.empty() ? segment.bytes.size() : segment.length;
-            std::uint64_t at = static_cast<std::uint64_t>(position + done);
-            if (at >= start + length) {
-                start += length;
-                continue;
-            }
-            std::uint64_t inside = at - start;
-            qint64 wanted = std::min<qint64>(maxSize - done, static_cast<qint64>(length - inside));
+        RequestBody::Place place;
+        if (!m_body->locate(static_cast<std::uint64_t>(pos()), place))
+            return 0;
+        const auto& segments = m_body->segments();
+        for (std::size_t i = place.segment; i < segments.size() && done < maxSize; ++i) {
+            const auto& segment = segments[i];
+            const std::uint64_t inside = i == place.segment ? place.inside : 0;
+            if (segment.size() == inside)
+                continue;  // an empty piece
+            qint64 wanted = std::min<qint64>(maxSize - done, static_cast<qint64>(segment.size() - inside));
             if (segment.path.empty()) {
                 std::memcpy(data + done, segment.bytes.data() + inside, static_cast<std::size_t>(wanted));
             } else {
@@ -191,7 +190,6 @@ protected:
                 wanted = got;
             }
             done += wanted;
-            start += length;
         }
         return done;
     }
@@ -463,43 +461,49 @@ private:
     {
         if (socket < 0)
             return -1;
-        const auto& segments = m_body->segments();
-        std::uint64_t start = 0;
-        const std::uint64_t at = static_cast<std::uint64_t>(m_queuedBody);
-        for (std::size_t i = 0; i < segments.size(); ++i) {
-            const auto& segment = segments[i];
-            const std::uint64_t length = segment.path.empty() ? segment.bytes.size() : segment.length;
-            if (at >= start + length) {
-                start += length;
-                continue;
-            }
-            const std::uint64_t inside = at - start;
-            const std::size_t count = static_cast<std::size_t>(length - inside);
-            ssize_t sent = 0;
-            if (segment.path.empty()) {
-                // More of the body follows: the system may send it with the next piece.
-                const int more = i + 1 < segments.size() ? MSG_MORE : 0;
-                sent = ::send(socket, segment.bytes.data() + inside, count, MSG_NOSIGNAL | MSG_DONTWAIT | more);
-            } else {
-                if (m_fileSegment != i) {
-                    if (m_file >= 0)
-                        ::close(m_file);
-                    m_file = ::open(segment.path.c_str(), O_RDONLY | O_CLOEXEC);
-                    m_fileSegment = m_file >= 0 ? i : static_cast<std::size_t>(-1);
-                    if (m_file < 0)
-                        return -1;
-                }
-                sent = sendFileRange(socket, m_file, static_cast<off_t>(segment.offset + inside), count);
-                if (sent == 0)
-                    return -1;  // the file ends before the range does
-            }
-            if (sent > 0)
-                return sent;
-            if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)
-                return 0;
+        RequestBody::Place place;
+        if (!m_body->locate(static_cast<std::uint64_t>(m_queuedBody), place))
             return -1;
+        const auto& segments = m_body->segments();
+        const std::size_t i = place.segment;
+        const auto& segment = segments[i];
+        const std::size_t count = static_cast<std::size_t>(segment.size() - place.inside);
+        ssize_t sent = 0;
+        if (segment.path.empty()) {
+            // More of the body follows: the system may send it with the next piece.
+            const int more = i + 1 < segments.size() ? MSG_MORE : 0;
+            sent = ::send(socket, segment.bytes.data() + place.inside, count, MSG_NOSIGNAL | MSG_DONTWAIT | more);
+        } else {
+            if (m_fileSegment != i && !openSegmentFile(segment.path, i))
+                return -1;
+            sent = sendFileRange(socket, m_file, static_cast<off_t>(segment.offset + place.inside), count);
+            if (sent == 0)
+                return -1;  // the file ends before the range does
         }
+        if (sent > 0)
+            return sent;
+        if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)
+            return 0;
         return -1;
+    }
+
+    // Opens the file of piece `segment` for sending straight from it: a regular file only, opened without
+    // waiting on anything; any other goes the way of the read blocks.
+    bool openSegmentFile(const std::string& path, std::size_t segment)
+    {
+        if (m_file >= 0)
+            ::close(m_file);
+        m_fileSegment = static_cast<std::size_t>(-1);
+        m_file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        struct stat info;
+        if (m_file >= 0 && (::fstat(m_file, &info) != 0 || !S_ISREG(info.st_mode))) {
+            ::close(m_file);
+            m_file = -1;
+        }
+        if (m_file < 0)
+            return false;
+        m_fileSegment = segment;
+        return true;
     }
 
     // Bytes the system has taken: those given to the socket less those still waiting in its buffer.

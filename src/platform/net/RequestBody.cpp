@@ -27,6 +27,20 @@ void RequestBody::appendFileRange(std::string nativePath, std::uint64_t offset, 
     m_segments.push_back(std::move(segment));
 }
 
+bool RequestBody::locate(std::uint64_t position, Place& place) const
+{
+    std::uint64_t start = 0;
+    for (std::size_t i = 0; i < m_segments.size(); ++i) {
+        const std::uint64_t length = m_segments[i].size();
+        if (position < start + length) {
+            place = {i, position - start};
+            return true;
+        }
+        start += length;
+    }
+    return false;
+}
+
 bool RequestBody::readAll(codecs::Bytes& out) const
 {
     out.clear();

@@ -19,6 +19,13 @@ public:
         std::string path;       // a file's native path
         std::uint64_t offset = 0;
         std::uint64_t length = 0;
+
+        std::uint64_t size() const { return path.empty() ? bytes.size() : length; }
+    };
+    // Where a byte of the body stands: its piece, and how far into the piece.
+    struct Place {
+        std::size_t segment = 0;
+        std::uint64_t inside = 0;
     };
 
     void appendBytes(codecs::Bytes bytes);
@@ -28,6 +35,8 @@ public:
 
     const std::vector<Segment>& segments() const { return m_segments; }
     std::uint64_t size() const { return m_size; }
+    // The place of byte `position`; false at or past the end.
+    bool locate(std::uint64_t position, Place& place) const;
 
     // Reads the whole body (for small bodies and tests); false when a file range cannot be read whole.
     bool readAll(codecs::Bytes& out) const;

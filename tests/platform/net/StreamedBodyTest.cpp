@@ -40,7 +40,12 @@ protected:
         body->appendText("<");
         body->appendFileRange(path, offset, length);
         body->appendText(">");
-        platform::net::URLRequest request(server().url("/up?x=1"));
+        return send(body, "/up?x=1");
+    }
+    // POSTs a body to `target` with an "x-file-name" header and waits for its end.
+    std::string send(std::shared_ptr<platform::net::RequestBody> body, const std::string& target)
+    {
+        platform::net::URLRequest request(server().url(target));
         request.setMethod(platform::net::URLRequestMethod::POST);
         request.addRequestHeader("x-file-name", "data.bin");
         request.setStreamedData(body);
@@ -113,6 +118,25 @@ TEST_F(StreamedBody, ABodyLargerThanTheQueueGoesOutWholeWithGrowingProgress)
     EXPECT_TRUE(std::is_sorted(sent.begin(), sent.end()));
     EXPECT_EQ(std::adjacent_find(sent.begin(), sent.end()), sent.end());
     EXPECT_EQ(sent.back(), static_cast<double>(size));
+}
+
+// Pieces of every kind in turn, an empty range and two ranges of one file among them, arrive whole and in order.
+TEST_F(StreamedBody, PiecesOfEveryKindArriveInOrder)
+{
+    std::string path = file(4096);
+    server().answer("POST", "/up", test::Response::text(200, "stored"));
+    auto body = std::make_shared<platform::net::RequestBody>();
+    body->appendText("<");
+    body->appendFileRange(path, 0, 0);
+    body->appendFileRange(path, 10, 100);
+    body->appendText("");
+    body->appendText("|");
+    body->appendFileRange(path, 5, 3);
+    body->appendText(">");
+
+    EXPECT_EQ(send(body, "/up"), EventTypes::COMPLETE);
+    ASSERT_EQ(server().requestCount(), 1u);
+    EXPECT_EQ(server().request(0).body, "<" + content.substr(10, 100) + "|" + content.substr(5, 3) + ">");
 }
 
 TEST_F(StreamedBody, ACutConnectionAndAnUnreadableFileAreInputOutputFailures)
