@@ -371,6 +371,7 @@ TEST_F(RealSoundTest, PlaysThroughTheQtSinkOnTheNullOutput)
             const std::string failure = play();
             std::fprintf(stderr, "%s\n", failure.c_str());
             std::fflush(stderr);
+            TestMedia::removeAll();
             std::_Exit(failure.empty() ? 0 : 1);
         },
         testing::ExitedWithCode(0), "");

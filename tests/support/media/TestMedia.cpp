@@ -167,6 +167,13 @@ std::string TestMedia::storageFolder(const std::string& name)
     return folder;
 }
 
+void TestMedia::removeAll()
+{
+    std::lock_guard guard(lock());
+    std::error_code ignored;
+    std::filesystem::remove_all(folder(), ignored);
+}
+
 std::string TestMedia::readFile(const std::string& file)
 {
     std::ifstream in(file, std::ios::binary);

@@ -56,6 +56,8 @@ struct TestMedia {
     // A folder `name` inside the test media folder, made on the first call: application storage for
     // tests that play media, removed with the rest when the process ends.
     static std::string storageFolder(const std::string& name);
+    // Removes the test media folder now: for a process that ends without its exit handlers.
+    static void removeAll();
 
     // The whole content of a file.
     static std::string readFile(const std::string& path);
