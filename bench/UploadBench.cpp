@@ -48,7 +48,10 @@ namespace {
 
 constexpr std::size_t CHUNK = 5242880;
 constexpr std::size_t PARTS = 20;
-constexpr int ROUNDS = 5;
+// The file writes of both sides' uploads now and then slow down several times over for a whole upload (the
+// system hands pages freed by the previous upload's removal back to the host): the median of enough rounds
+// leaves such rounds out.
+constexpr int ROUNDS = 9;
 // Throughput at least 1.2 times curl -T's and 1.5 times curl --data-binary's: time ratios client/curl.
 constexpr double STREAMED_TARGET = 1 / 1.2;
 constexpr double BUFFERED_TARGET = 1 / 1.5;
@@ -274,6 +277,10 @@ peer_rounds::Outcome compare(ClientSide& client, const std::function<double()>& 
         theirs.push_back(b);
         ratios.push_back(a / b);
     }
+    std::printf("  rounds, client/curl ms:");
+    for (int round = 0; round < ROUNDS; ++round)
+        std::printf(" %.0f/%.0f", ours[round] * 1e3, theirs[round] * 1e3);
+    std::printf("\n");
     return {peer_rounds::median(ours), peer_rounds::median(theirs), peer_rounds::median(ratios)};
 }
 

@@ -2,8 +2,12 @@
 
 #include "upload/QueryText.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -45,6 +49,26 @@ std::string jsonText(const std::string& text)
 }
 
 const std::string RECEIVED_SUFFIX = ".received";
+
+// Writes the bytes at `offset` of an open file, in one write unless the system takes fewer at a time.
+// Their blocks are reserved first in one go (where the file system can), which spares reserving
+// them page by page as the write fills them; the file's size is left to the write.
+bool writeAt(int fd, std::size_t offset, const char* data, std::size_t size)
+{
+    if (size > 0)
+        ::fallocate(fd, FALLOC_FL_KEEP_SIZE, static_cast<off_t>(offset), static_cast<off_t>(size));
+    while (size > 0) {
+        const ssize_t n = ::pwrite(fd, data, size, static_cast<off_t>(offset));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data += n;
+        offset += static_cast<std::size_t>(n);
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -276,16 +300,15 @@ UploadServerState::Reply UploadServerState::upload(const std::string& target, co
     std::string path = m_folder + "/" + ticket;
     const std::string receivedPath = path + RECEIVED_SUFFIX;
     bool fresh = !chunked || !std::filesystem::exists(path) || !m_held.count(ticket);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (fresh ? O_TRUNC : 0), 0644);
+    if (fd < 0)
+        return {500, "the part cannot be written\n"};
     if (fresh) {
-        std::ofstream(path, std::ios::binary | std::ios::trunc).close();
         m_held.erase(ticket);
         std::ofstream(receivedPath, std::ios::trunc) << fileName << "\n";
     }
-    std::fstream out(path, std::ios::in | std::ios::out | std::ios::binary);
-    out.seekp(static_cast<std::streamoff>(offset));
-    out.write(body.data() + prefix.size(), static_cast<std::streamsize>(length));
-    out.close();
-    if (!out)
+    const bool written = writeAt(fd, offset, body.data() + prefix.size(), length);
+    if (::close(fd) != 0 || !written)
         return {500, "the part cannot be written\n"};
     // The range counts as held only once its bytes are written.
     if (length > 0) {
