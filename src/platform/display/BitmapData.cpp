@@ -7,12 +7,11 @@
 #include "platform/display/PixelRuns.h"
 #include "platform/display/Renderer.h"
 #include "platform/display/filters/BitmapFilter.h"
+#include "platform/runtime/HeapRelease.h"
 
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
-
-#include <sys/mman.h>
 
 #include <algorithm>
 #include <cmath>
@@ -23,10 +22,6 @@ namespace platform::display {
 
 namespace {
 
-// From this size on, a new bitmap's pages are mapped in one call before its fill, rather than one page
-// fault at a time as the fill first touches them.
-constexpr std::size_t PREFAULT_BYTES = 1u << 20;
-
 filters::PixelBuffer filledPixels(int width, int height, uint32_t value)
 {
     filters::PixelBuffer buffer;
@@ -34,15 +29,8 @@ filters::PixelBuffer filledPixels(int width, int height, uint32_t value)
     buffer.height = std::max(0, height);
     const std::size_t count = static_cast<std::size_t>(buffer.width) * static_cast<std::size_t>(buffer.height);
     buffer.pixels.reserve(count);
-#ifdef MADV_POPULATE_WRITE
-    if (count * sizeof(uint32_t) >= PREFAULT_BYTES) {
-        constexpr uintptr_t PAGE = 4096;
-        const auto begin = (reinterpret_cast<uintptr_t>(buffer.pixels.data()) + PAGE - 1) & ~(PAGE - 1);
-        const auto end = reinterpret_cast<uintptr_t>(buffer.pixels.data() + count) & ~(PAGE - 1);
-        if (end > begin)
-            madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);  // a hint: may fail
-    }
-#endif
+    // A large bitmap's pages are mapped in one call before its fill.
+    runtime::populatePages(buffer.pixels.data(), count * sizeof(uint32_t));
     buffer.pixels.assign(count, value);
     return buffer;
 }

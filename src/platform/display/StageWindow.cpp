@@ -7,9 +7,11 @@
 #include "platform/display/Stage.h"
 #include "platform/display/StageInput.h"
 #include "platform/runtime/Application.h"
+#include "platform/runtime/HeapRelease.h"
 #include "platform/runtime/KeyboardEvent.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -90,6 +92,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override
     {
+        populateNewBuffer();
         QPainter painter(this);
         const QRegion shown = m_image.isNull() ? QRegion() : QRegion(m_image.rect());
         // Beyond the frame (while the stage catches up with a new size) the stage's colour shows.
@@ -191,6 +194,22 @@ protected:
 private:
     StageInput& input() { return m_stage->input(); }
 
+    // The window's buffer, while new, is painted whole: its pages are mapped in one call first rather
+    // than one fault at a time as the copy of the frame reaches them.
+    void populateNewBuffer()
+    {
+        QBackingStore* store = backingStore();
+        QPaintDevice* device = store ? store->paintDevice() : nullptr;
+        if (!device || device->devType() != QInternal::Image)
+            return;
+        const auto* buffer = static_cast<const QImage*>(device);
+        if (buffer->constBits() == m_populated && buffer->sizeInBytes() == m_populatedBytes)
+            return;
+        m_populated = buffer->constBits();
+        m_populatedBytes = buffer->sizeInBytes();
+        runtime::populatePages(m_populated, static_cast<std::size_t>(m_populatedBytes));
+    }
+
     void press(QMouseEvent* event, bool second)
     {
         if (fromTouchScreen(event))
@@ -273,6 +292,8 @@ public:
 private:
     std::shared_ptr<Stage> m_stage;
     QImage m_image;
+    const uchar* m_populated = nullptr;  // the window's buffer last mapped whole, and its size
+    qsizetype m_populatedBytes = 0;
     bool m_applyingState = false;
     Qt::CursorShape m_cursorShape = Qt::ArrowCursor;
     int m_primaryTouch = -1;
