@@ -154,8 +154,19 @@ inline void blendPixels(uint32_t* out, const uint32_t* from, std::size_t count, 
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_add_epi32(s, mulByInverseAlpha(d, s)));
     }
 #endif
+    if (coverage == 255) {
+        // The opaque pixels of the tail replace what is there; the empty ones leave it.
+        for (; i < count; ++i) {
+            const uint32_t s = from[i];
+            if (s >= 0xFF000000)
+                out[i] = s;
+            else if (s != 0)
+                out[i] = s + byteMul(out[i], 255 - (s >> 24));
+        }
+        return;
+    }
     for (; i < count; ++i) {
-        const uint32_t s = coverage == 255 ? from[i] : byteMul(from[i], coverage);
+        const uint32_t s = byteMul(from[i], coverage);
         out[i] = s + byteMul(out[i], 255 - (s >> 24));
     }
 }

@@ -356,15 +356,40 @@ public:
         Blending blending{target, source, m_source};
         blending.prepare(area, shown.top() - area.top(), shown.bottom() + 1 - area.top());
         const int showFromX = shown.left() - offset.x(), showToX = shown.right() + 1 - offset.x();
-        for (int y = shown.top(); y <= shown.bottom(); ++y) {
-            const auto row = static_cast<std::size_t>(y - area.top());
-            for (uint32_t i = kept.rowStarts[row]; i < kept.rowStarts[row + 1]; ++i) {
-                const Span& span = kept.spans[i];
-                const int from = std::max(span.x, showFromX), end = std::min(span.end, showToX);
-                if (end > from)
-                    blending.span(from + offset.x(), y, end - from, span.coverage);
+        // Each shown run of the kept rows, as (index of its first pixel in the target, index of that pixel in
+        // the source's pixels, count, coverage).
+        auto eachRun = [&](auto&& run) {
+            const auto width = static_cast<std::ptrdiff_t>(target.width);
+            const std::ptrdiff_t sourceWidth = blending.pixels ? blending.pixels->width : 0;
+            for (int y = shown.top(); y <= shown.bottom(); ++y) {
+                const auto row = static_cast<std::size_t>(y - area.top());
+                const std::ptrdiff_t out = y * width + offset.x();
+                const std::ptrdiff_t in = static_cast<std::ptrdiff_t>(row) * sourceWidth - kept.area.left();
+                for (uint32_t i = kept.rowStarts[row]; i < kept.rowStarts[row + 1]; ++i) {
+                    const Span& span = kept.spans[i];
+                    const int from = std::max(span.x, showFromX), end = std::min(span.end, showToX);
+                    if (end > from)
+                        run(out + from, in + from, end - from, span.coverage);
+                }
             }
+        };
+        uint32_t* pixels = target.pixels.data();
+        if (source.paint) {
+            const uint32_t* from = blending.pixels->pixels.data();
+            eachRun([&](std::ptrdiff_t at, std::ptrdiff_t in, int count, uint32_t coverage) {
+                blendRun(pixels + at, from + in, count, (coverage * source.opacity + 127) / 255);
+            });
+            return;
         }
+        // One colour: its share at a coverage is worked out when the coverage changes.
+        uint32_t shareOf = 255, share = source.color;
+        eachRun([&](std::ptrdiff_t at, std::ptrdiff_t, int count, uint32_t coverage) {
+            if (coverage != shareOf) {
+                shareOf = coverage;
+                share = coverage == 255 ? source.color : PixelRuns::byteMul(source.color, coverage);
+            }
+            blendShare(pixels + at, count, coverage, share);
+        });
     }
 
     // Where the outline covers pixels of a target of `size` inside `clip`, with the coverage worked out as
@@ -830,13 +855,18 @@ private:
 
     static void blendRun(uint32_t* out, int count, uint32_t coverage, uint32_t color)
     {
+        blendShare(out, count, coverage, coverage == 255 ? color : PixelRuns::byteMul(color, coverage));
+    }
+
+    // Blends `share`, a colour's share at `coverage`, over a run.
+    static void blendShare(uint32_t* out, int count, uint32_t coverage, uint32_t share)
+    {
         if (coverage == 0)
             return;
-        const uint32_t src = coverage == 255 ? color : PixelRuns::byteMul(color, coverage);
-        if (src >> 24 == 255)
-            PixelRuns::fill(out, static_cast<std::size_t>(count), src);
+        if (share >> 24 == 255)
+            PixelRuns::fill(out, static_cast<std::size_t>(count), share);
         else
-            PixelRuns::blendSolid(out, static_cast<std::size_t>(count), src);
+            PixelRuns::blendSolid(out, static_cast<std::size_t>(count), share);
     }
 
     static int segmentsFor(double n)
@@ -1279,7 +1309,18 @@ private:
         };
         std::array<Entry, 2> entries;
         std::size_t next = 0;
+        // A gradient fill's brush, as made under the colour transform `brushCt`.
+        std::optional<QBrush> brush;
+        geom::ColorTransform brushCt;
     };
+
+    static KeptPath& keptPathOf(const Graphics& graphics, std::size_t index)
+    {
+        auto& slot = GraphicsOutlines::keptOf(graphics, index);
+        if (!slot)
+            slot = std::make_shared<KeptPath>();
+        return *static_cast<KeptPath*>(slot.get());
+    }
 
     // Blends the source where path `index` of the drawing covers pixels, as `trace` traces its outline
     // through the painter's transform. A small fill keeps its runs on the drawing, for the next fill of the
@@ -1294,10 +1335,7 @@ private:
         const QPoint offset = wholePixelsOf(p.transform(), rest);
         const std::array<uint64_t, 6> placing{bitsOf(rest.m11()), bitsOf(rest.m12()), bitsOf(rest.m21()),
             bitsOf(rest.m22()), bitsOf(rest.dx()), bitsOf(rest.dy())};
-        auto& slot = GraphicsOutlines::keptOf(graphics, index);
-        if (!slot)
-            slot = std::make_shared<KeptPath>();
-        auto& kept = *static_cast<KeptPath*>(slot.get());
+        auto& kept = keptPathOf(graphics, index);
         const QSize size(m_t.pixels->width, m_t.pixels->height);
         auto& f = coverageFill();
         for (const auto& entry : kept.entries)
@@ -1379,6 +1417,21 @@ private:
                 drawing(p).fillPath(GraphicsOutlines::pathOf(graphics, index), colorOf(g.colors[0], g.alphas[0]));
             return;
         }
+        KeptPath& kept = keptPathOf(graphics, index);
+        if (!kept.brush || !(kept.brushCt == m_ct)) {
+            kept.brush = gradientBrush(g);
+            kept.brushCt = m_ct;
+        }
+        const QBrush& brush = *kept.brush;
+        if (direct(p))
+            fillDirect(p, graphics, index, brushSource(p, brush, false));
+        else
+            drawing(p).fillPath(GraphicsOutlines::pathOf(graphics, index), brush);
+    }
+
+    // The brush of a gradient of two or more colours, its colours through the colour transform.
+    QBrush gradientBrush(const GradientFill& g) const
+    {
         constexpr double SPAN = geom::Matrix::GRADIENT_HALF_SPAN;
         QGradientStops stops;
         double last = 0;
@@ -1397,10 +1450,7 @@ private:
                                                                            : QGradient::PadSpread);
         QBrush brush(*gradient);
         brush.setTransform(toQt(g.matrix));
-        if (direct(p))
-            fillDirect(p, graphics, index, brushSource(p, brush, false));
-        else
-            drawing(p).fillPath(GraphicsOutlines::pathOf(graphics, index), brush);
+        return brush;
     }
 
     void fillBitmap(QPainter& p, const Graphics& graphics, std::size_t index, const BitmapFill& f)
