@@ -78,6 +78,12 @@ inline void blendSolid(uint32_t* out, std::size_t count, uint32_t src)
     const uint32_t inverse = 255 - (src >> 24);
     std::size_t i = 0;
 #if defined(__SSE2__)
+    if (count < 4) {
+        // Too short for the four-pixel steps.
+        for (; i < count; ++i)
+            out[i] = src + byteMul(out[i], inverse);
+        return;
+    }
     const __m128i s = _mm_set1_epi32(static_cast<int>(src));
     const __m128i a = _mm_set1_epi16(static_cast<short>(inverse));
     for (; i + 4 <= count; i += 4) {

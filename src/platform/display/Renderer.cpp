@@ -318,6 +318,9 @@ public:
         QRect area;
         std::vector<Span> spans;
         std::vector<uint32_t> rowStarts;
+        // The share of colour `sharesOf` at each span's coverage, when made for it.
+        std::vector<uint32_t> shares;
+        uint32_t sharesOf = 0;
     };
 
     // The fill's runs as `blend` works them out, when the outline lies wholly inside `extent` and the target
@@ -345,7 +348,7 @@ public:
     }
 
     // Blends the source where kept runs placed at `offset` cover pixels inside `clip`, as `blend` would.
-    void blendKept(PixelBuffer& target, const QRect& clip, const Kept& kept, const QPoint& offset, const Source& source)
+    void blendKept(PixelBuffer& target, const QRect& clip, Kept& kept, const QPoint& offset, const Source& source)
     {
         if ((source.paint ? source.opacity : source.color >> 24) == 0)
             return;
@@ -357,7 +360,7 @@ public:
         blending.prepare(area, shown.top() - area.top(), shown.bottom() + 1 - area.top());
         const int showFromX = shown.left() - offset.x(), showToX = shown.right() + 1 - offset.x();
         // Each shown run of the kept rows, as (index of its first pixel in the target, index of that pixel in
-        // the source's pixels, count, coverage).
+        // the source's pixels, count, the run's index in the kept runs).
         auto eachRun = [&](auto&& run) {
             const auto width = static_cast<std::ptrdiff_t>(target.width);
             const std::ptrdiff_t sourceWidth = blending.pixels ? blending.pixels->width : 0;
@@ -369,26 +372,29 @@ public:
                     const Span& span = kept.spans[i];
                     const int from = std::max(span.x, showFromX), end = std::min(span.end, showToX);
                     if (end > from)
-                        run(out + from, in + from, end - from, span.coverage);
+                        run(out + from, in + from, end - from, i);
                 }
             }
         };
         uint32_t* pixels = target.pixels.data();
         if (source.paint) {
             const uint32_t* from = blending.pixels->pixels.data();
-            eachRun([&](std::ptrdiff_t at, std::ptrdiff_t in, int count, uint32_t coverage) {
-                blendRun(pixels + at, from + in, count, (coverage * source.opacity + 127) / 255);
+            eachRun([&](std::ptrdiff_t at, std::ptrdiff_t in, int count, uint32_t i) {
+                blendRun(pixels + at, from + in, count, (kept.spans[i].coverage * source.opacity + 127) / 255);
             });
             return;
         }
-        // One colour: its share at a coverage is worked out when the coverage changes.
-        uint32_t shareOf = 255, share = source.color;
-        eachRun([&](std::ptrdiff_t at, std::ptrdiff_t, int count, uint32_t coverage) {
-            if (coverage != shareOf) {
-                shareOf = coverage;
-                share = coverage == 255 ? source.color : PixelRuns::byteMul(source.color, coverage);
+        // One colour: its share at each run's coverage is kept with the runs, for the fills of that colour.
+        if (kept.shares.size() != kept.spans.size() || kept.sharesOf != source.color) {
+            kept.shares.resize(kept.spans.size());
+            for (std::size_t i = 0; i < kept.spans.size(); ++i) {
+                const uint32_t coverage = kept.spans[i].coverage;
+                kept.shares[i] = coverage == 255 ? source.color : PixelRuns::byteMul(source.color, coverage);
             }
-            blendShare(pixels + at, count, coverage, share);
+            kept.sharesOf = source.color;
+        }
+        eachRun([&](std::ptrdiff_t at, std::ptrdiff_t, int count, uint32_t i) {
+            blendShare(pixels + at, count, kept.spans[i].coverage, kept.shares[i]);
         });
     }
 
@@ -1338,7 +1344,7 @@ private:
         auto& kept = keptPathOf(graphics, index);
         const QSize size(m_t.pixels->width, m_t.pixels->height);
         auto& f = coverageFill();
-        for (const auto& entry : kept.entries)
+        for (auto& entry : kept.entries)
             if (entry.valid && entry.evenOdd == evenOdd && entry.placing == placing
                 && CoverageFill::fitsAt(entry.runs.area, offset, size, m_t.extent)) {
                 f.blendKept(*m_t.pixels, m_t.deviceClip, entry.runs, offset, source);
@@ -1484,17 +1490,19 @@ private:
     void stroke(QPainter& p, const Graphics& graphics, std::size_t index)
     {
         const GraphicsPath& gp = graphics.paths()[index];
-        const QPainterPath& path = GraphicsOutlines::pathOf(graphics, index);
-        const QPen pen = GraphicsOutlines::penOf(gp.line, colorOf(gp.line.color, gp.line.alpha));
-        if (!gp.line.pixelHinting) {
-            if (pen.isCosmetic() || !direct(p)) {
-                drawing(p).strokePath(path, pen);
-                return;
-            }
+        const QColor color = colorOf(gp.line.color, gp.line.alpha);
+        if (!gp.line.pixelHinting && !GraphicsOutlines::isCosmetic(gp.line) && direct(p)) {
             // The area the pen covers, in the drawing's own coordinates: it scales with the drawing.
-            const QPainterPath& area = GraphicsOutlines::drawnAreaOf(graphics, index, pen);
-            fillKept(p, graphics, index, false, {premultiplied(pen.color(), p), {}, 255},
-                [&](CoverageFill& f) { tracePath(f, p.transform(), area); });
+            fillKept(p, graphics, index, false, {premultiplied(color, p), {}, 255}, [&](CoverageFill& f) {
+                tracePath(f, p.transform(),
+                    GraphicsOutlines::drawnAreaOf(graphics, index, GraphicsOutlines::penOf(gp.line, color)));
+            });
+            return;
+        }
+        const QPainterPath& path = GraphicsOutlines::pathOf(graphics, index);
+        const QPen pen = GraphicsOutlines::penOf(gp.line, color);
+        if (!gp.line.pixelHinting) {
+            drawing(p).strokePath(path, pen);
             return;
         }
         // Whole-pixel widths, and lines through pixel centres for odd widths.
