@@ -336,6 +336,7 @@ public:
             return false;
         Keeping keeping{kept, m_offset};
         kept.area = QRect();
+        kept.shares.clear();
         cover(size, extent, extent, evenOdd, keeping);
         keeping.startRows(kept.rowStarts.size());
         return kept.area == area;

@@ -432,7 +432,9 @@ TEST(FillCoverage, AFrameOfHandlesDrawnAgainOverAPictureGivesThePixelsOfAFreshOn
     const geom::ColorTransform none, faded(1, 1, 1, 0.5), tinted(0.5, 1, 0.8, 1, 40, 0, 0, 0);
     const Case cases[] = {{8, 8, 0, none, {}}, {20, 14, 0, none, {}}, {8.25, 8.5, 0, none, {}},
         {8, 8, 0, faded, {}}, {9, 10, 0, tinted, {}}, {12.5, 9.75, 0, faded, geom::Rectangle(10, 10, 17, 40)},
-        {20, 6, 30, none, {}}, {20, 6, 30, faded, geom::Rectangle(0, 0, 30, 30)}, {8, 8, 0, none, {}}};
+        {20, 6, 30, none, {}}, {20, 6, 30, faded, geom::Rectangle(0, 0, 30, 30)}, {8, 8, 0, none, {}},
+        // Other places within a pixel in turn, in the same colours: each takes the place of an earlier one.
+        {8.25, 8, 0, none, {}}, {8.75, 8, 0, none, {}}, {8.5, 8, 0, none, {}}, {8.25, 8.25, 0, none, {}}};
     const auto shared = frame();
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y) + " turned " + std::to_string(c.degrees));
