@@ -269,6 +269,7 @@ void TransformToolBase::redrawHandleFrame()
         return;
     const Point origin(m_handleFrame->x(), m_handleFrame->y());
     m_frameDrawn.clear();
+    m_frameDrawn.reserve(_handleMap.size());
     for (const auto& slot : _handleMap)
         m_frameDrawn.push_back(inFrame(slot.placement, origin));
     // Frames of the same looks at the same places relative to the first draw alike, and share one drawing.

@@ -154,7 +154,7 @@ void DisplayObject::setAlpha(double value)
 std::optional<geom::Matrix3D> DisplayObject::matrix3D() const
 {
     if (m_matrix3D)
-        return m_matrix3D;
+        return *m_matrix3D;
     if (m_rotationX == 0 && m_rotationY == 0)
         return std::nullopt;
     geom::Matrix3D m;
@@ -170,7 +170,7 @@ void DisplayObject::setMatrix3D(const std::optional<geom::Matrix3D>& matrix)
 {
     invalidateDrawing();
     m_rotationX = m_rotationY = 0;
-    m_matrix3D = matrix;
+    m_matrix3D = matrix ? std::make_unique<geom::Matrix3D>(*matrix) : nullptr;
     if (matrix) {
         m_x = matrix->position().x;
         m_y = matrix->position().y;

@@ -211,7 +211,7 @@ private:
     double m_rotation = 0;      // degrees
     double m_skewOffset = 0;    // radians the y axis turns beyond the x axis
     double m_rotationX = 0, m_rotationY = 0;
-    std::optional<geom::Matrix3D> m_matrix3D;  // set explicitly
+    std::unique_ptr<geom::Matrix3D> m_matrix3D;  // set explicitly; most objects never have one
     geom::Matrix m_matrix;                     // the effective plane transform
     double m_alpha = 1;
     bool m_visible = true;

@@ -473,16 +473,16 @@ PathCache& pathsOf(const Graphics& g)
 
 }  // namespace
 
+bool GraphicsOutlines::isCosmetic(const LineStyle& style)
+{
+    return style.isHairline() || style.scaleMode == LineStyle::SCALE_NONE;
+}
+
 QPen GraphicsOutlines::penOf(const LineStyle& style, const QColor& color)
 {
     QPen pen(color);
-    if (style.isHairline()) {
-        pen.setWidthF(1);
-        pen.setCosmetic(true);
-    } else {
-        pen.setWidthF(style.thickness);
-        pen.setCosmetic(style.scaleMode == LineStyle::SCALE_NONE);
-    }
+    pen.setWidthF(style.isHairline() ? 1 : style.thickness);
+    pen.setCosmetic(isCosmetic(style));
     pen.setCapStyle(style.caps == LineStyle::CAPS_SQUARE ? Qt::SquareCap
             : style.caps == LineStyle::CAPS_NONE         ? Qt::FlatCap
                                                          : Qt::RoundCap);

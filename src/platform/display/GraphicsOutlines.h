@@ -31,6 +31,9 @@ QPainterPath strokedArea(const QPainterPath& path, const QPen& pen);
 
 QPen penOf(const LineStyle& style, const QColor& color);
 
+// Whether the pen of a line style keeps its width whatever the drawing's scale.
+bool isCosmetic(const LineStyle& style);
+
 }  // namespace GraphicsOutlines
 
 }  // namespace platform::display

@@ -78,6 +78,12 @@ inline void blendSolid(uint32_t* out, std::size_t count, uint32_t src)
     const uint32_t inverse = 255 - (src >> 24);
     std::size_t i = 0;
 #if defined(__SSE2__)
+    if (count < 4) {
+        // Too short for the four-pixel steps.
+        for (; i < count; ++i)
+            out[i] = src + byteMul(out[i], inverse);
+        return;
+    }
     const __m128i s = _mm_set1_epi32(static_cast<int>(src));
     const __m128i a = _mm_set1_epi16(static_cast<short>(inverse));
     for (; i + 4 <= count; i += 4) {
@@ -154,8 +160,19 @@ inline void blendPixels(uint32_t* out, const uint32_t* from, std::size_t count, 
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_add_epi32(s, mulByInverseAlpha(d, s)));
     }
 #endif
+    if (coverage == 255) {
+        // The opaque pixels of the tail replace what is there; the empty ones leave it.
+        for (; i < count; ++i) {
+            const uint32_t s = from[i];
+            if (s >= 0xFF000000)
+                out[i] = s;
+            else if (s != 0)
+                out[i] = s + byteMul(out[i], 255 - (s >> 24));
+        }
+        return;
+    }
     for (; i < count; ++i) {
-        const uint32_t s = coverage == 255 ? from[i] : byteMul(from[i], coverage);
+        const uint32_t s = byteMul(from[i], coverage);
         out[i] = s + byteMul(out[i], 255 - (s >> 24));
     }
 }

@@ -251,6 +251,65 @@ private:
     bool m_bitmapsReported;
 };
 
+// The extremes of the points each path of a drawing draws, in the drawing's own space, by the drawing's
+// version: the drawings many objects share (the frames of a selection) are gone through once.
+class PathReaches {
+public:
+    struct Reach {
+        double left = 0, top = 0, right = 0, bottom = 0;
+        bool any = false;
+    };
+
+    // Each path's reach; none when a point is not finite.
+    const std::vector<Reach>* of(const Graphics& graphics)
+    {
+        Entry& e = m_entries[graphics.version() % SLOTS];
+        if (e.version == graphics.version())
+            return e.finite ? &e.reaches : nullptr;
+        e.version = graphics.version();
+        e.finite = true;
+        e.reaches.clear();
+        for (const GraphicsPath& path : graphics.paths()) {
+            Reach r;
+            const auto& segments = path.segments;
+            auto add = [&](double x, double y) {
+                e.finite = e.finite && std::isfinite(x) && std::isfinite(y);
+                r.left = r.any ? std::min(r.left, x) : x;
+                r.right = r.any ? std::max(r.right, x) : x;
+                r.top = r.any ? std::min(r.top, y) : y;
+                r.bottom = r.any ? std::max(r.bottom, y) : y;
+                r.any = true;
+            };
+            for (std::size_t i = 0; i < segments.size(); ++i) {
+                const auto& seg = segments[i];
+                if (seg.kind == GraphicsPath::Segment::MOVE
+                    && (i + 1 == segments.size() || segments[i + 1].kind == GraphicsPath::Segment::MOVE))
+                    continue;
+                add(seg.x, seg.y);
+                if (seg.kind == GraphicsPath::Segment::CURVE)
+                    add(seg.cx, seg.cy);
+            }
+            e.reaches.push_back(r);
+        }
+        return e.finite ? &e.reaches : nullptr;
+    }
+
+private:
+    static constexpr std::size_t SLOTS = 256;
+    struct Entry {
+        uint64_t version = 0;
+        bool finite = false;
+        std::vector<Reach> reaches;
+    };
+    std::vector<Entry> m_entries = std::vector<Entry>(SLOTS);
+};
+
+PathReaches& pathReaches()
+{
+    static PathReaches reaches;
+    return reaches;
+}
+
 // Stands in for the renderer's painter: notes what the content draws, where, and how.
 class RecordingPainter : public ContentPainter {
 public:
@@ -273,6 +332,10 @@ public:
             }
         }
         const double scale = std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
+        // Unturned and unskewed, each place moves along its own axis alone and keeps its order there: the
+        // extremes of a path's points land on those of the points placed.
+        const std::vector<PathReaches::Reach>* reaches = m.b == 0 && m.c == 0 ? pathReaches().of(graphics) : nullptr;
+        std::size_t index = 0;
         for (const GraphicsPath& path : graphics.paths()) {
             double pad = 0;
             if (!path.isFill) {
@@ -285,19 +348,16 @@ public:
                 if (line.pixelHinting)
                     pad += 0.5;  // ends moved to pixel centres
             }
-            const auto& segments = path.segments;
-            for (std::size_t i = 0; i < segments.size(); ++i) {
-                const auto& s = segments[i];
-                // A move that no line or curve follows draws nothing.
-                if (s.kind == GraphicsPath::Segment::MOVE
-                    && (i + 1 == segments.size() || segments[i + 1].kind == GraphicsPath::Segment::MOVE))
-                    continue;
-                const geom::Point e = m.transformPoint({s.x, s.y});
-                m_extent.add(e.x, e.y, pad);
-                if (s.kind == GraphicsPath::Segment::CURVE) {
-                    const geom::Point c = m.transformPoint({s.cx, s.cy});
-                    m_extent.add(c.x, c.y, pad);
+            const PathReaches::Reach* extremes = reaches ? &(*reaches)[index++] : nullptr;
+            const geom::Point from = extremes ? m.transformPoint({extremes->left, extremes->top}) : geom::Point();
+            const geom::Point to = extremes ? m.transformPoint({extremes->right, extremes->bottom}) : geom::Point();
+            if (extremes && std::isfinite(from.x) && std::isfinite(from.y) && std::isfinite(to.x) && std::isfinite(to.y)) {
+                if (extremes->any) {
+                    m_extent.add(from.x, from.y, pad);
+                    m_extent.add(to.x, to.y, pad);
                 }
+            } else {
+                addPoints(path, pad);
             }
             if (!path.isFill)
                 continue;
@@ -333,6 +393,25 @@ public:
     Box solid;
 
 private:
+    // The drawn points of a path, placed, each grown by `pad`.
+    void addPoints(const GraphicsPath& path, double pad)
+    {
+        const auto& segments = path.segments;
+        for (std::size_t i = 0; i < segments.size(); ++i) {
+            const auto& s = segments[i];
+            // A move that no line or curve follows draws nothing.
+            if (s.kind == GraphicsPath::Segment::MOVE
+                && (i + 1 == segments.size() || segments[i + 1].kind == GraphicsPath::Segment::MOVE))
+                continue;
+            const geom::Point e = m_toDevice.transformPoint({s.x, s.y});
+            m_extent.add(e.x, e.y, pad);
+            if (s.kind == GraphicsPath::Segment::CURVE) {
+                const geom::Point c = m_toDevice.transformPoint({s.cx, s.cy});
+                m_extent.add(c.x, c.y, pad);
+            }
+        }
+    }
+
     const geom::Matrix& m_toDevice;
     Hash& m_hash;
     Extent& m_extent;

@@ -318,6 +318,9 @@ public:
         QRect area;
         std::vector<Span> spans;
         std::vector<uint32_t> rowStarts;
+        // The share of colour `sharesOf` at each span's coverage, when made for it.
+        std::vector<uint32_t> shares;
+        uint32_t sharesOf = 0;
     };
 
     // The fill's runs as `blend` works them out, when the outline lies wholly inside `extent` and the target
@@ -333,6 +336,7 @@ public:
             return false;
         Keeping keeping{kept, m_offset};
         kept.area = QRect();
+        kept.shares.clear();
         cover(size, extent, extent, evenOdd, keeping);
         keeping.startRows(kept.rowStarts.size());
         return kept.area == area;
@@ -345,7 +349,7 @@ public:
     }
 
     // Blends the source where kept runs placed at `offset` cover pixels inside `clip`, as `blend` would.
-    void blendKept(PixelBuffer& target, const QRect& clip, const Kept& kept, const QPoint& offset, const Source& source)
+    void blendKept(PixelBuffer& target, const QRect& clip, Kept& kept, const QPoint& offset, const Source& source)
     {
         if ((source.paint ? source.opacity : source.color >> 24) == 0)
             return;
@@ -356,15 +360,43 @@ public:
         Blending blending{target, source, m_source};
         blending.prepare(area, shown.top() - area.top(), shown.bottom() + 1 - area.top());
         const int showFromX = shown.left() - offset.x(), showToX = shown.right() + 1 - offset.x();
-        for (int y = shown.top(); y <= shown.bottom(); ++y) {
-            const auto row = static_cast<std::size_t>(y - area.top());
-            for (uint32_t i = kept.rowStarts[row]; i < kept.rowStarts[row + 1]; ++i) {
-                const Span& span = kept.spans[i];
-                const int from = std::max(span.x, showFromX), end = std::min(span.end, showToX);
-                if (end > from)
-                    blending.span(from + offset.x(), y, end - from, span.coverage);
+        // Each shown run of the kept rows, as (index of its first pixel in the target, index of that pixel in
+        // the source's pixels, count, the run's index in the kept runs).
+        auto eachRun = [&](auto&& run) {
+            const auto width = static_cast<std::ptrdiff_t>(target.width);
+            const std::ptrdiff_t sourceWidth = blending.pixels ? blending.pixels->width : 0;
+            for (int y = shown.top(); y <= shown.bottom(); ++y) {
+                const auto row = static_cast<std::size_t>(y - area.top());
+                const std::ptrdiff_t out = y * width + offset.x();
+                const std::ptrdiff_t in = static_cast<std::ptrdiff_t>(row) * sourceWidth - kept.area.left();
+                for (uint32_t i = kept.rowStarts[row]; i < kept.rowStarts[row + 1]; ++i) {
+                    const Span& span = kept.spans[i];
+                    const int from = std::max(span.x, showFromX), end = std::min(span.end, showToX);
+                    if (end > from)
+                        run(out + from, in + from, end - from, i);
+                }
             }
+        };
+        uint32_t* pixels = target.pixels.data();
+        if (source.paint) {
+            const uint32_t* from = blending.pixels->pixels.data();
+            eachRun([&](std::ptrdiff_t at, std::ptrdiff_t in, int count, uint32_t i) {
+                blendRun(pixels + at, from + in, count, (kept.spans[i].coverage * source.opacity + 127) / 255);
+            });
+            return;
         }
+        // One colour: its share at each run's coverage is kept with the runs, for the fills of that colour.
+        if (kept.shares.size() != kept.spans.size() || kept.sharesOf != source.color) {
+            kept.shares.resize(kept.spans.size());
+            for (std::size_t i = 0; i < kept.spans.size(); ++i) {
+                const uint32_t coverage = kept.spans[i].coverage;
+                kept.shares[i] = coverage == 255 ? source.color : PixelRuns::byteMul(source.color, coverage);
+            }
+            kept.sharesOf = source.color;
+        }
+        eachRun([&](std::ptrdiff_t at, std::ptrdiff_t, int count, uint32_t i) {
+            blendShare(pixels + at, count, kept.spans[i].coverage, kept.shares[i]);
+        });
     }
 
     // Where the outline covers pixels of a target of `size` inside `clip`, with the coverage worked out as
@@ -830,13 +862,18 @@ private:
 
     static void blendRun(uint32_t* out, int count, uint32_t coverage, uint32_t color)
     {
+        blendShare(out, count, coverage, coverage == 255 ? color : PixelRuns::byteMul(color, coverage));
+    }
+
+    // Blends `share`, a colour's share at `coverage`, over a run.
+    static void blendShare(uint32_t* out, int count, uint32_t coverage, uint32_t share)
+    {
         if (coverage == 0)
             return;
-        const uint32_t src = coverage == 255 ? color : PixelRuns::byteMul(color, coverage);
-        if (src >> 24 == 255)
-            PixelRuns::fill(out, static_cast<std::size_t>(count), src);
+        if (share >> 24 == 255)
+            PixelRuns::fill(out, static_cast<std::size_t>(count), share);
         else
-            PixelRuns::blendSolid(out, static_cast<std::size_t>(count), src);
+            PixelRuns::blendSolid(out, static_cast<std::size_t>(count), share);
     }
 
     static int segmentsFor(double n)
@@ -1279,7 +1316,18 @@ private:
         };
         std::array<Entry, 2> entries;
         std::size_t next = 0;
+        // A gradient fill's brush, as made under the colour transform `brushCt`.
+        std::optional<QBrush> brush;
+        geom::ColorTransform brushCt;
     };
+
+    static KeptPath& keptPathOf(const Graphics& graphics, std::size_t index)
+    {
+        auto& slot = GraphicsOutlines::keptOf(graphics, index);
+        if (!slot)
+            slot = std::make_shared<KeptPath>();
+        return *static_cast<KeptPath*>(slot.get());
+    }
 
     // Blends the source where path `index` of the drawing covers pixels, as `trace` traces its outline
     // through the painter's transform. A small fill keeps its runs on the drawing, for the next fill of the
@@ -1294,13 +1342,10 @@ private:
         const QPoint offset = wholePixelsOf(p.transform(), rest);
         const std::array<uint64_t, 6> placing{bitsOf(rest.m11()), bitsOf(rest.m12()), bitsOf(rest.m21()),
             bitsOf(rest.m22()), bitsOf(rest.dx()), bitsOf(rest.dy())};
-        auto& slot = GraphicsOutlines::keptOf(graphics, index);
-        if (!slot)
-            slot = std::make_shared<KeptPath>();
-        auto& kept = *static_cast<KeptPath*>(slot.get());
+        auto& kept = keptPathOf(graphics, index);
         const QSize size(m_t.pixels->width, m_t.pixels->height);
         auto& f = coverageFill();
-        for (const auto& entry : kept.entries)
+        for (auto& entry : kept.entries)
             if (entry.valid && entry.evenOdd == evenOdd && entry.placing == placing
                 && CoverageFill::fitsAt(entry.runs.area, offset, size, m_t.extent)) {
                 f.blendKept(*m_t.pixels, m_t.deviceClip, entry.runs, offset, source);
@@ -1379,6 +1424,21 @@ private:
                 drawing(p).fillPath(GraphicsOutlines::pathOf(graphics, index), colorOf(g.colors[0], g.alphas[0]));
             return;
         }
+        KeptPath& kept = keptPathOf(graphics, index);
+        if (!kept.brush || !(kept.brushCt == m_ct)) {
+            kept.brush = gradientBrush(g);
+            kept.brushCt = m_ct;
+        }
+        const QBrush& brush = *kept.brush;
+        if (direct(p))
+            fillDirect(p, graphics, index, brushSource(p, brush, false));
+        else
+            drawing(p).fillPath(GraphicsOutlines::pathOf(graphics, index), brush);
+    }
+
+    // The brush of a gradient of two or more colours, its colours through the colour transform.
+    QBrush gradientBrush(const GradientFill& g) const
+    {
         constexpr double SPAN = geom::Matrix::GRADIENT_HALF_SPAN;
         QGradientStops stops;
         double last = 0;
@@ -1397,10 +1457,7 @@ private:
                                                                            : QGradient::PadSpread);
         QBrush brush(*gradient);
         brush.setTransform(toQt(g.matrix));
-        if (direct(p))
-            fillDirect(p, graphics, index, brushSource(p, brush, false));
-        else
-            drawing(p).fillPath(GraphicsOutlines::pathOf(graphics, index), brush);
+        return brush;
     }
 
     void fillBitmap(QPainter& p, const Graphics& graphics, std::size_t index, const BitmapFill& f)
@@ -1434,17 +1491,19 @@ private:
     void stroke(QPainter& p, const Graphics& graphics, std::size_t index)
     {
         const GraphicsPath& gp = graphics.paths()[index];
-        const QPainterPath& path = GraphicsOutlines::pathOf(graphics, index);
-        const QPen pen = GraphicsOutlines::penOf(gp.line, colorOf(gp.line.color, gp.line.alpha));
-        if (!gp.line.pixelHinting) {
-            if (pen.isCosmetic() || !direct(p)) {
-                drawing(p).strokePath(path, pen);
-                return;
-            }
+        const QColor color = colorOf(gp.line.color, gp.line.alpha);
+        if (!gp.line.pixelHinting && !GraphicsOutlines::isCosmetic(gp.line) && direct(p)) {
             // The area the pen covers, in the drawing's own coordinates: it scales with the drawing.
-            const QPainterPath& area = GraphicsOutlines::drawnAreaOf(graphics, index, pen);
-            fillKept(p, graphics, index, false, {premultiplied(pen.color(), p), {}, 255},
-                [&](CoverageFill& f) { tracePath(f, p.transform(), area); });
+            fillKept(p, graphics, index, false, {premultiplied(color, p), {}, 255}, [&](CoverageFill& f) {
+                tracePath(f, p.transform(),
+                    GraphicsOutlines::drawnAreaOf(graphics, index, GraphicsOutlines::penOf(gp.line, color)));
+            });
+            return;
+        }
+        const QPainterPath& path = GraphicsOutlines::pathOf(graphics, index);
+        const QPen pen = GraphicsOutlines::penOf(gp.line, color);
+        if (!gp.line.pixelHinting) {
+            drawing(p).strokePath(path, pen);
             return;
         }
         // Whole-pixel widths, and lines through pixel centres for odd widths.

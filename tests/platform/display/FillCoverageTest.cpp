@@ -388,3 +388,61 @@ TEST(FillCoverage, RowsBetweenUprightSidesCoverWhatTheirSidesLeaveThem)
         }
     }
 }
+
+// A frame of handles drawn again over pixels already there, at other places within a pixel, turned, under
+// other colour transforms and clipped, gives each time the pixels a drawing of its own gives there.
+TEST(FillCoverage, AFrameOfHandlesDrawnAgainOverAPictureGivesThePixelsOfAFreshOne)
+{
+    const auto frame = [] {
+        auto shape = std::make_shared<Shape>();
+        auto& g = shape->graphics();
+        g.lineStyle(1, 0x4D7399);
+        g.moveTo(4, 4);
+        g.lineTo(30, 4);
+        g.lineTo(30, 30);
+        g.lineTo(4, 4);
+        geom::Matrix box;
+        box.createGradientBox(8, 8, std::numbers::pi / 2, 0, 0);
+        g.beginGradientFill("linear", {0xFFFFFF, 0xBFE2E7, 0xFFFFFF}, {1, 1, 1}, {0, 127, 254}, box);
+        g.drawRect(0, 0, 8, 8);
+        g.drawRect(26, 0, 8, 8);
+        g.endFill();
+        g.beginFill(0xD04010, 0.6);
+        g.drawCircle(30, 30, 5);
+        g.endFill();
+        return shape;
+    };
+    // Opaque stripes of every shade under the frame, and a clear band.
+    auto background = BitmapData::create(64, 64, true, 0);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            if (y < 40 || y > 44)
+                background->setPixel32(x, y, 0xFF000000u | (x * 4u) << 16 | (y * 4u) << 8 | ((x + y) * 2u & 0xFF));
+    const auto placed = [](double x, double y, double degrees) {
+        geom::Matrix m;
+        m.rotate(degrees * std::numbers::pi / 180);
+        m.translate(x, y);
+        return m;
+    };
+    struct Case {
+        double x, y, degrees;
+        geom::ColorTransform colors;
+        std::optional<geom::Rectangle> clip;
+    };
+    const geom::ColorTransform none, faded(1, 1, 1, 0.5), tinted(0.5, 1, 0.8, 1, 40, 0, 0, 0);
+    const Case cases[] = {{8, 8, 0, none, {}}, {20, 14, 0, none, {}}, {8.25, 8.5, 0, none, {}},
+        {8, 8, 0, faded, {}}, {9, 10, 0, tinted, {}}, {12.5, 9.75, 0, faded, geom::Rectangle(10, 10, 17, 40)},
+        {20, 6, 30, none, {}}, {20, 6, 30, faded, geom::Rectangle(0, 0, 30, 30)}, {8, 8, 0, none, {}},
+        // Other places within a pixel in turn, in the same colours: each takes the place of an earlier one.
+        {8.25, 8, 0, none, {}}, {8.75, 8, 0, none, {}}, {8.5, 8, 0, none, {}}, {8.25, 8.25, 0, none, {}}};
+    const auto shared = frame();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y) + " turned " + std::to_string(c.degrees));
+        auto again = background->clone();
+        again->draw(*shared, placed(c.x, c.y, c.degrees), c.colors, "normal", c.clip);
+        auto fresh = background->clone();
+        fresh->draw(*frame(), placed(c.x, c.y, c.degrees), c.colors, "normal", c.clip);
+        EXPECT_EQ(std::as_const(*again).pixels().pixels, std::as_const(*fresh).pixels().pixels);
+        EXPECT_NE(std::as_const(*again).pixels().pixels, std::as_const(*background).pixels().pixels);
+    }
+}

@@ -92,6 +92,28 @@ TEST(PixelRuns, PartialCoverageScalesTheSourceFirst)
     }
 }
 
+// One colour over a run, of every alpha (its channels within it), short and long: each pixel as the formula says.
+TEST(PixelRuns, OneColourOverRunsOfAnyLength)
+{
+    Rows rows;
+    for (const std::size_t length : {std::size_t(1), std::size_t(2), std::size_t(3), std::size_t(4), std::size_t(7),
+             std::size_t(WIDTH)}) {
+        std::vector<uint32_t> blended = rows.destination;
+        int differing = 0;
+        for (int y = 0; y < 256; ++y) {
+            const std::size_t row = static_cast<std::size_t>(y) * WIDTH;
+            const uint32_t a = static_cast<uint32_t>(y);
+            const uint32_t src = a << 24 | (a * 3 / 4) << 16 | (a / 2) << 8 | a / 5;
+            PixelRuns::blendSolid(&blended[row], length, src);
+            for (std::size_t x = 0; x < WIDTH; ++x) {
+                const uint32_t d = rows.destination[row + x];
+                differing += blended[row + x] != (x < length ? src + PixelRuns::byteMul(d, 255 - a) : d);
+            }
+        }
+        EXPECT_EQ(differing, 0) << "runs of " << length;
+    }
+}
+
 TEST(PixelRuns, HardLightGivesQtsPixels)
 {
     Rows rows;
