@@ -97,6 +97,31 @@ const EventDispatcher::TypeListeners* EventDispatcher::listenersOf(int type) con
     return const_cast<EventDispatcher*>(this)->listenersOf(type);
 }
 
+bool EventDispatcher::TypeListeners::mayHold(std::size_t hash)
+{
+    if (!identities && entries.size() >= LONG_LIST) {
+        identities = std::make_unique<std::unordered_map<std::size_t, uint32_t>>();
+        for (const auto& entry : entries)
+            ++(*identities)[entry->listener.identityHash()];
+    }
+    return !identities || identities->count(hash) > 0;
+}
+
+void EventDispatcher::TypeListeners::noteAdded(std::size_t hash)
+{
+    if (identities)
+        ++(*identities)[hash];
+}
+
+void EventDispatcher::TypeListeners::noteRemoved(const Listener& listener)
+{
+    if (!identities)
+        return;
+    auto known = identities->find(listener.identityHash());
+    if (known != identities->end() && --known->second == 0)
+        identities->erase(known);
+}
+
 Listener EventDispatcher::addListener(
     const std::string& type, const Listener& listener, bool useCapture, int32_t priority, bool /*useWeakReference*/)
 {
@@ -107,15 +132,21 @@ Listener EventDispatcher::addListener(
     if (!listeners) {
         if (m_listeners.empty())
             m_listeners.reserve(3);  // an object listened to mostly hears several types
-        listeners = &m_listeners.emplace_back(TypeListeners{number});
+        listeners = &m_listeners.emplace_back(TypeListeners{number, 0, {}, nullptr});
     }
     auto& list = listeners->entries;
-    for (const auto& entry : list)
-        if (!entry->removed && entry->capture == useCapture && entry->listener.sameAs(listener))
-            return listener;
+    const std::size_t hash = listener.identityHash();
+    if (listeners->mayHold(hash))
+        for (const auto& entry : list)
+            if (!entry->removed && entry->capture == useCapture && entry->listener.sameAs(listener))
+                return listener;
     auto entry = std::make_shared<Entry>(Entry{listener, useCapture, priority});
-    auto at = std::find_if(list.begin(), list.end(), [&](const auto& e) { return e->priority < priority; });
+    // After the last entry of this priority or above: looked for from the end, where equal priorities go.
+    auto at = list.end();
+    while (at != list.begin() && (*std::prev(at))->priority < priority)
+        --at;
     list.insert(at, std::move(entry));
+    listeners->noteAdded(hash);
     if (useCapture) {
         ++listeners->captures;
         ++m_captures;
@@ -134,6 +165,7 @@ void EventDispatcher::removeListener(const std::string& type, const Listener& li
     for (auto e = list.begin(); e != list.end(); ++e) {
         if ((*e)->capture == useCapture && (*e)->listener.sameAs(listener)) {
             (*e)->removed = true;  // a dispatch in progress holds its own copy of the list
+            listeners->noteRemoved((*e)->listener);
             list.erase(e);
             if (useCapture) {
                 --listeners->captures;

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace platform::core {
@@ -57,6 +58,13 @@ private:
         int type;
         int captures = 0;
         EntryList entries;
+        // From LONG_LIST entries on, how many entries have each identity hash: a listener whose hash no entry
+        // has is surely new, and the many views following one object are added without a scan each.
+        std::unique_ptr<std::unordered_map<std::size_t, uint32_t>> identities;
+        static constexpr std::size_t LONG_LIST = 32;
+        bool mayHold(std::size_t hash);
+        void noteAdded(std::size_t hash);
+        void noteRemoved(const Listener& listener);
     };
     // A dispatch in progress: its target and propagation path, cleared of each object destroyed meanwhile.
     struct InFlight;

@@ -100,6 +100,18 @@ public:
         return m_callback == other.m_callback;
     }
     bool operator==(const Listener& other) const { return sameAs(other); }
+    // A hash of what sameAs compares: listeners that are the same have the same one.
+    std::size_t identityHash() const
+    {
+        if (!m_owner)
+            return std::hash<const void*>()(m_callback.get());
+        uint64_t words[2];
+        std::memcpy(words, m_member, sizeof(words));
+        std::size_t h = std::hash<const void*>()(m_owner);
+        for (std::size_t part : {m_memberType->hash_code(), std::hash<uint64_t>()(words[0]), std::hash<uint64_t>()(words[1])})
+            h = h * 0x9E3779B97F4A7C15ull + part;
+        return h;
+    }
 
     explicit operator bool() const { return static_cast<bool>(m_callback); }
     bool expired() const { return m_guarded && m_guard.expired(); }

@@ -105,6 +105,47 @@ TEST(EventDispatcher, SameListenerIsHeldOnceAndKeepsFirstPriority)
     EXPECT_EQ(r.seen, (std::vector<std::string>{"lambda", "B:x"}));
 }
 
+// Many listeners of one type (views following one object): each is still held once, in priority order, and
+// one removed can be added again.
+TEST(EventDispatcher, ALongListHoldsEachListenerOnceInPriorityOrder)
+{
+    EventDispatcher d;
+    std::vector<Recorder> owners(100);
+    std::vector<Listener> handles;
+    std::vector<std::string> order;
+    for (int i = 0; i < 100; ++i) {
+        d.addEventListener("x", &owners[i], &Recorder::onEvent, false, i % 3);
+        handles.push_back(Listener::of([&order, i](Event&) { order.push_back("h" + std::to_string(i)); }));
+        d.addEventListener("x", handles.back(), false, i % 3);
+    }
+    EXPECT_EQ(d.listenerCount("x"), 200);
+    for (int i = 0; i < 100; ++i) {
+        d.addEventListener("x", &owners[i], &Recorder::onEvent, false, 5);  // held already: ignored
+        d.addEventListener("x", handles[i], false, 5);
+        d.addEventListener("x", &owners[i], &Recorder::onEvent, true);  // another phase: a new one
+    }
+    EXPECT_EQ(d.listenerCount("x"), 300);
+
+    d.removeEventListener("x", &owners[7], &Recorder::onEvent);
+    d.removeEventListener("x", handles[7]);
+    EXPECT_EQ(d.listenerCount("x"), 298);
+    d.addEventListener("x", handles[7], false, 9);
+    d.addEventListener("x", &owners[7], &Recorder::onEvent, false, 9);
+    d.addEventListener("x", &owners[7], &Recorder::onOther);
+    EXPECT_EQ(d.listenerCount("x"), 301);
+
+    d.dispatchEvent("x");
+    std::vector<std::string> expected{"h7"};
+    for (int priority : {2, 1, 0})
+        for (int i = 0; i < 100; ++i)
+            if (i % 3 == priority && i != 7)
+                expected.push_back("h" + std::to_string(i));
+    EXPECT_EQ(order, expected);
+    const std::vector<std::string> once{"A:x"}, twice{"A:x", "B:x"};
+    for (int i = 0; i < 100; ++i)
+        EXPECT_EQ(owners[i].seen, i == 7 ? twice : once) << i;
+}
+
 TEST(EventDispatcher, CaptureFlagMakesADistinctRegistration)
 {
     Node root;
